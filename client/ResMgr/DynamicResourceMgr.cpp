@@ -294,6 +294,7 @@ void CDynamicResourceMgr::checkConfigUpdate(bool force) {
                "CDynamicResourceMgr::checkConfigUpdate", 322, m_eFlow);
     return;
   }
+  m_bCompletionUnheard = false;
   const bool enabled = LMCommonInfoManager::getInstance()->m_bIsUseDynamicDownloadRes;
   if (!enabled) {
     m_eUpdateType = E_RES_UPDATE_NONE;
@@ -573,10 +574,10 @@ void CDynamicResourceMgr::onDownloadAllResourceCompleted(int downloadId, int lis
     m_mapResourceLists[E_RES_LIST_REQUIRED].clear();
     if (!m_mapResourceLists[E_RES_LIST_NOTICE].empty())
       processDownload_Notice();
-    else if (m_pUpdateTarget && m_pfnUpdateCompleted)
-      (m_pUpdateTarget->*m_pfnUpdateCompleted)(downloadId, listKind);
+    else
+      tellUpdateCompleted(downloadId, listKind);
   } else if (listKind == E_RES_LIST_NOTICE) {
-    if (m_pUpdateTarget && m_pfnUpdateCompleted) (m_pUpdateTarget->*m_pfnUpdateCompleted)(downloadId, listKind);
+    tellUpdateCompleted(downloadId, listKind);
     m_mapResourceLists[E_RES_LIST_NOTICE].clear();
     processDownload_Silence();
   }
@@ -590,6 +591,23 @@ void CDynamicResourceMgr::setUpdateCallbacks(cocos2d::CCObject* target, SEL_Asse
   m_pAssertDownloadMgr->setProgressCallback(target, progress);
   m_pUpdateTarget = target;
   m_pfnUpdateCompleted = completion;
+  if (m_bCompletionUnheard && target && completion) {
+    m_bCompletionUnheard = false;
+    (target->*completion)(m_nUnheardDownloadId, m_nUnheardListKind);
+  }
+}
+
+void CDynamicResourceMgr::tellUpdateCompleted(int downloadId, int listKind) {
+  // A list can end before the login scene that follows it has subscribed (the switch to it
+  // takes a second); kept, it reaches that scene instead of leaving it to its time-out.
+  if (m_pUpdateTarget && m_pfnUpdateCompleted) {
+    m_bCompletionUnheard = false;
+    (m_pUpdateTarget->*m_pfnUpdateCompleted)(downloadId, listKind);
+    return;
+  }
+  m_bCompletionUnheard = true;
+  m_nUnheardDownloadId = downloadId;
+  m_nUnheardListKind = listKind;
 }
 
 void CDynamicResourceMgr::setSceneHooks(std::function<void(bool)> preloadInGamePlayingLayout,

@@ -117,7 +117,9 @@ public:
   // The asset download manager's completion of a download id: the lists run required, notice,
   // silent.
   void onDownloadAllResourceCompleted(int downloadId, int listKind);
-  // The login scene's subscription to the update's progress and end; all may be null.
+  // The login scene's subscription to the update's progress and end; all may be null. A list
+  // that ended while nobody was subscribed (the new login scene still on its way in) is told to
+  // the subscriber at once.
   void setUpdateCallbacks(cocos2d::CCObject* target, SEL_AssetDownloadProgress progress,
                           SEL_ResourceUpdateCompleted completion);
   // Ends the resource phase: the lobby and the in-game layout are built afresh from the updated
@@ -150,6 +152,13 @@ public:
   SEL_ResourceUpdateCompleted m_pfnUpdateCompleted = nullptr;
 
 private:
+  // Tells the subscriber the update ended, or keeps the news for the next subscriber.
+  void tellUpdateCompleted(int downloadId, int listKind);
+  // The end of the update that found no subscriber; dropped by the next check.
+  bool m_bCompletionUnheard = false;
+  int m_nUnheardDownloadId = 0;
+  int m_nUnheardListKind = 0;
+
   // False (logged) for a configuration body the client must not keep.
   bool validateConfigXml(const char* data, int size);
 

@@ -223,6 +223,15 @@ protected:
     step(2);
   }
   bool Settled() { return m_manager->m_eUpdateType != E_RES_UPDATE_UNKNOWN; }
+  // The peer keeps its answer for that path until m_held is cleared: what the answer sets off
+  // waits for the test's next move.
+  void hold(const std::string& held) {
+    m_held = true;
+    m_peer.SetResponder([this, held](const peers::HttpPeerRequest&, const std::string& path) {
+      while (path == held && m_held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return std::string();
+    });
+  }
 
   peers::CHttpPeer m_peer;
   CDataContext m_data;
@@ -375,11 +384,7 @@ TEST_F(ResourceUpdateTest, RequiredPackagesThatAllFailStillEndTheWait) {
 TEST_F(ResourceUpdateTest, AForcedDownloadThatEndsDuringAGameLeavesTheNoticePackagesForTheNextRun) {
   // The required package's answer is held until the player sits at the table: the login scene
   // gave up waiting and the game runs.
-  m_held = true;
-  m_peer.SetResponder([this](const peers::HttpPeerRequest&, const std::string& path) {
-    while (path == "/pkg/held.zip" && m_held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return std::string();
-  });
+  hold("/pkg/held.zip");
   enter(kLogin);
   serve({{"held.zip", "required", 51, "R"}, {"later.zip", "notice", 52, "N"}});
   m_manager->checkConfigUpdate(true);
@@ -416,9 +421,12 @@ TEST_F(ResourceUpdateTest, TheForcedDialogOfTheLobbySendsThePlayerToTheLoginScen
     EXPECT_EQ(Dialog()->getDialogId(), kForceUpdateDialogTag);
     EXPECT_EQ(DialogText(Dialog()), "Update now") << "the title of the list's last package";
     EXPECT_EQ(RequestsFor("/pkg/" + name), 0u) << "nothing downloads before the player answers";
+    // The list's end waits until the new login scene follows the download.
+    hold("/pkg/" + name);
     clickDialogButton(button);
     EXPECT_TRUE(m_scenes->isCurrentScene(kLogin));
     subscribeLogin();  // the new login scene finds the forced outcome and follows
+    m_held = false;
     ASSERT_TRUE(StepUntil([&] { return !m_login->completions.empty(); }));
     EXPECT_EQ(m_login->completions,
               (std::vector<std::pair<int, int>>{{kResourcePackageDownloadId, E_RES_LIST_REQUIRED}}));
@@ -451,11 +459,14 @@ TEST_F(ResourceUpdateTest, TheNoticeDialogOffersTheUpgradeOrLeavesItForTheBackgr
     EXPECT_EQ(Dialog()->getLayoutFile(), "image/UI/Tips_1/Tips_Upgrade_2.json");
     EXPECT_EQ(DialogText(Dialog()), "New pictures");
     lmtest::LogCapture log;
+    // An upgrade's package waits until the new login scene follows the download.
+    if (c.upgrades) hold("/pkg/" + name);
     clickDialogButton(c.button);
     EXPECT_EQ(Dialog(), nullptr);
     if (c.upgrades) {
       EXPECT_TRUE(m_scenes->isCurrentScene(kLogin));
       subscribeLogin();
+      m_held = false;
       ASSERT_TRUE(StepUntil([&] { return !m_login->completions.empty(); }));
       step(3);
       EXPECT_EQ(m_login->completions,
@@ -469,6 +480,45 @@ TEST_F(ResourceUpdateTest, TheNoticeDialogOffersTheUpgradeOrLeavesItForTheBackgr
     }
     // Either way the silent package goes to the background downloads.
     EXPECT_TRUE(log.contains("CSilentDownloadMgr::requestNextZip+++++++++++++++++++fileName:" + silent));
+  }
+}
+
+// A list can end while the new login scene is still on its way in (the switch takes a second):
+// the end reaches the scene when it subscribes, once, instead of leaving it to its time-out; a
+// new check forgets an end nobody heard.
+TEST_F(ResourceUpdateTest, AListThatEndsBeforeTheLoginSceneSubscribesReachesItWhenItDoes) {
+  int version = 80;
+  for (const bool checkedAgain : {false, true}) {
+    SCOPED_TRACE(checkedAgain ? "checked again" : "subscribed");
+    enter(kLobby);
+    const std::string name = std::string("early-") + (checkedAgain ? "again" : "once") + ".zip";
+    serve({{name, "required", ++version, "Update now"}});
+    m_manager->setUpdateCallbacks(nullptr, nullptr, nullptr);
+    m_login->completions.clear();
+    m_manager->m_eUpdateType = E_RES_UPDATE_UNKNOWN;
+    m_manager->checkConfigUpdate(true);
+    ASSERT_TRUE(StepUntil([&] { return Dialog() != nullptr; }));
+    lmtest::LogCapture log;
+    clickDialogButton("Btn_Upgrade");
+    ASSERT_TRUE(StepUntil([&] { return log.contains("GResourceMgr::onDownloadAllResourceCompleted"); }));
+    EXPECT_TRUE(Extracted(name));
+    EXPECT_TRUE(m_login->completions.empty());
+    if (checkedAgain) {
+      // Nothing new to download: the check settles with nothing, and the old end stays untold.
+      m_manager->m_eUpdateType = E_RES_UPDATE_UNKNOWN;
+      m_manager->checkConfigUpdate(true);
+      ASSERT_TRUE(StepUntil([&] { return Settled(); }));
+      EXPECT_EQ(m_manager->m_eUpdateType, E_RES_UPDATE_NONE);
+      subscribeLogin();
+      EXPECT_TRUE(m_login->completions.empty());
+      continue;
+    }
+    subscribeLogin();
+    EXPECT_EQ(m_login->completions,
+              (std::vector<std::pair<int, int>>{{kResourcePackageDownloadId, E_RES_LIST_REQUIRED}}));
+    m_manager->setUpdateCallbacks(nullptr, nullptr, nullptr);
+    subscribeLogin();
+    EXPECT_EQ(m_login->completions.size(), 1u) << "told once";
   }
 }
 
