@@ -49,85 +49,29 @@ constexpr char kPayToken[] = "PAY-SECRET-7";
 // A parameter of another class on local event 4, as table messages carry.
 class OtherParam : public LMFramework::LMEventParam {};
 
-// One record of the operations table.
-struct CassiaRow {
-  int key;
-  int open;
-  int minLevel;
-  std::string dialog;
-  std::string keyName;
-};
-
-std::string CassiaTable(const std::vector<CassiaRow>& rows) {
-  lmtest::KelpTableWriter table(28, static_cast<int>(rows.size()));
-  for (const CassiaRow& row : rows) {
-    const int dialog = table.addString(row.dialog);
-    const int key = table.addString(row.keyName);
-    table.addRecord(
-        lmtest::RecordBytes().i32(0).i32(row.key).i32(row.open).i32(row.minLevel).i32(dialog).i32(key).i32(-1));
-  }
-  return table.build();
-}
-
-class CassiaBridgeTest : public enginetest::EngineFixture {
+class CassiaBridgeTest : public BridgeBench {
 protected:
+  CassiaBridgeTest() : BridgeBench(kLoopback, kOpenKey, kPayToken, kNow) {}
   void SetUp() override {
-    EngineFixture::SetUp();
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1280, 720);
-    info()->m_bCassiaOpen = true;
-    login()->setLoginType(E_LOGIN_TYPE_CHIRP);
-    login()->m_uUin = 12345;
-    service.setOpenId("OPEN-1");
-    service.setOpenKey(kOpenKey);
-    service.setPayToken(kPayToken);
-    LMServersTime::getInstance()->setServersTime(kNow);
+    BridgeBench::SetUp();
     self()->m_nLevel = 10;
     self()->m_n64Bean = 9000000000LL;
     self()->m_n64Diamond = -3;
-    savedBridge = ILMCassiaBridge::installed();
-    ILMCassiaBridge::install(bridge.get());
   }
   void TearDown() override {
-    ILMCassiaBridge::install(savedBridge);
-    info()->m_bCassiaOpen = true;
-    login()->setLoginType(E_LOGIN_TYPE_NONE);
-    login()->m_uUin = 0;
     self()->m_nLevel = 0;
     self()->m_n64Bean = 0;
     self()->m_n64Diamond = 0;
     NLogic::CBehaviorSysInfoCheck::setVersionSource(nullptr);
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
-    EngineFixture::TearDown();
+    BridgeBench::TearDown();
   }
 
-  static LMCommonInfoManager* info() { return LMCommonInfoManager::getInstance(); }
-  static LMLoginInfoData* login() { return LMDataManager::GetInstancePtr()->getLoginInfoData(); }
   static LMPlayerData* self() { return LMDataManager::GetInstancePtr()->GetSelfPlayer(); }
 
   // Starts the bridge over the loopback and forgets the start's calls.
   void start() {
     ASSERT_TRUE(bridge->init());
     loopback.take();
-  }
-  static void send(int id, LMFramework::LMEventParam* param = nullptr) {
-    CEventManager::GetInstancePtr()->SendEvent(id, param);
-  }
-  static void loginReady(int result = 0) {
-    LMFramework::LMEventParamBase param;
-    param.nResult = result;
-    send(LMCassiaController::kEvLoginReady, &param);
-  }
-  // The operations table, read again by the configuration manager.
-  void writeTable(const std::vector<CassiaRow>& rows) {
-    program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_CASSIA].fileName, CassiaTable(rows));
-    configs = std::make_unique<LMConfigMgr>(100);
-  }
-  // The URL command component the library's links run through.
-  static void addCommandComponent() {
-    lm_common::IComponent* handler =
-        lm_common::ComponentManager::GetInstance()->GenComponent(LMFakeUrlHandler::kClassName);
-    ASSERT_NE(handler, nullptr);
-    handler->setId(LMFakeUrlHandler::kComponentId);
   }
   std::string loginText(const char* accType, const char* areaId, const char* gameEnv) {
     return std::string("{\"type\":\"login\",\"content\":{\"accType\":\"") + accType + "\",\"accessToken\":\"" +
@@ -137,19 +81,9 @@ protected:
            "\",\"openId\":\"OPEN-1\",\"partitionId\":\"1\",\"payToken\":\"" + kPayToken +
            "\",\"payZoneId\":\"\",\"platId\":\"2\",\"roleId\":\"\",\"roleName\":\"\",\"uid\":\"12345\"}}";
   }
-  static std::string entryKey(const std::string& name) {
-    return std::string(LMCassiaController::kEntryKeyPrefix) + name;
-  }
 
-  lmtest::ScopedClock clock;
-  lmtest::TempProgramDir program;
-  NovaGameService service;
-  std::unique_ptr<LMConfigMgr> configs = std::make_unique<LMConfigMgr>(100);
   lmtest::LogCapture log;
   Loopback loopback{kLoopback};
-  UiEvents ui;
-  std::unique_ptr<LMCassiaController> bridge = std::make_unique<LMCassiaController>(kLoopback);
-  ILMCassiaBridge* savedBridge = nullptr;
 };
 
 // ---- the library

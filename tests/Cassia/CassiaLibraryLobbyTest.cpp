@@ -9,49 +9,30 @@
 #include <vector>
 
 #include "Cassia/LMCassiaController.h"
-#include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/LoginInfoData.h"
-#include "Data/Sub/RemindWareData.h"
-#include "Data/Sub/ServersTime.h"
-#include "Display/CommonRecipient/RecipientOperating.h"
 #include "CassiaTestBench.h"
 #include "OperationsDialogWindows.h"
-#include "Source/Scene/Main/GameSceneSeams.h"
 #include "peers/OperationsPeer.h"
 #include "platform/Cassia/OperationsService.h"
-#include "platform/Clock.h"
-#include "support/LobbyScreen.h"
-#include "support/OperatingRowFixture.h"
 #include "support/ScopedEnv.h"
-#include "support/ScopedTimeZone.h"
-#include "support/SettableClock.h"
 
 namespace cassialibrarylobby {
 namespace {
 
 using Names = std::vector<std::string>;
-using NDisplay::CRecipientOperating;
+using cassiatest::kRowEntry;
+using cassiatest::kRowMission;
+using cassiatest::OperatingRowTable;
 
 constexpr char kLobbyLibFile[] = "libcassia_under_test.so";
 constexpr char kLobbyLibToken[] = "KEY-LOBBY-41";
-constexpr char kLobbyLibEntry[] = "llcustom@cassia_ui~a1";
-constexpr char kLobbyLibMission[] = "llcustom@mission_ui";
 
-// The lobby's operating table: the activity's entry first, the missions second.
-std::string LobbyLibTable() {
-  return lobbyscreen::OperatingTableText(1, 4,
-                                         {lobbyscreen::MakeOperatingIcon(kLobbyLibEntry, "youjian", 1),
-                                          lobbyscreen::MakeOperatingIcon(kLobbyLibMission, "renwu", 2)},
-                                         "1,2");
-}
-
-class CassiaLibraryLobbyTest : public lobbyscreen::OperatingRowFixture {
+class CassiaLibraryLobbyTest : public cassiatest::LobbyBench {
 protected:
+  CassiaLibraryLobbyTest() : LobbyBench(kLobbyLibFile) {}
   void SetUp() override {
-    OperatingRowFixture::SetUp();
+    LobbyBench::SetUp();
     LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(E_LOGIN_TYPE_CHIRP);
-    LMCommonInfoManager::getInstance()->m_bCassiaOpen = true;
-    GameSceneServices::activityEntries = &entries;
     facade.setOpenKey(kLobbyLibToken);
     m_program.write("operations-ca.pem", peer.CaPem());
     address = std::make_unique<lmtest::ScopedEnv>(lmops::kServiceVariable, peer.Base().c_str());
@@ -62,11 +43,9 @@ protected:
   }
   void TearDown() override {
     bridge.fini();
-    LobbyScreenFixture::TearDown();
+    LobbyBench::TearDown();
     LMDataManager::GetInstancePtr()->getLoginInfoData()->setLoginType(E_LOGIN_TYPE_NONE);
-    CRemindWareData::getInstance()->clear();
   }
-  Names names() { return lobbyscreen::ChildWidgetNames(control(CRecipientOperating::kRowMain)); }
   // Frames of the lobby, with GLib's default context pumped as the game window does, until
   // `done` holds (bounded, about 20 s).
   template <class Done>
@@ -80,40 +59,36 @@ protected:
     return false;
   }
 
-  lmtest::ScopedClock clock;
-  lmtest::ScopedTimeZone zone{"UTC0"};
   peers::COperationsPeer peer{kLobbyLibToken};
   std::unique_ptr<lmtest::ScopedEnv> address;
   std::unique_ptr<lmtest::ScopedEnv> authority;
-  LMCassiaController bridge{kLobbyLibFile};
-  cassiatest::BridgeEntries entries{&bridge};
 };
 
 // The service closes the entry at the first login and opens it at the next: the row follows it,
 // and the open entry runs its command when clicked.
 TEST_F(CassiaLibraryLobbyTest, TheServicesActivityStandsInTheLobbysRowAndRunsItsCommand) {
-  m_program.write("Config/YunyingNew_OL.ini", LobbyLibTable());
+  m_program.write("Config/YunyingNew_OL.ini", OperatingRowTable(false));
   peer.SetActivities({{"a1", "", 0, 0, 0}});
   openLobby();
   EXPECT_EQ(peer.RequestBodies().size(), 0u) << "nothing is asked before the login";
-  EXPECT_EQ(names(), (Names{kLobbyLibEntry, kLobbyLibMission})) << "the table shows the entry by default";
+  EXPECT_EQ(names(), (Names{kRowEntry, kRowMission})) << "the table shows the entry by default";
   auto login = [] {
     LMFramework::LMEventParamBase ready;
     CEventManager::GetInstancePtr()->SendEvent(LMCassiaController::kEvLoginReady, &ready);
   };
   login();
-  ASSERT_TRUE(framesUntil([&] { return names() == Names{kLobbyLibMission}; })) << ::testing::PrintToString(names());
+  ASSERT_TRUE(framesUntil([&] { return names() == Names{kRowMission}; })) << ::testing::PrintToString(names());
 
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_MSG_DATA_LOGOUT, nullptr);
   peer.SetActivities({{"a1", "", 1, 1, 0}});
   login();
   ASSERT_TRUE(framesUntil([&] {
-    return names() == Names{kLobbyLibEntry, kLobbyLibMission};
+    return names() == Names{kRowEntry, kRowMission};
   })) << ::testing::PrintToString(names());
   EXPECT_EQ(peer.RequestBodies().size(), 2u);
   log.clear();
-  clickOn(control(CRecipientOperating::kRowMain, kLobbyLibEntry));
-  EXPECT_EQ(only({"go "}), Names{std::string("go ") + kLobbyLibEntry + " 1"});
+  clickOn(icon(kRowEntry));
+  EXPECT_EQ(only({"go "}), Names{std::string("go ") + kRowEntry + " 1"});
 }
 
 }  // namespace

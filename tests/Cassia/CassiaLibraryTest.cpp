@@ -58,8 +58,6 @@ constexpr char kLibFile[] = "libcassia_under_test.so";
 // A page's ground colour, to find the page on the screen.
 constexpr char kLibPageStyle[] = "<style>body{background:#2050c0 !important}</style>";
 
-std::string LibKey(const std::string& name) { return std::string(LMCassiaController::kEntryKeyPrefix) + name; }
-
 // What the process writes to its standard error while the tap lives (the library logs there).
 class StderrTap {
 public:
@@ -104,44 +102,23 @@ private:
   std::thread m_reader;
 };
 
-class CassiaLibraryTest : public enginetest::EngineFixture {
+class CassiaLibraryTest : public cassiatest::BridgeBench {
 protected:
+  CassiaLibraryTest() : BridgeBench(kLibFile, kLibToken, kLibPayToken, kLibNow) {}
   void SetUp() override {
-    EngineFixture::SetUp();
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1280, 720);
-    LMCommonInfoManager::getInstance()->m_bCassiaOpen = true;
-    login()->setLoginType(E_LOGIN_TYPE_CHIRP);
-    login()->m_uUin = 12345;
-    service.setOpenId("OPEN-1");
-    service.setOpenKey(kLibToken);
-    service.setPayToken(kLibPayToken);
-    LMServersTime::getInstance()->setServersTime(kLibNow);
+    BridgeBench::SetUp();
     program.write("operations-ca.pem", peer.CaPem());
     address = std::make_unique<lmtest::ScopedEnv>(lmops::kServiceVariable, peer.Base().c_str());
     authority =
         std::make_unique<lmtest::ScopedEnv>(lmops::kCaVariable, (program.path() + "/operations-ca.pem").c_str());
-    savedBridge = ILMCassiaBridge::installed();
-    ILMCassiaBridge::install(bridge.get());
     peer.SetActivities({{"a1", "", 1, 1, 60}, {"a2", "a2_Dialog", 0, 0, 0}});
   }
   void TearDown() override {
     bridge->fini();
     PumpMainContext();
-    ILMCassiaBridge::install(savedBridge);
-    login()->setLoginType(E_LOGIN_TYPE_NONE);
-    login()->m_uUin = 0;
-    lm_common::ComponentManager::GetInstance()->ReleaseAllComponents();
-    EngineFixture::TearDown();
+    BridgeBench::TearDown();
   }
 
-  static LMLoginInfoData* login() { return LMDataManager::GetInstancePtr()->getLoginInfoData(); }
-  static void send(int id, LMFramework::LMEventParam* param = nullptr) {
-    CEventManager::GetInstancePtr()->SendEvent(id, param);
-  }
-  static void loginReady() {
-    LMFramework::LMEventParamBase param;
-    send(LMCassiaController::kEvLoginReady, &param);
-  }
   static void logout() { send(LM_EV_UI_MSG_DATA_LOGOUT); }
   // Pumps the main context until `done` holds; false when it never did (bounded, about 20 s).
   template <class Done>
@@ -170,33 +147,15 @@ protected:
   }
   // The operations table: key name and dialog per row, all open to every level.
   void writeTable(const std::vector<std::pair<std::string, std::string>>& rows) {
-    lmtest::KelpTableWriter table(28, static_cast<int>(rows.size()));
+    std::vector<cassiatest::CassiaRow> table;
     int key = 1;
-    for (const auto& row : rows) {
-      const int dialog = table.addString(row.second);
-      const int name = table.addString(row.first);
-      table.addRecord(lmtest::RecordBytes().i32(0).i32(key++).i32(1).i32(0).i32(dialog).i32(name).i32(-1));
-    }
-    program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_CASSIA].fileName, table.build());
-    configs = std::make_unique<LMConfigMgr>(100);
-  }
-  static void addCommandComponent() {
-    lm_common::IComponent* handler =
-        lm_common::ComponentManager::GetInstance()->GenComponent(LMFakeUrlHandler::kClassName);
-    ASSERT_NE(handler, nullptr);
-    handler->setId(LMFakeUrlHandler::kComponentId);
+    for (const auto& row : rows) table.push_back({key++, 1, 0, row.second, row.first});
+    BridgeBench::writeTable(table);
   }
 
-  lmtest::ScopedClock clock;
-  lmtest::TempProgramDir program;
   peers::COperationsPeer peer{kLibToken};
   std::unique_ptr<lmtest::ScopedEnv> address;
   std::unique_ptr<lmtest::ScopedEnv> authority;
-  NovaGameService service;
-  std::unique_ptr<LMConfigMgr> configs = std::make_unique<LMConfigMgr>(100);
-  cassiatest::UiEvents ui;
-  std::unique_ptr<LMCassiaController> bridge = std::make_unique<LMCassiaController>(kLibFile);
-  ILMCassiaBridge* savedBridge = nullptr;
 };
 
 // ---- the login and the entries
@@ -204,16 +163,16 @@ protected:
 TEST_F(CassiaLibraryTest, TheLoginBringsThePlayersActivitiesAsLobbyEntries) {
   ASSERT_TRUE(startAndLogIn()) << "the activities never reached the bridge";
   EXPECT_EQ(bridge->getEntryStates(),
-            (std::map<std::string, std::string>{{LibKey("a1"), "open"}, {LibKey("a2"), "close"}}));
-  EXPECT_EQ(bridge->getRedPoints(), (std::map<std::string, bool>{{LibKey("a1"), true}, {LibKey("a2"), false}}));
+            (std::map<std::string, std::string>{{entryKey("a1"), "open"}, {entryKey("a2"), "close"}}));
+  EXPECT_EQ(bridge->getRedPoints(), (std::map<std::string, bool>{{entryKey("a1"), true}, {entryKey("a2"), false}}));
   EXPECT_EQ(bridge->getEntryTimes(),
-            (std::map<std::string, int32_t>{{LibKey("a1"), kLibNow + 60}, {LibKey("a2"), kLibNow}}));
+            (std::map<std::string, int32_t>{{entryKey("a1"), kLibNow + 60}, {entryKey("a2"), kLibNow}}));
   // The lobby's operating row hears every entry, the last announcement holding both.
   const Lines events = entryEvents();
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(Lines(events.end() - 2, events.end()),
-            (Lines{"entry " + LibKey("a1") + " open=1 red=1 t=" + std::to_string(kLibNow + 60),
-                   "entry " + LibKey("a2") + " open=0 red=0 t=" + std::to_string(kLibNow)}));
+            (Lines{"entry " + entryKey("a1") + " open=1 red=1 t=" + std::to_string(kLibNow + 60),
+                   "entry " + entryKey("a2") + " open=0 red=0 t=" + std::to_string(kLibNow)}));
 
   // The service heard the player's account, and no pay token.
   const Lines bodies = peer.RequestBodies();
@@ -231,9 +190,9 @@ TEST_F(CassiaLibraryTest, TheLoginBringsThePlayersActivitiesAsLobbyEntries) {
   EXPECT_EQ(toLibrary("showDialog", "a1"), 1) << "no activities after the logout";
   peer.SetActivities({{"a3", "", 1, 0, 0}});
   loginReady();
-  ASSERT_TRUE(pumpUntil([&] { return bridge->getEntryStates().count(LibKey("a3")) == 1; }));
+  ASSERT_TRUE(pumpUntil([&] { return bridge->getEntryStates().count(entryKey("a3")) == 1; }));
   EXPECT_EQ(peer.RequestBodies().size(), 2u);
-  EXPECT_EQ(bridge->getEntryStates(), (std::map<std::string, std::string>{{LibKey("a3"), "open"}}));
+  EXPECT_EQ(bridge->getEntryStates(), (std::map<std::string, std::string>{{entryKey("a3"), "open"}}));
 }
 
 TEST_F(CassiaLibraryTest, RefusedOversizedAndMalformedAnswersLeaveNoEntries) {

@@ -11,19 +11,12 @@
 
 #include "Cassia/LMCassiaController.h"
 #include "CassiaTestBench.h"
-#include "Data/Sub/InGameUserData.h"
-#include "Data/Sub/RemindWareData.h"
-#include "Data/Sub/ServersTime.h"
 #include "Display/CommonRecipient/RecipientOperating.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/TimerTipsDialog.h"
 #include "Source/GUI/CustomButton.h"
-#include "Source/Scene/Main/GameSceneSeams.h"
 #include "engine/ui/Label.h"
 #include "support/LobbyScreen.h"
-#include "support/OperatingRowFixture.h"
-#include "support/ScopedTimeZone.h"
-#include "support/SettableClock.h"
 #include "support/ViewInput.h"
 #include "support/WindowFrame.h"
 
@@ -31,39 +24,20 @@ namespace lobbyscreen {
 namespace {
 
 using Names = std::vector<std::string>;
-using NDisplay::CRecipientOperating;
 
-constexpr char kEntry[] = "llcustom@cassia_ui~a1";
-constexpr char kMission[] = "llcustom@mission_ui";
-constexpr char kBank[] = "llcustom@cmd_string_2_cassia~showDialog,Storagetank";
+using cassiatest::kRowBank;
+using cassiatest::kRowEntry;
+using cassiatest::kRowMission;
+using cassiatest::OperatingRowTable;
 
-// The lobby's icons: the operations entry, the missions and, when asked for, the bean bank the
-// library reports on (it goes when no report comes within a second of the lobby's entry).
-std::string Table(bool withBank) {
-  std::vector<OperatingIcon> row = {MakeOperatingIcon(kEntry, "youjian", 1), MakeOperatingIcon(kMission, "renwu", 2)};
-  if (withBank) {
-    row.push_back(MakeOperatingIcon(kBank, "cunqianguan1", 3));
-    row.back().aux = "Storagetank";
-  }
-  return OperatingTableText(1, 4, row, withBank ? "1,2,3" : "1,2");
-}
-
-class CassiaLobbyTest : public OperatingRowFixture {
+class CassiaLobbyTest : public cassiatest::LobbyBench {
 protected:
+  CassiaLobbyTest() : LobbyBench(cassiatest::kLoopback) {}
   void SetUp() override {
-    OperatingRowFixture::SetUp();
-    LMCommonInfoManager::getInstance()->m_bCassiaOpen = true;
-    GameSceneServices::activityEntries = &entries;
+    LobbyBench::SetUp();
     ASSERT_TRUE(bridge.init());
     loopback.take();
   }
-  void TearDown() override {
-    LobbyScreenFixture::TearDown();
-    CRemindWareData::getInstance()->clear();
-  }
-  cocos2d::ui::Widget* row() { return control(CRecipientOperating::kRowMain); }
-  Names names() { return ChildWidgetNames(row()); }
-  cocos2d::ui::Widget* icon(const char* url) { return control(CRecipientOperating::kRowMain, url); }
   // The library's entry message for a1.
   int entry(int state) {
     return loopback.emit(R"({"type":"cassia_activity_entry","content":{"activityname":"a1","cmd":1,"entrystate":)" +
@@ -79,40 +53,36 @@ protected:
   }
   Names goes() const { return only({"go "}); }
 
-  lmtest::ScopedClock clock;
-  lmtest::ScopedTimeZone zone{"UTC0"};
   cassiatest::Loopback loopback{cassiatest::kLoopback};
-  LMCassiaController bridge{cassiatest::kLoopback};
-  cassiatest::BridgeEntries entries{&bridge};
 };
 
 // The library closed the entry before the lobby came: the lobby, once entered, hears the stored
 // state and leaves the icon out; the library opens it and the player's click runs its command.
 TEST_F(CassiaLobbyTest, TheLibrarysEntriesShowAndHideTheLobbyIcons) {
-  m_program.write("Config/YunyingNew_OL.ini", Table(false));
+  m_program.write("Config/YunyingNew_OL.ini", OperatingRowTable(false));
   ASSERT_EQ(entry(0), 0);
   openLobby();
-  EXPECT_EQ(names(), (Names{kMission}));
+  EXPECT_EQ(names(), (Names{kRowMission}));
 
   ASSERT_EQ(entry(1), 0);
-  EXPECT_EQ(names(), (Names{kEntry, kMission}));
+  EXPECT_EQ(names(), (Names{kRowEntry, kRowMission}));
   log.clear();
-  clickOn(icon(kEntry));
-  EXPECT_EQ(goes(), Names{std::string("go ") + kEntry + " 1"});
+  clickOn(icon(kRowEntry));
+  EXPECT_EQ(goes(), Names{std::string("go ") + kRowEntry + " 1"});
 
   ASSERT_EQ(entry(0), 0);
-  EXPECT_EQ(names(), (Names{kMission}));
+  EXPECT_EQ(names(), (Names{kRowMission}));
   // With the switch off the library's word is not read.
   LMCommonInfoManager::getInstance()->m_bCassiaOpen = false;
   EXPECT_EQ(entry(1), 0);
-  EXPECT_EQ(names(), (Names{kMission}));
+  EXPECT_EQ(names(), (Names{kRowMission}));
 }
 
 // The library's word on the bean bank decides its icon and picture.
 TEST_F(CassiaLobbyTest, ActivityInformationSwitchesTheBeanBankIcon) {
-  m_program.write("Config/YunyingNew_OL.ini", Table(true));
+  m_program.write("Config/YunyingNew_OL.ini", OperatingRowTable(true));
   enterLobby();
-  ASSERT_NE(icon(kBank), nullptr);
+  ASSERT_NE(icon(kRowBank), nullptr);
   const std::string info =
       R"({"type":"InfoData","content":{"name":"Storagetank","result":0,"status":%d,"iconPath":"image/UI/main/yunying/cunqianguan","redPoint":1}})";
   auto status = [&](int value) {
@@ -121,17 +91,17 @@ TEST_F(CassiaLobbyTest, ActivityInformationSwitchesTheBeanBankIcon) {
     return loopback.emit(text);
   };
   ASSERT_EQ(status(0), 0);
-  EXPECT_EQ(names(), (Names{kEntry, kMission}));
+  EXPECT_EQ(names(), (Names{kRowEntry, kRowMission}));
   ASSERT_EQ(status(2), 0);
-  EXPECT_EQ(names(), (Names{kEntry, kMission, kBank}));
-  auto* bank = dynamic_cast<cocos2d::ui::CustomButton*>(icon(kBank));
+  EXPECT_EQ(names(), (Names{kRowEntry, kRowMission, kRowBank}));
+  auto* bank = dynamic_cast<cocos2d::ui::CustomButton*>(icon(kRowBank));
   ASSERT_NE(bank, nullptr);
   EXPECT_EQ(bank->getUserDataInt(), 2u) << "the state is the picture's last digit";
 }
 
 // In the library's test environment the login shows the tip for five seconds.
 TEST_F(CassiaLobbyTest, TheTestEnvironmentShowsItsTipAtTheLogin) {
-  m_program.write("Config/YunyingNew_OL.ini", Table(false));
+  m_program.write("Config/YunyingNew_OL.ini", OperatingRowTable(false));
   m_program.write("ClientTestKeys.txt", "FillLog,CassiaTest");
   openLobby();
   // The scene change hid the web page, and the library heard of it.
@@ -157,7 +127,7 @@ protected:
 // The library opens its entry and reports the bean bank: the three icons stand in the row side by
 // side, each inside the window and drawn, and the bridge's entry answers a click.
 TEST_F(CassiaLobbyWindowTest, TheBridgesEntriesStandInTheRowSideBySide) {
-  m_program.write("Config/YunyingNew_OL.ini", Table(true));
+  m_program.write("Config/YunyingNew_OL.ini", OperatingRowTable(true));
   openLobby();
   cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1280, 720);
   ASSERT_TRUE(lmtest::SendResizeNotice());
@@ -167,11 +137,11 @@ TEST_F(CassiaLobbyWindowTest, TheBridgesEntriesStandInTheRowSideBySide) {
                           R"("iconPath":"image/UI/main/yunying/cunqianguan","redPoint":1}})"),
             0);
   step(3);
-  ASSERT_EQ(names(), (Names{kEntry, kMission, kBank}));
+  ASSERT_EQ(names(), (Names{kRowEntry, kRowMission, kRowBank}));
   windowtest::Frame frame(m_window.get(), "lobby_operating_row.png");
   using viewinput::WorldBox;
   const cocos2d::CCRect window = WorldBox(lobby()->getBody(2));
-  const char* const urls[] = {kEntry, kMission, kBank};
+  const char* const urls[] = {kRowEntry, kRowMission, kRowBank};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(urls[i]);
     const cocos2d::CCRect box = WorldBox(icon(urls[i]));
@@ -187,8 +157,8 @@ TEST_F(CassiaLobbyWindowTest, TheBridgesEntriesStandInTheRowSideBySide) {
     }
   }
   log.clear();
-  clickOn(icon(kEntry));
-  EXPECT_EQ(goes(), Names{std::string("go ") + kEntry + " 1"});
+  clickOn(icon(kRowEntry));
+  EXPECT_EQ(goes(), Names{std::string("go ") + kRowEntry + " 1"});
 }
 
 }  // namespace

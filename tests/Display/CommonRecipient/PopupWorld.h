@@ -53,6 +53,7 @@
 #include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
 #include "support/RunningSceneNeighbours.h"
+#include "support/SceneWorld.h"
 #include "support/RecordingUrls.h"
 #include "support/TempProgramDir.h"
 #include "support/ResizeNotice.h"
@@ -69,12 +70,12 @@ inline std::string LabelText(cocos2d::ui::Widget* widget) {
 
 // A scene of the program as the lobby is: the recipients' provider, handing them the events
 // offered to it and the module-local events they raise, and playing the timelines they ask for.
-class PopupScene : public scenetest::BodyPanelScene {
+class PopupScene : public sceneworld::RecipientsScene {
 public:
   static PopupScene* create() { return Made(new PopupScene()); }
   // The lobby's other body layers, over its "Panel_body_2".
   bool init() override {
-    if (!BodyPanelScene::init()) return false;
+    if (!RecipientsScene::init()) return false;
     for (const char* body : {"Panel_body_3", "Panel_body_5"}) {
       auto* layout = cocos2d::ui::Layout::create();
       layout->setName(body);
@@ -83,30 +84,15 @@ public:
     }
     return true;
   }
-  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-                 LMFramework::LMEventHandle sender) override {
-    const bool handled = !dispatchEvent(nType, nEventID, pParam, 0, 0);
-    return LMSceneBase::EventProc(nType, nEventID, pParam, sender) || handled;
-  }
-  void playAnimation(cocos2d::ui::Layout*, cocos2d::CCObject* pAction) override {
-    auto* name = dynamic_cast<cocos2d::CCString*>(pAction);
-    if (!name) return;
-    played.push_back(name->getCString());
-    const std::string file = cocos2d::extension::ActionManager::shareManager()->findFileOfAction(name->getCString());
-    if (!file.empty()) playUIAction(file, name->getCString());
-  }
   void sendLocalEvent(int nEventID, LMFramework::LMEventParam* pParam) override {
     EventProc(LM_EV_TP_MODULE_LOCAL, nEventID, pParam, getHandle());
   }
   void sendGlobalEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam, const std::string& target) override {
-    LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
-    manager->SendEventToHandler(nType, nEventID, pParam, manager->GetHandlerByName(target), getHandle());
+    sendToNamedHandler(nType, nEventID, pParam, target);
   }
 
-  Lines played;
-
 protected:
-  PopupScene() : BodyPanelScene("class PopupScene", 800, 600, "Panel_body_2") {}
+  PopupScene() : RecipientsScene("class PopupScene", 800, 600, "Panel_body_2") {}
 };
 
 // Window/server events offered to the UI go to the running program scene.
@@ -186,31 +172,22 @@ public:
   Lines heard;
 };
 
-class PopupFixture : public enginetest::ResourceFixture {
+class PopupFixture : public sceneworld::SceneWorldFixture<PopupNeighbours> {
 protected:
   static constexpr float kWidth = 800;
   static constexpr float kHeight = 600;
 
+  PopupFixture() : SceneWorldFixture(kWidth, kHeight) {}
   void SetUp() override {
-    ResourceFixture::SetUp();
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
-    cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(LM_RESOURCE_DIR);
-    ASSERT_TRUE(m_data.Start());
-    m_events = std::make_unique<LMFramework::LMEventManager>();
-    m_centre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
-    m_display = std::make_unique<CDisplayContext>();
-    ASSERT_TRUE(m_display->Start());
-    m_toolkit = std::make_unique<CToolkitContext>();
-    ASSERT_TRUE(m_toolkit->Start());
+    ASSERT_NO_FATAL_FAILURE(SceneWorldFixture::SetUp());
     LogicNotes::heard.clear();
-    toolkittest::ToolkitUnits::moreUnits = [](toolkittest::ToolkitUnits& units) {
+    startLogic([](toolkittest::ToolkitUnits& units) {
       units.addUnit(new NLogic::CBehaviorLocalRecord(), NLogic::CBehaviorLocalRecord::kUnitName);
       units.addUnit(new NLogic::CBehaviorOuterRoom(), NLogic::CBehaviorOuterRoom::kUnitName);
       units.addUnit(new NotingStatistic(), NLogic::IClientStatisticTexts::kUnitName);
       units.addUnit(new NotingPlayerInfo(), NLogic::IPlayerInfoEvents::kUnitName);
       units.addUnit(new NotingItems(), NLogic::IItemQuery::kUnitName);
-    };
-    m_logic = std::make_unique<toolkittest::ScopedLogic>();
+    });
     m_scenes = std::make_unique<LMSceneManager>();
     m_scenes->registerScene(LMSceneManager::kOuterMainScene, [this] {
       PopupScene* scene = PopupScene::create();
@@ -225,86 +202,40 @@ protected:
       return scene;
     });
   }
-  void TearDown() override {
-    director()->replaceScene(cocos2d::CCScene::create());
-    step(2);
-    m_scenes.reset();
-    cocos2d::CCPoolManager::sharedPoolManager()->pop();
+  void endWorld() override {
     DetailTipsSprite::purgeInstance();
     LMItemInfoConfig::getInstance()->clear();
-    m_logic.reset();
-    m_toolkit.reset();
-    m_display.reset();
-    m_centre.reset();
-    m_events.reset();
-    m_data.Stop();
-    cocos2d::extension::ActionManager::purge();
-    m_window.reset();  // before the view it draws
-    ResourceFixture::TearDown();
   }
 
   void enter() {
     m_scenes->replaceScene(LMSceneManager::kOuterMainScene);
     step();
     ASSERT_NE(scene(), nullptr);
-    // Fitted to the window as the program's scenes are: the root given to the resize manager on
-    // entry, then the resize notice.
-    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
-    ASSERT_TRUE(lmtest::SendResizeNotice());
+    ASSERT_NO_FATAL_FAILURE(fitToWindow(scene()->getWidget()));
     step();
   }
   PopupScene* scene() { return dynamic_cast<PopupScene*>(director()->getRunningScene()); }
-  // Frames, with the window/server events queued for them delivered as the frame does.
-  void frames(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      step();
-      m_events->DispatchQueuedEvents();
-    }
-  }
   static LMOuterGameData* outer() { return LMDataManager::GetInstancePtr()->getOuterGameData(); }
 
-  static cocos2d::ui::Widget* FindIn(cocos2d::ui::Widget* parent, const char* name) {
-    if (!parent) return nullptr;
-    if (cocos2d::ui::Widget* child = parent->getChildByName(name)) return child;
-    return parent->getOffspringByName(name);
-  }
   static bool Shown(cocos2d::ui::Widget* widget) {
     for (cocos2d::CCNode* node = widget; node; node = node->getParent())
       if (!node->isVisible()) return false;
     return widget != nullptr;
   }
 
-  cocos2d::CCPoint toWindow(const cocos2d::CCPoint& design) {
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const cocos2d::CCRect& port = view->getViewPortRect();
-    return cocos2d::CCPoint(design.x * view->getScaleX() + port.origin.x,
-                            view->getFrameSize().height - port.origin.y - design.y * view->getScaleY());
-  }
   // A click at the widget's middle (or at the fraction of its size given), through the window.
   void clickOn(cocos2d::ui::Widget* widget, float fx = 0.5f, float fy = 0.5f) {
     ASSERT_NE(widget, nullptr);
-    const cocos2d::CCSize size = widget->getSize();
-    const cocos2d::CCPoint at =
-        toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width * fx, size.height * fy)));
+    const cocos2d::CCPoint at = pointIn(widget, fx, fy);
     ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
     // Half a second: the next click is not taken for the second of a double click.
     frames(30);
   }
 
-  lmtest::TempProgramDir m_program;
-  CDataContext m_data;
-  PopupNeighbours m_neighbours;
-  std::unique_ptr<LMFramework::LMEventManager> m_events;
-  std::unique_ptr<LMFramework::LMUIEventCenter> m_centre;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
-  std::unique_ptr<toolkittest::ScopedLogic> m_logic;
-  std::unique_ptr<LMSceneManager> m_scenes;
   lmtest::RecordingUrls m_urls;
   NDisplay::CRecipientCommonTips* m_tips = nullptr;
   NDisplay::CRecipientGetReward* m_reward = nullptr;
   NDisplay::CRecipientMissionReward* m_mission = nullptr;
-  std::unique_ptr<cocos2d::CSdlWindow> m_window;  // a window test's real window
 };
 
 }  // namespace popuptest

@@ -73,8 +73,17 @@ TEST_F(RecipientPictureNoticeThreadsTest, APictureArrivingAfterTheLobbyClosedOpe
   frames(2);
   EXPECT_EQ(0u, MiniDownloader::getInstance()->waitingUrlCount());
   m_lobbyLeft = true;
-  // The answer comes to a downloader that holds no caller for it any more.
-  frames(50);
+  // The answer comes to a downloader that holds no caller for it any more. The HTTP client
+  // delivers in order, so a picture asked for now comes back after it.
+  m_peer.SetAnswer("/pcpic/after.png", 200, m_png);
+  auto* after = new httpkit::Recorder();
+  MiniDownloader::getInstance()->requestPicture(after,
+                                                static_cast<MiniDownloader::Callback>(&httpkit::Recorder::onPicture),
+                                                m_peer.Base() + "/pcpic/after.png", m_program.file("after.png"));
+  const bool delivered = FramesUntil([&] { return !after->pictures.empty(); });
+  after->release();
+  ASSERT_TRUE(delivered);
+  frames(2);
   EXPECT_EQ(nullptr, Showing());
   EXPECT_EQ(0u, Waiting());
 }

@@ -56,6 +56,7 @@
 #include "support/GameLogicStart.h"
 #include "support/RecordingFrameNeighbours.h"
 #include "support/RecordingUrls.h"
+#include "support/SceneWorld.h"
 #include "support/TempProgramDir.h"
 #include "support/ViewInput.h"
 #include "support/ResizeNotice.h"
@@ -97,7 +98,7 @@ public:
 
 // A program scene as the lobby and the table are: the provider of its recipients, handing them
 // the window/server events offered to it and noting the timelines they ask for.
-class RetentionScene : public scenetest::BodyPanelScene {
+class RetentionScene : public sceneworld::RecipientsScene {
 public:
   using Builder = std::function<void(cocos2d::ui::Layout* root)>;
 
@@ -105,51 +106,29 @@ public:
   // The title with its close button, then the body panel "Panel_body_1" under the title (not the
   // root's size) and whatever the test adds.
   bool init() override {
-    if (!BodyPanelScene::init()) return false;
+    if (!RecipientsScene::init()) return false;
     auto* root = static_cast<cocos2d::ui::Layout*>(m_pRootWidget);
     auto* title = panel(root, "Panel_title", 0, 560, 800, 40);
-    auto* setting = panel(title, "Panel_setting", 600, 0, 200, 40);
-    auto* close = cocos2d::ui::Button::create();
-    close->setName("Btn_close");
-    close->ignoreContentAdaptWithSize(false);
-    close->setSize(cocos2d::CCSize(40, 30));
-    close->setAnchorPoint(cocos2d::CCPointZero);
-    close->setPosition(cocos2d::CCPoint(150, 5));
-    setting->addChild(close);
+    button(panel(title, "Panel_setting", 600, 0, 200, 40), "Btn_close", 150, 5);
     panel(root, "Panel_body_1", 0, 0, 800, 560);
     if (m_extra) m_extra(root);
     return true;
-  }
-  static cocos2d::ui::Layout* panel(cocos2d::ui::Widget* parent, const char* name, float x, float y, float w, float h) {
-    auto* layout = cocos2d::ui::Layout::create();
-    layout->setName(name);
-    layout->setSize(cocos2d::CCSize(w, h));
-    layout->setPosition(cocos2d::CCPoint(x, y));
-    parent->addChild(layout);
-    return layout;
   }
   void onEnterTransitionDidFinish() override {
     LMSceneBase::onEnterTransitionDidFinish();
     onProviderEnterFinish();
   }
-  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-                 LMFramework::LMEventHandle sender) override {
-    const bool handled = !dispatchEvent(nType, nEventID, pParam, 0, 0);
-    return LMSceneBase::EventProc(nType, nEventID, pParam, sender) || handled;
-  }
+  // The timelines are noted, not played.
   void playAnimation(cocos2d::ui::Layout*, cocos2d::CCObject* pAction) override {
     if (auto* name = dynamic_cast<cocos2d::CCString*>(pAction)) played.push_back(name->getCString());
   }
   void sendGlobalEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam, const std::string& target) override {
-    LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
-    manager->SendEventToHandler(nType, nEventID, pParam, manager->GetHandlerByName(target), getHandle());
+    sendToNamedHandler(nType, nEventID, pParam, target);
   }
-
-  Lines played;
 
 protected:
   explicit RetentionScene(const Builder& extra)
-      : BodyPanelScene("class RetentionScene", 800, 600, nullptr), m_extra(extra) {}
+      : RecipientsScene("class RetentionScene", 800, 600, nullptr), m_extra(extra) {}
 
 private:
   Builder m_extra;
@@ -184,24 +163,16 @@ public:
   Lines heard;
 };
 
-class RetentionFixture : public enginetest::ResourceFixture {
+class RetentionFixture : public sceneworld::SceneWorldFixture<RetentionNeighbours> {
 protected:
   static constexpr float kWidth = 800;
   static constexpr float kHeight = 600;
 
+  RetentionFixture() : SceneWorldFixture(kWidth, kHeight) {}
   void SetUp() override {
-    ResourceFixture::SetUp();
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
-    cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(LM_RESOURCE_DIR);
+    ASSERT_NO_FATAL_FAILURE(SceneWorldFixture::SetUp());
     // The program runs scripts from its own resource root only: the shipped script goes there.
     installScript(LM_RESOURCE_DIR "/image/Script/RetentionFilter.lua");
-    ASSERT_TRUE(m_data.Start());
-    m_events = std::make_unique<LMFramework::LMEventManager>();
-    m_centre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
-    m_display = std::make_unique<CDisplayContext>();
-    ASSERT_TRUE(m_display->Start());
-    m_toolkit = std::make_unique<CToolkitContext>();
-    ASSERT_TRUE(m_toolkit->Start());
     RetentionStatistics::reports.clear();
     ASSERT_NE(lmtest::StartGameLogicWith<RetentionUnits>(), nullptr);
     // The script engine as the client installs it, with the program's packages.
@@ -225,21 +196,7 @@ protected:
       });
     }
   }
-  void TearDown() override {
-    director()->replaceScene(cocos2d::CCScene::create());
-    step(2);
-    m_scenes.reset();
-    cocos2d::CCPoolManager::sharedPoolManager()->pop();
-    lmtest::StopGameLogic();
-    m_toolkit.reset();
-    m_display.reset();
-    m_centre.reset();
-    m_events.reset();
-    m_data.Stop();
-    cocos2d::extension::ActionManager::purge();
-    m_window.reset();  // before the view it draws
-    ResourceFixture::TearDown();
-  }
+  void endWorld() override { lmtest::StopGameLogic(); }
 
   // Runs the scene of that name with the title strip bound.
   void enter(const char* sceneName = LMSceneManager::kOuterMainScene) {
@@ -247,10 +204,7 @@ protected:
     step(2);
     ASSERT_NE(scene(), nullptr);
     LMTitleBarController::getInstance()->initTitleBar(scene()->getWidget());
-    // Fitted to the window as the program's scenes are: the root given to the resize manager on
-    // entry, then the resize notice.
-    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
-    ASSERT_TRUE(lmtest::SendResizeNotice());
+    ASSERT_NO_FATAL_FAILURE(fitToWindow(scene()->getWidget()));
     step();
   }
   // A retention script in the resource root: a copy of the file, or the code itself.
@@ -275,20 +229,12 @@ protected:
   static cocos2d::ui::Widget* FindIn(cocos2d::ui::Widget* parent, const char* name) {
     return parent ? parent->getOffspringByName(name) : nullptr;
   }
-  cocos2d::CCPoint toWindow(const cocos2d::CCPoint& design) {
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const cocos2d::CCRect& port = view->getViewPortRect();
-    return cocos2d::CCPoint(design.x * view->getScaleX() + port.origin.x,
-                            view->getFrameSize().height - port.origin.y - design.y * view->getScaleY());
-  }
   // A click in the middle of the widget, as the window reports it, half a second after the
   // last one (sooner, it would be the second click of a double click), then one frame.
   void clickOn(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
     step(30);
-    const cocos2d::CCSize size = widget->getSize();
-    const cocos2d::CCPoint at =
-        toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width * 0.5f, size.height * 0.5f)));
+    const cocos2d::CCPoint at = pointIn(widget, 0.5f, 0.5f);
     ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
     frame();
   }
@@ -319,18 +265,9 @@ protected:
   }
   static bool quitRequested() { return cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested(); }
 
-  lmtest::TempProgramDir m_program;
-  CDataContext m_data;
-  RetentionNeighbours m_neighbours;
-  std::unique_ptr<LMFramework::LMEventManager> m_events;
-  std::unique_ptr<LMFramework::LMUIEventCenter> m_centre;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
-  std::unique_ptr<LMSceneManager> m_scenes;
   lmtest::RecordingUrls m_urls;
   std::vector<std::function<NDisplay::CRecipient*()>> m_recipients;
   RetentionScene::Builder m_extra;
-  std::unique_ptr<cocos2d::CSdlWindow> m_window;  // a window test's real window
 };
 
 }  // namespace retentiontest

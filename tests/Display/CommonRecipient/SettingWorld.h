@@ -44,6 +44,7 @@
 #include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
 #include "support/RunningSceneNeighbours.h"
+#include "support/SceneWorld.h"
 #include "support/RecordingUrls.h"
 #include "support/TempProgramDir.h"
 #include "support/ViewInput.h"
@@ -55,62 +56,32 @@ using Lines = std::vector<std::string>;
 
 // A scene of the program as the lobby and the table are: it is its recipients' provider, hands
 // the window/server events offered to it to them, and plays the timelines they ask for.
-class SettingScene : public scenetest::BodyPanelScene {
+class SettingScene : public sceneworld::RecipientsScene {
 public:
   static SettingScene* create(bool withBody) { return Made(new SettingScene(withBody)); }
   // The title with its setting button and the hand's card panel; the body panel, when there is
   // one, comes after them, over the title.
   bool init() override {
-    if (!BodyPanelScene::init()) return false;
+    if (!RecipientsScene::init()) return false;
     auto* root = m_pRootWidget;
     auto* title = panel(root, "Panel_title", 0, 560, 800, 40);
-    auto* setting = panel(title, "Panel_setting", 600, 0, 200, 40);
-    auto* button = cocos2d::ui::Button::create();
-    button->setName("Btn_setting");
-    button->ignoreContentAdaptWithSize(false);
-    button->setSize(cocos2d::CCSize(40, 30));
-    button->setAnchorPoint(cocos2d::CCPointZero);
-    button->setPosition(cocos2d::CCPoint(10, 5));
-    setting->addChild(button);
+    button(panel(title, "Panel_setting", 600, 0, 200, 40), "Btn_setting", 10, 5);
     auto* cards = cocos2d::ui::LMCardPanel::create();
     cards->setName("Panel_selfHand_card");
     root->addChild(cards);
     if (m_bWithBody) panel(root, "Panel_body_4", 0, 0, 800, 600);
     return true;
   }
-  static cocos2d::ui::Layout* panel(cocos2d::ui::Widget* parent, const char* name, float x, float y, float w, float h) {
-    auto* layout = cocos2d::ui::Layout::create();
-    layout->setName(name);
-    layout->setSize(cocos2d::CCSize(w, h));
-    layout->setPosition(cocos2d::CCPoint(x, y));
-    parent->addChild(layout);
-    return layout;
-  }
-  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-                 LMFramework::LMEventHandle sender) override {
-    const bool handled = !dispatchEvent(nType, nEventID, pParam, 0, 0);
-    return LMSceneBase::EventProc(nType, nEventID, pParam, sender) || handled;
-  }
-  void playAnimation(cocos2d::ui::Layout*, cocos2d::CCObject* pAction) override {
-    auto* name = dynamic_cast<cocos2d::CCString*>(pAction);
-    if (!name) return;
-    played.push_back(name->getCString());
-    const std::string file = cocos2d::extension::ActionManager::shareManager()->findFileOfAction(name->getCString());
-    if (!file.empty()) playUIAction(file, name->getCString());
-  }
   void sendGlobalEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam, const std::string& target) override {
-    LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
-    manager->SendEventToHandler(nType, nEventID, pParam, manager->GetHandlerByName(target), getHandle());
+    sendToNamedHandler(nType, nEventID, pParam, target);
   }
   cocos2d::ui::LMCardPanel* cards() {
     return dynamic_cast<cocos2d::ui::LMCardPanel*>(m_pRootWidget->getChildByName("Panel_selfHand_card"));
   }
 
-  Lines played;
-
 protected:
   explicit SettingScene(bool withBody)
-      : BodyPanelScene("class SettingScene", 800, 600, nullptr), m_bWithBody(withBody) {}
+      : RecipientsScene("class SettingScene", 800, 600, nullptr), m_bWithBody(withBody) {}
 
 private:
   bool m_bWithBody = true;
@@ -146,26 +117,17 @@ public:
   std::vector<int> heard;
 };
 
-class SettingFixture : public enginetest::ResourceFixture {
+class SettingFixture : public sceneworld::SceneWorldFixture<SettingNeighbours> {
 protected:
   static constexpr float kWidth = 800;
   static constexpr float kHeight = 600;
 
+  SettingFixture() : SceneWorldFixture(kWidth, kHeight) {}
   void SetUp() override {
-    ResourceFixture::SetUp();
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
-    cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(LM_RESOURCE_DIR);
-    ASSERT_TRUE(m_data.Start());
-    m_events = std::make_unique<LMFramework::LMEventManager>();
-    m_centre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
-    m_display = std::make_unique<CDisplayContext>();
-    ASSERT_TRUE(m_display->Start());
-    m_toolkit = std::make_unique<CToolkitContext>();
-    ASSERT_TRUE(m_toolkit->Start());
-    toolkittest::ToolkitUnits::moreUnits = [](toolkittest::ToolkitUnits& units) {
+    ASSERT_NO_FATAL_FAILURE(SceneWorldFixture::SetUp());
+    startLogic([](toolkittest::ToolkitUnits& units) {
       units.addUnit(new NLogic::CBehaviorLocalRecord(), NLogic::CBehaviorLocalRecord::kUnitName);
-    };
-    m_logic = std::make_unique<toolkittest::ScopedLogic>();
+    });
     resetSound();
     m_music = std::make_unique<LMMusicController>(getGameSound());
     m_music->init();
@@ -186,24 +148,11 @@ protected:
       });
     }
   }
-  void TearDown() override {
-    director()->replaceScene(cocos2d::CCScene::create());
-    step(2);
-    m_scenes.reset();
-    cocos2d::CCPoolManager::sharedPoolManager()->pop();
+  void endWorld() override {
     LMCommonInfoManager::getInstance()->m_strPrivacyURL.clear();
     LMCommonInfoManager::getInstance()->m_strUserAgreeURL.clear();
     m_music.reset();
     resetSound();
-    m_logic.reset();
-    m_toolkit.reset();
-    m_display.reset();
-    m_centre.reset();
-    m_events.reset();
-    m_data.Stop();
-    cocos2d::extension::ActionManager::purge();
-    m_window.reset();  // before the view it draws
-    ResourceFixture::TearDown();
   }
   static void resetSound() {
     LMGameMediaEngine::LMGameSound& sound = getGameSound();
@@ -219,10 +168,7 @@ protected:
     step();
     ASSERT_NE(scene(), nullptr);
     LMTitleBarController::getInstance()->initTitleBar(scene()->getWidget());
-    // Fitted to the window as the program's scenes are: the root given to the resize manager on
-    // entry, then the resize notice.
-    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
-    ASSERT_TRUE(lmtest::SendResizeNotice());
+    ASSERT_NO_FATAL_FAILURE(fitToWindow(scene()->getWidget()));
     step();
     m_passed.clear();  // the resize manager's finish notice
   }
@@ -240,17 +186,8 @@ protected:
       if (open == m_setting) return true;
     return false;
   }
-  // One frame, with the window/server events queued for it delivered as the frame does.
-  void frame() {
-    step();
-    m_events->DispatchQueuedEvents();
-  }
+  void frame() { frames(); }
 
-  static cocos2d::ui::Widget* FindIn(cocos2d::ui::Widget* parent, const char* name) {
-    if (!parent) return nullptr;
-    if (cocos2d::ui::Widget* child = parent->getChildByName(name)) return child;
-    return parent->getOffspringByName(name);
-  }
   cocos2d::ui::Widget* control(const char* name) { return FindIn(m_setting->getPanel(), name); }
   cocos2d::ui::Widget* control(const char* panel, const char* name) { return FindIn(control(panel), name); }
   bool shown(const char* panel, const char* name) {
@@ -258,17 +195,6 @@ protected:
     return widget && widget->isVisible();
   }
 
-  // Window pixels of a design point, for the window's current size.
-  cocos2d::CCPoint toWindow(const cocos2d::CCPoint& design) {
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const cocos2d::CCRect& port = view->getViewPortRect();
-    return cocos2d::CCPoint(design.x * view->getScaleX() + port.origin.x,
-                            view->getFrameSize().height - port.origin.y - design.y * view->getScaleY());
-  }
-  cocos2d::CCPoint pointIn(cocos2d::ui::Widget* widget, float fx, float fy) {
-    const cocos2d::CCSize size = widget->getSize();
-    return toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width * fx, size.height * fy)));
-  }
   void clickOn(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
     const cocos2d::CCPoint at = pointIn(widget, 0.5f, 0.5f);
@@ -287,15 +213,6 @@ protected:
     ASSERT_NO_FATAL_FAILURE(viewinput::Release(b, viewinput::NameOf(slider)));
     frame();
   }
-  void hover(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCPoint at = pointIn(widget, 0.5f, 0.5f);
-    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, viewinput::NameOf(widget)));
-    step();
-  }
-  void hoverAway() {
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(2, 2);
-    step();
-  }
 
   // The shared record file's value, read by a store of its own as after a restart.
   static int stored(const char* section, const char* key, int absent = -1) {
@@ -305,21 +222,11 @@ protected:
     NLogic::CBehaviorLocalRecord().setLocalRecordInt(section, key, value, true);
   }
 
-  lmtest::TempProgramDir m_program;
-  CDataContext m_data;
-  SettingNeighbours m_neighbours;
-  std::unique_ptr<LMFramework::LMEventManager> m_events;
-  std::unique_ptr<LMFramework::LMUIEventCenter> m_centre;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
-  std::unique_ptr<toolkittest::ScopedLogic> m_logic;
   std::unique_ptr<LMMusicController> m_music;
-  std::unique_ptr<LMSceneManager> m_scenes;
   lmtest::RecordingUrls m_urls;
   NDisplay::CRecipientSetting* m_setting = nullptr;
   bool m_bWithBody = true;
   Lines m_passed;
-  std::unique_ptr<cocos2d::CSdlWindow> m_window;  // a window test's real window
 };
 
 }  // namespace settingtest

@@ -1,8 +1,8 @@
-// The opponents' figures at the table drawn in a real window on the tests' own X server, on the
-// shipped default figure and on the shipped figure of the second skeletal kind: the right seat's
-// figure faces the other way (it is drawn mirrored), yet the count of its remaining cards reads
-// as the left seat's does. LM_WINDOW_SHOTS=<folder> keeps the frames as table_desk_avatars.png
-// and table_desk_avatars_second.png.
+// The opponents' figures at the table drawn in a real 1280 x 720 window on the tests' own X
+// server, on the shipped default figure and on the shipped figure of the second skeletal kind:
+// the right seat's figure faces the other way (it is drawn mirrored), yet the count of its
+// remaining cards reads as the left seat's does. LM_WINDOW_SHOTS=<folder> keeps the frames as
+// table_desk_avatars.png and table_desk_avatars_second.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,22 +78,9 @@ protected:
   // sampled left to right, top to bottom. False when the picture cannot be found.
   static bool sampleNumber(const windowtest::Frame& frame, CCSkeletonAnimation* counter, const std::string& number,
                            Grid* grid) {
-    const spine::SkeletonData& data = counter->getSkeleton()->data();
-    const int slot = data.findSlot(number);
-    if (slot < 0) return false;
-    const int picture = data.findAttachment(slot, data.slots[slot].attachment);
-    const spine::Bone* bone = counter->findBone(data.bones[data.slots[slot].bone].name.c_str());
-    if (picture < 0 || !bone) return false;
-    const spine::RegionAttachment& a = data.attachments[picture];
-    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-    for (float cx : {a.x - a.width / 2, a.x + a.width / 2})
-      for (float cy : {a.y - a.height / 2, a.y + a.height / 2}) {
-        const cocos2d::CCPoint corner = counter->convertToWorldSpace(
-            cocos2d::CCPoint(bone->a * cx + bone->b * cy + bone->worldX, bone->c * cx + bone->d * cy + bone->worldY));
-        left = std::min(left, corner.x), right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
-      }
-    sampleBox(frame, left, right, bottom, top, grid);
+    cocos2d::CCRect box;
+    if (!avatartest::SlotWorldBox(counter, number.c_str(), &box)) return false;
+    sampleBox(frame, box, grid);
     return true;
   }
   // The second kind's counter is a child armature in the figure's "dipai_Num" slot: its number's
@@ -124,25 +111,46 @@ protected:
     return true;
   }
   // The colours of a box as the window shows it: its middle sampled left to right, top to bottom.
-  static void sampleBox(const windowtest::Frame& frame, float left, float right, float bottom, float top, Grid* grid) {
+  static void sampleBox(const windowtest::Frame& frame, const cocos2d::CCRect& box, Grid* grid) {
     for (int row = 0; row < kSamples; ++row)
       for (int col = 0; col < kSamples; ++col) {
         // The middle of the disc, where the digits are: the box's corners show what lies
         // around the figure, which differs from seat to seat.
         const float fx = 0.2f + 0.6f * (col + 0.5f) / kSamples, fy = 0.2f + 0.6f * (row + 0.5f) / kSamples;
-        (*grid)[row][col] = frame.colourAt(cocos2d::CCPoint(left + fx * (right - left), top - fy * (top - bottom)));
+        (*grid)[row][col] =
+            frame.colourAt(cocos2d::CCPoint(box.getMinX() + fx * box.size.width, box.getMaxY() - fy * box.size.height));
       }
+  }
+  // The right figure is the mirrored one: its world transform turns x over, the left one's not.
+  static void ExpectRightMirrored(cocos2d::CCNode* right, cocos2d::CCNode* left) {
+    const cocos2d::CCAffineTransform turned = right->nodeToWorldTransform();
+    ASSERT_LT(turned.a * turned.d - turned.b * turned.c, 0.f);
+    const cocos2d::CCAffineTransform straight = left->nodeToWorldTransform();
+    ASSERT_GT(straight.a * straight.d - straight.b * straight.c, 0.f);
+  }
+  // The right seat's number reads as the left seat's does, not turned over. The left number must
+  // be no mirror image of itself (`asymmetric` says why it may not be), so that the comparison
+  // can tell the two ways round apart.
+  static void ExpectSameWayRound(const Grid& rightNumber, const Grid& leftNumber, const char* asymmetric) {
+    const long asymmetry = Distance(leftNumber, leftNumber, true);
+    ASSERT_GT(asymmetry, 0) << asymmetric;
+    const long same = Distance(rightNumber, leftNumber, false);
+    const long turnedOver = Distance(rightNumber, leftNumber, true);
+    // The two seats' discs lie differently on the window's pixels: a quarter apart at least.
+    EXPECT_LT(same * 4, turnedOver * 3) << "the right seat's count is drawn mirrored (" << same << " against "
+                                        << turnedOver << ")";
   }
   // Everyone seated on the figure, both opponents holding fifteen cards, a
   // second on.
   void seatWithFifteenCards() {
     runEmptyScene();
-    for (int chair = 0; chair < 3; ++chair) seat(chair)->SetAvatarID(kDeskAvatar);
-    ASSERT_NE(sitDown(0), nullptr);
-    for (uint32_t chair : {1u, 2u}) avatarChange(chair);
+    ASSERT_NO_FATAL_FAILURE(seatOnFigure());
     LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr();
     desk->updateAvatarLeftCardCound(1, 15);
     desk->updateAvatarLeftCardCound(2, 15);
+    // In a 16:9 window: at 800 x 600 the counters' digits are a few points tall, too few for
+    // their pixels to tell the two ways round apart.
+    resizeWindow(1280, 720);
     steps(1.f);
   }
 };
@@ -153,24 +161,14 @@ TEST_F(DeskAvatarsWindowTest, TheMirroredRightFigureShowsItsCardCountTheRightWay
   CCSkeletonAnimation* left = counterOf(2, "DP_Num15");
   ASSERT_NE(right, nullptr);
   ASSERT_NE(left, nullptr);
-  // The right figure is the mirrored one: its counter's world transform turns x over.
-  const cocos2d::CCAffineTransform turned = right->nodeToWorldTransform();
-  ASSERT_LT(turned.a * turned.d - turned.b * turned.c, 0.f);
-  const cocos2d::CCAffineTransform straight = left->nodeToWorldTransform();
-  ASSERT_GT(straight.a * straight.d - straight.b * straight.c, 0.f);
+  // The right figure's counter is turned over with it.
+  ASSERT_NO_FATAL_FAILURE(ExpectRightMirrored(right, left));
 
   const windowtest::Frame frame(m_window.get(), "table_desk_avatars.png");
   Grid rightNumber{}, leftNumber{};
   ASSERT_TRUE(sampleNumber(frame, right, "DP_Num15", &rightNumber));
   ASSERT_TRUE(sampleNumber(frame, left, "DP_Num15", &leftNumber));
-  // "15" is no mirror image of itself: the comparison below can tell the two ways round apart.
-  const long asymmetry = Distance(leftNumber, leftNumber, true);
-  ASSERT_GT(asymmetry, 0);
-  const long same = Distance(rightNumber, leftNumber, false);
-  const long turnedOver = Distance(rightNumber, leftNumber, true);
-  // The two seats' discs lie differently on the window's pixels: a quarter apart at least.
-  EXPECT_LT(same * 4, turnedOver * 3) << "the right seat's count is drawn mirrored (" << same << " against "
-                                      << turnedOver << ")";
+  ExpectSameWayRound(rightNumber, leftNumber, "\"15\" is no mirror image of itself");
 }
 
 TEST_F(DeskAvatarsWindowTest, TheMirroredRightFigureOfTheSecondKindShowsItsCardCountTheRightWayRound) {
@@ -180,22 +178,13 @@ TEST_F(DeskAvatarsWindowTest, TheMirroredRightFigureOfTheSecondKindShowsItsCardC
   cocos2d::CCRect rightBox, leftBox;
   ASSERT_TRUE(secondKindNumberBox(1, "DP_Num_15", &right, &rightBox));
   ASSERT_TRUE(secondKindNumberBox(2, "DP_Num_15", &left, &leftBox));
-  // The right figure is the mirrored one: its world transform turns x over.
-  const cocos2d::CCAffineTransform turned = right->nodeToWorldTransform();
-  ASSERT_LT(turned.a * turned.d - turned.b * turned.c, 0.f);
-  const cocos2d::CCAffineTransform straight = left->nodeToWorldTransform();
-  ASSERT_GT(straight.a * straight.d - straight.b * straight.c, 0.f);
+  ASSERT_NO_FATAL_FAILURE(ExpectRightMirrored(right, left));
 
   const windowtest::Frame frame(m_window.get(), "table_desk_avatars_second.png");
   Grid rightNumber{}, leftNumber{};
-  sampleBox(frame, rightBox.getMinX(), rightBox.getMaxX(), rightBox.getMinY(), rightBox.getMaxY(), &rightNumber);
-  sampleBox(frame, leftBox.getMinX(), leftBox.getMaxX(), leftBox.getMinY(), leftBox.getMaxY(), &leftNumber);
-  const long asymmetry = Distance(leftNumber, leftNumber, true);
-  ASSERT_GT(asymmetry, 0) << "the number is drawn where its box says";
-  const long same = Distance(rightNumber, leftNumber, false);
-  const long turnedOver = Distance(rightNumber, leftNumber, true);
-  EXPECT_LT(same * 4, turnedOver * 3) << "the right seat's count is drawn mirrored (" << same << " against "
-                                      << turnedOver << ")";
+  sampleBox(frame, rightBox, &rightNumber);
+  sampleBox(frame, leftBox, &leftNumber);
+  ExpectSameWayRound(rightNumber, leftNumber, "the number is drawn where its box says");
 }
 
 }  // namespace

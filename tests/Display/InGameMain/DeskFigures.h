@@ -1,8 +1,11 @@
 // Figures at the table screen's seats: the avatar table of one figure written in the program
 // folder and read by a configuration manager, the figure and the default figure of the "Moren"
-// kind; and their end once the screen is gone.
+// kind; everyone seated on it; the window box of a picture a skeleton shows; and their end once
+// the screen is gone.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,9 +18,14 @@
 #include "Source/ResManager/AnimationManager.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
+#include "Display/Logic/ResizeManager.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "engine/core/director/CCEGLView.h"
+#include "engine/extension/skeleton/CCSkeletonAnimation.h"
+#include "platform/Spine/Skeleton.h"
+#include "platform/Spine/SkeletonData.h"
 #include "support/KelpTableWriter.h"
 #include "support/TableScreen.h"
 #include "support/TempDir.h"
@@ -35,6 +43,28 @@ inline std::unique_ptr<LMConfigMgr> SeatFigure(const lmtest::TempDir& program, i
   figures[figure] = avatarConfig(figure, "Moren");
   figures[LMAvatarBase::kDefaultAvatarId] = avatarConfig(LMAvatarBase::kDefaultAvatarId, "Moren");
   return configs;
+}
+
+// The window box of the picture a skeleton shows in that slot: the slot's region on its bone.
+// False when the slot shows no picture.
+inline bool SlotWorldBox(cocos2d::extension::CCSkeletonAnimation* skeleton, const char* name, cocos2d::CCRect* box) {
+  const spine::SkeletonData& data = skeleton->getSkeleton()->data();
+  const int slot = data.findSlot(name);
+  if (slot < 0) return false;
+  const int picture = data.findAttachment(slot, data.slots[slot].attachment);
+  const spine::Bone* bone = skeleton->findBone(data.bones[data.slots[slot].bone].name.c_str());
+  if (picture < 0 || !bone) return false;
+  const spine::RegionAttachment& a = data.attachments[picture];
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  for (float cx : {a.x - a.width / 2, a.x + a.width / 2})
+    for (float cy : {a.y - a.height / 2, a.y + a.height / 2}) {
+      const cocos2d::CCPoint corner = skeleton->convertToWorldSpace(
+          cocos2d::CCPoint(bone->a * cx + bone->b * cy + bone->worldX, bone->c * cx + bone->d * cy + bone->worldY));
+      left = std::min(left, corner.x), right = std::max(right, corner.x);
+      bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
+    }
+  *box = cocos2d::CCRect(left, bottom, right - left, top - bottom);
+  return true;
 }
 
 // After the screen's end: the desk's figures leave, their animations stop, the figures'
@@ -68,6 +98,19 @@ protected:
     param.unParam1 = chair;
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_AVATAR_CHANGE, &param);
     step();
+  }
+  // Everyone at the running table on the figure: the player sits down at chair 0 and both
+  // opponents' figures change to it.
+  void seatOnFigure() {
+    for (int chair = 0; chair < 3; ++chair) seat(chair)->SetAvatarID(m_figure);
+    ASSERT_NE(sitDown(0), nullptr);
+    for (uint32_t chair : {1u, 2u}) avatarChange(chair);
+  }
+  // The window's frame at a new size, as the program reports each change to the table.
+  void resizeWindow(float width, float height) {
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(width, height);
+    NDisplay::CResizeManager::getInstance()->EventProc(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr, {});
+    steps(0.5f);
   }
 
   std::unique_ptr<LMConfigMgr> configs;

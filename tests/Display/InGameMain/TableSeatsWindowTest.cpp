@@ -2,9 +2,10 @@
 // default figure, drawn in a real window on the tests' own X server at the sizes a player uses:
 // what the table lays over the seats leaves the figures in sight. The chat's history stays clear
 // of the right seat's desk, and the opponents' information panels clear of their figures' heads;
-// the landlord's full hand of twenty cards leaves the chat's history and buttons in sight.
+// the landlord's full hand of twenty cards leaves the chat's history and buttons in sight; the
+// three figures stand clear of each other however the window is shaped.
 // LM_WINDOW_SHOTS=<folder> keeps the frames as table_seated.png, table_seated_wide.png,
-// table_full_hand.png and table_full_hand_wide.png.
+// table_full_hand.png, table_full_hand_wide.png and table_figures_<width>x<height>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "ConfigTables/ResTable/ResTableList.h"
 #include "Data/Sub/AvatarBaseData.h"
 #include "Data/Sub/PlayerData.h"
-#include "Display/Logic/ResizeManager.h"
 #include "Source/Avatar/AvatarAnimBase.h"
 #include "Source/Avatar/AvatarAtDesk.h"
 #include "Source/Avatar/AvatarDeskManager.h"
@@ -24,7 +24,6 @@
 #include "Source/ResManager/AnimationManager.h"
 #include "Source/Scene/Main/GameSceneSeams.h"
 #include "engine/core/base/CCArray.h"
-#include "engine/core/director/CCEGLView.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "platform/Spine/Skeleton.h"
@@ -58,22 +57,24 @@ protected:
   // The window box of a picture of the figure: its slot's region on its bone. Empty when the
   // slot shows nothing.
   static cocos2d::CCRect slotBox(CCSkeletonAnimation* figure, const char* name) {
-    const spine::SkeletonData& data = figure->getSkeleton()->data();
-    const int slot = data.findSlot(name);
-    if (slot < 0) return cocos2d::CCRect();
-    const int picture = data.findAttachment(slot, data.slots[slot].attachment);
-    const spine::Bone* bone = figure->findBone(data.bones[data.slots[slot].bone].name.c_str());
-    if (picture < 0 || !bone) return cocos2d::CCRect();
-    const spine::RegionAttachment& a = data.attachments[picture];
-    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-    for (float cx : {a.x - a.width / 2, a.x + a.width / 2})
-      for (float cy : {a.y - a.height / 2, a.y + a.height / 2}) {
-        const cocos2d::CCPoint corner = figure->convertToWorldSpace(
-            cocos2d::CCPoint(bone->a * cx + bone->b * cy + bone->worldX, bone->c * cx + bone->d * cy + bone->worldY));
-        left = std::min(left, corner.x), right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
-      }
-    return cocos2d::CCRect(left, bottom, right - left, top - bottom);
+    cocos2d::CCRect box;
+    return avatartest::SlotWorldBox(figure, name, &box) ? box : cocos2d::CCRect();
+  }
+  // The box the figure draws in: the pictures of its shown slots and what it carries while shown
+  // (the desk, the card counter's pictures).
+  static cocos2d::CCRect figureBox(CCSkeletonAnimation* figure) {
+    cocos2d::CCRect box, part;
+    for (const spine::Slot& slot : figure->getSkeleton()->slots())
+      if (slot.alpha > 0.f && avatartest::SlotWorldBox(figure, slot.data->name.c_str(), &part))
+        box = drawnboxes::Union(box, part);
+    cocos2d::CCArray* children = figure->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      auto* child = static_cast<cocos2d::CCNode*>(children->objectAtIndex(i));
+      if (!child->isVisible()) continue;
+      auto* carried = dynamic_cast<CCSkeletonAnimation*>(child);
+      box = drawnboxes::Union(box, carried ? figureBox(carried) : drawnboxes::DrawnBox(child));
+    }
+    return box;
   }
   // The desk in front of the figure: the picture the figure carries in its desk slot.
   static cocos2d::ui::ImageView* deskOf(CCSkeletonAnimation* figure) {
@@ -82,20 +83,12 @@ protected:
       if (auto* desk = dynamic_cast<cocos2d::ui::ImageView*>(children->objectAtIndex(i))) return desk;
     return nullptr;
   }
-  // The window's frame at a new size, as the program reports each change to the table.
-  void resizeWindow(float width, float height) {
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(width, height);
-    NDisplay::CResizeManager::getInstance()->EventProc(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr, {});
-    steps(0.5f);
-  }
   // Seated at the normal table with both opponents on the default figure.
   void seatEveryone() {
     runEmptyScene();
     seat(1)->SetNickname("RightPlayer");
     seat(2)->SetNickname("LeftPlayer");
-    for (int chair = 0; chair < 3; ++chair) seat(chair)->SetAvatarID(kSeatedAvatar);
-    ASSERT_NE(sitDown(0), nullptr);
-    for (uint32_t chair : {1u, 2u}) avatarChange(chair);
+    ASSERT_NO_FATAL_FAILURE(seatOnFigure());
     steps(1.f);
   }
 
@@ -148,6 +141,45 @@ TEST_F(TableSeatsWindowTest, TheChatAndTheInformationPanelsLeaveTheFiguresInSigh
       const cocos2d::CCSize window = director()->getWinSize();
       EXPECT_TRUE(drawnboxes::Inside(info, cocos2d::CCRect(0, 0, window.width, window.height)))
           << drawnboxes::Describe(info);
+    }
+  }
+}
+
+// Every seat's figure, with its desk and the cards in its hand, stands clear of the others at
+// every shape of window: 4:3 (the tallest table), between, 16:9 and wider (the lowest).
+TEST_F(TableSeatsWindowTest, TheSeatsFiguresStandClearOfEachOtherAtEveryShape) {
+  ASSERT_NO_FATAL_FAILURE(seatEveryone());
+  const WindowSize kShapes[] = {{800, 600, "table_figures_800x600.png"},   {1024, 768, "table_figures_1024x768.png"},
+                                {1200, 700, "table_figures_1200x700.png"}, {1280, 720, "table_figures_1280x720.png"},
+                                {1600, 900, "table_figures_1600x900.png"}, {1600, 700, "table_figures_1600x700.png"}};
+  const char* const kSeatNames[3] = {"the own figure", "the right figure", "the left figure"};
+  for (const WindowSize& size : kShapes) {
+    SCOPED_TRACE(size.shot);
+    resizeWindow(size.width, size.height);
+    const windowtest::Frame frame(m_window.get(), size.shot);
+    cocos2d::CCRect boxes[3];
+    for (int chair = 0; chair < 3; ++chair) {
+      CCSkeletonAnimation* figure = figureOf(chair);
+      ASSERT_NE(figure, nullptr) << kSeatNames[chair];
+      ASSERT_TRUE(figure->getParent()->isVisible()) << kSeatNames[chair] << " is shown";
+      boxes[chair] = figureBox(figure);
+      ASSERT_GT(boxes[chair].size.height, 0.f) << kSeatNames[chair];
+    }
+    ASSERT_TRUE(deskOf(figureOf(2)) && deskOf(figureOf(2))->isVisible()) << "the left figure sits at its desk";
+    for (int a = 0; a < 3; ++a)
+      for (int b = a + 1; b < 3; ++b)
+        EXPECT_FALSE(drawnboxes::Overlap(boxes[a], boxes[b]))
+            << kSeatNames[a] << " " << drawnboxes::Describe(boxes[a]) << " and " << kSeatNames[b] << " "
+            << drawnboxes::Describe(boxes[b]);
+    // The buttons at the top left (missions, leaving the table) stay clear of the figures.
+    for (const char* name : {"llcustom@mission_ui", "But_tuifang_playing"}) {
+      cocos2d::ui::Widget* button = control(name);
+      ASSERT_TRUE(button && button->isVisible()) << name;
+      const cocos2d::CCRect box = drawnboxes::OwnBox(button);
+      for (int chair = 0; chair < 3; ++chair)
+        EXPECT_FALSE(drawnboxes::Overlap(boxes[chair], box))
+            << kSeatNames[chair] << " " << drawnboxes::Describe(boxes[chair]) << " and " << name << " "
+            << drawnboxes::Describe(box);
     }
   }
 }

@@ -29,12 +29,24 @@ protected:
     MiniDownloader::getInstance()->requestPicture(target, static_cast<MiniDownloader::Callback>(&Recorder::onPicture),
                                                   m_peer.Base() + path, savePath);
   }
-  // Frames until nothing is outstanding at the peer's end: every request answered and delivered.
-  bool Settle(size_t requests) {
-    if (!StepUntil([&] { return m_peer.Requests().size() >= requests; })) return false;
-    step(5);
-    return true;
+  // Frames until every transfer asked for so far is answered and delivered: the HTTP client
+  // runs its transfers one after another and delivers them in order, so a picture asked for
+  // now comes back after all of them.
+  bool Settle() {
+    m_peer.SetAnswer(kLastPath, 200, m_png);
+    Recorder* last = new Recorder();
+    Request(last, kLastPath, m_dir.file("last.png"));
+    const bool settled = StepUntil([&] { return !last->pictures.empty(); });
+    last->release();
+    return settled;
   }
+  // The transfers the peer received for that path.
+  size_t Asked(const std::string& path) const {
+    size_t n = 0;
+    for (const peers::HttpPeerRequest& r : m_peer.Requests()) n += r.line == "GET " + path + " HTTP/1.1" ? 1 : 0;
+    return n;
+  }
+  static constexpr char kLastPath[] = "/pics/last.png";
 
   Recorder* m_first = nullptr;
   Recorder* m_second = nullptr;
@@ -52,8 +64,8 @@ TEST_F(MiniDownloaderTest, TwoWaitersOfOneUrlAreServedByOneTransfer) {
   EXPECT_EQ(std::vector<std::string>{m_dir.file("second/a.png")}, m_first->pictures);
   EXPECT_EQ(std::vector<std::string>{m_dir.file("second/a.png")}, m_second->pictures);
   EXPECT_TRUE(m_png == m_dir.read("second/a.png"));
-  step(5);
-  EXPECT_EQ(1u, m_peer.Requests().size());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(1u, Asked("/pics/a.png"));
   EXPECT_EQ(1u, m_first->retainCount());
   EXPECT_EQ(1u, m_second->retainCount());
   EXPECT_EQ(0u, MiniDownloader::getInstance()->waitingUrlCount());
@@ -65,8 +77,8 @@ TEST_F(MiniDownloaderTest, CachedPictureIsServedAtOnceWithoutTransfer) {
   m_program.write("PictureDownload/c.png", m_png);
   Request(m_first, "/pics/c.png", m_dir.file("c.png"));
   EXPECT_EQ(std::vector<std::string>{m_dir.file("c.png")}, m_first->pictures);
-  step(3);
-  EXPECT_TRUE(m_peer.Requests().empty());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(0u, Asked("/pics/c.png"));
   EXPECT_EQ(1u, m_first->retainCount());
 }
 
@@ -90,7 +102,8 @@ TEST_F(MiniDownloaderTest, RemovedWaiterIsNotCalledAndThePictureNotSaved) {
   m_peer.SetAnswer("/pics/r.png", 200, m_png);
   Request(m_first, "/pics/r.png", m_dir.file("r.png"));
   MiniDownloader::getInstance()->removeCallbacks(m_first);
-  ASSERT_TRUE(Settle(1));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(1u, Asked("/pics/r.png"));
   EXPECT_TRUE(m_first->pictures.empty());
   EXPECT_FALSE(lmtest::Exists(m_dir.file("r.png")));
   EXPECT_EQ(1u, m_first->retainCount());
@@ -104,7 +117,8 @@ TEST_F(MiniDownloaderTest, AnswerThatIsNoPictureKeepsTheWaitersUntilOneIs) {
     return "HTTP/1.1 200 OK\r\n" + type + "Content-Length: " + std::to_string(m_png.size()) + "\r\n\r\n" + m_png;
   });
   Request(m_first, "/pics/t.png", m_dir.file("t.png"));
-  ASSERT_TRUE(Settle(1));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(1u, Asked("/pics/t.png"));
   EXPECT_TRUE(m_first->pictures.empty());
   EXPECT_FALSE(lmtest::Exists(m_dir.file("t.png")));
   EXPECT_EQ(2u, m_first->retainCount());
@@ -129,8 +143,8 @@ TEST_F(MiniDownloaderTest, FailedTransferIsFetchedAgainForThoseWhoAskedMeanwhile
   Request(m_second, "/pics/f.png", m_dir.file("f.png"));  // while the first transfer runs
   ASSERT_TRUE(StepUntil([&] { return !m_first->pictures.empty(); }));
   EXPECT_EQ(1u, m_second->pictures.size());
-  step(5);
-  EXPECT_EQ(2u, m_peer.Requests().size());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(2u, Asked("/pics/f.png"));
 }
 
 TEST_F(MiniDownloaderTest, ShutDownLetsWaitingTargetsGo) {

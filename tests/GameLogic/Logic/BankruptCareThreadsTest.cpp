@@ -144,8 +144,10 @@ TEST_F(BankruptCareTest, TheDirectoryPeersCareCommandBecomesTheNotice) {
     std::memcpy(pop.szReserve, &task, sizeof task);
     pop.nReserveLen = static_cast<int16_t>(c.reserveLen);
     const std::string title = care->getData().m_strTitle;
+    const size_t handled = capture.count("OnNotifyClientCommand nResult:");
     Push(14710, command);
-    Frames(60);
+    ASSERT_TRUE(RunUntil([&] { return capture.count("OnNotifyClientCommand nResult:") > handled; }));
+    Frames(20);
     EXPECT_EQ(care->getData().m_bHasData, c.stored);
     if (!c.stored) continue;
     const BankruptCareInfo& info = care->getData();

@@ -101,14 +101,18 @@ protected:
     const auto events = mainUi.Heard(eventId);
     return events.empty() ? lobbytest::HeardEvent() : events.back();
   }
-  // Signs (day 0: today) with the peer giving that answer; waits for the request and frames on.
+  // Signs (day 0: today) with the peer giving that answer; waits until the answer is taken.
   std::unique_ptr<CReqSignInPara> Sign(int day, CRspSignInPara& answer) {
     Answer(CBehaviorOuterDailyReward::kSignMsgId, answer);
     const size_t before = Sent(CBehaviorOuterDailyReward::kSignMsgId).size();
+    const size_t taken = capture.count("[onNotifySign]: enter!");
     LMFramework::LMEventParamBase param;
     param.nParam1 = day;
     View(day == 0 ? LM_EV_UIE_DAILY_REWARD_GET : LM_EV_UIE_ASK_FIX, &param);
-    EXPECT_TRUE(RunUntil([&] { return Sent(CBehaviorOuterDailyReward::kSignMsgId).size() > before; }));
+    EXPECT_TRUE(RunUntil([&] {
+      return Sent(CBehaviorOuterDailyReward::kSignMsgId).size() > before &&
+             capture.count("[onNotifySign]: enter!") > taken;
+    }));
     Frames(10);
     const auto sent = Sent(CBehaviorOuterDailyReward::kSignMsgId);
     return sent.empty() ? nullptr : Decode<CReqSignInPara>(sent.back());

@@ -294,8 +294,14 @@ TEST_F(ExchangeWorldTest, TheDetailsGoUpAsBase64JsonAndTheServiceAnswerReachesTh
   Ask(100322, nullptr);
   ASSERT_EQ(local.Heard(100396).size(), heard + 1);
   EXPECT_EQ(local.Heard(100396).back().result, -1);
-  Frames(30);
-  EXPECT_EQ(web.Requests().size(), heard);
+  // Details that fit go up after them and their answer is waited for: a request the big
+  // details had sent would have reached the service first.
+  store()->setPersonInfor(Winner());
+  web.SetAnswer(path, 200, R"({"result":0})");
+  Ask(100322, nullptr);
+  ASSERT_TRUE(HeardCount(100396, heard + 2));
+  ASSERT_EQ(web.Requests().size(), heard + 1) << "the big details were sent";
+  EXPECT_EQ(web.Requests().back().body, "cmd=102&info=" + StringUtil::urlEncode(Base64Of(json)));
 
   const std::string log = capture.allText();
   for (const std::string& personal : {std::string("Lee"), std::string("13800000000"), Base64Of(json).substr(0, 40)})
@@ -330,8 +336,13 @@ TEST_F(ExchangeWorldTest, DownloadedDetailsAreKeptOnlyWhenTheServiceHasThem) {
   // Saved and complete: nothing more is asked.
   const size_t requests = web.Requests().size();
   exchange->reqDownloadPersonalInformation();
-  Frames(30);
-  EXPECT_EQ(web.Requests().size(), requests);
+  // Cleared details are asked for again and that answer is waited for: a request the saved
+  // details had sent would have reached the service first.
+  store()->setPersonInfor(PersonInformation());
+  const size_t replies = capture.count(replyLine);
+  exchange->reqDownloadPersonalInformation();
+  ASSERT_TRUE(RunUntil([&] { return capture.count(replyLine) > replies; }));
+  EXPECT_EQ(web.Requests().size(), requests + 1) << "the saved details were asked for";
   const std::string log = capture.allText();
   for (const std::string& personal : {std::string("Lee"), std::string("13800000000"), details.substr(0, 40)})
     EXPECT_EQ(log.find(personal), std::string::npos) << personal;

@@ -133,13 +133,15 @@ protected:
   void FetchAnswered(int32_t from, PostSvr::CRspFetchMsg& reply) {
     Answer(CBehaviorMailSystem::kFetchMsgId, reply);
     const size_t before = Sent(CBehaviorMailSystem::kFetchMsgId).size();
-    const size_t events = local.events.size();
+    const size_t handled = capture.count(kFetchHandled);
     mail->reqFetchMail(from);
-    ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorMailSystem::kFetchMsgId).size() > before; }));
-    // The reply is handled within a few frames of its arrival.
-    Frames(20);
-    (void)events;
+    ASSERT_TRUE(RunUntil([&] {
+      return Sent(CBehaviorMailSystem::kFetchMsgId).size() > before && capture.count(kFetchHandled) > handled;
+    }));
   }
+
+  // Logged by the mailbox as it takes a fetch reply.
+  static constexpr char kFetchHandled[] = "OnRecvMsg, ID_C2S_FETCH_MSG";
 
   Calls calls;
   int32_t savedPower = 0;
@@ -274,8 +276,10 @@ TEST_F(MailWorldTest, DeleteRemovesAtOnceAndTheReplyRemovesWhatItLists) {
   EXPECT_EQ(mail->ReqDelMail(10001), 0);
   EXPECT_EQ(Ids(mailbox->m_vecMailFriList), (std::vector<int>{10003})) << "gone before any reply";
   EXPECT_EQ(mail->getFetchBeginID(), 10009) << "the newest award notice lies beyond the mails";
-  ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorMailSystem::kDeleteMsgId).size() == 1; }));
-  Frames(20);
+  ASSERT_TRUE(RunUntil([&] {
+    return Sent(CBehaviorMailSystem::kDeleteMsgId).size() == 1 &&
+           capture.contains("NLogic::CBehaviorMailSystem::OnRecvMsg, resultId = 3");
+  })) << "the refusal was taken";
   const auto sent = Sent(CBehaviorMailSystem::kDeleteMsgId);
   EXPECT_EQ(sent[0].service, 154);
   EXPECT_EQ(sent[0].timeoutMs, 8000);
@@ -334,11 +338,15 @@ protected:
     CEventManager::GetInstancePtr()->SendEvent(100126, &req);
     ASSERT_TRUE(RunUntil([&] { return web.Requests().size() > before && done(); }));
   }
-  // Asks and lets the answer come back; for answers that raise nothing.
+  // Asks and waits until the mailbox has taken the answer; for answers that raise nothing.
   void AskQuiet(int cmd, const std::string& answer) {
-    Ask(cmd, answer, [] { return true; });
-    Frames(200);
+    const size_t handled = capture.count(kAnswerHandled);
+    Ask(cmd, answer, [&] { return capture.count(kAnswerHandled) > handled; });
+    Frames(20);
   }
+
+  // Logged by the mailbox as it takes an answer of the web service.
+  static constexpr char kAnswerHandled[] = "OnProcessMailSystemPsp";
 
   std::string path;
   MailAnswerTap answers;

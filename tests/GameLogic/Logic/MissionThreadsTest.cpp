@@ -615,10 +615,11 @@ protected:
 TEST_F(MissionCgiTest, QueriesNameTheAccountTheCommandAndTheMissions) {
   web.SetAnswer(Path(), 200, "{}");
   mission->reqMissionStatusCgi({});
-  Frames(30);
-  EXPECT_TRUE(web.Requests().empty()) << "an empty list sends nothing";
+  // The next query's answer, taken by the behaviour, comes after anything the empty list sent.
+  const size_t answered = capture.count("OnCgiRsp nIndex:32790");
   mission->reqMissionStatusCgi({5, 9});
-  ASSERT_TRUE(RunUntil([&] { return web.Requests().size() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return !web.Requests().empty() && capture.count("OnCgiRsp nIndex:32790") > answered; }));
+  ASSERT_EQ(web.Requests().size(), 1u) << "an empty list sends nothing";
   const std::string account =
       "uin=5150&gameid=" + std::to_string(LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID) +
       "&accounttype=" + std::to_string(facade->getAccountType()) +

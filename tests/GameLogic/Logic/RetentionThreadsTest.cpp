@@ -82,13 +82,16 @@ protected:
     LMDataManager::GetInstancePtr()->m_bIsLogicInGame = false;
   }
 
-  // Asks for the subsidies with that reply and waits until the directory heard the request.
+  // Asks for the subsidies with that reply and waits until the behaviour has taken it.
   void AskSubsidies(DBAssistSvr::CRspGetEcSysInfoFromDBAssist reply) {
     Answer(CBehaviorRetention::kEcSysInfoMsgId, reply);
     const size_t before = Sent(CBehaviorRetention::kEcSysInfoMsgId).size();
+    const size_t replies = capture.count("CBehaviorRetention subsidy reply result:");
     retention->reqEcSysInfo();
-    ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorRetention::kEcSysInfoMsgId).size() > before; }));
-    Frames(30);
+    ASSERT_TRUE(RunUntil([&] {
+      return Sent(CBehaviorRetention::kEcSysInfoMsgId).size() > before &&
+             capture.count("CBehaviorRetention subsidy reply result:") > replies;
+    }));
   }
   void AddPackage(uint32_t id, int32_t type, uint32_t start, uint32_t valid) {
     auto item = std::make_unique<ItemInfo>();

@@ -178,6 +178,9 @@ TEST_F(DuobaoTest, TheQuietResultSilencesAllButBetsAndCodes) {
     Answer(static_cast<uint16_t>(c.msgId), *reply);
     c.request(*draw);
     ASSERT_TRUE(RunUntil([&] { return directory.CountOf(static_cast<uint16_t>(c.msgId)) >= 1; }));
+    if (c.told) {
+      ASSERT_TRUE(RunUntil([&] { return !local.Heard(c.eventId).empty(); }));
+    }
     Frames(30);
     ASSERT_EQ(local.Heard(c.eventId).size(), c.told ? 1u : 0u);
     if (!c.told) continue;

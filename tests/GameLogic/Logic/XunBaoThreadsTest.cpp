@@ -250,9 +250,9 @@ TEST_F(XunBaoWorldTest, FailedOrDamagedAnswersRaiseNothing) {
                                                                     // transparent count and 3 numbers
   AnswerRaw(CBehaviorXunBao::kBuyMsgId, packed);
   Buy(1, 1, 100);
+  ASSERT_TRUE(RunUntil([&] { return capture.contains("CBehaviorXunBao: a purchase answer of"); }));
   Frames(20);
   EXPECT_TRUE(panel.buys.empty());
-  EXPECT_TRUE(capture.contains("CBehaviorXunBao: a purchase answer of"));
 
   // Nobody answers: the purchase and the page time out; only the purchase logs.
   directory.ClearReply(CBehaviorXunBao::kBuyMsgId);

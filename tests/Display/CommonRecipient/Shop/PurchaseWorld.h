@@ -44,8 +44,7 @@ public:
   }
   // As the lobby scene: to the named handler of the window/server bus.
   void sendGlobalEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam, const std::string& target) override {
-    LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
-    manager->SendEventToHandler(nType, nEventID, pParam, manager->GetHandlerByName(target), getHandle());
+    sendToNamedHandler(nType, nEventID, pParam, target);
   }
 };
 

@@ -59,6 +59,7 @@
 #include "support/EngineFixture.h"
 #include "support/BodyPanelScene.h"
 #include "support/RunningSceneNeighbours.h"
+#include "support/SceneWorld.h"
 #include "support/TempProgramDir.h"
 #include "support/ResizeNotice.h"
 #include "support/ViewInput.h"
@@ -69,29 +70,15 @@ using Lines = std::vector<std::string>;
 
 // A scene of the program as the lobby is: the recipients' provider, handing them the events
 // offered to it, playing the timelines they ask for and telling them when one ended.
-class ShopScene : public scenetest::BodyPanelScene {
+class ShopScene : public sceneworld::RecipientsScene {
 public:
   static ShopScene* create() { return Made(new ShopScene()); }
-  bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,
-                 LMFramework::LMEventHandle sender) override {
-    const bool handled = !dispatchEvent(nType, nEventID, pParam, 0, 0);
-    return LMSceneBase::EventProc(nType, nEventID, pParam, sender) || handled;
-  }
-  void playAnimation(cocos2d::ui::Layout*, cocos2d::CCObject* pAction) override {
-    auto* name = dynamic_cast<cocos2d::CCString*>(pAction);
-    if (!name) return;
-    played.push_back(name->getCString());
-    const std::string file = cocos2d::extension::ActionManager::shareManager()->findFileOfAction(name->getCString());
-    if (!file.empty()) playUIAction(file, name->getCString());
-  }
   void onAnimationFinish(const std::string& name, const std::string& actionName) override {
     notifyAnimationFinish(cocos2d::CCString::create(name), cocos2d::CCString::create(actionName));
   }
 
-  Lines played;
-
 protected:
-  ShopScene() : BodyPanelScene("class ShopScene", 960, 640, "Panel_body_2") {}
+  ShopScene() : RecipientsScene("class ShopScene", 960, 640, "Panel_body_2") {}
 };
 
 using ShopNeighbours = lmtest::RunningSceneNeighbours;
@@ -157,30 +144,21 @@ private:
   NDisplay::IBagPanel* m_previous;
 };
 
-class ShopFixture : public enginetest::ResourceFixture {
+class ShopFixture : public sceneworld::SceneWorldFixture<ShopNeighbours> {
 protected:
   static constexpr float kWidth = 960;
   static constexpr float kHeight = 640;
 
+  ShopFixture() : SceneWorldFixture(kWidth, kHeight) {}
   void SetUp() override {
-    ResourceFixture::SetUp();
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
-    cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(LM_RESOURCE_DIR);
-    ASSERT_TRUE(m_data.Start());
-    m_events = std::make_unique<LMFramework::LMEventManager>();
-    m_centre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
-    m_display = std::make_unique<CDisplayContext>();
-    ASSERT_TRUE(m_display->Start());
-    m_toolkit = std::make_unique<CToolkitContext>();
-    ASSERT_TRUE(m_toolkit->Start());
+    ASSERT_NO_FATAL_FAILURE(SceneWorldFixture::SetUp());
     if (m_bLayoutFiles) CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
     NotingStatistic::reports.clear();
-    toolkittest::ToolkitUnits::moreUnits = [](toolkittest::ToolkitUnits& units) {
+    startLogic([](toolkittest::ToolkitUnits& units) {
       units.addUnit(new NLogic::CBehaviorPurchase(), NLogic::CBehaviorPurchase::kUnitName);
       units.addUnit(new NLogic::CBehaviorBankruptCare(), NLogic::CBehaviorBankruptCare::kUnitName);
       units.addUnit(new NotingStatistic(), NLogic::IClientStatisticValues::kUnitName);
-    };
-    m_logic = std::make_unique<toolkittest::ScopedLogic>();
+    });
     m_scenes = std::make_unique<LMSceneManager>();
     m_scenes->registerScene(LMSceneManager::kOuterMainScene, [this] {
       ShopScene* scene = ShopScene::create();
@@ -200,45 +178,23 @@ protected:
     selfPlayer()->m_n64Bean = 0;
     selfPlayer()->m_n64Diamond = 0;
   }
-  void TearDown() override {
-    director()->replaceScene(cocos2d::CCScene::create());
-    step(2);
-    m_scenes.reset();
-    cocos2d::CCPoolManager::sharedPoolManager()->pop();
+  void endWorld() override {
     ShopDataManager* shop = shopData();
     shop->m_mapGoodData.clear();
     shop->setShopSwitch(false);
     shop->setShopState(0);
     shop->m_bIsShopShown = false;
     shop->m_nCurrShowTab = 0;
-    m_logic.reset();
-    m_toolkit.reset();
-    m_display.reset();
-    m_centre.reset();
-    m_events.reset();
-    m_data.Stop();
-    cocos2d::extension::ActionManager::purge();
-    m_window.reset();  // before the view it draws
-    ResourceFixture::TearDown();
   }
 
   void enter() {
     m_scenes->replaceScene(LMSceneManager::kOuterMainScene);
     step();
     ASSERT_NE(scene(), nullptr);
-    // Fitted to the window as the program's scenes are: the root given to the resize manager on
-    // entry, then the resize notice.
-    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
-    ASSERT_TRUE(lmtest::SendResizeNotice());
+    ASSERT_NO_FATAL_FAILURE(fitToWindow(scene()->getWidget()));
     step();
   }
   ShopScene* scene() { return dynamic_cast<ShopScene*>(director()->getRunningScene()); }
-  void frames(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      step();
-      m_events->DispatchQueuedEvents();
-    }
-  }
   // Engine time in tenths of a second.
   void wait(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) director()->mainLoop(0.1f);
@@ -271,11 +227,6 @@ protected:
   }
   static void stock(int shopType, std::vector<GoodData> list) { shopData()->m_mapGoodData[shopType] = std::move(list); }
 
-  static cocos2d::ui::Widget* FindIn(cocos2d::ui::Widget* parent, const char* name) {
-    if (!parent) return nullptr;
-    if (cocos2d::ui::Widget* child = parent->getChildByName(name)) return child;
-    return parent->getOffspringByName(name);
-  }
   cocos2d::ui::Widget* control(const char* name) { return FindIn(scene() ? scene()->getWidget() : nullptr, name); }
   static bool Shown(cocos2d::ui::Widget* widget) {
     for (cocos2d::CCNode* node = widget; node; node = node->getParent())
@@ -287,16 +238,7 @@ protected:
     return label ? label->getStringValue() : "<no label " + std::string(name) + ">";
   }
 
-  cocos2d::CCPoint toWindow(const cocos2d::CCPoint& design) {
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const cocos2d::CCRect& port = view->getViewPortRect();
-    return cocos2d::CCPoint(design.x * view->getScaleX() + port.origin.x,
-                            view->getFrameSize().height - port.origin.y - design.y * view->getScaleY());
-  }
-  cocos2d::CCPoint middleOf(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCSize size = widget->getSize();
-    return toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width * 0.5f, size.height * 0.5f)));
-  }
+  static cocos2d::CCPoint middleOf(cocos2d::ui::Widget* widget) { return pointIn(widget, 0.5f, 0.5f); }
   // A click at the widget's middle, through the window.
   void clickOn(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
@@ -313,21 +255,11 @@ protected:
   }
 
   bool m_bLayoutFiles = true;  // the file lists the frame checks its layout against
-  lmtest::TempProgramDir m_program;
-  CDataContext m_data;
-  ShopNeighbours m_neighbours;
-  std::unique_ptr<LMFramework::LMEventManager> m_events;
-  std::unique_ptr<LMFramework::LMUIEventCenter> m_centre;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
-  std::unique_ptr<toolkittest::ScopedLogic> m_logic;
-  std::unique_ptr<LMSceneManager> m_scenes;
   CRecipientShop* m_shop = nullptr;
   CRecipientShopBean* m_bean = nullptr;
   CRecipientShopProp* m_prop = nullptr;
   CRecipientShopRound* m_round = nullptr;
   CRecipientShopTips* m_tips = nullptr;
-  std::unique_ptr<cocos2d::CSdlWindow> m_window;  // a window test's real window
 };
 
 }  // namespace shoptest

@@ -23,11 +23,6 @@ protected:
     m_window->keepFramePixels(true);
     cocos2d::CCEGLView::sharedOpenGLView()->showWindow();
   }
-  void TearDown() override {
-    m_window.reset();
-    MailFixture::TearDown();
-  }
-  std::unique_ptr<cocos2d::CSdlWindow> m_window;
 };
 
 TEST_F(MailWindowTest, TheRowsAndTheDetailAreDrawnOverThePanel) {

@@ -63,6 +63,8 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "support/BodyPanelScene.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingFrameNeighbours.h"
+#include "support/SceneWorld.h"
 #include "support/TempProgramDir.h"
 #include "support/ViewInput.h"
 
@@ -171,29 +173,22 @@ inline MailResponseMessage MakeMail(int id, int type, const std::string& title, 
   return mail;
 }
 
-class MailFixture : public enginetest::ResourceFixture {
+// No UI event centre: nothing offers the window/server events to the running scene.
+class MailFixture : public sceneworld::SceneWorldFixture<lmtest::RecordingFrameNeighbours> {
 protected:
   static constexpr float kWidth = MailScene::kSceneWidth;
   static constexpr float kHeight = MailScene::kSceneHeight;
   static constexpr int kAvatar = 10250000;
 
+  MailFixture() : SceneWorldFixture(kWidth, kHeight, sceneworld::UiCentre::kNone) {}
   void SetUp() override {
-    ResourceFixture::SetUp();
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(kWidth, kHeight);
-    cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(LM_RESOURCE_DIR);
-    ASSERT_TRUE(m_data.Start());
-    m_events = std::make_unique<LMFramework::LMEventManager>();
-    m_display = std::make_unique<CDisplayContext>();
-    ASSERT_TRUE(m_display->Start());
-    m_toolkit = std::make_unique<CToolkitContext>();
-    ASSERT_TRUE(m_toolkit->Start());
+    ASSERT_NO_FATAL_FAILURE(SceneWorldFixture::SetUp());
     PlayerInfoProbe::queries.clear();
-    toolkittest::ToolkitUnits::moreUnits = [](toolkittest::ToolkitUnits& units) {
+    startLogic([](toolkittest::ToolkitUnits& units) {
       units.addUnit(new NLogic::CBehaviorLocalRecord(), NLogic::CBehaviorLocalRecord::kUnitName);
       units.addUnit(new NLogic::CBehaviorMailSystem(), NLogic::CBehaviorMailSystem::kUnitName);
       units.addUnit(new PlayerInfoProbe(), NLogic::IPlayerInfoEvents::kUnitName);
-    };
-    m_logic = std::make_unique<toolkittest::ScopedLogic>();
+    });
     m_mainUi = std::make_unique<MainUiProbe>();
     m_tap = std::make_unique<MailTap>();
 
@@ -242,28 +237,20 @@ protected:
       return scene;
     });
   }
-  void TearDown() override {
-    director()->replaceScene(cocos2d::CCScene::create());
-    step(2);
-    m_scenes.reset();
-    cocos2d::CCPoolManager::sharedPoolManager()->pop();
-    cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(m_notes);
-    m_notes->release();
+  void endWorld() override {
+    if (m_notes) {
+      cocos2d::CCNotificationCenter::sharedNotificationCenter()->removeAllObservers(m_notes);
+      m_notes->release();
+      m_notes = nullptr;
+    }
     DetailTipsSprite::purgeInstance();
     m_tap.reset();
     m_mainUi.reset();
-    m_logic.reset();
-    m_toolkit.reset();
-    m_display.reset();
-    m_events.reset();
     LMItemInfoConfig::getInstance()->clear();
     LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.erase(kAvatar);
     CRemindWareData::getInstance()->clear();
     LMServersTime::getInstance()->setServersTime(0);
     LMServersTime::getInstance()->setLocalTime(0);
-    m_data.Stop();
-    cocos2d::extension::ActionManager::purge();
-    ResourceFixture::TearDown();
   }
 
   static void addItem(int id, const std::string& name, const std::string& icon) {
@@ -326,10 +313,7 @@ protected:
       if (panel == m_mail) return true;
     return false;
   }
-  void frame() {
-    step();
-    m_events->DispatchQueuedEvents();
-  }
+  void frame() { frames(); }
   // Game time in half-second frames.
   void advance(float seconds) {
     for (float t = 0; t < seconds; t += 0.5f) director()->mainLoop(0.5f);
@@ -338,11 +322,6 @@ protected:
 
   LMMailDialog* dialog() { return m_mail ? m_mail->getMailDialog() : nullptr; }
   cocos2d::ui::Widget* panel() { return m_mail ? m_mail->getMailWidget() : nullptr; }
-  static cocos2d::ui::Widget* FindIn(cocos2d::ui::Widget* parent, const char* name) {
-    if (!parent) return nullptr;
-    if (cocos2d::ui::Widget* child = parent->getChildByName(name)) return child;
-    return parent->getOffspringByName(name);
-  }
   cocos2d::ui::Widget* control(const char* name) { return FindIn(panel(), name); }
   // The widget and every holder above it are visible.
   static bool Seen(cocos2d::ui::Widget* widget) {
@@ -386,17 +365,6 @@ protected:
     return reminders->itemByIndex(reminders->indexByName(key))->bOperateShow;
   }
 
-  // Window pixels of a design point.
-  cocos2d::CCPoint toWindow(const cocos2d::CCPoint& design) {
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const cocos2d::CCRect& port = view->getViewPortRect();
-    return cocos2d::CCPoint(design.x * view->getScaleX() + port.origin.x,
-                            view->getFrameSize().height - port.origin.y - design.y * view->getScaleY());
-  }
-  cocos2d::CCPoint pointIn(cocos2d::ui::Widget* widget, float fx, float fy) {
-    const cocos2d::CCSize size = widget->getSize();
-    return toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width * fx, size.height * fy)));
-  }
   void clickAt(cocos2d::ui::Widget* widget, float fx, float fy) {
     ASSERT_NE(widget, nullptr);
     const cocos2d::CCPoint at = pointIn(widget, fx, fy);
@@ -407,27 +375,11 @@ protected:
     m_events->DispatchQueuedEvents();
   }
   void clickOn(cocos2d::ui::Widget* widget) { clickAt(widget, 0.5f, 0.5f); }
-  void hover(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCPoint at = pointIn(widget, 0.5f, 0.5f);
-    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, viewinput::NameOf(widget)));
-    step();
-  }
-  void hoverAway() {
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(2, 2);
-    step();
-  }
 
   static constexpr int kNow = 1700000000;
 
-  lmtest::TempProgramDir m_program;
-  CDataContext m_data;
-  std::unique_ptr<LMFramework::LMEventManager> m_events;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
-  std::unique_ptr<toolkittest::ScopedLogic> m_logic;
   std::unique_ptr<MainUiProbe> m_mainUi;
   std::unique_ptr<MailTap> m_tap;
-  std::unique_ptr<LMSceneManager> m_scenes;
   NotificationProbe* m_notes = nullptr;
   CRecipientMail* m_mail = nullptr;
   NDisplay::CRecipientMailDetail* m_detail = nullptr;
