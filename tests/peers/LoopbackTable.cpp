@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "Data/Source/CardSet.h"
 #include "peers/TableCards.h"
@@ -28,7 +30,23 @@ constexpr int32_t kCmdOrder = 6;
 constexpr int32_t kCmdTrust = 8;
 constexpr int32_t kCmdSyncHand = 20;
 constexpr int32_t kCmdSectionEnd = 1002;
+constexpr uint16_t kServerInfoId = 15806;
 constexpr int16_t kDealSection = 3;
+constexpr int16_t kBidSection = 4;
+constexpr int16_t kPlaySection = 7;
+// The player's state in the room login's answer: in the room, and at the seat in a running hand.
+constexpr int16_t kInRoomStatus = 0;
+constexpr int16_t kPlayingStatus = 3;
+// The server information's kind that carries the table's state, and its stored table messages.
+constexpr int16_t kTableStateInfo = 2;
+constexpr int16_t kStoredMsgTlv = 10008;
+// The seconds of a turn, as the base information gives them.
+constexpr int32_t kTurnSeconds = 20;
+// The room of each of the two latest plays in the table's snapshot.
+constexpr size_t kPlayRoom = sizeof(GameSvr::TableMsgReplay::acLastCards);
+static_assert(sizeof(GameSvr::TableMsgReplay::acThisCards) == kPlayRoom, "both plays have the same room");
+// A seat's played cards in the card record end with this byte.
+constexpr uint8_t kPlayEnd = 255;
 constexpr size_t kDealt = 17;
 // A bot calls with a hand of this strength and robs with one of the second.
 constexpr int kCallStrength = 7;
@@ -95,6 +113,16 @@ CLoopbackTable::Setup CLoopbackTable::SetupFor(int16_t tableId, int16_t chair, i
 }
 
 std::string CLoopbackTable::LoginReply(const Setup& setup, uint32_t dialogId) {
+  return LoginReplyAt(setup, dialogId, kInRoomStatus);
+}
+
+std::string CLoopbackTable::RoomLoginReply(uint32_t dialogId) const {
+  Setup now = m_setup;
+  now.player.beans = m_beans[m_setup.player.chair];
+  return LoginReplyAt(now, dialogId, handRuns() ? kPlayingStatus : kInRoomStatus);
+}
+
+std::string CLoopbackTable::LoginReplyAt(const Setup& setup, uint32_t dialogId, int16_t status) {
   auto reply = std::make_unique<GameSvr::CResponseLoginRZPara>();
   reply->dwResultID = 0;
   reply->nValue2 = 0;
@@ -102,7 +130,7 @@ std::string CLoopbackTable::LoginReply(const Setup& setup, uint32_t dialogId) {
   reply->iValue7 = 0;
   reply->nTLVNum = 1;
   tablemsg::PlayerInfo(reply->astTLV[0], setup.player, setup.tableId);
-  reply->astTLV[0].stValue.stPlayerInfo.nPlayerStatus = 0;  // in the room, not seated yet
+  reply->astTLV[0].stValue.stPlayerInfo.nPlayerStatus = status;
   return PackedPara(*reply);
 }
 
@@ -128,6 +156,15 @@ std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
   } else if (request.msgId == kReadyId && (m_phase == Phase::kResult || m_phase == Phase::kEmpty)) {
     outs.push_back(P::ReplyOut(tablemsg::ReadyReply()));
     msgs = deal();
+  } else if (request.msgId == kServerInfoId && handRuns()) {
+    // The player is back: the deal is over for the seat, and the hand goes on from its state.
+    if (m_phase == Phase::kDealing) {
+      m_phase = Phase::kBidding;
+      Msgs moved;
+      runBots(moved);
+    }
+    ++m_replays;
+    outs.push_back(P::ReplyOut(serverInfoReply()));
   } else if (request.msgId == P::kPlayId) {
     const auto cmd = tablemsg::CommandOf(request);
     if (cmd == nullptr) return outs;
@@ -160,6 +197,7 @@ std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
       case kCmdTrust: {
         // The seat's trusteeship as the player set it, while a hand runs.
         if (m_phase == Phase::kEmpty || m_phase == Phase::kResult) break;
+        m_playerTrusts = cmd->stBody.stTrust.bTrust != 0;
         GameSvr::TableMsg trust = tablemsg::MsgOf(8);
         trust.stBody.stTrust.bTrustChair = static_cast<uint8_t>(player);
         trust.stBody.stTrust.iTrustFlags = cmd->stBody.stTrust.bTrust != 0 ? 1 : 0;
@@ -221,6 +259,8 @@ CLoopbackTable::Msgs CLoopbackTable::deal() {
   m_lastType = m_lastMax = 0;
   std::fill(std::begin(m_plays), std::end(m_plays), 0);
   m_bombs = m_actions = 0;
+  m_acts.clear();
+  m_playerTrusts = false;
   m_multiple = 1;
   m_phase = Phase::kDealing;
 
@@ -363,6 +403,7 @@ std::string CLoopbackTable::fault(const GameSvr::TableMsgGiveCmd& give) const {
 
 void CLoopbackTable::act(int chair, const std::vector<uint8_t>& codes, int32_t type, int32_t max, Msgs& out) {
   ++m_actions;
+  m_acts.push_back({chair, codes});
   if (!codes.empty()) {
     std::vector<uint8_t>& hand = m_hands[chair];
     for (uint8_t code : codes) hand.erase(std::find(hand.begin(), hand.end(), code));
@@ -412,6 +453,112 @@ void CLoopbackTable::finish(Msgs& out) {
   out.push_back(msg);
   m_phase = Phase::kResult;
   m_endPending = true;
+}
+
+CLoopbackTable::Msgs CLoopbackTable::replay() const {
+  const int player = m_setup.player.chair;
+  Msgs out;
+  if (m_landlord >= 0) {
+    GameSvr::TableMsg bottom = tablemsg::MsgOf(25);
+    bottom.stBody.stBeneath.bLordChair = static_cast<uint8_t>(m_landlord);
+    bottom.stBody.stBeneath.chBeneathCardNum = static_cast<int8_t>(m_bottom.size());
+    std::memcpy(bottom.stBody.stBeneath.acBeneathCards, m_bottom.data(), m_bottom.size());
+    bottom.stBody.stBeneath.bBottomMulti = 1;
+    bottom.stBody.stBeneath.iBottomMultiDescLen = 0;
+    out.push_back(bottom);
+  }
+
+  GameSvr::TableMsg snapshot = tablemsg::MsgOf(18);
+  GameSvr::TableMsgReplay& r = snapshot.stBody.stReplay;
+  r.chMyChair = static_cast<int8_t>(player);
+  const bool playing = m_phase == Phase::kPlaying;
+  r.bSection = static_cast<uint8_t>(playing ? kPlaySection : m_phase == Phase::kBidding ? kBidSection : kDealSection);
+  r.chOnTurnChair = static_cast<int8_t>(playing ? m_onTurn : bidderOnTurn());
+  // The latest action, the one before it, and the seat of the latest play with cards.
+  const Act* latest = m_acts.empty() ? nullptr : &m_acts.back();
+  const Act* before = m_acts.size() < 2 ? nullptr : &m_acts[m_acts.size() - 2];
+  const auto fill = [](const Act* act, int8_t& chair, int16_t& count, uint8_t* cards) {
+    chair = static_cast<int8_t>(act != nullptr ? act->chair : -1);
+    const size_t n = act != nullptr ? std::min(act->codes.size(), kPlayRoom) : 0;
+    count = static_cast<int16_t>(n);
+    if (n > 0) std::memcpy(cards, act->codes.data(), n);
+  };
+  fill(before, r.chLastChair, r.nLastCardNum, r.acLastCards);
+  fill(latest, r.chThisChair, r.nThisCardNum, r.acThisCards);
+  r.chThisGiveChair = -1;
+  for (auto it = m_acts.rbegin(); it != m_acts.rend() && r.chThisGiveChair < 0; ++it)
+    if (!it->codes.empty()) r.chThisGiveChair = static_cast<int8_t>(it->chair);
+  r.chLordChair = static_cast<int8_t>(m_landlord);
+  for (int c = 0; c < 3; ++c) {
+    int8_t bid = 0;
+    for (const Bid& b : m_bids) bid = b.chair == c ? b.value : bid;
+    r.abOrder[c] = static_cast<uint8_t>(bid);
+    r.abMultiType[c] = 0;
+    r.abShare[c] = 0;
+    r.astHandCards[c].nCardNum = static_cast<int16_t>(m_hands[c].size());
+    if (!m_hands[c].empty()) std::memcpy(r.astHandCards[c].acCards, m_hands[c].data(), m_hands[c].size());
+    r.aiTrust[c] = c == player && m_playerTrusts ? 1 : 0;
+    r.aiMulti[c] = static_cast<int32_t>(m_multiple);
+    r.anPlayerValue[c] = 0;
+  }
+  r.iRemainTime = kTurnSeconds;
+  r.iSceneID = 0;
+  r.nRoundIDLen = 0;
+  r.iTurnElapsed = 0;
+  r.iValue = 0;
+  r.iTotalTimeOutLeft = 0;
+  out.push_back(snapshot);
+
+  GameSvr::TableMsg seat = tablemsg::MsgOf(24);
+  seat.stBody.stOtherReplay.bReplayChair = static_cast<uint8_t>(player);
+  out.push_back(seat);
+
+  GameSvr::TableMsg record = tablemsg::MsgOf(36);
+  for (int c = 0; c < 3; ++c) {
+    std::vector<uint8_t> stream;
+    for (const Act& act : m_acts) {
+      if (act.chair != c || act.codes.empty()) continue;
+      stream.insert(stream.end(), act.codes.begin(), act.codes.end());
+      stream.push_back(kPlayEnd);
+    }
+    GameSvr::RememberCardList& list = record.stBody.stRememberCard.astPlayedCards[c];
+    const size_t count = std::min(stream.size(), sizeof list.acCards);
+    list.bCardNum = static_cast<uint8_t>(count);
+    if (count > 0) std::memcpy(list.acCards, stream.data(), count);
+  }
+  out.push_back(record);
+  out.push_back(tablemsg::MultiSync(m_multiple));
+  return out;
+}
+
+std::string CLoopbackTable::serverInfoReply() const {
+  auto reply = std::make_unique<GameSvr::CResponseSvrInfoRZPara>();
+  reply->dwResultID = 0;
+  reply->nInfoType = kTableStateInfo;
+  int16_t count = 0;
+  for (const tablemsg::SeatRecord& bot : m_setup.bots) {
+    tablemsg::SeatRecord now = bot;
+    now.beans = m_beans[bot.chair];
+    GameSvr::GameSvrTLV& tlv = reply->astTLV[count++];
+    tablemsg::PlayerInfo(tlv, now, m_setup.tableId);
+    tlv.stValue.stPlayerInfo.nPlayerStatus = kPlayingStatus;
+  }
+  // Stored so that the client, which takes the second and the third stored message before the
+  // first and the rest after its own reconnect notice, takes them in the replay's order.
+  const Msgs msgs = replay();
+  std::vector<size_t> order;
+  if (msgs.size() >= 3) order = {2, 0, 1};
+  for (size_t i = order.size(); i < msgs.size(); ++i) order.push_back(i);
+  for (size_t i : order) {
+    const std::string bytes = tablemsg::Packed(msgs[i]);
+    GameSvr::GameSvrTLV& tlv = reply->astTLV[count++];
+    tlv.nType = kStoredMsgTlv;
+    tlv.stValue.stTlv10008.nMsgLen = static_cast<int16_t>(bytes.size());
+    std::memcpy(tlv.stValue.stTlv10008.szMsg, bytes.data(),
+                std::min(bytes.size(), sizeof tlv.stValue.stTlv10008.szMsg));
+  }
+  reply->nTLVNum = count;
+  return PackedPara(*reply);
 }
 
 }  // namespace peers

@@ -15,6 +15,12 @@
 // the multiple and the result (scores and beans: the stake is the base times the multiple,
 // doubled per bomb and for a spring; the landlord wins or loses it twice), then the room's game
 // end; the table waits for the next ready.
+// The table keeps the player's seat while a hand runs. A player who comes back (a room login
+// answered by RoomLoginReply, as playing) and asks for the table's state (15806) gets the two
+// other seats and the hand as it stands: the bottom cards once there is a landlord, the
+// table's snapshot, the player's seat as the others hear it, the card record and the
+// multiples; the hand then goes on from there. A return during the deal counts as the end of
+// the deal for the player's seat.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +55,10 @@ public:
   // 0, the dialog id and the player's record (id, uin, table, chair, nickname, beans); empty when
   // it does not pack.
   static std::string LoginReply(const Setup& setup, uint32_t dialogId);
+  // The room login's answer as the table stands, for a host that answers every room login from
+  // the table: as LoginReply while no hand runs; while one runs, the player at the seat in the
+  // running hand (state 3: a return to a game in progress) with the beans as they stand.
+  std::string RoomLoginReply(uint32_t dialogId) const;
 
   explicit CLoopbackTable(Setup setup);
   ~CLoopbackTable() override;
@@ -61,6 +71,12 @@ public:
     int8_t value;  // 1 call, -1 no call, 2 rob, -2 no rob
   };
   Phase phase() const { return m_phase; }
+  // A hand is dealt and not yet over: the server keeps the player's seat in it.
+  bool handRuns() const {
+    return m_phase == Phase::kDealing || m_phase == Phase::kBidding || m_phase == Phase::kPlaying;
+  }
+  // The answers to the player's requests for the table's state (15806) so far.
+  int replays() const { return m_replays; }
   int playerChair() const { return m_setup.player.chair; }
   // Deals made so far (a deal again after nobody called counts).
   int deals() const { return m_deals; }
@@ -103,6 +119,11 @@ private:
   std::string fault(const GameSvr::TableMsgGiveCmd& give) const;
   std::unique_ptr<CardSet> lastPlay() const;
   std::vector<CGamePeer::Out> wrap(const Msgs& msgs) const;
+  // The running hand's state for a returning player, in the order the client is to take it.
+  Msgs replay() const;
+  // The answer to a request for the table's state (15806) while a hand runs.
+  std::string serverInfoReply() const;
+  static std::string LoginReplyAt(const Setup& setup, uint32_t dialogId, int16_t status);
 
   Setup m_setup;
   Phase m_phase = Phase::kEmpty;
@@ -133,6 +154,14 @@ private:
   int64_t m_multiple = 1;
   int m_refusals = 0;
   std::string m_lastRefusal;
+  // Every play and pass of the hand, in order (no codes: a pass).
+  struct Act {
+    int chair;
+    std::vector<uint8_t> codes;
+  };
+  std::vector<Act> m_acts;
+  bool m_playerTrusts = false;
+  int m_replays = 0;
   std::unique_ptr<GameSvr::TableMsgResult> m_pResult;
   bool m_endPending = false;  // the room's game end goes out after the result
 };

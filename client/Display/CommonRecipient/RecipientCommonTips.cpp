@@ -17,6 +17,8 @@
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
 #include "GameLogic/Logic/PlayerConfigSave.h"
+#include "GameLogic/NOVA/NovaGameService.h"
+#include "sdk/Data/NovaDataMgr.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/TipsDialog.h"
@@ -45,6 +47,18 @@ const std::map<int32_t, uint32_t>& QueryErrorTexts() {
 }
 
 bool QuitsProgram(int nKind) { return nKind == 1 || nKind == 11 || nKind == 12 || nKind == 14; }
+
+// The game service's room states while a room is being entered and once it is.
+constexpr int kRoomEntering = 3;
+constexpr int kInRoom = 4;
+
+// A room entry is under way or done: the held game's return may already be on its way (the
+// login takes it up without asking).
+bool RoomEntryStarted() {
+  NovaGameService* facade = NovaGameService::GetInstancePtr();
+  const NOVA::UserInfo* user = facade ? facade->GetUserInfo() : nullptr;
+  return user && (user->nRoomStatus == kRoomEntering || user->nRoomStatus == kInRoom);
+}
 
 // Play modes whose scenes are never entered again from the in-session prompt.
 bool KeepsOutOfSession(int32_t nPlayMode) {
@@ -203,6 +217,10 @@ void CRecipientCommonTips::onDialogOK(int nKind, cocos2d::ui::LMDialogBase* pDia
 void CRecipientCommonTips::onDialogCancel(int nKind, cocos2d::ui::LMDialogBase*) {
   // Only the question whether to return to an unfinished game has a follow-up.
   if (nKind != kKindHeldGame) return;
+  // Declined too late: the return is already entering the held game's room (or in it), and the
+  // table that follows needs the held game's scene. Forgetting it now would leave the player
+  // seated at the server with no table to show.
+  if (RoomEntryStarted()) return;
   CEventManager* bus = CEventManager::GetInstancePtr();
   bus->SendEvent(LM_EV_UTE_REQ_HIDE_ENTER_ROOM_LOADING, nullptr);
   LMDataManager* store = LMDataManager::GetInstancePtr();
