@@ -99,7 +99,10 @@ protected:
   // Waits until the directory has answered `more` web requests more than before and the bridge
   // has handed every answer over.
   bool Answered(size_t before, size_t more) {
-    return RunUntil([&] { return directory.CountOf(15502) >= before + more && HttpToCsProtocol::PendingCount() == 0; });
+    return RunUntil([&] {
+      const HttpToCsProtocol* bridge = Unit<HttpToCsProtocol>();
+      return directory.CountOf(15502) >= before + more && bridge != nullptr && bridge->PendingCount() == 0;
+    });
   }
   // The web requests the directory heard from the given one on: the CGI index and the zip flag.
   std::vector<std::pair<int32_t, int>> WebRequests(size_t from) {

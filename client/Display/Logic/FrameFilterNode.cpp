@@ -1,8 +1,8 @@
 // The filtered copy of the frame behind a panel.
 #include "Display/Logic/FrameFilterNode.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -74,12 +74,17 @@ void LMFrameFilterNode::captureAndRebuild() {
     return;
   }
   // The frame buffer's rows run bottom up; a picture's top down. The rows are turned over in
-  // place and the pixels handed on, not copied: a panel may copy the frame every frame.
+  // place, a row at a time through one spare row, and the pixels handed on, not copied: a panel
+  // may copy the frame every frame.
   const size_t row = static_cast<size_t>(w) * 4;
-  for (int y = 0; y < h / 2; ++y)
-    std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)),
-                     pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y + 1)),
-                     pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(h - 1 - y)));
+  std::vector<unsigned char> spare(row);
+  for (int y = 0; y < h / 2; ++y) {
+    unsigned char* upper = pixels.data() + row * static_cast<size_t>(y);
+    unsigned char* lower = pixels.data() + row * static_cast<size_t>(h - 1 - y);
+    std::memcpy(spare.data(), upper, row);
+    std::memcpy(upper, lower, row);
+    std::memcpy(lower, spare.data(), row);
+  }
   cocos2d::CCImage image;
   if (!image.initWithSharedData(std::make_shared<const std::vector<unsigned char>>(std::move(pixels)), w, h, true))
     return;

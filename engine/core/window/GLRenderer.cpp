@@ -306,8 +306,13 @@ bool CGLRenderer::readDrawnPixels(int x, int y, int width, int height, std::vect
   const int right = std::min(x + width, limitW), top = std::min(y + height, limitH);
   if (right <= left || top <= bottom) return true;
   const int w = right - left, h = top - bottom;
-  std::vector<unsigned char> block(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  // A block wholly inside the framebuffer is read where it goes, with no copy in between.
+  if (w == width && h == height) {
+    glReadPixels(left, bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba->data());
+    return true;
+  }
+  std::vector<unsigned char> block(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   glReadPixels(left, bottom, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
   const size_t row = static_cast<size_t>(w) * 4;
   for (int r = 0; r < h; ++r) {

@@ -7,7 +7,6 @@
 #include <link.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/base/CCLog.h"
 #include "engine/core/input/CCIMEDispatcher.h"
@@ -94,6 +93,19 @@ int engineButton(Uint8 button) {
     case SDL_BUTTON_MIDDLE: return kCCMouseButtonMiddle;
     default: return -1;
   }
+}
+
+// A frame's RGBA pixels kept bottom row first, turned top row first: each row appended once,
+// with no zeroed block written over.
+std::vector<unsigned char> topRowFirst(const std::vector<unsigned char>& bottomUp, int width, int height) {
+  const size_t stride = static_cast<size_t>(width) * 4;
+  std::vector<unsigned char> rows;
+  rows.reserve(bottomUp.size());
+  for (int y = height - 1; y >= 0; --y) {
+    const auto from = bottomUp.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<size_t>(y));
+    rows.insert(rows.end(), from, from + static_cast<std::ptrdiff_t>(stride));
+  }
+  return rows;
 }
 
 // The labels measure and draw with the window's font; the fixed metrics stay when it is missing.
@@ -280,12 +292,8 @@ std::vector<unsigned char> CSdlWindow::readFrame(int* width, int* height) {
   // The front buffer is not readable: the last frame kept before it was shown.
   drawLastFrame();
   const bool kept = m_bKeepFrame || m_bOnDemand;
-  std::vector<unsigned char> rows;
-  if (!kept || m_lastFrame.empty()) return rows;
-  const size_t stride = static_cast<size_t>(m_lastWidth) * 4;
-  rows.resize(m_lastFrame.size());
-  for (int y = 0; y < m_lastHeight; ++y)
-    std::memcpy(&rows[stride * y], &m_lastFrame[stride * (m_lastHeight - 1 - y)], stride);
+  if (!kept || m_lastFrame.empty()) return {};
+  std::vector<unsigned char> rows = topRowFirst(m_lastFrame, m_lastWidth, m_lastHeight);
   if (width) *width = m_lastWidth;
   if (height) *height = m_lastHeight;
   return rows;
@@ -297,10 +305,7 @@ bool CSdlWindow::saveLastFrame(const std::string& path) {
     CCLog("Window: no frame was drawn to save as %s", path.c_str());
     return false;
   }
-  const size_t stride = static_cast<size_t>(m_lastWidth) * 4;
-  std::vector<unsigned char> rows(m_lastFrame.size());
-  for (int y = 0; y < m_lastHeight; ++y)
-    std::memcpy(&rows[stride * y], &m_lastFrame[stride * (m_lastHeight - 1 - y)], stride);
+  std::vector<unsigned char> rows = topRowFirst(m_lastFrame, m_lastWidth, m_lastHeight);
   CCImage* image = new CCImage();
   bool ok = image->initWithRawData(rows.data(), rows.size(), m_lastWidth, m_lastHeight, true) &&
             image->saveToFile(path.c_str(), false);

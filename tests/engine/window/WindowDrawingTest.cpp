@@ -304,9 +304,12 @@ TEST_F(WindowDrawingTest, FrameBufferReadInsideTheFrameSeesWhatWasDrawnBeforeIt)
   CCLayerColor* red = CCLayerColor::create(ccc4(255, 0, 0, 255), 40, 30);
   red->setPosition(ccp(20, 10));
   scene->addChild(red, 1);
-  // Straddles the red block, the blue ground and the window's left edge.
+  // Straddles the red block, the blue ground and the window's left edge; the second lies wholly
+  // inside the window, over the red block's top-right corner (read straight into its block).
   FrameReader* reader = FrameReader::create(-10, 0, 100, 50);
   scene->addChild(reader, 2);
+  FrameReader* inside = FrameReader::create(50, 30, 40, 20);
+  scene->addChild(inside, 2);
   CCLayerColor* later = CCLayerColor::create(ccc4(0, 255, 0, 255), 30, 30);
   later->setPosition(ccp(70, 10));
   scene->addChild(later, 3);
@@ -314,16 +317,27 @@ TEST_F(WindowDrawingTest, FrameBufferReadInsideTheFrameSeesWhatWasDrawnBeforeIt)
 
   ASSERT_TRUE(reader->ok);
   ASSERT_EQ(reader->pixels.size(), 100u * 50u * 4u);
+  ASSERT_TRUE(inside->ok);
+  ASSERT_EQ(inside->pixels.size(), 40u * 20u * 4u);
   const struct {
     const char* what;
+    const FrameReader* read;
     int x, y;
     Rgba want;
   } kCases[] = {
-      {"left of the window", 5, 20, Rgba{0, 0, 0, 0}}, {"blue ground", 15, 5, kBlue},
-      {"red block, drawn before", 35, 20, kRed},       {"red block's top-right corner", 69, 39, kRed},
-      {"above the red block", 35, 45, kBlue},          {"green block, drawn after", 90, 20, kBlue},
+      {"left of the window", reader, 5, 20, Rgba{0, 0, 0, 0}},
+      {"blue ground", reader, 15, 5, kBlue},
+      {"red block, drawn before", reader, 35, 20, kRed},
+      {"red block's top-right corner", reader, 69, 39, kRed},
+      {"above the red block", reader, 35, 45, kBlue},
+      {"green block, drawn after", reader, 90, 20, kBlue},
+      {"inside: red block's bottom-left", inside, 0, 0, kRed},
+      {"inside: red block's top-right corner", inside, 9, 9, kRed},
+      {"inside: right of the red block", inside, 10, 5, kBlue},
+      {"inside: above the red block", inside, 5, 10, kBlue},
+      {"inside: green block, drawn after", inside, 35, 5, kBlue},
   };
-  for (const auto& c : kCases) EXPECT_TRUE(colourNear(reader->at(c.x, c.y), c.want)) << c.what;
+  for (const auto& c : kCases) EXPECT_TRUE(colourNear(c.read->at(c.x, c.y), c.want)) << c.what;
   // The frame itself shows both blocks.
   EXPECT_TRUE(colourNear(pixelAt(80, 20), kGreen));
 
