@@ -68,8 +68,7 @@
 #include "support/GameLogicStart.h"
 #include "support/RecordingFrameNeighbours.h"
 #include "support/RecordingUrls.h"
-#include "support/TempProgramDir.h"
-#include "support/ResizeNotice.h"
+#include "support/SceneWorld.h"
 #include "support/ViewInput.h"
 
 namespace missiontest {
@@ -226,36 +225,21 @@ public:
   }
 };
 
-class MissionFixture : public enginetest::ResourceFixture {
+class MissionFixture : public sceneworld::SceneWorldFixture<lmtest::RecordingFrameNeighbours> {
 protected:
-  class Units : public LMFramework::CLogicUnitManagerBase {
-  public:
-    using CLogicUnitManagerBase::addUnit;
-    void createUnits() override {
-      addUnit(new MissionStatistics(), NLogic::IClientStatistic::kUnitName);
-      addUnit(new MissionPlayerInfo(), NLogic::IPlayerInfoEvents::kUnitName);
-      addUnit(new MissionItems(), NLogic::IItemQuery::kUnitName);
-      addUnit(new MissionDayRecord(), NLogic::ILocalDayRecord::kUnitName);
-      addUnit(new NLogic::CBehaviorMission(), NLogic::CBehaviorMission::kUnitName);
-    }
-  };
-
+  MissionFixture() : SceneWorldFixture(960, 640) {}
   void SetUp() override {
-    ResourceFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(SceneWorldFixture::SetUp());
     Notes().clear();
-    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(960, 640);
-    cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(LM_RESOURCE_DIR);
-    ASSERT_TRUE(m_data.Start());
-    m_events = std::make_unique<LMFramework::LMEventManager>();
-    m_centre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
-    m_display = std::make_unique<CDisplayContext>();
-    ASSERT_TRUE(m_display->Start());
-    m_toolkit = std::make_unique<CToolkitContext>();
-    ASSERT_TRUE(m_toolkit->Start());
     CWidgetCache::getInstance()->loadKeyFilesFrom(std::string(LM_RESOURCE_DIR) + "/");
-    NLogic::CGameLogicComponent::SetDownloadManagerMaker([] { return new toolkittest::NoDownloads(); });
-    lm_common::ComponentManager::GetInstance()->GenComponent("LMDownloadManager")->setId("lm_download");
-    lmtest::StartGameLogicWith<Units>();
+    // The mission unit's statistics stand in place of the toolkit's.
+    startLogic([](toolkittest::ToolkitUnits& units) {
+      units.addUnit(new MissionStatistics(), NLogic::IClientStatistic::kUnitName);
+      units.addUnit(new MissionPlayerInfo(), NLogic::IPlayerInfoEvents::kUnitName);
+      units.addUnit(new MissionItems(), NLogic::IItemQuery::kUnitName);
+      units.addUnit(new MissionDayRecord(), NLogic::ILocalDayRecord::kUnitName);
+      units.addUnit(new NLogic::CBehaviorMission(), NLogic::CBehaviorMission::kUnitName);
+    });
     // After the logic: the facade the mission unit finds is the last one made.
     m_facade = std::make_unique<NovaGameService>(&m_sdk);
     m_music = std::make_unique<NamedHandler>(LMMissionPanel::kMusicController);
@@ -278,26 +262,13 @@ protected:
     LMDataManager::GetInstancePtr()->m_bIsLogicInGame = false;
     outer()->m_un64RegisterTime = 0;
   }
-  void TearDown() override {
-    director()->replaceScene(cocos2d::CCScene::create());
-    step(2);
-    m_scenes.reset();
-    cocos2d::CCPoolManager::sharedPoolManager()->pop();
+  void endWorld() override {
     m_local.reset();
     m_music.reset();
     m_facade.reset();
-    lmtest::StopGameLogic();
-    NLogic::CGameLogicComponent::SetDownloadManagerMaker(nullptr);
-    m_toolkit.reset();
-    m_display.reset();
-    m_centre.reset();
-    m_events.reset();
     store()->reset();
     store()->m_stMissionSysInfo = MissionSystemInfo();
     LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = false;
-    m_data.Stop();
-    cocos2d::extension::ActionManager::purge();
-    ResourceFixture::TearDown();
   }
 
   // Takes the mission unit out of the game logic: a plain unit stands under its name.
@@ -306,7 +277,7 @@ protected:
         lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
     ASSERT_NE(logic, nullptr);
     for (LMFramework::CLogicUnitManagerBase* manager : {logic->getOuterUnitManager(), logic->getInnerUnitManager()})
-      if (auto* units = dynamic_cast<Units*>(manager))
+      if (auto* units = dynamic_cast<toolkittest::ToolkitUnits*>(manager))
         units->addUnit(new MissionPlainUnit(), NLogic::CBehaviorMission::kUnitName);
     NLogic::CBehaviorMission* missions = nullptr;
     ASSERT_FALSE(getBehavior(&missions));
@@ -353,10 +324,7 @@ protected:
     m_scenes->replaceScene(sceneName);
     step();
     ASSERT_NE(scene(), nullptr);
-    // Fitted to the window as the program's scenes are: the root given to the resize manager on
-    // entry, then the resize notice.
-    NDisplay::CResizeManager::getInstance()->setRootWidget(scene()->getWidget());
-    ASSERT_TRUE(lmtest::SendResizeNotice());
+    ASSERT_NO_FATAL_FAILURE(fitToWindow(scene()->getWidget()));
     step();
   }
   MissionScene* scene() { return dynamic_cast<MissionScene*>(director()->getRunningScene()); }
@@ -378,17 +346,9 @@ protected:
     CEventManager::GetInstancePtr()->SendEvent(eventId, &param);
     frame();
   }
-  void frame() {
-    step();
-    m_events->DispatchQueuedEvents();
-  }
+  void frame() { frames(); }
 
   cocos2d::ui::Widget* root() { return m_recipient ? m_recipient->getMissionWidgetRoot() : nullptr; }
-  static cocos2d::ui::Widget* FindIn(cocos2d::ui::Widget* parent, const char* name) {
-    if (!parent) return nullptr;
-    if (cocos2d::ui::Widget* child = parent->getChildByName(name)) return child;
-    return parent->getOffspringByName(name);
-  }
   cocos2d::ui::Widget* find(const char* name) { return FindIn(root(), name); }
   cocos2d::ui::CustomListView* list(const char* name) { return dynamic_cast<cocos2d::ui::CustomListView*>(find(name)); }
   // The rows of a list view.
@@ -426,33 +386,16 @@ protected:
     return nullptr;
   }
 
-  // Window pixels of a design point.
-  cocos2d::CCPoint toWindow(const cocos2d::CCPoint& design) {
-    cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    const cocos2d::CCRect& port = view->getViewPortRect();
-    return cocos2d::CCPoint(design.x * view->getScaleX() + port.origin.x,
-                            view->getFrameSize().height - port.origin.y - design.y * view->getScaleY());
-  }
-  cocos2d::CCPoint centreOf(cocos2d::ui::Widget* widget) {
-    const cocos2d::CCSize size = widget->getSize();
-    return toWindow(widget->convertToWorldSpace(cocos2d::CCPoint(size.width * 0.5f, size.height * 0.5f)));
-  }
   void clickOn(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
-    const cocos2d::CCPoint at = centreOf(widget);
+    const cocos2d::CCPoint at = pointIn(widget, 0.5f, 0.5f);
     ASSERT_NO_FATAL_FAILURE(viewinput::ClickAt(at, viewinput::NameOf(widget)));
     step(30);  // no double click with the next one
     m_events->DispatchQueuedEvents();
   }
   void hover(cocos2d::ui::Widget* widget) {
     ASSERT_NE(widget, nullptr);
-    const cocos2d::CCPoint at = centreOf(widget);
-    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, viewinput::NameOf(widget)));
-    step();
-  }
-  void hoverAway() {
-    cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(2, 2);
-    step();
+    SceneWorldFixture::hover(widget);
   }
   // The notes that start with the prefix.
   static Lines only(const std::string& prefix) {
@@ -462,18 +405,10 @@ protected:
     return out;
   }
 
-  lmtest::TempProgramDir m_program;
-  CDataContext m_data;
-  lmtest::RecordingFrameNeighbours m_neighbours;
-  std::unique_ptr<LMFramework::LMEventManager> m_events;
-  std::unique_ptr<LMFramework::LMUIEventCenter> m_centre;
-  std::unique_ptr<CDisplayContext> m_display;
-  std::unique_ptr<CToolkitContext> m_toolkit;
   MissionService m_sdk;
   std::unique_ptr<NovaGameService> m_facade;
   std::unique_ptr<NamedHandler> m_music;
   std::unique_ptr<MissionLocalEvents> m_local;
-  std::unique_ptr<LMSceneManager> m_scenes;
   MissionUrls m_urls;
   CRecipientMission* m_recipient = nullptr;
 };
