@@ -394,13 +394,13 @@ bool WriteLobbyTables(const std::string& dir) {
 
 // Every road into a room (a mode card, a room of the list, quick start, the held game) ends in
 // the room the directory recommends: the game server books the route, logs the player in with
-// the player's record (nickname and all) for the table's seat and answers the hellos and plays
-// there.
-bool SeatAtTable(peers::CGamePeer& game, const peers::CLoopbackTable::Setup& table) {
-  const std::string login = peers::CLoopbackTable::LoginReply(table, 101);
-  if (login.empty()) return false;
+// the player's record (nickname and all) for the table's seat, as the table stands (a hand still
+// running takes the player back into it), and answers the hellos and plays there.
+bool SeatAtTable(peers::CGamePeer& game, const peers::CLoopbackTable& table, uint32_t dialogId) {
+  if (table.RoomLoginReply(dialogId).empty()) return false;
   game.AnswerBookRoutes(0);
-  game.SetReply(peers::CGamePeer::kLoginId, login);
+  game.SetReplyMaker(peers::CGamePeer::kLoginId,
+                     [&table, dialogId](const peers::PeerPacket&) { return table.RoomLoginReply(dialogId); });
   game.AnswerHelloAndPlay();
   return true;
 }
@@ -567,14 +567,18 @@ int main(int argc, char** argv) {
     lock.lockRoom = lock.room;
   }
   // Either road ends at table 7, where two bots sit beside the player; every run deals other cards.
+  // The player's id at the game server, also the room login's dialog id.
+  constexpr int32_t kTablePlayerId = 101;
   peers::CLoopbackTable::Setup table =
-      peers::CLoopbackTable::SetupFor(7, 0, 101, kUin, 12000, static_cast<uint32_t>(time(nullptr)));
+      peers::CLoopbackTable::SetupFor(7, 0, kTablePlayerId, kUin, 12000, static_cast<uint32_t>(time(nullptr)));
   table.player.nick = kNick;
-  if (!SeatAtTable(game, table)) {
+  // The game server owns the table; its room login answers from it.
+  auto hosted = std::make_unique<peers::CLoopbackTable>(table);
+  if (!SeatAtTable(game, *hosted, kTablePlayerId)) {
     std::fprintf(stderr, "local-servers: the room login answer does not pack\n");
     return 1;
   }
-  game.HostBotTable(std::make_unique<peers::CLoopbackTable>(table));
+  game.HostBotTable(std::move(hosted));
   directory.SetReply(6100, peers::RecommendPara(lock, kGameId));
   const auto post = AnswerLobby(directory, kUin, session.webKey);
   report.SetReplyMaker(23801, peers::QualityReportPara);
