@@ -36,6 +36,14 @@ void CheckNothingOutside(const std::string& run) {
 
 }  // namespace
 
+#ifdef LM_LIBFUZZER
+// libarchive sizes its buffers by the archive's stated sizes and takes an allocation that fails
+// as a damaged archive (the unpacker then refuses it). Here a C allocation beyond what the
+// sanitizer serves fails too, as it does in the program, rather than end the run; operator new
+// still reports one.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+#endif
+
 LM_FUZZ_TARGET(decompress_7z) {
   const std::string run = OwnScratch() + "/run";
   const std::string archive = run + "/in.7z";
