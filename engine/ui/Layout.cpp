@@ -182,8 +182,15 @@ void Layout::visit() {
                      ccc4(255, 255, 255, 255));
   renderer->drawTriangles(nullptr, kCCBlendFuncDefault, area.data(), area.size());
   renderer->useStencil();
+  // A read-back of the frame among the children steps out of the clipping to draw what was
+  // queued outside it, then marks the rectangle again.
   CCBatchNodeMgr* deferred = CCBatchNodeMgr::GetInstance();
-  deferred->BeginPhase();
+  deferred->BeginPhase([renderer] { renderer->endStencil(); },
+                       [renderer, area] {
+                         renderer->beginStencil(1.f, false);
+                         renderer->drawTriangles(nullptr, kCCBlendFuncDefault, area.data(), area.size());
+                         renderer->useStencil();
+                       });
   Widget::visit();
   deferred->EndPhase();
   renderer->endStencil();

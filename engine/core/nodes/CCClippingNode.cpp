@@ -51,6 +51,18 @@ void CCClippingNode::onExit() {
   CCNode::onExit();
 }
 
+void CCClippingNode::markStencil() {
+  // The stencil lies in the clipping node's own space: it is drawn as if it were a child, so
+  // that the node's place and scale (and its parents') apply to it as to the clipped children.
+  CCBatchNodeMgr* deferred = CCBatchNodeMgr::GetInstance();
+  CCNode* const home = m_pStencil->getParent();
+  m_pStencil->setParent(this);
+  deferred->BeginPhase();
+  m_pStencil->visit();
+  deferred->EndPhase();
+  m_pStencil->setParent(home);
+}
+
 void CCClippingNode::visit() {
   if (!m_bVisible) return;
   // The stencil is walked first, into the stencil buffer when a window draws.
@@ -61,18 +73,20 @@ void CCClippingNode::visit() {
   // Covering the scene, it covers what was queued outside its clipping.
   drawQueuedBelow();
   if (renderer) renderer->beginStencil(m_fAlphaThreshold, m_bInverted);
-  if (m_pStencil) {
-    // The stencil lies in the clipping node's own space: it is drawn as if it were a child, so
-    // that the node's place and scale (and its parents') apply to it as to the clipped children.
-    CCNode* const home = m_pStencil->getParent();
-    m_pStencil->setParent(this);
-    deferred->BeginPhase();
-    m_pStencil->visit();
-    deferred->EndPhase();
-    m_pStencil->setParent(home);
-  }
+  if (m_pStencil) markStencil();
   if (renderer) renderer->useStencil();
-  deferred->BeginPhase();
+  // A read-back of the frame among the children steps out of the clipping to draw what was
+  // queued outside it, then marks the stencil again.
+  deferred->BeginPhase(
+      [renderer] {
+        if (renderer) renderer->endStencil();
+      },
+      [this, renderer] {
+        if (!renderer) return;
+        renderer->beginStencil(m_fAlphaThreshold, m_bInverted);
+        if (m_pStencil) markStencil();
+        renderer->useStencil();
+      });
   CCNode::visit();
   deferred->EndPhase();
   if (renderer) renderer->endStencil();

@@ -29,6 +29,9 @@ public:
   void visit() override;
 
 private:
+  // Walks the stencil node, in the clipping node's space, with its deferred drawing.
+  void markStencil();
+
   CCNode* m_pStencil = nullptr;
   float m_fAlphaThreshold = 1.f;
   bool m_bInverted = false;
