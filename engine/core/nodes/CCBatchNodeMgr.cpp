@@ -85,18 +85,7 @@ void CCBatchNodeMgr::EndPhase() {
   flushFrom(start);
 }
 
-void CCBatchNodeMgr::FlushBelow(float globalZOrder) {
-  const size_t start = m_phases.empty() ? 0 : m_phases.back().start;
-  if (m_bFlushing || start >= m_items.size()) return;
-  const auto isBelow = [globalZOrder](const Item& item) { return item.globalZOrder <= globalZOrder; };
-  const auto first = m_items.begin() + static_cast<std::ptrdiff_t>(start);
-  if (std::none_of(first, m_items.end(), isBelow)) return;
-  // The phase's work above the node keeps its place and order in the queue.
-  const auto kept = std::stable_partition(first, m_items.end(), [&](const Item& item) { return !isBelow(item); });
-  std::vector<Item> below(std::make_move_iterator(kept), std::make_move_iterator(m_items.end()));
-  m_items.erase(kept, m_items.end());
-  run(std::move(below));
-}
+void CCBatchNodeMgr::FlushCovered() { flushFrom(m_phases.empty() ? 0 : m_phases.back().start); }
 
 std::vector<CCBatchNodeMgr::Item> CCBatchNodeMgr::takeFrom(size_t start) {
   if (start >= m_items.size()) return {};

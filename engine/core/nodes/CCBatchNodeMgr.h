@@ -4,8 +4,9 @@
 // Work handed in under a clipping node runs when the clipping node's children are done, inside
 // its clipping, in the same order among itself: each clipping opens a phase of its own.
 // A node that covers the scene (a pop-up's backdrop, CCNode::setCoversScene) draws over what
-// the walk queued before it: that work, at the node's global z-order or below, runs before the
-// node is drawn (FlushBelow); work at a higher global z-order stays queued and is drawn over it.
+// the walk queued before it: that work runs, in order of global z-order, before the node is
+// drawn (FlushCovered). The global z-orders order the deferred work among itself (a list's rows
+// number theirs); none of them lifts work queued below a pop-up over it.
 // A node that reads the frame back in the middle of the walk flushes first (FlushDraw). With
 // clippings open, each piece of work is still drawn under the clipping it was handed in under:
 // the innermost phase's work inside all of them, then, level by level outwards, the flush steps
@@ -41,9 +42,9 @@ public:
   // without them (a stencil being marked) cannot be left.
   void BeginPhase(std::function<void()> leave = nullptr, std::function<void()> reenter = nullptr);
   void EndPhase();
-  // Runs, of what the innermost open phase queued (everything outside any phase), the work at
-  // that global z-order or below, in order; the rest stays queued in the order handed in.
-  void FlushBelow(float globalZOrder);
+  // Runs what the innermost open phase queued (everything, outside any phase), in order of
+  // global z-order, inside the phase's clipping.
+  void FlushCovered();
   size_t pendingCount() const { return m_items.size(); }
   size_t openPhases() const { return m_phases.size(); }
 

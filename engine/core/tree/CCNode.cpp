@@ -458,7 +458,7 @@ void CCNode::setShaderProgram(CCGLProgram* program) {
 void CCNode::FlushDraw() { CCBatchNodeMgr::GetInstance()->FlushDraw(); }
 
 void CCNode::drawQueuedBelow() {
-  if (m_bCoversScene) CCBatchNodeMgr::GetInstance()->FlushBelow(m_fGlobalZOrder);
+  if (m_bCoversScene) CCBatchNodeMgr::GetInstance()->FlushCovered();
 }
 
 CCCamera* CCNode::getCamera() {

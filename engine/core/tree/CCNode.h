@@ -189,8 +189,8 @@ protected:
   void attachChild(CCNode* child, int zOrder, int tag);
   // Runs the drawing deferred so far (before reading back what was drawn).
   void FlushDraw();
-  // For a node that covers the scene, runs the deferred drawing below it (first in its walk,
-  // before a clipping opens).
+  // For a node that covers the scene, runs the deferred drawing queued before it (first in its
+  // walk, before a clipping opens).
   void drawQueuedBelow();
 
   CCArray* m_pChildren = nullptr;

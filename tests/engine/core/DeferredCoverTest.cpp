@@ -1,6 +1,6 @@
 // Deferred drawing under nodes that cover the scene: what the walk queued before a covering
-// node, at its global z-order or below and under the same clipping, is drawn before it; the
-// rest keeps its place at the frame's end.
+// node under the same clipping, whatever its global z-order, is drawn before it (in global
+// z-order); what follows it keeps its place at the frame's end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,7 +92,7 @@ protected:
   Log log;
 };
 
-TEST_F(DeferredCoverTest, ACoveringNodeIsDrawnOverWhatWasQueuedBeforeItAtItsGlobalZOrderOrBelow) {
+TEST_F(DeferredCoverTest, ACoveringNodeIsDrawnOverEverythingQueuedBeforeIt) {
   struct Case {
     const char* what;
     bool covers;
@@ -100,18 +100,20 @@ TEST_F(DeferredCoverTest, ACoveringNodeIsDrawnOverWhatWasQueuedBeforeItAtItsGlob
     float globalZ;
     Log want;
   };
+  // A list numbers its rows' global z-orders from 1 up: a row's head must not stay over a
+  // pop-up drawn after the list.
   const Case cases[] = {
       {"a plain node: every deferred drawing at the frame's end",
        false,
        true,
        0.f,
        {"backdrop", "head", "after", "badge", "topmost"}},
-      {"covering at 0: the head under it", true, true, 0.f, {"head", "backdrop", "after", "badge", "topmost"}},
-      {"covering at 2: the head and the badge under it",
+      {"covering: all queued before it under it, in global z-order",
        true,
        true,
-       2.f,
-       {"head", "badge", "backdrop", "after", "topmost"}},
+       0.f,
+       {"head", "badge", "topmost", "backdrop", "after"}},
+      {"its own global z-order changes nothing", true, true, 2.f, {"head", "badge", "topmost", "backdrop", "after"}},
       {"covering but hidden: nothing drawn early", true, false, 2.f, {"head", "after", "badge", "topmost"}},
   };
   for (const Case& c : cases) {
@@ -180,17 +182,19 @@ TEST_F(DeferredCoverTest, PhasesKeepTheirWorkAcrossEarlyFlushesAndLeaveTheRestIn
   queue(1, "y z1");
   queue(5, "z z5");
   queue(0, "w z0");
-  // Below 1 in the phase: w and y, in global z-order; the phase's z5 work and the outer work wait.
-  mgr->FlushBelow(1);
-  EXPECT_EQ(log, (Log{"w z0", "y z1"}));
-  EXPECT_EQ(mgr->pendingCount(), 4u);
-  mgr->FlushBelow(-1);  // nothing that low
-  EXPECT_EQ(mgr->pendingCount(), 4u);
+  // A cover in the phase: the phase's work, in global z-order; the outer work waits.
+  mgr->FlushCovered();
+  EXPECT_EQ(log, (Log{"w z0", "y z1", "x z5", "z z5"}));
+  EXPECT_EQ(mgr->pendingCount(), 2u);
+  mgr->FlushCovered();  // nothing left in the phase
+  EXPECT_EQ(mgr->pendingCount(), 2u);
   // A full flush in the middle of the phase (a read-back of the frame) runs everything, the
   // outer work outside the phase's clipping; work handed in afterwards is still the phase's own
   // and runs when the phase ends.
+  queue(4, "v z4");
   mgr->FlushDraw();
-  EXPECT_EQ(log, (Log{"w z0", "y z1", "x z5", "z z5", "leave", "outer z1", "outer z5", "reenter", "mark again"}));
+  EXPECT_EQ(log,
+            (Log{"w z0", "y z1", "x z5", "z z5", "v z4", "leave", "outer z1", "outer z5", "reenter", "mark again"}));
   EXPECT_EQ(mgr->pendingCount(), 0u);
   queue(3, "late in the phase");
   log.clear();
@@ -201,14 +205,14 @@ TEST_F(DeferredCoverTest, PhasesKeepTheirWorkAcrossEarlyFlushesAndLeaveTheRestIn
   EXPECT_EQ(log.back(), "later in the phase");
   EXPECT_EQ(mgr->pendingCount(), 0u);
   EXPECT_EQ(mgr->openPhases(), 0u);
-  // Outside any phase the whole queue is below a covering node's reach.
-  queue(2, "a");
+  // Outside any phase the whole queue is under a covering node.
   queue(7, "b");
-  mgr->FlushBelow(2);
-  EXPECT_EQ(log.back(), "a");
-  EXPECT_EQ(mgr->pendingCount(), 1u);
+  queue(2, "a");
   mgr->EndPhase();  // no phase open: nothing happens
-  EXPECT_EQ(mgr->pendingCount(), 1u);
+  EXPECT_EQ(mgr->pendingCount(), 2u);
+  mgr->FlushCovered();
+  EXPECT_EQ(log.back(), "b");
+  EXPECT_EQ(mgr->pendingCount(), 0u);
 }
 
 // A phase that cannot be left (a stencil being marked) keeps a flush inside it: the work queued

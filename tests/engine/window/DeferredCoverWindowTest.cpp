@@ -1,5 +1,5 @@
 // Deferred drawing under a backdrop that covers the scene, read back from a real window: the
-// backdrop dims what was queued before it, work at a higher global z-order stays over it, and a
+// backdrop dims what was queued before it, whatever its global z-order, and a
 // clipping backdrop leaves what lies outside its clipping drawn. A read-back of the frame under
 // a clipping draws what was queued outside it whole.
 #include <gtest/gtest.h>
@@ -85,6 +85,7 @@ const Rgba kBlue{0, 0, 255, 255};
 const Rgba kDimBlue{0, 0, 127, 255};
 const Rgba kDimRed{127, 0, 0, 255};
 const Rgba kGreen{0, 255, 0, 255};
+const Rgba kDimGreen{0, 127, 0, 255};
 const Rgba kYellow{255, 255, 0, 255};
 const Rgba kDimYellow{127, 127, 0, 255};
 const Rgba kRed{255, 0, 0, 255};
@@ -105,7 +106,7 @@ TEST_F(DeferredCoverWindowTest, ABackdropDimsTheDeferredDrawingBelowIt) {
   } cases[] = {
       {"the ground under the backdrop", ccp(200, 150), kDimBlue},
       {"deferred at the backdrop's global z-order, under it", ccp(40, 40), kDimRed},
-      {"deferred above the backdrop's global z-order, over it", ccp(100, 40), kGreen},
+      {"deferred at a higher global z-order (a list row's), under it too", ccp(100, 40), kDimGreen},
   };
   for (const auto& c : cases) EXPECT_TRUE(colourNear(pixelAt(c.at.x, c.at.y), c.want)) << c.what;
 }
