@@ -5,11 +5,15 @@
 // answer to the lobby. Shown again (as after the resource download), the login scene takes the
 // answer of a room entry itself and leads to the table. A game the servers still hold is taken up
 // through the login scene shown again: the login runs again, its lock query finds the game, the
-// room is entered directly and the table shows the hand as the game server kept it.
+// room is entered directly and the table shows the hand as the game server kept it. An upgrade
+// accepted in the lobby leads to the login scene while the session is still logged in: once the
+// download ends, the scene's login (the hand-over's, or the tester's password login) ends that
+// session, logs in afresh and leads back to the lobby.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +45,9 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/sdk/NOVAPARA/NOVA_GameSvrMsgPara.h"
 #include "peers/LoopbackTable.h"
+#include "peers/PasswordLoginPeer.h"
+#include "platform/KeygateLogin.h"
+#include "platform/ProgramDir.h"
 #include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/RoomFixture.h"
 
@@ -55,6 +62,8 @@ constexpr int16_t kChair = 1;
 constexpr int32_t kPlayerId = 101;
 constexpr uint16_t kSitDown = 15803;
 constexpr uint16_t kTableState = 15806;
+// The login at the directory once its connection is up.
+constexpr uint16_t kDirectoryLogin = 14700;
 using Phase = peers::CLoopbackTable::Phase;
 
 // A table command as the client's play request (15813) carries it: the uin, the time and the
@@ -100,6 +109,17 @@ std::vector<uint8_t> CodesOf(const CardSet& set) {
   return codes;
 }
 
+// The resource manager as far as the login scene asks it: a forced upgrade under way (its state
+// keeps the scene waiting) until the test ends the download and tells the scene that waits.
+class UpgradeUnderWay : public IDynamicResourceUpdate {
+public:
+  static constexpr int kForcedUpgrade = 4;
+  int getUpdateState() override { return kForcedUpgrade; }
+  void setReceiver(IResourceUpdateReceiver* pReceiver) override { receiver = pReceiver; }
+  IResourceUpdateReceiver* getReceiver() override { return receiver; }
+  IResourceUpdateReceiver* receiver = nullptr;
+};
+
 class LoginHandOverRoadTest : public lobbytest::LobbyOverWorld {
 protected:
   void SetUp() override {
@@ -122,6 +142,7 @@ protected:
     m_savedLoginType = LoginInfo()->getLoginType();
   }
   void TearDown() override {
+    if (LoginSceneServices::resourceUpdate == &m_upgrade) LoginSceneServices::resourceUpdate = nullptr;
     LoginInfo()->setLoginType(m_savedLoginType);
     LobbyOverWorld::TearDown();
   }
@@ -250,8 +271,46 @@ protected:
     return root ? root->getOffspringByName(name) : nullptr;
   }
 
+  // The upgrade the player accepted: the login scene shown as the resource manager switches to
+  // it (the session still logged in, the login of that kind), waiting while the download runs;
+  // then the download ends. No login goes out before.
+  void UpgradeThroughTheLogin(int loginType) {
+    const size_t directoryLogins = directory.CountOf(kDirectoryLogin);
+    LoginSceneServices::resourceUpdate = &m_upgrade;
+    LoginInfo()->setLoginType(loginType);
+    m_manager->replaceScene(LMLoginSceneEx::kSceneName, LM_TRANSITION_DEFAULT, 1.0f);
+    ASSERT_TRUE(TickUntil([&] { return AtTheLogin() && m_upgrade.receiver != nullptr; })) << "waiting for the download";
+    Tick(10);
+    EXPECT_EQ(directory.CountOf(kDirectoryLogin), directoryLogins) << "no login while the download runs";
+    m_upgrade.receiver->downloadAllCompletedCallback();
+  }
+  // After the upgrade: the login's outcome, the second login at the directory on a fresh
+  // connection, or the scene stopped by its dialog (whose OK ends the program). Then the lobby,
+  // logged in. The world's directory answers neither the avatar list nor the newbie flag: the
+  // scene leaves at its login time-out (50 seconds of frames) when the login does not lead on.
+  void ExpectLoggedInAgainInTheLobby(size_t directoryLogins, size_t directoryConnections) {
+    LMDialogManager* dialogs = LMDialogManager::peekInstance();
+    ASSERT_NE(dialogs, nullptr);
+    const auto loggedInAgain = [&] {
+      return directory.CountOf(kDirectoryLogin) > directoryLogins && Data()->m_userInfo.nLoginStage == 3;
+    };
+    ASSERT_TRUE(RunUntil([&] { return loggedInAgain() || dialogs->getCurrentDialog() != nullptr; }));
+    Tick(10);
+    ASSERT_EQ(dialogs->getCurrentDialog(), nullptr) << "the login scene stopped with its dialog";
+    EXPECT_TRUE(loggedInAgain());
+    EXPECT_FALSE(capture.contains("HallStatus Err"));
+    EXPECT_EQ(directory.CountOf(kDirectoryLogin), directoryLogins + 1);
+    EXPECT_EQ(directory.AcceptedCount(), directoryConnections + 1) << "a fresh directory connection";
+    ASSERT_TRUE(TickUntil([&] { return Lobby() != nullptr; }, 4000)) << m_manager->getCurrentSceneName();
+    Tick(10);
+    EXPECT_EQ(dialogs->getCurrentDialog(), nullptr) << "a dialog over the lobby";
+    EXPECT_EQ(Data()->m_userInfo.nLoginStage, 3);
+    EXPECT_TRUE(m_tables.empty());
+  }
+
   std::vector<cocos2d::CCScene*> m_tables;
   int m_savedLoginType = 0;
+  UpgradeUnderWay m_upgrade;
 };
 
 TEST_F(LoginHandOverRoadTest, ARoomEnteredFromTheLobbyAfterTheLoginBuildsOneTableScene) {
@@ -387,6 +446,74 @@ TEST_F(LoginHandOverRoadTest, AHandLeftAtThePlayersBiddingTurnComesBackAtTheBidd
   EXPECT_EQ(hand->getCardChildrenCount(), 17);
   EXPECT_EQ(FacesOf(*hand), FacesOf(*Cards()->GetHandCards(0)));
   for (int8_t view = 1; view < 3; ++view) EXPECT_EQ(*Cards()->GetHandCount(view), 17) << int{view};
+}
+
+// The upgrade the player accepts in the lobby switches to the login scene while the session is
+// still logged in; when the download ends, the scene logs in afresh: the live session ends first
+// (the SDK refuses a login over it, and the scene's dialog for a failed login ends the program),
+// the whole login runs again at the login service and the directory, and the player is back in
+// the lobby, logged in.
+TEST_F(LoginHandOverRoadTest, AnUpgradeAcceptedInTheLobbyLogsInAfreshAndComesBackToTheLobby) {
+  ASSERT_NO_FATAL_FAILURE(ShowTheLoginAndHandOver());
+  ASSERT_EQ(Data()->m_userInfo.nLoginStage, 3) << "logged in at the lobby";
+  // The token logins the login service took.
+  const auto tokenLogins = [&] {
+    size_t count = 0;
+    for (const peers::HttpPeerRequest& request : login.Requests())
+      count += request.line.find("/Common_MobilePingo_SafeLogin ") != std::string::npos;
+    return count;
+  };
+  const size_t tokenLoginsBefore = tokenLogins();
+  const size_t directoryLogins = directory.CountOf(kDirectoryLogin);
+  const size_t directoryConnections = directory.AcceptedCount();
+  ASSERT_NO_FATAL_FAILURE(UpgradeThroughTheLogin(E_LOGIN_TYPE_LOBBY));
+  ASSERT_NO_FATAL_FAILURE(ExpectLoggedInAgainInTheLobby(directoryLogins, directoryConnections));
+  EXPECT_EQ(tokenLogins(), tokenLoginsBefore + 1) << "the token login at the login service";
+}
+
+// The tester's password service, made ahead of the world (the world's facade takes the login
+// object's maker at its start): the maker ships the login component's settings naming the
+// service into the program folder and calls the component's own factory.
+constexpr char kTesterPassword[] = "tester-secret-77";
+class TesterPasswords {
+protected:
+  TesterPasswords() {
+    passwords.AddAccount(std::to_string(lobbytest::kUin),
+                         {kTesterPassword, lobbytest::kUin, roadtest::kSessionKey, roadtest::kPacketKey});
+    const std::string url = passwords.Url();
+    lobbytest::LobbyWorld::loginObjectMaker = [url]() -> Keygate::IKeygate* {
+      std::ofstream(lm::ProgramDir() + Keygate::kSettingsFile) << "[Login]\nServiceUrl=" << url << "\nCaFile=ca.pem\n";
+      return Keygate::CreateKeygateInstance();
+    };
+  }
+  ~TesterPasswords() { lobbytest::LobbyWorld::loginObjectMaker = nullptr; }
+
+  peers::CPasswordLoginPeer passwords;
+};
+
+// A tester (the developer switch and the tester's file beside the program) takes the same
+// upgrade: the scene's password login also ends the live session first and logs in afresh.
+class TesterUpgradeRoadTest : private TesterPasswords, public LoginHandOverRoadTest {
+protected:
+  TesterUpgradeRoadTest() {
+    dir.write(NovaGameService::kTestKeysFile, LMLoginSceneEx::kDeveloperSwitch);
+    dir.write(LMLoginSceneEx::kDeveloperFile,
+              "uin=" + std::to_string(lobbytest::kUin) + ", pw=" + kTesterPassword + "\n");
+  }
+  const peers::CPasswordLoginPeer& Passwords() const { return passwords; }
+};
+
+TEST_F(TesterUpgradeRoadTest, TheTestersLoginAfterAnUpgradeLogsInAfreshAndComesBackToTheLobby) {
+  ASSERT_NE(facade->getLoginObject(), nullptr) << "the settings name the service";
+  ASSERT_EQ(Data()->m_userInfo.nLoginStage, 3) << "logged in";
+  m_manager->replaceScene(LMOuterMainScene::kSceneName);
+  ASSERT_TRUE(TickUntil([&] { return Lobby() != nullptr; }));
+  const size_t directoryLogins = directory.CountOf(kDirectoryLogin);
+  const size_t directoryConnections = directory.AcceptedCount();
+  ASSERT_NO_FATAL_FAILURE(UpgradeThroughTheLogin(E_LOGIN_TYPE_PC));
+  ASSERT_NO_FATAL_FAILURE(ExpectLoggedInAgainInTheLobby(directoryLogins, directoryConnections));
+  EXPECT_EQ(Passwords().PostedAccounts(), std::vector<std::string>{std::to_string(lobbytest::kUin)});
+  EXPECT_EQ(capture.allText().find(kTesterPassword), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HeldGameRoadTest,

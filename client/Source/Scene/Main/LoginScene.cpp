@@ -43,6 +43,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "platform/Clock.h"
 #include "platform/ProgramDir.h"
+#include "sdk/Data/NovaDataMgr.h"
 #include "sdk/DirUtil.h"
 #include "sdk/Log/LMLog.h"
 
@@ -53,6 +54,8 @@ namespace {
 // Login result and avatar list: the first integer; login end: the scene to go to.
 constexpr int kLoginEvent = 4;
 constexpr size_t kResourceTextLimit = 260;
+// The SDK's login stage once the directory server has taken the login.
+constexpr int kHallLoggedIn = 3;
 // The two stopping messages, kept in the GBK code page as the other captions composed in code.
 constexpr const char kNoDeveloperFile[] =
     "\xd7\xd4\xbc\xba\xc8\xcb\xa3\xac\xc7\xc4\xc7\xc4\xcb\xb5\n\xd0\xd6\xb9\xf3\xa3\xac\xc4\xe3\xb5\xc4 uinpw.txt "
@@ -80,6 +83,17 @@ std::string SizeText(double bytes) {
   else
     StringUtil::format(buffer, sizeof buffer, "%0.2fKB", bytes / 1024.0);
   return buffer;
+}
+
+// The scene shown again over a live session (the resource upgrade from the lobby leads here)
+// logs in afresh. The SDK refuses a login while a session is logged in, so that session ends
+// first, as the room's logout ends it.
+void EndLiveSession() {
+  NovaGameService* service = NovaGameService::GetInstancePtr();
+  const NOVA::UserInfo* user = service ? service->GetUserInfo() : nullptr;
+  if (!user || user->nLoginStage != kHallLoggedIn) return;
+  LM_LOG(NOVA::LOG_EVENT, "GAME", "[LMLoginSceneEx]: the session still logged in ends before the login");
+  service->Logout();
 }
 
 }  // namespace
@@ -296,10 +310,12 @@ void LMLoginSceneEx::startLogin() {
   if (LoginInfo()->getLoginType() == E_LOGIN_TYPE_LOBBY) {
     // A start the platform lobby handed over is never refused as one outside it: without a
     // login behaviour the application object's launcher login carries it.
-    if (fetchLogicBehavior(&login))
+    if (fetchLogicBehavior(&login)) {
+      EndLiveSession();
       login->loginWithHandOver();
-    else
+    } else {
       LM_LOG(NOVA::LOG_EVENT, "GAME", "[LMLoginSceneEx]: no login behaviour; the launcher's login goes on");
+    }
     return;
   }
   NLogic::IClientTestKeys* keys = nullptr;
@@ -329,8 +345,10 @@ void LMLoginSceneEx::loginWithDeveloperFile() {
   LoginInfo()->setLoginType(E_LOGIN_TYPE_PC);
   NLogic::ILoginStart* login = nullptr;
   if (!fetchLogicBehavior(&login)) return;
-  if (NovaGameService* service = NovaGameService::GetInstancePtr())
+  if (NovaGameService* service = NovaGameService::GetInstancePtr()) {
+    EndLiveSession();
     service->LoginWithPassword(account.uin, account.password);
+  }
 }
 
 void LMLoginSceneEx::showStopDialog(const std::string& text, bool bConvert, bool bEndOnConfirm) {

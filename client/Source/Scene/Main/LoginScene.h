@@ -1,8 +1,9 @@
 // The first screen: waits until the resource update lets the game start (showing the download's
 // progress), starts the login, waits for the three confirmations that make the player ready,
 // records how long the start took and replaces itself by the lobby, or by the table when the
-// player is still seated at a running game. A failed login, a missing tester file and a start
-// outside the platform lobby stop it with a message.
+// player is still seated at a running game. Shown again over a session still logged in (the
+// resource upgrade from the lobby), it ends that session before it logs in afresh. A failed
+// login, a missing tester file and a start outside the platform lobby stop it with a message.
 #pragma once
 
 #include <cstdint>
