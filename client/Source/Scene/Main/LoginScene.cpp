@@ -301,6 +301,9 @@ void LMLoginSceneEx::stopWaitingAnimation() {
 
 void LMLoginSceneEx::startLogin() {
   unschedule(schedule_selector(LMLoginSceneEx::onResourceTimeout));
+  // The kept scene shown again counts this login's confirmations afresh: the last login's would
+  // let the time-out lead on before this one is answered.
+  m_nReadyCount = 0;
   showPanel(m_pResourceLoading, "m_pResourceLoading", false);
   showPanel(m_pLoginLoading, "m_pLoginLoading", true);
   showControl(m_pRootWidget, "Lab_init", false);

@@ -191,6 +191,32 @@ TEST_F(LoginSceneTest, ASuccessfulLoginWithoutTheOtherConfirmationsLeavesAfterFi
   EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName);
 }
 
+// The scene is kept between showings: a second login counts its own confirmations, and its
+// time-out without a login result leads nowhere.
+TEST_F(LoginSceneTest, TheKeptSceneShownAgainCountsTheNewLoginsConfirmationsAfresh) {
+  m_manager->preloadScene(LMLoginSceneEx::kSceneName);  // kept, as the program keeps it
+  LMLoginSceneEx* first = startLogin();
+  ASSERT_NE(first, nullptr);
+  send(4, 0);
+  send(LM_EV_LTU_RSP_GET_AVATAR_LIST);
+  send(LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG);
+  ASSERT_EQ(first->getReadyCount(), 3);
+  director()->mainLoop(0.2f);
+  step();
+  ASSERT_EQ(runningName(), LMSceneManager::kOuterMainScene);
+
+  LMLoginSceneEx* again = startLogin();
+  ASSERT_EQ(again, first) << "the kept scene";
+  EXPECT_EQ(again->getReadyCount(), 0);
+  director()->mainLoop(LMLoginSceneEx::kLoginTimeout + 1);
+  step();
+  EXPECT_EQ(again->getReadyCount(), 0);
+  EXPECT_EQ(runningName(), LMLoginSceneEx::kSceneName) << "no login was answered";
+  send(4, 0);
+  send(LM_EV_LTU_RSP_GET_AVATAR_LIST);
+  EXPECT_EQ(again->getReadyCount(), 2);
+}
+
 TEST_F(LoginSceneTest, ADeveloperLoginLeavesAtTheFirstConfirmation) {
   for (int first : {LM_EV_UI_LOGIN_END_RSP, LM_EV_LTU_RSP_GET_AVATAR_LIST, LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG}) {
     SCOPED_TRACE(first);
