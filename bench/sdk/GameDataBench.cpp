@@ -56,7 +56,7 @@ struct Setup {
     data->m_loginResult.nAccountType = 4;
     data->m_loginResult.dwUin = 4242;
     // Connected outside a room, so no room transaction takes the new link over.
-    data->m_userInfo.nRoomStatus = 1;
+    data->m_userInfo.nRoomStatus = NOVA::ROOM_NOT_IN_ROOM;
     NOVA::CNOVANetManager::GetInstance()->Init();
     manager = NOVA::CTransactionManager::GetInstance();
     manager->SetKeyEventHandler(&handler);
@@ -66,7 +66,7 @@ struct Setup {
     game->RefreshCipherKey();
     game->Connect("127.0.0.1", peer.Port(), 5000, 0);
     ok = Pump([&] { return game->IsConnected(); }) && game->SendData("p\r\n\r\n", 5) == 0;
-    data->m_userInfo.nRoomStatus = 4;
+    data->m_userInfo.nRoomStatus = NOVA::ROOM_IN_ROOM;
   }
   ~Setup() {
     manager->SetKeyEventHandler(nullptr);
@@ -176,7 +176,7 @@ void BM_DirectRoomEntry(benchmark::State& state) {
       EntryHandler entries;
       setup.manager->SetKeyEventHandler(&entries);
       setup.peer.AnswerRoomEntry(peers::CGamePeer::LoginAnswer());
-      NOVA::CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus = 1;
+      NOVA::CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus = NOVA::ROOM_NOT_IN_ROOM;
       NOVA::CEnterRoomDirectTransaction* direct = NOVA::CEnterRoomDirectTransaction::GetInstance();
       for (auto _ : state) {
         const int64_t ended = entries.ends;

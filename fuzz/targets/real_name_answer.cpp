@@ -15,7 +15,7 @@ LM_FUZZ_TARGET(real_name_answer) {
   lm::SetProgramDir(lmfuzz::ScratchDir() + "/");
   NOVA::CNovaDataMgr* store = NOVA::CNovaDataMgr::GetInstance();
   store->m_userInfo.wGameId = 1053;
-  store->m_userInfo.nLoginStage = 3;
+  store->m_userInfo.nLoginStage = NOVA::HALL_LOGGED_IN;
   store->m_loginResult.strAccountTexts[0] = "OPENID77";
   NOVA::CurlHttpResponse answer;
   answer.m_request.nIndex = NOVA::CPlatRealNameStateCommand::kRealNameRequestKind;

@@ -48,16 +48,12 @@ const std::map<int32_t, uint32_t>& QueryErrorTexts() {
 
 bool QuitsProgram(int nKind) { return nKind == 1 || nKind == 11 || nKind == 12 || nKind == 14; }
 
-// The game service's room states while a room is being entered and once it is.
-constexpr int kRoomEntering = 3;
-constexpr int kInRoom = 4;
-
 // A room entry is under way or done: the held game's return may already be on its way (the
 // login takes it up without asking).
 bool RoomEntryStarted() {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   const NOVA::UserInfo* user = facade ? facade->GetUserInfo() : nullptr;
-  return user && (user->nRoomStatus == kRoomEntering || user->nRoomStatus == kInRoom);
+  return user && (user->nRoomStatus == NOVA::ROOM_ENTERING || user->nRoomStatus == NOVA::ROOM_IN_ROOM);
 }
 
 // Play modes whose scenes are never entered again from the in-session prompt.

@@ -30,6 +30,24 @@ struct SvrAddrInfo {
   std::string strGameConnectNote;
 };
 
+// Login stage of the user information: the login to the directory (hall) server. Directory
+// requests other than forced ones go out only once it is logged in.
+enum EHallStatus : int32_t {
+  HALL_LOGGED_OUT = 1,
+  HALL_LOGGING_IN = 2,
+  HALL_LOGGED_IN = 3,
+};
+
+// Room status of the user information: the player's room on the game server. 0 until the first
+// room entry; every status from ROOM_IN_ROOM up counts as in a room (game data may be sent).
+enum ERoomStatus : int32_t {
+  ROOM_NOT_IN_ROOM = 1,
+  ROOM_LEAVING = 2,
+  ROOM_ENTERING = 3,
+  ROOM_IN_ROOM = 4,
+  ROOM_IN_GAME = 5,  // in a room once its game started (room event 5), back to 4 when it ends
+};
+
 struct UserInfo {
   std::string strAccount;
   uint16_t wGameId = 0;
@@ -44,8 +62,8 @@ struct UserInfo {
   uint32_t dwRoomValue = 0;
   std::string strChannelId = "0";
   uint32_t dwClientType = 0;
-  int32_t nRoomStatus = 0;  // 3 in a room, 4 or more seated
-  int32_t nLoginStage = 1;  // 1 logged out, 2 logging in, 3 logged in to the directory server
+  int32_t nRoomStatus = 0;                // ERoomStatus
+  int32_t nLoginStage = HALL_LOGGED_OUT;  // EHallStatus
   int32_t nLatency1 = 0;
   int32_t nLatency2 = 0;
   int32_t nNetworkType = 5;  // 0 is unreachable

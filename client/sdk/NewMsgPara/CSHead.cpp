@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NewMsgPara/CSResult.h"
 #include "sdk/NewMsgPara/CSWriteStream.h"
@@ -79,7 +80,8 @@ void FillCSHead(CCSHead& head, ECSConnKind kind, const CSHeadInputs& in) {
     case CS_CONN_GAMESVR:
       head.unSessionID = static_cast<uint32_t>(in.dialogId);
       head.DialogID = DialogByAccount(in.accountType);
-      if (in.roomStatus >= 4 && in.dialogId != -1) head.DialogID = static_cast<uint16_t>(in.dialogId & 0x7FFF);
+      if (in.roomStatus >= ROOM_IN_ROOM && in.dialogId != -1)
+        head.DialogID = static_cast<uint16_t>(in.dialogId & 0x7FFF);
       head.unUin = in.uin;
       head.chFlags = 0x11;
       if (in.withTicket && ticketFits) {

@@ -97,7 +97,7 @@ int CTransactionManager::SendMsg2Svr(int svrKind, IBaseTransaction* callback, CM
 
 int CTransactionManager::SendMsg2Heron(IBaseTransaction* callback, CMsg* msg, int timeoutMs, uint32_t* sequenceOut,
                                        bool force) {
-  if (CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == 3 || force) {
+  if (CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == HALL_LOGGED_IN || force) {
     return SendMsg2Svr(0, callback, msg, timeoutMs, sequenceOut);
   }
   NOVA_LOG(LOG_INFO, kTransactionManagerTag, "SendMsg2Heron in error stage.");
@@ -316,7 +316,7 @@ void CTransactionManager::OnHeronSvrConnected(int errorCode) {
   }
   if (ILoginTransaction* login = transactions.Login()) login->OnHeronSvrConnected(errorCode);
   if (errorCode != 0) return;
-  if (CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == 3) {
+  if (CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == HALL_LOGGED_IN) {
     if (ISvrInfoSyncTransaction* sync = transactions.SvrInfoSync()) sync->RequestSvrInfoSync();
   }
   if (IAppStatusTransaction* status = transactions.AppStatus()) status->NotifyLogin();
@@ -329,7 +329,7 @@ void CTransactionManager::OnGameSvrConnected(int errorCode) {
            errorCode, data->m_userInfo.nRoomStatus, static_cast<int>(data->m_userInfo.dwSceneId));
   ITransactionProvider& transactions = Transactions();
   IGameSvrConnectWaiter* waiter = nullptr;
-  if (data->m_userInfo.nRoomStatus >= 4) {
+  if (data->m_userInfo.nRoomStatus >= ROOM_IN_ROOM) {
     waiter = transactions.ReconnectRoom();
   } else if (data->m_userInfo.dwSceneId != 0) {
     waiter = transactions.EnterRoomByQuick();

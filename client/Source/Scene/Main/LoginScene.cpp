@@ -54,8 +54,6 @@ namespace {
 // Login result and avatar list: the first integer; login end: the scene to go to.
 constexpr int kLoginEvent = 4;
 constexpr size_t kResourceTextLimit = 260;
-// The SDK's login stage once the directory server has taken the login.
-constexpr int kHallLoggedIn = 3;
 // The two stopping messages, kept in the GBK code page as the other captions composed in code.
 constexpr const char kNoDeveloperFile[] =
     "\xd7\xd4\xbc\xba\xc8\xcb\xa3\xac\xc7\xc4\xc7\xc4\xcb\xb5\n\xd0\xd6\xb9\xf3\xa3\xac\xc4\xe3\xb5\xc4 uinpw.txt "
@@ -91,7 +89,7 @@ std::string SizeText(double bytes) {
 void EndLiveSession() {
   NovaGameService* service = NovaGameService::GetInstancePtr();
   const NOVA::UserInfo* user = service ? service->GetUserInfo() : nullptr;
-  if (!user || user->nLoginStage != kHallLoggedIn) return;
+  if (!user || user->nLoginStage != NOVA::HALL_LOGGED_IN) return;
   LM_LOG(NOVA::LOG_EVENT, "GAME", "[LMLoginSceneEx]: the session still logged in ends before the login");
   service->Logout();
 }

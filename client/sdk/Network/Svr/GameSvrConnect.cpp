@@ -19,7 +19,6 @@ namespace NOVA {
 namespace {
 
 constexpr const char* kGameSvrConnectTag = "NOVA::GAMESVRCONNET";
-constexpr int kRoomEntering = 3;
 constexpr int kNoRoomEntry = 123070027;
 constexpr int kNoGameSvrAddress = 123040014;
 constexpr int kNotReconnected = 123040019;
@@ -30,7 +29,7 @@ int GameSvrRoomStatus() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomSt
 
 // The monitor's (type, id) of a connect attempt: during a room entry, or in the background.
 void ReportIds(int* type, int* id) {
-  const bool entering = GameSvrRoomStatus() == kRoomEntering;
+  const bool entering = GameSvrRoomStatus() == ROOM_ENTERING;
   *type = entering ? 3000 : 7000;
   *id = entering ? 30002 : 70002;
 }
@@ -96,12 +95,12 @@ int CGameSvrConnect::ReconnectSvr(bool force) {
     return kNotReconnected;
   }
   CTransactionManager::GetInstance()->FailPendingRequests(SVR_KIND_GAMESVR, kForcedReconnect);
-  if (GameSvrRoomStatus() > kRoomEntering) m_nRetryCount = 0;
+  if (GameSvrRoomStatus() > ROOM_ENTERING) m_nRetryCount = 0;
   return CheckAndReconnect(true);
 }
 
 int CGameSvrConnect::CheckAndReconnect(bool firstAttempt) {
-  if (GameSvrRoomStatus() < kRoomEntering) return kNoRoomEntry;
+  if (GameSvrRoomStatus() < ROOM_ENTERING) return kNoRoomEntry;
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int maximum = static_cast<int>(data->m_svrConfig.dwHeronRetryCount);
   NOVA_LOG(LOG_DEBUG, kGameSvrConnectTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);

@@ -18,8 +18,6 @@ namespace NOVA {
 namespace {
 
 constexpr const char* kHeronSvrConnectTag = "NOVA::HERON_CONNECT";
-constexpr int kHallLoggingIn = 2;
-constexpr int kHallLoggedIn = 3;
 constexpr size_t kMaxHeronDiagnostic = 500;
 
 // The configuration-download part of a failure diagnostic.
@@ -28,7 +26,7 @@ std::string DownloadSummary() { return Transactions().DownloadCfg() ? "DownloadC
 }  // namespace
 
 void CHeronSvrConnect::ReportIds(int* type, int* id) {
-  const bool loggingIn = CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == kHallLoggingIn;
+  const bool loggingIn = CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == HALL_LOGGING_IN;
   *type = loggingIn ? 2000 : 7000;
   *id = loggingIn ? 20003 : 70001;
 }
@@ -158,11 +156,11 @@ int CHeronSvrConnect::ReconnectSvr(bool force) {
   const int safeLogin = data->m_loginResult.bSafeLoginFinished;
   NOVA_LOG(LOG_INFO, kHeronSvrConnectTag, "ReconnectSvr bForceReconnect = %d,m_bFinishSafLogin=%d,enmHallStatus=%d",
            force ? 1 : 0, safeLogin, hall);
-  if (hall == kHallLoggedIn) {
+  if (hall == HALL_LOGGED_IN) {
     m_nRetryCount = 0;
     return CheckAndReconnect(true);
   }
-  if (safeLogin && hall == kHallLoggingIn) {
+  if (safeLogin && hall == HALL_LOGGING_IN) {
     if (IMonitorTransaction* monitor = Transactions().Monitor()) {
       monitor->ReportMonitor(8000, 80005, 0, 0, 0, "", "", "");
     }

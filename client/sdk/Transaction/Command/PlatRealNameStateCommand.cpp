@@ -44,7 +44,7 @@ void CPlatRealNameStateCommand::OnCurlHttpResponse(const CurlHttpResponse* respo
   }
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
   const int stage = data->m_userInfo.nLoginStage;
-  if (response->m_request.nIndex != kRealNameRequestKind || stage != 3) {
+  if (response->m_request.nIndex != kRealNameRequestKind || stage != HALL_LOGGED_IN) {
     NOVA_LOG(LOG_EVENT, kPlatRealNameStateCommandTag,
              "Lanyard realNameState query index is not correct(%d) or state=%d not corret.", response->m_request.nIndex,
              stage);

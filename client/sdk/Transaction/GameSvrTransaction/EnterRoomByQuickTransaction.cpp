@@ -44,7 +44,7 @@ CEnterRoomByQuickTransaction::~CEnterRoomByQuickTransaction() = default;
 
 void CEnterRoomByQuickTransaction::ResetData() {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
-  data->m_userInfo.nRoomStatus = 1;
+  data->m_userInfo.nRoomStatus = ROOM_NOT_IN_ROOM;
   data->m_userInfo.nGameSvrId = -1;
   data->m_userInfo.nRoomId = -1;
   ForgetEntryData();
@@ -69,7 +69,7 @@ int CEnterRoomByQuickTransaction::EnterRoomByQuick(uint32_t sceneId, int recomme
   interval = EntryInterval(interval);
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->StartMonitor(kMonitorType, kEntryMonitorId, "", interval);
-  data->m_userInfo.nRoomStatus = 3;
+  data->m_userInfo.nRoomStatus = ROOM_ENTERING;
   if (recommendMode == 4 || recommendMode == 5) {
     data->m_userInfo.dwSecondSceneId = sceneId;
   } else {

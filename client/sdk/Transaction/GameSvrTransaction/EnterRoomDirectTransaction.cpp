@@ -24,7 +24,7 @@ CEnterRoomDirectTransaction::~CEnterRoomDirectTransaction() = default;
 void CEnterRoomDirectTransaction::ResetData() {
   NOVA_LOG(LOG_DEBUG, kEnterRoomDirectTransactionTag, "ResetData Called!");
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
-  data->m_userInfo.nRoomStatus = 1;
+  data->m_userInfo.nRoomStatus = ROOM_NOT_IN_ROOM;
   data->m_userInfo.dwSceneId = 0;
   data->m_userInfo.dwSecondSceneId = 0;
   data->m_userInfo.nGameSvrId = -1;
@@ -44,7 +44,7 @@ int CEnterRoomDirectTransaction::EnterRoomDirect(int svrId, int roomId, int entr
   interval = EntryInterval(interval);
   CTransactionManager* manager = CTransactionManager::GetInstance();
   manager->StartMonitor(kMonitorType, kEntryMonitorId, "", interval);
-  data->m_userInfo.nRoomStatus = 3;
+  data->m_userInfo.nRoomStatus = ROOM_ENTERING;
   data->m_userInfo.nGameSvrId = static_cast<int16_t>(svrId);
   data->m_userInfo.nRoomId = static_cast<int16_t>(roomId);
   CEnterRoomCommand::SaveEntryData(static_cast<int16_t>(std::min(extrasCount, 0x7FFF)),

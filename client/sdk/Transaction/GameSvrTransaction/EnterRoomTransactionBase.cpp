@@ -11,10 +11,6 @@ namespace NOVA {
 
 namespace {
 
-constexpr int kLeaving = 2;
-constexpr int kEntering = 3;
-constexpr int kInRoom = 4;
-
 int& RoomStatus() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus; }
 
 }  // namespace
@@ -27,7 +23,7 @@ CEnterRoomTransactionBase::~CEnterRoomTransactionBase() {
 
 int CEnterRoomTransactionBase::CheckNoEntryRunning() {
   const int status = RoomStatus();
-  return status == kEntering || status == kLeaving ? kNoEntry : 0;
+  return status == ROOM_ENTERING || status == ROOM_LEAVING ? kNoEntry : 0;
 }
 
 int CEnterRoomTransactionBase::EntryInterval(int interval) {
@@ -35,7 +31,7 @@ int CEnterRoomTransactionBase::EntryInterval(int interval) {
   return static_cast<int>(CNovaDataMgr::GetInstance()->m_svrConfig.dwEnterRoomTimeout);
 }
 
-bool CEnterRoomTransactionBase::Entering() { return RoomStatus() == kEntering; }
+bool CEnterRoomTransactionBase::Entering() { return RoomStatus() == ROOM_ENTERING; }
 
 void CEnterRoomTransactionBase::ForgetEntryData() {
   CEnterRoomData& entry = CNovaDataMgr::GetInstance()->m_enterRoom;
@@ -69,7 +65,7 @@ int CEnterRoomTransactionBase::CancelEntry(int errorCode) {
 
 void CEnterRoomTransactionBase::EnterSucceeded() {
   StopEntryTimer();
-  RoomStatus() = kInRoom;
+  RoomStatus() = ROOM_IN_ROOM;
   CTransactionManager::GetInstance()->ReportMonitorFormat(kMonitorType, kEntryMonitorId, 0, "", "%s", "");
 }
 

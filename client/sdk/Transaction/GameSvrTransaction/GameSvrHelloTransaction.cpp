@@ -15,9 +15,8 @@ namespace NOVA {
 namespace {
 
 constexpr const char* kGameSvrHelloTransactionTag = "NOVA::GAMESVR_HELLO_LOG";
-constexpr int kRoomEntered = 4;
 
-bool InRoom() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus >= kRoomEntered; }
+bool InRoom() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus >= ROOM_IN_ROOM; }
 
 }  // namespace
 

@@ -32,7 +32,7 @@ CGameSvrNotifyEventTransaction::~CGameSvrNotifyEventTransaction() {
 
 void CGameSvrNotifyEventTransaction::ResetRoomData() {
   UserInfo& user = CNovaDataMgr::GetInstance()->m_userInfo;
-  user.nRoomStatus = 1;
+  user.nRoomStatus = ROOM_NOT_IN_ROOM;
   user.nGameSvrId = -1;
   user.nRoomId = -1;
   user.nTableId = -1;
@@ -51,10 +51,10 @@ bool CGameSvrNotifyEventTransaction::OnRecvMsg(int result, CMsg* msg) {
       for (int i = 0; i < count; ++i) {
         const int id = events.astEvents[i].iEventID;
         NOVA_LOG(LOG_INFO, kGameSvrNotifyEventTransactionTag, "OnNotifyRoomEvent %d", id);
-        if (id == kEventGameStart && user.nRoomStatus > 3) {
-          user.nRoomStatus = 5;
-        } else if (id == kEventGameEnd && user.nRoomStatus > 3) {
-          user.nRoomStatus = 4;
+        if (id == kEventGameStart && user.nRoomStatus >= ROOM_IN_ROOM) {
+          user.nRoomStatus = ROOM_IN_GAME;
+        } else if (id == kEventGameEnd && user.nRoomStatus >= ROOM_IN_ROOM) {
+          user.nRoomStatus = ROOM_IN_ROOM;
         } else if (id == kEventLeftRoom) {
           manager->CloseGameSvr();
           ResetRoomData();

@@ -18,8 +18,6 @@ namespace {
 constexpr const char* kLeaveRoomTransactionTag = "NOVA::CLeaveRoomTransaction";
 constexpr uint16_t kLogoutMsgId = 15802;
 constexpr int kNoRoom = 123070027;
-constexpr int kLeaveLeaving = 2;
-constexpr int kLeaveInRoom = 4;
 constexpr int kEmptyReplySize = 520;
 
 }  // namespace
@@ -72,10 +70,10 @@ int CLeaveRoomTransaction::RequestLogout(int timeoutMs) {
 
 int CLeaveRoomTransaction::LeaveRoom() {
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
-  if (store->m_userInfo.nRoomStatus < kLeaveInRoom) return kNoRoom;
+  if (store->m_userInfo.nRoomStatus < ROOM_IN_ROOM) return kNoRoom;
   const int timeout = static_cast<int>(store->m_svrConfig.dwLeaveRoomTimeout);
   if (timeout == 0) return ForceLeaveRoom();
-  store->m_userInfo.nRoomStatus = kLeaveLeaving;
+  store->m_userInfo.nRoomStatus = ROOM_LEAVING;
   const int rc = RequestLogout(timeout);
   if (rc != 0) {
     NOVA_LOG(LOG_EVENT, kLeaveRoomTransactionTag, "send LeaveRoom failed.");
@@ -97,7 +95,7 @@ int CLeaveRoomTransaction::ForceLeaveRoom() {
 bool CLeaveRoomTransaction::OnRecvMsg(int result, CMsg* msg) {
   if (msg == nullptr || msg->m_stHead.shMsgID != kLogoutMsgId) return true;
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
-  if (store->m_userInfo.nRoomStatus == kLeaveLeaving) {
+  if (store->m_userInfo.nRoomStatus == ROOM_LEAVING) {
     CTransactionManager::GetInstance()->ReportMonitorFormat(6000, 60001, result, "", "%s", "");
   }
   CloseRoom();

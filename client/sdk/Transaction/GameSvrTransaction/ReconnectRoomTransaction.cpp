@@ -18,9 +18,8 @@ namespace NOVA {
 namespace {
 
 constexpr const char* kReconnectRoomTransactionTag = "NOVA::RECONNECTROOM";
-constexpr int kReconnectRoomEntered = 4;
 
-bool ReconnectInRoom() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus >= kReconnectRoomEntered; }
+bool ReconnectInRoom() { return CNovaDataMgr::GetInstance()->m_userInfo.nRoomStatus >= ROOM_IN_ROOM; }
 
 }  // namespace
 

@@ -22,7 +22,6 @@ constexpr uint16_t kPlayMsgId = 15813;
 constexpr uint16_t kGameDataMsgId = 15815;
 constexpr int kSoMsgBadArgument = 123070025;
 constexpr int kNotInRoom = 123070035;
-constexpr int kSoMsgInRoom = 4;
 
 }  // namespace
 
@@ -39,7 +38,7 @@ int CSoMsgTransaction::SendGameMsg(int length, const char* data) {
     return kSoMsgBadArgument;
   }
   CNovaDataMgr* store = CNovaDataMgr::GetInstance();
-  if (store->m_userInfo.nRoomStatus < kSoMsgInRoom) return kNotInRoom;
+  if (store->m_userInfo.nRoomStatus < ROOM_IN_ROOM) return kNotInRoom;
 
   CMsg msg;
   msg.m_stHead.shMsgID = kPlayMsgId;

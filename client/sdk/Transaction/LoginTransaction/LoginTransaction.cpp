@@ -83,7 +83,7 @@ int CLoginTransaction::SetInterval(uint32_t interval) {
     NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "unInterval Err. unInterval = %d", 0);
     return LOGIN_BAD_ARGUMENT;
   }
-  if (HallStatus() >= 2) {
+  if (HallStatus() >= HALL_LOGGING_IN) {
     NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "HallStatus Err. HallStatus = %d", HallStatus());
     return LOGIN_BUSY;
   }
@@ -135,7 +135,7 @@ int CLoginTransaction::Login(int accountType, int simulator, int interval) {
   NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "Login gameID:%d,  accountType:%d, simulator:%d,unInterval:%d",
            Data()->m_userInfo.wGameId, accountType, simulator, interval);
   SetAccountType(accountType, simulator);
-  HallStatus() = 2;
+  HallStatus() = HALL_LOGGING_IN;
   if (ISnsAdapter* service = Manager()->GetSnsAdapter()) {
     service->SetObserver(this);
     service->Login(GetSocialLoginKind(accountType));
@@ -161,7 +161,7 @@ int CLoginTransaction::LoginWithToken(int accountType, int simulator, const Plat
     return LOGIN_BAD_ARGUMENT;
   }
   StopLoginRequests();
-  HallStatus() = 2;
+  HallStatus() = HALL_LOGGING_IN;
   SetAccountType(accountType, simulator);
   if (INOVASnsEventHandler* sns = SnsHandler()) sns->OnSnsLoginBegin();
   OnPlatformLoginSucess(account);
@@ -176,7 +176,7 @@ int CLoginTransaction::LoginWithGameUin(int accountType, int simulator, uint32_t
   if (int ret = SetInterval(static_cast<uint32_t>(interval)); ret != 0) return ret;
   StopLoginRequests();
   SetAccountType(0, simulator);
-  HallStatus() = 2;
+  HallStatus() = HALL_LOGGING_IN;
 
   LoginResult& login = Data()->m_loginResult;
   login.dwUin = gameUin;
@@ -196,7 +196,7 @@ int CLoginTransaction::LoginWithGameUin(int accountType, int simulator, uint32_t
 
 void CLoginTransaction::OnPlatformLoginSucess(const PlatformAccountData& account) {
   LoginResult& login = Data()->m_loginResult;
-  if (login.nAccountType == -1 || login.nAccountType == 0 || HallStatus() < 2) {
+  if (login.nAccountType == -1 || login.nAccountType == 0 || HallStatus() < HALL_LOGGING_IN) {
     NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "stPlayerBaseInfo.m_eAccountType is %d or HallStatus=%d",
              login.nAccountType, HallStatus());
     return;
@@ -228,9 +228,9 @@ void CLoginTransaction::OnPlatformLoginSucess(const PlatformAccountData& account
            Data()->m_userInfo.strChannelId.c_str(), login.nAccountType, login.nLoginSource,
            LogSecret(login.OpenId(), 4).c_str(), LogSecret(login.AccessToken()).c_str(), login.Pf().c_str(),
            LogSecret(login.PfKey()).c_str(), LogSecret(login.PayToken()).c_str(), HallStatus());
-  if (HallStatus() == 2) {
+  if (HallStatus() == HALL_LOGGING_IN) {
     StartLogin(m_unInterval);
-  } else if (HallStatus() == 3) {
+  } else if (HallStatus() == HALL_LOGGED_IN) {
     RebuildCookie();  // a ticket refresh while logged in
   }
   NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "Call OnRefreshTicketSuccess");
@@ -294,14 +294,14 @@ void CLoginTransaction::StartHeronLogin() {
 }
 
 void CLoginTransaction::OnLoginEnd(int result) {
-  if (HallStatus() != 2) return;
+  if (HallStatus() != HALL_LOGGING_IN) return;
   if (m_unTimerID != 0) LMRunLoop::GetInstance()->RemoveTimer(m_unTimerID);
   m_unTimerID = 0;
   Manager()->ReportMonitorFormat(kMonitorLogin, kMonitorWholeLogin, result, "", "%s", "");
   if (result != 0) {
     ResetLoginState();
   } else {
-    HallStatus() = 3;
+    HallStatus() = HALL_LOGGED_IN;
     if (IBatchReportSnsTransaction* batch = Transactions().BatchReportSns()) batch->AfterLogin();
     if (CPlatRealNameStateCommand* realName = CPlatRealNameStateCommand::GetInstance()) {
       realName->QueryRealNameState();
@@ -311,7 +311,7 @@ void CLoginTransaction::OnLoginEnd(int result) {
 }
 
 void CLoginTransaction::ResetLoginState() {
-  HallStatus() = 1;
+  HallStatus() = HALL_LOGGED_OUT;
   Data()->m_userInfo.dwClientType = static_cast<uint32_t>(LMDeviceInfo::GetInstance()->GetClientType());
   Data()->m_loginResult.ResetPlayerBaseInfo();
 }
@@ -319,7 +319,7 @@ void CLoginTransaction::ResetLoginState() {
 int CLoginTransaction::CancelLogin(int result) {
   NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "CancelLogin HallStatus = %d", HallStatus());
   ResetLoginControllParam(false);
-  if (HallStatus() != 2) return LOGIN_NOT_RUNNING;
+  if (HallStatus() != HALL_LOGGING_IN) return LOGIN_NOT_RUNNING;
   Manager()->ReportMonitorFormat(kMonitorLogin, kMonitorWholeLogin, result, "", "%s", "");
   StopLoginRequests();
   ResetLoginState();
@@ -341,8 +341,8 @@ void CLoginTransaction::OnPlatformLoginFail(int platform, int flag, const std::s
   NOVA_LOG(LOG_EVENT, kLoginTransactionTag,
            "HallStatus Err. nPLatform = %d,nFlag=%d,desc=%s,userId:%s, account=%d,HalllStatus=%d", platform, flag,
            desc.c_str(), LogSecret(userId).c_str(), AccountType(), HallStatus());
-  if (AccountType() == -1 || HallStatus() <= 1) return;
-  if (HallStatus() == 2) CancelLogin(LOGIN_PLATFORM_FAILED);
+  if (AccountType() == -1 || HallStatus() <= HALL_LOGGED_OUT) return;
+  if (HallStatus() == HALL_LOGGING_IN) CancelLogin(LOGIN_PLATFORM_FAILED);
   if (IMonitorTransaction* monitor = Transactions().Monitor()) {
     monitor->ReportMonitor(kMonitorLogin, kMonitorPlatformFail, 0, 0, flag, std::to_string(platform), desc, "");
   }

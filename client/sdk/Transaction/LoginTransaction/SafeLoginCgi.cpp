@@ -192,7 +192,7 @@ void CLoginTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
   } else {
     response->ReportToMonitor();
   }
-  if (CgiData()->m_userInfo.nLoginStage != 2) return;
+  if (CgiData()->m_userInfo.nLoginStage != HALL_LOGGING_IN) return;
   if (response == nullptr) {
     OnLoginEnd(LOGIN_NO_RESPONSE);
     return;

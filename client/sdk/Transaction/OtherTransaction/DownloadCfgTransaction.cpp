@@ -115,7 +115,7 @@ void CDownloadCfgTransaction::OnHeronSvrConnected(int errorCode) {
 void CDownloadCfgTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
   (void)elapsed;
   if (timerId == 0 || timerId != m_unTimerId) return;
-  if (CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == 3) {
+  if (CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage == HALL_LOGGED_IN) {
     NOVA_LOG(LOG_EVENT, kDownloadCfgTransactionTag, "onExecute update NOVA Stuff Config.");
     DownloadCfg(kHeronList);
     DownloadCfg(kGameSvrList);

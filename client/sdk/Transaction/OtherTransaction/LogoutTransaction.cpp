@@ -24,10 +24,6 @@ namespace NOVA {
 namespace {
 
 constexpr const char* kLogoutTransactionTag = "NOVA::LOGOUT_LOG";
-constexpr int kEntering = 3;
-constexpr int kLoggingIn = 2;
-constexpr int kLoggedIn = 3;
-constexpr int kLoggedOut = 1;
 // The login's client and the game side's CGI client; the upload client keeps its work.
 constexpr int kCancelledClients[] = {0, 1};
 
@@ -35,7 +31,7 @@ constexpr int kCancelledClients[] = {0, 1};
 
 void CLogoutTransaction::LeaveRoom() {
   CNovaDataMgr* data = CNovaDataMgr::GetInstance();
-  if (data->m_userInfo.nRoomStatus != kEntering) {
+  if (data->m_userInfo.nRoomStatus != ROOM_ENTERING) {
     // Also outside a room: the game server hears of the logout, without a wait, and a closed
     // link simply drops the request.
     CLeaveRoomTransaction::GetInstance()->ForceLeaveRoom();
@@ -53,11 +49,11 @@ void CLogoutTransaction::LeaveRoom() {
 
 void CLogoutTransaction::LeaveDirectory() {
   const int stage = CNovaDataMgr::GetInstance()->m_userInfo.nLoginStage;
-  if (stage == kLoggedIn) {
+  if (stage == HALL_LOGGED_IN) {
     if (IAppStatusTransaction* status = Transactions().AppStatus()) status->NotifyLogOut();
     CMissionLogoutTransaction::GetInstance()->MissionLogout();
     CTransactionManager::GetInstance()->CloseHeronSvr();
-  } else if (stage == kLoggingIn) {
+  } else if (stage == HALL_LOGGING_IN) {
     if (ILoginTransaction* login = Transactions().Login()) login->CancelLogin(kCancelledByLogout);
   }
 }
@@ -75,7 +71,7 @@ int CLogoutTransaction::Logout(bool stopReportService) {
     }
   }
   // No platform network adapter exists on this platform to be told.
-  data->m_userInfo.nLoginStage = kLoggedOut;
+  data->m_userInfo.nLoginStage = HALL_LOGGED_OUT;
   data->m_userInfo.dwClientType = static_cast<uint32_t>(LMDeviceInfo::GetInstance()->GetClientType());
   data->m_loginResult.Reset();
   if (IBatchReportSnsTransaction* batch = Transactions().BatchReportSns()) batch->AfterLogOut();
