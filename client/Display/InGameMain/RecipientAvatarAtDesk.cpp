@@ -1,10 +1,13 @@
 #include "Display/InGameMain/RecipientAvatarAtDesk.h"
 
+#include <algorithm>
+
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/InGameMain/TableAccess.h"
 #include "Display/Logic/IProvider.h"
+#include "Display/Logic/ResizeManager.h"
 #include "Source/Avatar/AvatarBase.h"
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "engine/ui/Layout.h"
@@ -22,6 +25,13 @@ using cocos2d::ui::Widget;
 const char* const kAvatarImages[3] = {"Img_SelfAvar", "Img_RightAvar", "Img_LeftAvar"};
 const char* const kInfoImages[3] = {"Img_Selfxinxi_playing", "Img_Rightxinxi_playing", "Img_Leftxinxi_playing"};
 const char* const kInfoPanels[3] = {"Panel_SelfInfo", "Panel_Rightinformation", "Panel_Leftinformation"};
+
+// The seats show their figures at 0.6 (the figures are drawn for a table half again as large as
+// the layout) on a table 840 high or higher. A lower one, 810 high at windows of 16:9 or wider,
+// has no room for the left figure between the mission button and the own figure, standing above
+// the bottom bar, at that scale: its seats show them smaller, in proportion to its height.
+constexpr float kSeatScale = 0.6f;
+constexpr float kFullSeatScaleHeight = 840.f;
 
 // A seat with a player: a uin.
 bool hasPlayer(const LMPlayerData* player) { return player && player->m_uUin != 0; }
@@ -64,6 +74,16 @@ void CRecipientAvatarAtDesk::onEnter() {
   LMPlayerData* self = playerAt(0);
   if (m_pDeskManager && hasPlayer(self))
     m_pDeskManager->avatarDeskEvent(0, self->GetAvatarID(), m_pAvatarImages[0], true, true);
+}
+
+void CRecipientAvatarAtDesk::onResize() {
+  CRecipient::onResize();
+  // The manager's client size is the window's table even before the root is laid out to it:
+  // the own figure is seated, and its desk sized to its seat, before the first resize.
+  const float height = CResizeManager::getInstance()->getClientSize().height;
+  const float scale = height > 0.f ? kSeatScale * std::min(1.f, height / kFullSeatScaleHeight) : kSeatScale;
+  for (Widget* seat : m_pAvatarImages)
+    if (seat) seat->setScale(scale);
 }
 
 void CRecipientAvatarAtDesk::registerEvents() {

@@ -2,7 +2,8 @@
 // when the table enters, a seat's avatar replaced when its player changes avatar, the cards-left
 // counts cleared at the result and the other seats' avatars removed when the table is cleared.
 // The pointer over a seat's information area asks for (and then hides) that player's personal
-// information. The avatars themselves are the desk manager's.
+// information. The seats' figures shrink on a table too low for them. The avatars themselves are
+// the desk manager's.
 #pragma once
 
 #include "Display/Logic/Recipient.h"
@@ -24,6 +25,8 @@ public:
   virtual void setProvider(IProvider* pProvider);
   void onEnter() override;
   void registerEvents() override;
+  // The seats' scale for the table's height, then the full-screen widgets.
+  void onResize() override;
   // The result's start and the table's clearing; every event goes on to later recipients.
   bool onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) override;
   using CRecipient::onEvent;

@@ -3,7 +3,8 @@
 // what the table lays over the seats leaves the figures in sight. The chat's history stays clear
 // of the right seat's desk, and the opponents' information panels clear of their figures' heads;
 // the landlord's full hand of twenty cards leaves the chat's history and buttons in sight; the
-// three figures stand clear of each other however the window is shaped.
+// three figures stand clear of each other, and the own one of the bottom bar, however the window
+// is shaped.
 // LM_WINDOW_SHOTS=<folder> keeps the frames as table_seated.png, table_seated_wide.png,
 // table_full_hand.png, table_full_hand_wide.png and table_figures_<width>x<height>.png.
 #include <gtest/gtest.h>
@@ -145,8 +146,9 @@ TEST_F(TableSeatsWindowTest, TheChatAndTheInformationPanelsLeaveTheFiguresInSigh
   }
 }
 
-// Every seat's figure, with its desk and the cards in its hand, stands clear of the others at
-// every shape of window: 4:3 (the tallest table), between, 16:9 and wider (the lowest).
+// Every seat's figure, with its desk and the cards in its hand, stands clear of the others and
+// the own one of the bottom bar at every shape of window: 4:3 (the tallest table), between, 16:9
+// and wider (the lowest).
 TEST_F(TableSeatsWindowTest, TheSeatsFiguresStandClearOfEachOtherAtEveryShape) {
   ASSERT_NO_FATAL_FAILURE(seatEveryone());
   const WindowSize kShapes[] = {{800, 600, "table_figures_800x600.png"},   {1024, 768, "table_figures_1024x768.png"},
@@ -181,6 +183,14 @@ TEST_F(TableSeatsWindowTest, TheSeatsFiguresStandClearOfEachOtherAtEveryShape) {
             << kSeatNames[chair] << " " << drawnboxes::Describe(boxes[chair]) << " and " << name << " "
             << drawnboxes::Describe(box);
     }
+    // The own figure stands above the bottom bar: the bar's strip, with the own head at its
+    // left, stays in sight.
+    cocos2d::ui::Widget* bar = control("Panel_BottomBar_Normal", "Pnl_Container");
+    ASSERT_TRUE(bar && bar->isVisible()) << "the bottom bar";
+    const cocos2d::CCRect barBox = drawnboxes::OwnBox(bar);
+    EXPECT_FALSE(drawnboxes::Overlap(boxes[0], barBox))
+        << kSeatNames[0] << " " << drawnboxes::Describe(boxes[0]) << " reaches into the bottom bar "
+        << drawnboxes::Describe(barBox);
   }
 }
 
