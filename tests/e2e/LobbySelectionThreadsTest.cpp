@@ -5,7 +5,8 @@
 // screen covers the lobby until the game server's answer brings the table scene. The quick
 // start does the same with the room recommended for the player's beans. The loopback world's
 // own tables, as the local-servers tool writes them, lead the same ways into its classic room,
-// and its match card to the match panel with the matches the directory lists.
+// whose table welcomes the player with the fee and minimum the game server names, and its match
+// card to the match panel with the matches the directory lists.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,7 +21,10 @@
 #include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
+#include "Display/InGameMain/RecipientChat.h"
+#include "Source/GUI/CustomListView.h"
 #include "Source/GUI/DialogManager.h"
+#include "Source/GUI/RichText.h"
 #include "Source/GUI/TipsDialog.h"
 #include "Source/Scene/Main/GameScene.h"
 #include "Source/Scene/Main/LobbyScene.h"
@@ -35,6 +39,7 @@
 #include "framework/Event/EventManager.h"
 #include "peers/LobbyServices.h"
 #include "peers/LobbyTables.h"
+#include "peers/LoopbackTable.h"
 #include "peers/PackedPara.h"
 #include "sdk/Transaction/RoomFixture.h"
 #include "LobbyOverWorld.h"
@@ -86,12 +91,16 @@ protected:
     Click(lobbyroad::ModeButton(1));
     Settle();
   }
-  // The directory recommends a room of that scene; the game peer seats the player.
-  void AnswerEntryInto(int32_t scene) {
+  // The directory recommends a room of that scene.
+  void RecommendRoomOf(int32_t scene) {
     roomtest::Recommend recommend;
     recommend.searchScene = static_cast<uint32_t>(scene);
     recommend.scene = static_cast<uint32_t>(scene);
     directory.SetReply(6100, roomtest::RecommendPara(recommend, nettest::kGameId));
+  }
+  // The directory recommends a room of that scene; the game peer seats the player.
+  void AnswerEntryInto(int32_t scene) {
+    RecommendRoomOf(scene);
     gamePeer.AnswerRoomEntry(SeatedAt7(kBeans));
   }
   // After the entry was clicked: the loading screen over the lobby, one room login at the game
@@ -218,19 +227,61 @@ protected:
 };
 
 // The classic card's room is entered by its click or by quick start (the player has 5,000 beans).
+// The game server answers the room login as the local-servers tool does, from its own table:
+// with the room's rules, whose fee and entry minimum the table's chat welcomes the player with.
 enum class LoopbackRoad { kRoom, kQuickStart };
 
-class LoopbackTablesRoadTest : public LoopbackTablesWorld, public ::testing::WithParamInterface<LoopbackRoad> {};
+class LoopbackTablesRoadTest : public LoopbackTablesWorld, public ::testing::WithParamInterface<LoopbackRoad> {
+protected:
+  static constexpr uint32_t kTablePlayerId = 101;
+  // The directory recommends the scene's room; the game peer's own table, at table 7, seats the
+  // player at chair 1.
+  void AnswerEntryAtTheLoopbackTable(int32_t scene) {
+    RecommendRoomOf(scene);
+    auto table = std::make_unique<peers::CLoopbackTable>(
+        peers::CLoopbackTable::SetupFor(7, 1, kTablePlayerId, lobbytest::kUin, kBeans, 1));
+    table->AnswerRoomLogins(gamePeer, kTablePlayerId);
+    gamePeer.HostBotTable(std::move(table));
+  }
+  // The texts of the table chat's history lines, in order.
+  std::vector<std::string> ChatLines() {
+    auto* table = dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene());
+    if (table == nullptr) return {};
+    NDisplay::CRecipientChat* chat = nullptr;
+    for (NDisplay::IRecipient* recipient : table->getRecipients())
+      if (auto* found = dynamic_cast<NDisplay::CRecipientChat*>(recipient)) chat = found;
+    cocos2d::ui::CustomListView* history = chat ? chat->getHistoryList() : nullptr;
+    std::vector<std::string> lines;
+    for (unsigned i = 0; history && history->getItems() && i < history->getItems()->count(); ++i) {
+      std::string line;
+      cocos2d::CCArray* children = history->getItem(i)->getChildren();
+      for (unsigned j = 0; children && j < children->count(); ++j)
+        if (auto* rich = dynamic_cast<cocos2d::ui::RichText*>(children->objectAtIndex(j)))
+          for (cocos2d::ui::RichElement* element : rich->getElements()) line += element->getText();
+      lines.push_back(line);
+    }
+    return lines;
+  }
+};
 
 TEST_P(LoopbackTablesRoadTest, TheClassicCardsRoomIsEnteredByItsClickOrByQuickStart) {
   const size_t recommendations = directory.CountOf(6100);
   const size_t logins = gamePeer.CountOf(15801);
+  LMInGameUserData* inGame = LMDataManager::GetInstancePtr()->getInGameUserData();
+  ASSERT_EQ(inGame->m_unTicket, 0u);
+  ASSERT_EQ(inGame->m_unMoneyLimit, 0u);
   OpenClassicMode();
   NDisplay::UIRoomItem* room = ListedRoom(peers::kClassicScene);
   ASSERT_NE(room, nullptr) << "the classic mode lists its room";
-  AnswerEntryInto(peers::kClassicScene);
+  AnswerEntryAtTheLoopbackTable(peers::kClassicScene);
   Click(GetParam() == LoopbackRoad::kRoom ? room->getItemRoot() : Control("Pnl_QuickSelect", "Btn_QuickStart_main"));
-  ExpectEnteredAtTheTable(peers::kClassicScene, recommendations, logins);
+  ASSERT_NO_FATAL_FAILURE(ExpectEnteredAtTheTable(peers::kClassicScene, recommendations, logins));
+  EXPECT_EQ(inGame->m_unTicket, 60u) << "the room's service fee";
+  EXPECT_EQ(inGame->m_unMoneyLimit, 1000u) << "the room's entry minimum";
+  Tick(10);
+  const std::vector<std::string> lines = ChatLines();
+  ASSERT_FALSE(lines.empty()) << "the table chat's welcome";
+  EXPECT_EQ(lines.front(), "欢迎来到经典初级场，每局服务费60豆子，入场最少1000豆子");
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, LoopbackTablesRoadTest,

@@ -214,9 +214,7 @@ protected:
       EXPECT_GT(table->actions(), 0) << "the landlord led";
     }
     gamePeer.HostBotTable(std::move(owned));
-    gamePeer.AnswerBookRoutes(0);
-    gamePeer.SetReplyMaker(peers::CGamePeer::kLoginId,
-                           [table](const peers::PeerPacket&) { return table->RoomLoginReply(kPlayerId); });
+    table->AnswerRoomLogins(gamePeer, kPlayerId);
     return table;
   }
   // The lock query's answer after a login: the game in kRoom on the game peer's server, room 3,

@@ -12,6 +12,7 @@
 // placeholder of its format ("%d", "%s").
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -21,15 +22,23 @@ namespace peers {
 // recommends and the game server seats the player in.
 constexpr int kClassicScene = 9;
 
+// The classic room's name, the fewest beans it lets a player in with, and the service fee of each
+// game there. The scene table names the first two; the fee only the game server names, with the
+// room's other rules at the room login.
+constexpr char kClassicSceneName[] = "经典初级场";
+constexpr uint32_t kClassicBeanLow = 1000;
+constexpr uint32_t kClassicTicket = 60;
+
 // The scene table: the classic mode and its room, base score 100, for players of 1,000 to
 // 100,000,000 beans (shown, started and recommended alike).
 inline std::string SceneTable() {
+  const std::string low = std::to_string(kClassicBeanLow);
   return "[all]\nShowScenesInfoCount=1\nSceneCount=1\n[ShowScenesInfo0]\nPlayMode=0\nPlayModeName=经典玩法\n"
          "[Scene0]\nSceneID=" +
-         std::to_string(kClassicScene) +
-         "\nPlayMode=0\nRoomType=1\nShowIcon=chuji\nSceneName=经典初级场\nBaseScore=100\n"
-         "BeanLow=1000\nBeanUp=100000000\nBeanStartLow=1000\nBeanStartUp=100000000\nBeanShowLow=1000\n"
-         "BeanShowUp=100000000\nBeanPromoLow=1000\nBeanPromoUp=100000000\nCanTalk=1\n";
+         std::to_string(kClassicScene) + "\nPlayMode=0\nRoomType=1\nShowIcon=chuji\nSceneName=" + kClassicSceneName +
+         "\nBaseScore=100\nBeanLow=" + low + "\nBeanUp=100000000\nBeanStartLow=" + low +
+         "\nBeanStartUp=100000000\nBeanShowLow=" + low + "\nBeanShowUp=100000000\nBeanPromoLow=" + low +
+         "\nBeanPromoUp=100000000\nCanTalk=1\n";
 }
 
 // The matches of the match mode, as the directory's match list (16601) holds them: the daily

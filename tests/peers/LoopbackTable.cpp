@@ -122,15 +122,21 @@ std::string CLoopbackTable::RoomLoginReply(uint32_t dialogId) const {
   return LoginReplyAt(now, dialogId, handRuns() ? kPlayingStatus : kInRoomStatus);
 }
 
+void CLoopbackTable::AnswerRoomLogins(CGamePeer& game, uint32_t dialogId) const {
+  game.AnswerBookRoutes(0);
+  game.SetReplyMaker(CGamePeer::kLoginId, [this, dialogId](const PeerPacket&) { return RoomLoginReply(dialogId); });
+}
+
 std::string CLoopbackTable::LoginReplyAt(const Setup& setup, uint32_t dialogId, int16_t status) {
   auto reply = std::make_unique<GameSvr::CResponseLoginRZPara>();
   reply->dwResultID = 0;
   reply->nValue2 = 0;
   reply->iValue6 = static_cast<int32_t>(dialogId);
   reply->iValue7 = 0;
-  reply->nTLVNum = 1;
+  reply->nTLVNum = 2;
   tablemsg::PlayerInfo(reply->astTLV[0], setup.player, setup.tableId);
   reply->astTLV[0].stValue.stPlayerInfo.nPlayerStatus = status;
+  tablemsg::RoomInfo(reply->astTLV[1], setup.room);
   return PackedPara(*reply);
 }
 

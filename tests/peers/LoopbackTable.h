@@ -48,17 +48,22 @@ public:
     tablemsg::SeatRecord bots[2];
     uint32_t seed = 1;
     int64_t baseScore = 100;
+    // The room's fee and entry minimum, which the room login's answer names.
+    tablemsg::RoomRules room = tablemsg::ClassicRoom();
   };
   // A setup of the player at that table and chair, bots with the next ids and uins.
   static Setup SetupFor(int16_t tableId, int16_t chair, int32_t playerId, uint32_t uin, int64_t beans, uint32_t seed);
   // The room login's answer (15801) that seats the setup's player at its table and chair: result
-  // 0, the dialog id and the player's record (id, uin, table, chair, nickname, beans); empty when
-  // it does not pack.
+  // 0, the dialog id, the player's record (id, uin, table, chair, nickname, beans) and the room's
+  // rules with its fee and entry minimum; empty when it does not pack.
   static std::string LoginReply(const Setup& setup, uint32_t dialogId);
   // The room login's answer as the table stands, for a host that answers every room login from
   // the table: as LoginReply while no hand runs; while one runs, the player at the seat in the
   // running hand (state 3: a return to a game in progress) with the beans as they stand.
   std::string RoomLoginReply(uint32_t dialogId) const;
+  // The game peer books every route and answers every room login from now on from this table as
+  // it stands (RoomLoginReply); the table outlives the peer's answers (the peer hosts it).
+  void AnswerRoomLogins(CGamePeer& game, uint32_t dialogId) const;
 
   explicit CLoopbackTable(Setup setup);
   ~CLoopbackTable() override;

@@ -4,7 +4,22 @@
 #include <algorithm>
 #include <cstring>
 
+#include "peers/LobbyTables.h"
+
 namespace peers::tablemsg {
+
+namespace {
+
+// The room's bean gift goes to a player with fewer beans than this; -1: no word about the gift
+// at the entry.
+constexpr int32_t kPresentBeansBelow = 1000;
+constexpr int32_t kNoPresentBeanNotice = -1;
+// The bidding calls and robs. The doubling kind is 1, which the client takes when no room names
+// one: the plain doubling buttons and the multiple's breakdown as a sum.
+constexpr int16_t kCallAndRob = 0;
+constexpr int16_t kPlainDoubling = 1;
+
+}  // namespace
 
 GameSvr::TableMsg MsgOf(int32_t type, int32_t eno) {
   GameSvr::TableMsg msg;
@@ -74,6 +89,25 @@ void PlayerInfo(GameSvr::GameSvrTLV& tlv, const SeatRecord& seat, int16_t table)
   value.nNickLen = static_cast<int16_t>(nick);
   if (nick > 0) std::memcpy(value.szNick, seat.nick.data(), nick);
   value.llBean = seat.beans;
+}
+
+RoomRules ClassicRoom() { return {kClassicTicket, kClassicBeanLow}; }
+
+void RoomInfo(GameSvr::GameSvrTLV& tlv, const RoomRules& room) {
+  tlv.nType = 10010;
+  GameSvr::GameSvrTlvRoomInfo& value = tlv.stValue.stRoomInfo;
+  value = GameSvr::GameSvrTlvRoomInfo();
+  value.iTriggerPresentBeans = kPresentBeansBelow;
+  value.iPresentBeanState = kNoPresentBeanNotice;
+  value.dwMoneyLimit = room.moneyLimit;
+  value.dwTicket = room.ticket;
+  value.iMatchResultType = 0;
+  value.nOrderType = kCallAndRob;
+  value.nCanMultiUp = 1;
+  value.nMultiType = kPlainDoubling;
+  value.nCanShowUpHandCard = 1;
+  value.nCardRuleType = 0;
+  value.nHasEmptyBomb = 0;
 }
 
 std::string SitDownReply(int16_t table, int16_t chair, const std::vector<SeatRecord>& others) {

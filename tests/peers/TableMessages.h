@@ -1,8 +1,8 @@
 // The game server's table messages and answers as the loopback game peer sends them: a table
 // message record made and packed as the server packs it, alone or as game data (15815) carried
-// in a wrapper, the room's answers to a sit-down and a ready, a room event, and the table
-// command a play request (15813) carries. Shared by the peer's own table and the tests that
-// script the server side of a game.
+// in a wrapper, the room's rules in the room login's answer, the room's answers to a sit-down
+// and a ready, a room event, and the table command a play request (15813) carries. Shared by the
+// peer's own table and the tests that script the server side of a game.
 #pragma once
 
 #include <cstdint>
@@ -76,6 +76,18 @@ struct SeatRecord {
   int64_t beans = 0;
 };
 void PlayerInfo(GameSvr::GameSvrTLV& tlv, const SeatRecord& seat, int16_t table);
+// A room's limits as the game server names them: the service fee of a game and the fewest beans
+// a player may stay with.
+struct RoomRules {
+  uint32_t ticket = 0;
+  uint32_t moneyLimit = 0;
+};
+// The loopback world's classic room (peers/LobbyTables.h).
+RoomRules ClassicRoom();
+// The room's rules as the room login's answer carries them (extra 10010): the room's limits at a
+// classic table as the peer's own table plays it (call and rob, doubling and an open hand
+// offered, no empty bomb), with nothing to tell about the room's bean gift.
+void RoomInfo(GameSvr::GameSvrTLV& tlv, const RoomRules& room);
 // The sit-down answer: seated at the table and chair, the others at the table listed.
 std::string SitDownReply(int16_t table, int16_t chair, const std::vector<SeatRecord>& others);
 std::string ReadyReply();

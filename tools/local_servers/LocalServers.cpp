@@ -395,12 +395,11 @@ bool WriteLobbyTables(const std::string& dir) {
 // Every road into a room (a mode card, a room of the list, quick start, the held game) ends in
 // the room the directory recommends: the game server books the route, logs the player in with
 // the player's record (nickname and all) for the table's seat, as the table stands (a hand still
-// running takes the player back into it), and answers the hellos and plays there.
+// running takes the player back into it), names the room's fee and entry minimum, and answers
+// the hellos and plays there.
 bool SeatAtTable(peers::CGamePeer& game, const peers::CLoopbackTable& table, uint32_t dialogId) {
   if (table.RoomLoginReply(dialogId).empty()) return false;
-  game.AnswerBookRoutes(0);
-  game.SetReplyMaker(peers::CGamePeer::kLoginId,
-                     [&table, dialogId](const peers::PeerPacket&) { return table.RoomLoginReply(dialogId); });
+  table.AnswerRoomLogins(game, dialogId);
   game.AnswerHelloAndPlay();
   return true;
 }
