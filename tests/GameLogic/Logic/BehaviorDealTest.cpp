@@ -23,6 +23,7 @@
 #include "GameLogic/NOVA/LogicUnits.h"
 #include "GiveTestSupport.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
+#include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 
 namespace {
 
@@ -183,11 +184,17 @@ TEST_F(DealTest, OpenHandStartAndTheEndOfTheDealingSection) {
   ASSERT_TRUE(ends[0].cmd);
   EXPECT_EQ(ends[0].cmd->stBody.stSectionEnd.nSectionID, 3);
 
-  // A deal without a body still readies the seats and tells the table.
+  // A deal without a body still readies the seats, tells the table and asks for the open
+  // hand.
   recorder.events.clear();
+  for (int8_t v = 0; v < 3; ++v) store()->GetPlayerDataByViewChair(v)->m_nPlayerState = 2;
+  store()->GetSelfPlayer()->m_cShareType = 5;
   deal.onDealCardRsp(1, nullptr);
   EXPECT_EQ(recorder.events, (Calls{"100064"}));
   EXPECT_EQ(cards()->GetHandCards(0)->GetCount(), 0);
+  for (int8_t v = 0; v < 3; ++v) EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_nPlayerState, 4) << int{v};
+  EXPECT_EQ(kit.sdk().commandsOfType(9).size(), 2u);
+  store()->GetSelfPlayer()->m_cShareType = 0;
 
   // The two-wild dealing unit leaves the table as it is.
   NLogic::CBehaviorDealWildEx wildEx;
@@ -252,6 +259,61 @@ TEST_F(DealTest, BottomCardsAndTheLandlord) {
   globalCalls.clear();
   beneath.onGiveBeneathCardRsp(7, nullptr);
   EXPECT_EQ(globalCalls, (Calls{"lm_mainUI 1/100068"}));
+}
+
+// The bottom cards join a hand the table shows, which is then ordered afresh as the setting
+// says: they are not left at its end. The lord's count grows by them whoever the lord is.
+TEST_F(DealTest, TheLordsHandTakesTheBottomCardsInTheSettingsOrder) {
+  struct Case {
+    const char* name;
+    int lordChair;
+    bool open;
+    bool byLevel;
+  };
+  const Case kCases[] = {
+      {"the local lord, by level", 0, false, true},
+      {"the local lord, by type", 0, false, false},
+      {"an open lord, by level", 2, true, true},
+      {"an open lord, by type", 2, true, false},
+  };
+  // Two fours, a nine and a ten in the hand; a joker, an ace and the third four below.
+  const std::vector<uint8_t> handCodes = {4, 17, 9, 10};
+  const std::vector<uint8_t> bottomCodes = {53, 1, 30};
+  withSettingUnit();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SortSetting::s_byLevel = c.byLevel;
+    cards()->Reset();
+    for (int v = 0; v < 3; ++v) *cards()->GetHandCount(v) = 17;
+    const int lordView = c.lordChair;
+    hand(lordView, handCodes);
+    NLogic::OrderHandCards(*cards()->GetHandCards(lordView));
+    store()->GetPlayerDataByViewChair(static_cast<int8_t>(lordView))->m_bShare = c.open;
+    const int countBefore = *cards()->GetHandCount(lordView);
+    // What the hand would be with the bottom cards only put behind it, and what it must be.
+    CardSet appended = *cards()->GetHandCards(lordView);
+    CardSet bottom;
+    bottom.AddCardsByCode(bottomCodes.data(), static_cast<int>(bottomCodes.size()));
+    bottom.Sort();
+    appended.Add(bottom);
+    CardSet ordered = appended;
+    NLogic::OrderHandCards(ordered);
+    ASSERT_FALSE(ordered == appended) << "the case must tell the two apart";
+
+    GameSvr::TableMsg msg;
+    msg.iMsgType = 7;
+    msg.stBody.stBeneath.bLordChair = static_cast<uint8_t>(c.lordChair);
+    msg.stBody.stBeneath.chBeneathCardNum = 3;
+    std::memcpy(msg.stBody.stBeneath.acBeneathCards, bottomCodes.data(), bottomCodes.size());
+    msg.stBody.stBeneath.bBottomMulti = 1;
+    ASSERT_TRUE(kit.injectTableMsg(msg));
+
+    EXPECT_EQ(Numbers(*cards()->GetHandCards(lordView)), Numbers(ordered));
+    EXPECT_TRUE(*cards()->GetHandCards(lordView) == ordered);
+    EXPECT_EQ(*cards()->GetHandCount(lordView), countBefore + 3);
+    EXPECT_EQ(*cards()->GetHandCount(1), 17);  // not the lord's
+    store()->GetPlayerDataByViewChair(static_cast<int8_t>(lordView))->m_bShare = false;
+  }
 }
 
 TEST_F(DealTest, ALocalLordStartsANewAutomaticSearch) {

@@ -14,6 +14,7 @@
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
 #include "GiveTestSupport.h"
+#include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 
 namespace {
@@ -198,6 +199,23 @@ TEST_F(OrderExTest, ScoreBidsAndInheritedButtons) {
   unit.doOrderNotifyLogic(6, &again);
   ASSERT_EQ(blocks().size(), 1u);
   EXPECT_EQ(blocks()[0][0], 3);
+}
+
+// The trust button refuses through the unit's own trusteeship choice: the score unit sends its
+// no-bid code, not the call unit's refusal flag, and only while the bidding runs.
+TEST_F(OrderExTest, TheTrustButtonRefusesWithTheNoBidCode) {
+  struct Case {
+    int32_t section;
+    std::vector<std::string> sent;
+  };
+  const Case kCases[] = {{4, {Block(3, 0)}}, {3, {}}, {5, {}}, {7, {}}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.section);
+    kit.sdk().commands.clear();
+    round()->m_nCurSOSection = c.section;
+    CEventManager::GetInstancePtr()->DispatchEvent(100249, nullptr);
+    EXPECT_EQ(blocks(), c.sent);
+  }
 }
 
 }  // namespace
