@@ -301,8 +301,11 @@ bool CCardsHinter::FindKickerPairs(int minLevel, const CCardsEx& source, std::ve
 }
 
 bool CCardsHinter::HintStraight(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
-  const Hand hand(source);
   const int n = last.count();
+  // A straight is five cards at least; a play labelled one with fewer (a caller's label) would
+  // otherwise give empty hints, or singles and short runs passed off as straights.
+  if (n < 5) return false;
+  const Hand hand(source);
   const int lastLow = LastKey(last) - n + 1;
   const size_t before = out.size();
   for (int s = 1; s <= kHintAce; ++s) {
@@ -337,8 +340,10 @@ bool CCardsHinter::HintStraight(const CCardsEx& last, const CCardsEx& source, st
 }
 
 bool CCardsHinter::HintPairStraight(const CCardsEx& last, const CCardsEx& source, std::vector<CCardsEx>& out) {
-  const Hand hand(source);
   const int k = last.count() / 2;
+  // Three pairs at least, as for straights: no empty hints, no pairs passed off as runs.
+  if (k < 3) return false;
+  const Hand hand(source);
   const int lastLow = LastKey(last) - k + 1;
   const size_t before = out.size();
   for (int s = 1; s <= kHintAce; ++s) {

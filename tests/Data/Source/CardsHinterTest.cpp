@@ -307,12 +307,20 @@ TEST(CardsHinterTest, GetBiggerSetsAgainstAnUntypedPlayLeavesTheListAlone) {
   EXPECT_EQ(out[4].type, E_CARD_TYPE_ROCKET);
 }
 
-TEST(CardsHinterTest, PlaneLabelsTooShortForAPlaneGiveOnlyBombs) {
+// A play labelled by a caller as a run or plane with fewer cards than the type has.
+TEST(CardsHinterTest, RunLabelsTooShortForTheirTypeGiveOnlyBombs) {
   struct Case {
     const char* cards;
     int type;
   };
   const Case kCases[] = {
+      {"", E_CARD_TYPE_STRAIGHT},
+      {"4", E_CARD_TYPE_STRAIGHT},
+      {"3 4", E_CARD_TYPE_STRAIGHT},
+      {"3 4 5 6", E_CARD_TYPE_STRAIGHT},
+      {"4", E_CARD_TYPE_PAIR_STRAIGHT},
+      {"4 4", E_CARD_TYPE_PAIR_STRAIGHT},
+      {"3 3 4 4", E_CARD_TYPE_PAIR_STRAIGHT},
       {"3 3", E_CARD_TYPE_PLANE},
       {"4 4 4", E_CARD_TYPE_PLANE},
       {"4 4 4 5", E_CARD_TYPE_PLANE_WITH_SINGLES},
