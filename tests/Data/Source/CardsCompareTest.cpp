@@ -121,6 +121,36 @@ TEST(CardsCompareTest, ComparisonTable) {
   }
 }
 
+// Every ordered pair of a plain play and the bombs, one of each kind, in the two-wild mode:
+// a play beats another exactly when it stands later in this list (the long bombs here are of
+// five cards, so they stand in their rank's place).
+TEST(CardsCompareTest, EveryPairOfBombKindsInRankOrder) {
+  struct Kind {
+    const char* name;
+    const char* faces;
+    int type;
+  };
+  const Kind kKinds[] = {
+      {"single", "2", E_CARD_TYPE_SINGLE},
+      {"soft bomb", "2 2 2 9", E_CARD_TYPE_SOFT_BOMB},
+      {"bomb", "3 3 3 3", E_CARD_TYPE_BOMB},
+      {"mixed wild bomb", "9 4 9 4", E_CARD_TYPE_MIXED_WILD_BOMB},
+      {"wild bomb", "4 4 4 4", E_CARD_TYPE_WILD_BOMB},
+      {"long bomb", "3 3 3 9 4", E_CARD_TYPE_LONG_BOMB},
+      {"long wild bomb", "9 9 9 4 4", E_CARD_TYPE_LONG_WILD_BOMB},
+      {"rocket", "SJ BJ", E_CARD_TYPE_ROCKET},
+  };
+  ScopedWild wild(9, 4);
+  const size_t n = sizeof(kKinds) / sizeof(kKinds[0]);
+  for (size_t c = 0; c < n; ++c) {
+    for (size_t l = 0; l < n; ++l) {
+      const CardSet candidate = Typed(kKinds[c].faces, kKinds[c].type);
+      const CardSet last = Typed(kKinds[l].faces, kKinds[l].type);
+      EXPECT_EQ(candidate > last, c > l) << kKinds[c].name << " against " << kKinds[l].name;
+    }
+  }
+}
+
 TEST(CardsCompareTest, SetsWithoutTypeAreLoggedAndLose) {
   lmtest::LogCapture log;
   CardSet none;

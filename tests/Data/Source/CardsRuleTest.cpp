@@ -140,6 +140,15 @@ const std::vector<RuleCase>& Cases() {
       {9, 0, "3 3 4 4 9 9 9 9", Join({{{T4, L6}, {T9, L5}, {T9, L4}}, Repeat(T14, L3, L2)}), -1, {}},
       // Many readings from one natural card and five wild cards.
       {9, 0, "3 9 9 9 9 9", Join({{{T2, L8}, {T4, L5}, {T6, L4}}, Repeat(T13, L3, L2)}), 3, {L2, LA, L3, L3, L3, L3}},
+      // Four wild cards and two natural levels: the kicker beside a natural one is neither.
+      {9, 0, "3 5 9 9 9 9", Join({{{T2, L8}, {T4, L5}}, Repeat(T13, L3, L2)}), 2, {LA, L5, L3, L3, L3, L3}},
+      // A soft bomb is one natural level without jokers; the plane with singles is not four
+      // natural cards beside four wild cards.
+      {9, 0, "SJ 9 9 9", Repeat(T7, L3, L2), -1, {}},
+      {9, 0, "5 6 9 9", {{T7, L6}, {T7, L5}}, -1, {}},
+      {9, 0, "5 5 5 5 9 9 9 9", Repeat(T14, L3, L2), -1, {}},
+      // A plane with pairs may take a pair of 2s.
+      {0, 0, "3 3 3 4 4 4 2 2 5 5", {{T10, L4}}, -1, {}},
       // Two wild numbers (9 and 4).
       {9, 4, "9 4", {}, -1, {}},
       {9, 4, "9 4 9 4", {{T21, 1}}, 0, {L9, L9, L4, L4}},
@@ -148,6 +157,13 @@ const std::vector<RuleCase>& Cases() {
       {9, 4, "5 9 4 4 9", {{T2, L7}, {T2, L8}, {T2, L9}, {T8, L5}, {T23, L5}}, 3, {L5, L5, L5, L4, L4}},
       {9, 4, "9 9 9 9", {{T22, L9}}, -1, {}},
       {9, 4, "SJ 4", {}, -1, {}},
+      // Two wild cards of different numbers are no pair beside a triple; a long bomb is one
+      // natural level.
+      {9, 4, "5 5 5 9 4", {{T23, L5}}, -1, {}},
+      {9, 4, "5 6 9 9 4", {{T2, L7}, {T2, L8}, {T2, L9}, {T8, L6}, {T8, L5}}, -1, {}},
+      // Wild cards alone are only the long wild bomb: no plane, four with two or pair runs.
+      {9, 4, "9 9 9 4 4 4", {{T24, 1}}, -1, {}},
+      {9, 4, "9 9 9 9 4 4 4 4", {{T24, 1}}, -1, {}},
   };
   return kCases;
 }
