@@ -35,6 +35,7 @@
 #include "gen/GameLogic/MRGetBuyLimitInfo/MRGetBuyLimitInfoPara.h"
 #include "gen/GameLogic/MRHighPayLimit/MRHighPayLimitMsgPara.h"
 #include "gen/GameLogic/MRPurchaseRestrictionMsgPara/MRPurchaseRestrictionMsgPara.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
 #include "support/LobbyWorld.h"
@@ -497,6 +498,11 @@ protected:
     self = LMDataManager::GetInstancePtr()->GetSelfPlayer();
     self->m_cViewChair = 0;
   }
+  // A purchase query as the web services read it: the session's keys, then the goods part.
+  static std::string Query(const std::string& goods) {
+    return std::string("openid=") + lobbytest::kOpenId + "&openkey=" + lobbytest::kOpenKey +
+           "&paytoken=" + lobbytest::kPayToken + "&pf=" + lobbytest::kPf + "&pfkey=pfkey&" + goods;
+  }
   // Sends the request event of the shop panels and waits for the web peer to hear it.
   void Buy(const ShopBuyReqParam& req, int reportValue) {
     const size_t before = web.Requests().size();
@@ -526,10 +532,8 @@ TEST_F(PurchaseWorldTest, BeansAndDiamondsGoToTheirWebServicesWithTheWholeQuery)
   ASSERT_TRUE(RunUntil([&] { return local.Heard(100437).size() == 1; }));
   const peers::HttpPeerRequest sent = web.Requests().back();
   EXPECT_EQ(sent.line, std::string("POST ") + kBeanPath + " HTTP/1.1");
-  EXPECT_EQ(sent.body, std::string("openid=") + lobbytest::kOpenId + "&openkey=" + lobbytest::kOpenKey +
-                           "&paytoken=" + lobbytest::kPayToken + "&pf=" + lobbytest::kPf +
-                           "&pfkey=pfkey&goodsindex=31&buycount=2&querylimitgoodscount=0&shopType=2&seq=0"
-                           "&QuernGameSource=1100&buyprice=24");
+  EXPECT_EQ(sent.body, Query("goodsindex=31&buycount=2&querylimitgoodscount=0&shopType=2&seq=0"
+                             "&QuernGameSource=1100&buyprice=24"));
   EXPECT_EQ(local.Heard(100437)[0].result, 0);
   EXPECT_EQ(self->m_n64Bean, 4321);
   EXPECT_EQ(calls, (Calls{"query 3", "stat 29310 29312 12 0 0 0 0"}));
@@ -547,6 +551,25 @@ TEST_F(PurchaseWorldTest, BeansAndDiamondsGoToTheirWebServicesWithTheWholeQuery)
   EXPECT_EQ(self->m_n64Bean, 4321) << "a bean balance of 0 is not taken";
   EXPECT_EQ(calls, (Calls{"query 3", "stat 29330 29334 8 0 0 66 0"}));
   EXPECT_EQ(purchase->getReportValue(), 0) << "the report value is used once";
+}
+
+// The ranked lobby's power purchase buys power good 300 with diamonds as a limit query from the
+// ranked lobby, at the good's price without its fraction; the other power request sends nothing.
+TEST_F(PurchaseWorldTest, ThePowerRequestBuysPowerGood300WithDiamonds) {
+  ShopDataManager::getInstancePtr()->m_mapGoodData[4] = {Good(300, 30000000, 3.9f)};
+  web.SetAnswer(kDiamondPath, 200, R"({"ret":0,"goodsindex":300,"shopType":4,"querylimitgoodscount":1})");
+  lmtest::LogCapture log;
+  const size_t before = web.Requests().size();
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_BUY_POWER_REQ, nullptr);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_SELF_POWER_BUY_LIMIT_REQ, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return log.count("CBehaviorPurchase::OnCgiRsp") > 0; }));
+  ASSERT_EQ(web.Requests().size(), before + 1) << "one request: the power good's";
+  const peers::HttpPeerRequest sent = web.Requests().back();
+  EXPECT_EQ(sent.line, std::string("POST ") + kDiamondPath + " HTTP/1.1");
+  EXPECT_EQ(sent.body, Query("goodsindex=300&buycount=1&querylimitgoodscount=1&shopType=4&seq=0"
+                             "&QuernGameSource=1100&buyprice=3"));
+  Frames(5);
+  EXPECT_TRUE(local.Heard(100437).empty()) << "a limit query's answer buys nothing";
 }
 
 TEST_F(PurchaseWorldTest, RepliesThatBuyNothingChangeNothing) {
@@ -654,11 +677,42 @@ TEST_F(PurchaseWorldTest, ThePayLimitReplyKeepsTheDaysLimitAndARefusedPaymentAsk
   EXPECT_EQ(Decode<MRHighPayLimit::CRequestQueryPayLimitInfo>(sent[1])->nM_iQueryScene, 2);
   EXPECT_EQ(sent[1].service, 160);
 
+  // The refused payment's query is answered (and told) as the first one was.
+  ASSERT_TRUE(RunUntil([&] { return local.Heard(100209).size() == 2; }));
+
+  // Without a tips kind the day's figures are kept and nothing is told.
+  reply->nM_iTipsType = 0;
+  reply->iM_iTodayPayLimit = 2000;
+  reply->iM_iTodayAlreadyPayNum = 100;
+  reply->chM_iIsCloesMoreMountPayTab = 0;
+  Answer(CBehaviorPurchase::kPayLimitMsgId, *reply);
+  purchase->reqQueryPayLimitInfo(0);
+  ASSERT_TRUE(RunUntil([&] { return shop->m_nDayLimit == 2000; }));
+  Frames(5);
+  EXPECT_EQ(shop->m_nDayAlreadyPay, 100);
+  EXPECT_FALSE(shop->m_bCloseMoreMountPayTab);
+  EXPECT_EQ(local.Heard(100209).size(), 2u);
+  EXPECT_TRUE(purchase->checkCanPayWithLimit(5));
+
+  // Result 1 lifts the limit; the day's figures stay as they were.
   reply->iM_iResultID = 1;
+  reply->iM_iTodayPayLimit = 0;
   Answer(CBehaviorPurchase::kPayLimitMsgId, *reply);
   purchase->reqQueryPayLimitInfo(1);
   ASSERT_TRUE(RunUntil([&] { return shop->m_bCloseLimit; }));
-  EXPECT_TRUE(purchase->checkCanPayWithLimit(5));
+  EXPECT_EQ(shop->m_nDayLimit, 2000);
+  EXPECT_TRUE(purchase->checkCanPayWithLimit(50));
+  EXPECT_EQ(
+      Decode<MRHighPayLimit::CRequestQueryPayLimitInfo>(Sent(CBehaviorPurchase::kPayLimitMsgId).back())->nM_iQueryScene,
+      1);
+
+  // Any other result puts it back without touching the figures.
+  reply->iM_iResultID = 3;
+  Answer(CBehaviorPurchase::kPayLimitMsgId, *reply);
+  purchase->reqQueryPayLimitInfo(0);
+  ASSERT_TRUE(RunUntil([&] { return !shop->m_bCloseLimit; }));
+  EXPECT_EQ(shop->m_nDayLimit, 2000);
+  EXPECT_FALSE(purchase->checkCanPayWithLimit(50)) << "20 whole units less 1 paid leave no room for 50";
 }
 
 }  // namespace

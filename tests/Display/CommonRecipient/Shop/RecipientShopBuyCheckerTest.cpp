@@ -63,6 +63,11 @@ protected:
     g.m_fPrice = price;
     return g;
   }
+  static bool Within(cocos2d::CCNode* node, cocos2d::CCNode* layer) {
+    for (; node && layer; node = node->getParent())
+      if (node == layer) return true;
+    return false;
+  }
   void closeDiamondShop() {
     send(LM_EV_UIE_CLOSE_DIAMOND_SHOP);
     frames();
@@ -72,7 +77,8 @@ protected:
 };
 
 // Holdings equal to the cost are enough, one less is not; goods of another currency are never
-// checked. Short beans offer the bean shop; nothing is sent while money is short.
+// checked. Short beans offer the bean shop; nothing is sent while money is short. A purchase made
+// while the player sits at a table is reported as the table's (source 0), else as the lobby's.
 TEST_F(ShopBuyCheckerTest, TheMoneyCheckSendsOnlyWhatThePlayerCanPay) {
   struct Case {
     const char* what;
@@ -82,6 +88,7 @@ TEST_F(ShopBuyCheckerTest, TheMoneyCheckSendsOnlyWhatThePlayerCanPay) {
     int64_t beans, diamonds;
     Lines requests;
     std::string dialog;
+    bool seated = false;
   };
   const Case kCases[] = {
       {"beans exactly enough", 21, E_BEAN_SHOP, 2, 1000, 0, {"seq 21 count 2 money 1 shop 2 quern 1100 source 0"}, ""},
@@ -102,12 +109,16 @@ TEST_F(ShopBuyCheckerTest, TheMoneyCheckSendsOnlyWhatThePlayerCanPay) {
        0,
        {"seq 32 count 1 money 3 shop 8 quern 1100 source 0"},
        ""},
+      {"seated at a table", 21, E_BEAN_SHOP, 1, 500, 0, {"seq 21 count 1 money 1 shop 2 quern 0 source 0"}, "", true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     selfPlayer()->m_n64Bean = c.beans;
     selfPlayer()->m_n64Diamond = c.diamonds;
+    // Sitting: in the game's seat states.
+    selfPlayer()->m_nPlayerState = c.seated ? 2 : 0;
     buy(c.seq, c.shopType, c.count);
+    selfPlayer()->m_nPlayerState = 0;
     EXPECT_EQ(m_requests.take(), c.requests);
     EXPECT_EQ(loading(), !c.requests.empty());
     if (c.dialog.empty()) {
@@ -148,6 +159,31 @@ TEST_F(ShopBuyCheckerTest, RoleGoodsAreSentOnlyAfterTheConfirmation) {
   EXPECT_EQ(m_requests.take(), Lines{"seq 11 count 1 money 2 shop 1 quern 1100 source 0"});
 }
 
+// The confirmation names the price without its fraction in the goods' own currency.
+TEST_F(ShopBuyCheckerTest, TheConfirmationNamesThePriceInTheGoodsCurrency) {
+  struct Case {
+    int moneyType;
+    float price;
+    std::string text;
+  };
+  const Case kCases[] = {
+      {2, 300.f, "buy for 300 diamonds: farmer?"},
+      {1, 450.9f, "buy for 450 beans: farmer?"},
+  };
+  selfPlayer()->m_n64Bean = 1000;
+  selfPlayer()->m_n64Diamond = 1000;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    stock(E_ROLE_SHOP, {priced(11, "farmer", E_ROLE_SHOP, c.moneyType, c.price)});
+    buy(11, E_ROLE_SHOP, 1);
+    EXPECT_EQ(dialogText(), c.text);
+    ASSERT_NE(currentDialog(), nullptr);
+    EXPECT_TRUE(Within(currentDialog()->getRootWidget(), scene()->getBody(5))) << "over the dialogs' layer";
+    press("Btn_quxiao_tips");
+    EXPECT_TRUE(m_requests.take().empty());
+  }
+}
+
 // Short of diamonds: the dialog names the recommended goods; OK opens the diamond shop for its
 // diamonds, and the shop's closing tries again after two seconds once the diamonds arrived.
 TEST_F(ShopBuyCheckerTest, ShortDiamondsOpenTheDiamondShopAndItsClosingBuysAgain) {
@@ -174,7 +210,11 @@ TEST_F(ShopBuyCheckerTest, ShortDiamondsOpenTheDiamondShopAndItsClosingBuysAgain
   EXPECT_EQ(m_requests.take(), Lines{"seq 31 count 2 money 2 shop 8 quern 1100 source 0"});
   EXPECT_TRUE(loading());
 
-  // The answer clears the record: another closing tries nothing.
+  // The answer to another purchase leaves the record; its own answer clears it, and another
+  // closing tries nothing.
+  answer(0, 21, E_BEAN_SHOP, 320);
+  EXPECT_TRUE(ready()->isDataValid());
+  EXPECT_EQ(ready()->getGoodsSeq(), 31);
   answer(0, 31, E_PROPERTY_SHOP, 220);
   EXPECT_FALSE(ready()->isDataValid());
   EXPECT_EQ(selfPlayer()->m_n64Diamond, 220);
@@ -265,6 +305,12 @@ TEST_F(ShopBuyCheckerTest, EveryAnswerIsShownWithItsSound) {
     EXPECT_EQ(m_music.take(), c.music);
     wait(1.5f);  // the tips go
   }
+
+  // Without a text for a bought scene there is no tip, and no purchase notice either.
+  outer()->m_mapStringInfo.erase(307);
+  answer(0, 41, 10);
+  EXPECT_TRUE(bus.take().empty());
+  EXPECT_TRUE(timerTips().empty());
 }
 
 // No answer in 15 seconds: the failure tip; a late answer is still taken.
