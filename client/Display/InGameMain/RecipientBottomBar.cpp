@@ -37,7 +37,7 @@
 #include "engine/ui/Layout.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMEventParamUILocalMsg.h"
-#include "framework/Event/Param/LMRoundQuickBuyRequest.h"
+#include "framework/Event/Param/RoundQuickBuyParam.h"
 #include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
@@ -597,9 +597,9 @@ void CRecipientBottomBar::onRecordCardTipsClosed(int nDialogCode, cocos2d::ui::L
 }
 
 void CRecipientBottomBar::openCardCounterShop() {
-  LMFramework::LMRoundQuickBuyRequest request;
-  request.strTitle = store()->getOuterGameData()->getStringByID(kStrQuickBuyTitle);
-  request.vecItemID.assign(std::begin(kCounterItems), std::end(kCounterItems));
+  RoundQuickBuyParam request;
+  request.strTips = store()->getOuterGameData()->getStringByID(kStrQuickBuyTitle);
+  request.vecGoodsID.assign(std::begin(kCounterItems), std::end(kCounterItems));
   LMFramework::LMEventParamBase param;
   param.pParam = &request;
   SendLocal(LM_EV_SHOW_ROUND_QUICK_BUY, &param);

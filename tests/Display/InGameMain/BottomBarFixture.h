@@ -33,7 +33,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelBMFont.h"
 #include "framework/Event/Param/LMEventParamUILocalMsg.h"
-#include "framework/Event/Param/LMRoundQuickBuyRequest.h"
+#include "framework/Event/Param/RoundQuickBuyParam.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "support/TableScreen.h"
@@ -51,11 +51,11 @@ public:
   BottomBarShop() { subscribeEvent(LM_EV_SHOW_ROUND_QUICK_BUY, this, &BottomBarShop::onEvent); }
   int onEvent(int, LMFramework::LMEventParam* pParam) {
     auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-    auto* request = base ? static_cast<LMFramework::LMRoundQuickBuyRequest*>(base->pParam) : nullptr;
+    auto* request = base ? static_cast<RoundQuickBuyParam*>(base->pParam) : nullptr;
     if (request) requests.push_back(*request);
     return 0;
   }
-  std::vector<LMFramework::LMRoundQuickBuyRequest> requests;
+  std::vector<RoundQuickBuyParam> requests;
 };
 
 class BottomBarFixture : public tablescreen::TableScreenFixture {

@@ -342,9 +342,9 @@ TEST_F(RecipientBottomBarTest, CardCounterButtonBuysShowsTheTipsOrToggles) {
   // No counter item: straight to the quick-buy shop.
   clickOn(w("Btn_jipaiqi_playing"));
   ASSERT_EQ(shop.requests.size(), 1u);
-  EXPECT_EQ(shop.requests[0].nKind, 0);
-  EXPECT_EQ(shop.requests[0].strTitle, "counter shop");
-  EXPECT_EQ(shop.requests[0].vecItemID, (std::vector<uint32_t>{30020003, 30020004}));
+  EXPECT_EQ(shop.requests[0].nLayoutIndex, 0);
+  EXPECT_EQ(shop.requests[0].strTips, "counter shop");
+  EXPECT_EQ(shop.requests[0].vecGoodsID, (std::vector<uint32_t>{30020003, 30020004}));
 
   // An owned item: the tips dialog; its OK buys only when none is owned any more.
   ownCounterItem(1);

@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "framework/Event/Param/LMEventParamBase.h"
-#include "framework/Event/Param/LMRoundQuickBuyRequest.h"
+#include "framework/Event/Param/RoundQuickBuyParam.h"
 #include "gen/framework/Event/LMEventId.h"
 
 namespace NDisplay {
@@ -33,7 +33,7 @@ void CRecipientRoundQuickBuy::onExit() {
 int CRecipientRoundQuickBuy::onShow(int, LMFramework::LMEventParam* pParam) {
   const auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
   // The request lives only while the event is sent: what the panel keeps is copied.
-  const auto* request = param ? static_cast<const LMFramework::LMRoundQuickBuyRequest*>(param->pParam) : nullptr;
+  const auto* request = param ? static_cast<const RoundQuickBuyParam*>(param->pParam) : nullptr;
   if (m_pRootWidget) {
     showOnTop(m_pRootWidget);
     onResize();
@@ -41,11 +41,11 @@ int CRecipientRoundQuickBuy::onShow(int, LMFramework::LMEventParam* pParam) {
   }
   if (!request) return 0;
   // An index outside the table of layouts shows nothing.
-  if (request->nKind < 0 || static_cast<size_t>(request->nKind) >= std::size(kLayouts)) return 0;
-  const LMFramework::LMRoundQuickBuyRequest copy = *request;
+  if (request->nLayoutIndex < 0 || static_cast<size_t>(request->nLayoutIndex) >= std::size(kLayouts)) return 0;
+  const RoundQuickBuyParam copy = *request;
   close();
-  build(kLayouts[copy.nKind]);
-  fill(copy.strTitle, copy.vecItemID);
+  build(kLayouts[copy.nLayoutIndex]);
+  fill(copy.strTips, copy.vecGoodsID);
   onResize();
   return 0;
 }

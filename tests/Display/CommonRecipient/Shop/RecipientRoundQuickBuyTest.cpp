@@ -7,7 +7,7 @@
 
 #include "PurchaseWorld.h"
 #include "Source/Scene/ShopItem.h"
-#include "framework/Event/Param/LMRoundQuickBuyRequest.h"
+#include "framework/Event/Param/RoundQuickBuyParam.h"
 
 namespace shoptest {
 namespace {
@@ -41,10 +41,10 @@ protected:
     return g;
   }
   void show(std::vector<uint32_t> ids, const std::string& title = "get a card counter", int kind = 0) {
-    LMFramework::LMRoundQuickBuyRequest request;
-    request.nKind = kind;
-    request.strTitle = title;
-    request.vecItemID = std::move(ids);
+    RoundQuickBuyParam request;
+    request.nLayoutIndex = kind;
+    request.strTips = title;
+    request.vecGoodsID = std::move(ids);
     LMFramework::LMEventParamBase param;
     param.pParam = &request;
     send(LM_EV_SHOW_ROUND_QUICK_BUY, &param);
