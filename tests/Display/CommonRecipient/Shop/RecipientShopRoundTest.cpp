@@ -195,10 +195,11 @@ TEST_F(RecipientShopRoundTest, GivingUpReportsTheAbandonAndLeadsToTheBankruptCar
 
   // After a successful purchase of other goods the dialog stays, and giving up reports no abandon.
   show(false, 1);
+  reports();
   stock(E_ALL_SHOP, {beans(52, "fitting sack", 500)});
   reply(0, 52);
   EXPECT_TRUE(open()) << "not the beans goods";
-  reports();
+  EXPECT_EQ(reports(), (Lines{"23100,23103: 1001 52"})) << "yet the recommended goods were bought";
   clickOn(control("Btn_guanbi_dialog1_shop"));
   EXPECT_FALSE(open());
   EXPECT_TRUE(reports().empty());
