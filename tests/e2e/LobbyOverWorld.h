@@ -4,7 +4,9 @@
 // the scene manager with the lobby on the shipped layouts, and the UI's event centre passing what
 // the logic tells the UI on to the running scene (so the lobby is fitted to the window as it
 // asks on its entry); frames of the program and of the engine together, and clicks through the
-// engine's view.
+// engine's view. Its directory answers the player-information query as the personal-information
+// service does: the login's query gets the avatar list and the newbie-guide flag, the two
+// confirmations the login scene waits for besides the login's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +15,16 @@
 #include <memory>
 #include <string>
 
+#include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "ConfigTables/ResTable/ResTableList.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Source/Scene/Main/LobbyScene.h"
 #include "SceneNeighbours.h"
 #include "Source/Scene/SceneManager.h"
 #include "framework/Frame/LMUIEventCenter.h"
+#include "peers/PlayerInfoAnswers.h"
 #include "support/ClientUiStart.h"
+#include "support/KelpTableWriter.h"
 #include "support/LobbyWorld.h"
 #include "support/ViewInput.h"
 
@@ -26,6 +32,24 @@ namespace lobbytest {
 
 class LobbyOverWorld : public LobbyWorld {
 protected:
+  // The one avatar the player holds and wears, at the directory and in the avatar table (the
+  // store keeps no avatar the table lacks); the guide is finished (the lobby starts no newbie
+  // guide).
+  static constexpr peers::HeldAvatar kHeldAvatar{peers::kDefaultAvatar, 3, 2};
+  static constexpr uint16_t kPlayerInfoQuery = 16033;
+
+  LobbyOverWorld() {
+    lmtest::KelpTableWriter avatars(36, 1);
+    avatars.addRecord(lmtest::RecordBytes().i32(0).i32(kHeldAvatar.id));
+    dir.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR].fileName, avatars.build());
+    LMConfigMgr::GetInstance()->UnloadTable(RES_TABLE_AVATAR);
+    const peers::BitflagRecords records = {{peers::kAvatarListBit, peers::AvatarListRecord(kUin, {kHeldAvatar})},
+                                           {peers::kNewbieGuideBit, peers::NewbieGuideRecord(true)}};
+    directory.SetReplyMaker(kPlayerInfoQuery, [records](const peers::PeerPacket& request) {
+      return peers::BitflagAnswer(request, records);
+    });
+  }
+
   // After LogIn: the engine and the UI contexts, the lobby scene registered (not shown yet), the
   // UI's event centre in place of the world's recorder of "lm_mainUI".
   void StartScreen() {
@@ -51,6 +75,7 @@ protected:
     m_manager.reset();
     LMOuterMainScene::resetOnceDuties();
     m_ui.Stop();
+    LMConfigMgr::GetInstance()->UnloadTable(RES_TABLE_AVATAR);
     // The world deletes the data stores with the selection it was given.
     LobbyWorld::TearDown();
   }

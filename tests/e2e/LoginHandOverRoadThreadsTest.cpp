@@ -29,6 +29,7 @@
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
+#include "Data/Sub/ShopData.h"
 #include "Display/CommonRecipient/RecipientCommonTips.h"
 #include "LobbyOverWorld.h"
 #include "LobbyRoad.h"
@@ -65,6 +66,8 @@ constexpr uint16_t kTableState = 15806;
 // The login at the directory once its connection is up.
 constexpr uint16_t kDirectoryLogin = 14700;
 using Phase = peers::CLoopbackTable::Phase;
+// The login scene's login time-out in engine frames of 1/60 s.
+constexpr auto kLoginTimeOutFrames = static_cast<unsigned>(LMLoginSceneEx::kLoginTimeout * 60);
 
 // A table command as the client's play request (15813) carries it: the uin, the time and the
 // counted command bytes.
@@ -280,12 +283,13 @@ protected:
     ASSERT_TRUE(TickUntil([&] { return AtTheLogin() && m_upgrade.receiver != nullptr; })) << "waiting for the download";
     Tick(10);
     EXPECT_EQ(directory.CountOf(kDirectoryLogin), directoryLogins) << "no login while the download runs";
+    m_downloadEndFrame = m_engine.director()->getTotalFrames();
     m_upgrade.receiver->downloadAllCompletedCallback();
   }
   // After the upgrade: the login's outcome, the second login at the directory on a fresh
   // connection, or the scene stopped by its dialog (whose OK ends the program). Then the lobby,
-  // logged in. The world's directory answers neither the avatar list nor the newbie flag: the
-  // scene leaves at its login time-out (50 seconds of frames) when the login does not lead on.
+  // logged in, reached once the login's confirmations came: well before the scene's login time-out
+  // could have led on.
   void ExpectLoggedInAgainInTheLobby(size_t directoryLogins, size_t directoryConnections) {
     LMDialogManager* dialogs = LMDialogManager::peekInstance();
     ASSERT_NE(dialogs, nullptr);
@@ -300,6 +304,8 @@ protected:
     EXPECT_EQ(directory.CountOf(kDirectoryLogin), directoryLogins + 1);
     EXPECT_EQ(directory.AcceptedCount(), directoryConnections + 1) << "a fresh directory connection";
     ASSERT_TRUE(TickUntil([&] { return Lobby() != nullptr; }, 4000)) << m_manager->getCurrentSceneName();
+    EXPECT_LT(m_engine.director()->getTotalFrames() - m_downloadEndFrame, kLoginTimeOutFrames / 10)
+        << "engine frames from the download's end to the lobby";
     Tick(10);
     EXPECT_EQ(dialogs->getCurrentDialog(), nullptr) << "a dialog over the lobby";
     EXPECT_EQ(Data()->m_userInfo.nLoginStage, 3);
@@ -309,6 +315,7 @@ protected:
   std::vector<cocos2d::CCScene*> m_tables;
   int m_savedLoginType = 0;
   UpgradeUnderWay m_upgrade;
+  unsigned m_downloadEndFrame = 0;  // the engine's frame count when the download ended
 };
 
 TEST_F(LoginHandOverRoadTest, ARoomEnteredFromTheLobbyAfterTheLoginBuildsOneTableScene) {
@@ -450,10 +457,13 @@ TEST_F(LoginHandOverRoadTest, AHandLeftAtThePlayersBiddingTurnComesBackAtTheBidd
 // still logged in; when the download ends, the scene logs in afresh: the live session ends first
 // (the SDK refuses a login over it, and the scene's dialog for a failed login ends the program),
 // the whole login runs again at the login service and the directory, and the player is back in
-// the lobby, logged in.
+// the lobby, logged in. The scene leads on once the login, the avatar list and the newbie-guide
+// flag have come, long before its time-out, and the directory's list and flag are in the store.
 TEST_F(LoginHandOverRoadTest, AnUpgradeAcceptedInTheLobbyLogsInAfreshAndComesBackToTheLobby) {
   ASSERT_NO_FATAL_FAILURE(ShowTheLoginAndHandOver());
   ASSERT_EQ(Data()->m_userInfo.nLoginStage, 3) << "logged in at the lobby";
+  local.listen({LM_EV_LTU_RSP_GET_AVATAR_LIST, LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG});
+  Store()->m_bIsNewbie = true;  // the directory's flag says the guide is finished
   // The token logins the login service took.
   const auto tokenLogins = [&] {
     size_t count = 0;
@@ -467,6 +477,23 @@ TEST_F(LoginHandOverRoadTest, AnUpgradeAcceptedInTheLobbyLogsInAfreshAndComesBac
   ASSERT_NO_FATAL_FAILURE(UpgradeThroughTheLogin(E_LOGIN_TYPE_LOBBY));
   ASSERT_NO_FATAL_FAILURE(ExpectLoggedInAgainInTheLobby(directoryLogins, directoryConnections));
   EXPECT_EQ(tokenLogins(), tokenLoginsBefore + 1) << "the token login at the login service";
+
+  // The directory's two confirmations came once each, and the store holds what they said.
+  const auto avatarList = local.Heard(LM_EV_LTU_RSP_GET_AVATAR_LIST);
+  ASSERT_EQ(avatarList.size(), 1u);
+  EXPECT_EQ(avatarList[0].param.nResult, 0);
+  const auto guide = local.Heard(LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG);
+  ASSERT_EQ(guide.size(), 1u);
+  EXPECT_EQ(guide[0].param.nParam1, 1) << "the guide finished";
+  EXPECT_EQ(Store()->m_avatarCnt, 1);
+  ShopDataManager* shop = ShopDataManager::getInstancePtr();
+  const RoleSvrData* held = shop->getRoleSvrData(kHeldAvatar.id, E_AVATAR_TYPE_PERMANENT);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->m_nAvatarSeqNo, kHeldAvatar.seq);
+  EXPECT_EQ(held->m_nCurrentLevel, kHeldAvatar.level);
+  EXPECT_EQ(shop->getCurrentRoleID(), kHeldAvatar.id) << "worn";
+  EXPECT_EQ(Store()->GetSelfPlayer()->m_iAvatarLevel, kHeldAvatar.level);
+  EXPECT_FALSE(Store()->m_bIsNewbie);
 }
 
 // The tester's password service, made ahead of the world (the world's facade takes the login

@@ -36,7 +36,7 @@ const Cost kCosts[] = {
     {"LobbySelectionRoadTest.TheQuickStartEntersTheRoomRecommendedForThePlayersBeans", 2.2},
     {"LobbyServicesRoadTest.TheMissionsIconListsThePlayersMissionsAndTheDoneOnesRewardIsTakenOnce", 1.9},
     {"LobbyServicesRoadTest.TheShopIconShowsTheServedGoodsInTheBeanAndPropTabs", 1.7},
-    {"PasswordLoginRoadTest.TheTestersFileLogsInThroughThePasswordServiceToTheLobby", 1.7},
+    {"PasswordLoginRoadTest.TheTestersFileLogsInThroughThePasswordServiceToTheLobby", 0.8},
     {"LobbyRankRoadTest.TheRecordsComeFromTheRecordReply", 1.7},
     {"LoopbackTablesRoadTest.TheClassicCardsRoomIsEnteredByItsClickOrByQuickStart", 1.6},
     {"LobbySelectionRoadTest.WithoutTheTablePackageARoomClickedWaitsForTheDownloadAndEntersNothing", 1.6},

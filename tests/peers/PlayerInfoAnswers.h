@@ -1,17 +1,27 @@
 // The player-information reply (16033) the loopback directory gives: a bit-flag reply whose
 // TLV list carries one packed record per answered flag. Tests build their own records; the
-// local-servers tool answers the login's query with beans, an empty avatar list and the
-// newbie-guide flag.
+// directory of the end-to-end world and the local-servers tool answer each query with the
+// records they hold among those it asks for (the login's query: the avatar list and the
+// newbie-guide flag, and the tool's beans and level too).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
 #include "gen/GameLogic/LogicSvc_PersonalInfo/PersonalInfoPannelMsgPara.h"
+#include "peers/PackedPara.h"
+#include "peers/PeerServer.h"
 
 namespace peers {
+
+// "Moren", the figure every player starts with.
+constexpr int32_t kDefaultAvatar = 10000000;
 
 struct TlvEntry {
   int tag;
@@ -41,6 +51,80 @@ inline std::unique_ptr<LogicSvc_PersonalInfo::CRspQueryInfoByBitflag> BitflagRep
   rsp->llRspQueryFlag = flag;
   if (!rsp->set_szTLVBuf(list.data(), list.size())) return nullptr;
   return rsp;
+}
+
+// The query bits of the avatar list and of the newbie-guide flag, the two the login scene waits
+// for besides the login itself.
+constexpr int64_t kAvatarListBit = 8;
+constexpr int64_t kNewbieGuideBit = 128;
+
+// One avatar the player holds, as the avatar list carries it.
+struct HeldAvatar {
+  int32_t id = kDefaultAvatar;
+  int32_t seq = 1;
+  int16_t level = 1;
+};
+
+// The avatar list of the uin's player (the record of kAvatarListBit): the avatars held, the
+// first of them worn. Empty when it does not pack.
+inline std::string AvatarListRecord(uint32_t uin, const std::vector<HeldAvatar>& avatars) {
+  auto list = std::make_unique<DBAssistSvr::CRspGetAvatarInfo>();
+  list->iResult = 0;
+  list->dwUin = uin;
+  const size_t count = std::min(avatars.size(), std::size(list->astAvatar));
+  list->nAvatarCount = static_cast<int16_t>(count);
+  for (size_t i = 0; i < count; ++i) {
+    list->astAvatar[i].iID = avatars[i].id;
+    list->astAvatar[i].iSeqID = avatars[i].seq;
+    list->astAvatar[i].nLvl = avatars[i].level;
+  }
+  if (count > 0) {
+    list->iCurrentAvatarIndex = 0;
+    list->iCurrentAvatarID = avatars[0].id;
+    list->iCurrentAvatarSeqID = avatars[0].seq;
+  }
+  return TlvValue(*list);
+}
+
+// The newbie-guide flag (the record of kNewbieGuideBit): whether the player finished the guide.
+inline std::string NewbieGuideRecord(bool finished) {
+  LogicSvc_PersonalInfo::TLVRSPQueryNewbieGuideFlag guide;
+  guide.iResult = 0;
+  guide.iNewbieGuideFinish = finished ? 1 : 0;
+  return TlvValue(guide);
+}
+
+// The player's records a directory holds, by the query bit each answers: bit 2^(n-1) is
+// answered by the record of type n.
+using BitflagRecords = std::map<int64_t, std::string>;
+
+// The record type that answers a query bit; 0 for no single bit.
+inline int BitflagTag(int64_t bit) {
+  for (int tag = 1; tag <= 63; ++tag)
+    if (bit == (int64_t{1} << (tag - 1))) return tag;
+  return 0;
+}
+
+// The answer to a bit-flag query (16033), as the personal-information service gives it: for the
+// uin that asks, the bits asked for whose records are held, each with its record. Empty (no
+// answer) when the request does not unpack or asks for none of them, or the reply does not pack.
+inline std::string BitflagAnswer(const PeerPacket& request, const BitflagRecords& records) {
+  auto req = std::make_unique<LogicSvc_PersonalInfo::CReqQueryInfoByBitflag>();
+  if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
+    return std::string();
+  int64_t answered = 0;
+  std::vector<TlvEntry> entries;
+  for (const auto& [bit, record] : records) {
+    const int tag = BitflagTag(bit);
+    if (tag == 0 || (req->llQueryFlag & bit) == 0 || record.empty()) continue;
+    answered |= bit;
+    entries.push_back({tag, record});
+  }
+  if (answered == 0) return std::string();
+  auto reply = BitflagReply(answered, entries, req->dwUin);
+  if (!reply || !reply->set_szTransparent(req->szTransparent, static_cast<size_t>(req->nTransparentLen)))
+    return std::string();
+  return PackedPara(*reply);
 }
 
 }  // namespace peers

@@ -79,7 +79,6 @@ constexpr int kUin = 5150;
 constexpr char kNick[] = "本地玩家";  // the player's nickname, as every service gives it
 constexpr int64_t kPlayerBeans = 12000;
 constexpr int kRegisteredDaysAgo = 30;
-constexpr int32_t kDefaultAvatar = 10000000;  // "Moren", the figure every player starts with
 
 bool WriteFile(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -97,7 +96,8 @@ std::string AvatarTable() {
     const char* file;
     const char* name;
   };
-  const Avatar avatars[] = {{kDefaultAvatar, "Moren", "Default"}, {20, "Juese01", "Blue"}, {30, "Juese02", "Green"}};
+  const Avatar avatars[] = {
+      {peers::kDefaultAvatar, "Moren", "Default"}, {20, "Juese01", "Blue"}, {30, "Juese02", "Green"}};
   const std::map<int, const char*> moments = {{5, "dazhaohu"}, {12, "xuanpai"},  {13, "chupai"},  {15, "deyi"},
                                               {16, "deyi"},    {19, "wuliao"},   {27, "shengli"}, {28, "shibai"},
                                               {29, "jineng"},  {30, "dazhaohu"}, {32, "zhanshi"}, {35, "zhanshi"},
@@ -155,24 +155,11 @@ std::string ServerList(uint16_t directory, uint16_t report, uint16_t gateway, co
 // level and the newbie-guide flag among its bits): the player's beans, the default avatar as the
 // one role the player holds and wears (the shop's roles tab lists it beside the roles on sale),
 // level 12 of a player registered a month ago and the guide finished, so that the login screen
-// goes on to the lobby, which shows them. Empty when it does not pack.
-std::string PlayerInfoPara(uint32_t uin, int64_t playerBeans) {
+// goes on to the lobby, which shows them. A record that does not pack is empty.
+peers::BitflagRecords PlayerInfoRecords(uint32_t uin, int64_t playerBeans) {
   LogicSvc_PersonalInfo::TLVRSPQueryBean beans;
   beans.iResult = 0;
   beans.llBeanAmt = playerBeans;
-  auto avatars = std::make_unique<DBAssistSvr::CRspGetAvatarInfo>();
-  avatars->iResult = 0;
-  avatars->dwUin = uin;
-  avatars->nAvatarCount = 1;
-  avatars->astAvatar[0].iID = kDefaultAvatar;
-  avatars->astAvatar[0].iSeqID = 1;
-  avatars->astAvatar[0].nLvl = 1;
-  avatars->iCurrentAvatarIndex = 0;
-  avatars->iCurrentAvatarID = kDefaultAvatar;
-  avatars->iCurrentAvatarSeqID = 1;
-  LogicSvc_PersonalInfo::TLVRSPQueryNewbieGuideFlag guide;
-  guide.iResult = 0;
-  guide.iNewbieGuideFinish = 1;
   LogicSvc_PersonalInfo::TLVRSPQueryPlayInfo play;
   play.iResult = 0;
   play.dwUin = uin;
@@ -181,13 +168,10 @@ std::string PlayerInfoPara(uint32_t uin, int64_t playerBeans) {
   play.iTotalGame = 120;
   play.iWinGame = 64;
   play.iRegTime = static_cast<int32_t>(time(nullptr) - kRegisteredDaysAgo * 86400);
-  const auto reply = peers::BitflagReply(1 | 8 | 16 | 128,
-                                         {{1, peers::TlvValue(beans)},
-                                          {4, peers::TlvValue(*avatars)},
-                                          {5, peers::TlvValue(play)},
-                                          {8, peers::TlvValue(guide)}},
-                                         uin);
-  return reply ? peers::PackedPara(*reply) : std::string();
+  return {{1, peers::TlvValue(beans)},
+          {peers::kAvatarListBit, peers::AvatarListRecord(uin, {peers::HeldAvatar{}})},
+          {16, peers::TlvValue(play)},
+          {peers::kNewbieGuideBit, peers::NewbieGuideRecord(true)}};
 }
 
 // The directory of the loopback world: besides its fixed replies it answers each marquee request
@@ -582,12 +566,17 @@ int main(int argc, char** argv) {
   const auto post = AnswerLobby(directory, kUin, session.webKey);
   report.SetReplyMaker(23801, peers::QualityReportPara);
   AnswerProfile(login);
-  if (PlayerInfoPara(kUin, post->Beans()).empty()) {
-    std::fprintf(stderr, "local-servers: the player information does not pack\n");
-    return 1;
+  for (const auto& [bit, record] : PlayerInfoRecords(kUin, post->Beans())) {
+    if (record.empty()) {
+      std::fprintf(stderr, "local-servers: the player information of bit %lld does not pack\n",
+                   static_cast<long long>(bit));
+      return 1;
+    }
   }
-  // The beans as they stand (the mail service adds a mail's beans).
-  directory.SetReplyMaker(16033, [post](const peers::PeerPacket&) { return PlayerInfoPara(kUin, post->Beans()); });
+  // The bits asked for, the beans as they stand (the mail service adds a mail's beans).
+  directory.SetReplyMaker(16033, [post](const peers::PeerPacket& request) {
+    return peers::BitflagAnswer(request, PlayerInfoRecords(kUin, post->Beans()));
+  });
 
   const std::string list = ServerList(directory.Port(), report.Port(), game.Port(), login.Base());
   const std::string gameList = "[AppInfo]\nServerNum=1\nport=" + std::to_string(game.Port()) +
