@@ -188,6 +188,27 @@ void ClassicGameWireTest::PlayAcrossALostLink(bool loginStalls) {
   EXPECT_EQ(reconnect.values, (std::vector<int32_t>{3, 4}));
 }
 
+// The game connection drops at the table and the server refuses the room login on the new
+// link: the reconnect tips are followed by the failed reconnection's dialog, whose buttons
+// leave the room (the table UI's part), and the logic is not told that the server is back.
+TEST_F(ClassicGameWireTest, ARefusedRoomLoginAfterTheLossShowsTheFailedReconnectDialog) {
+  ASSERT_NE(logic, nullptr);
+  EnterRoom();
+  peers::CGamePeer::LoginAnswer refused = RoomAnswer(0);
+  refused.result = 10001;
+  refused.text = "no";
+  gamePeer.AnswerRoomEntry(refused);
+  const size_t loginsBefore = gamePeer.CountOf(peers::CGamePeer::kLoginId);
+  heard.record({100528, 40018});
+  heard.events.clear();
+  gamePeer.CloseClients();
+
+  ASSERT_TRUE(RunUntil([&] { return Saw("100528 18 147 10"); })) << ::testing::PrintToString(heard.events);
+  EXPECT_EQ(gamePeer.CountOf(peers::CGamePeer::kLoginId), loginsBefore + 1);
+  EXPECT_EQ(heard.events, (Calls{"100528 17 80 10", "100528 18 147 10"}));
+  EXPECT_EQ(reconnect.values, (std::vector<int32_t>{3})) << "only the first entry told the logic";
+}
+
 // ---------------------------------------------------------------- seeded whole games
 
 struct SeededRun {

@@ -106,6 +106,8 @@ public:
   bool OnTransparentMsgRsp(int result, const NOVA::CMsgHead* head, NOVA::CMsgPara* para) override;
   void OnSvrReConnectStart(int svrKind) override;
   void OnSvrReConnectEnd(int svrKind, bool success) override;
+  // The end of a room reconnection: the game server's counterpart of OnSvrReConnectEnd.
+  void OnNetworkStatus(int svrKind, bool linkUp) override;
   void OnNotifyClientCommand(int result, NOVA::CMsgPara* para) override;
   void OnSynSvrTime(int result, uint32_t serverTime) override;
 

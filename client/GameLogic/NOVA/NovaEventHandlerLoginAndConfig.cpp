@@ -205,6 +205,13 @@ void NovaEventHandler::OnSvrReConnectEnd(int svrKind, bool success) {
   if (getBehavior(&network)) network->OnSvrReConnectEnd(svrKind, success);
 }
 
+// The SDK ends a game-server reconnection here, never through OnSvrReConnectEnd: without this
+// the table would neither show the failed reconnection's dialog nor hear that the server is back.
+void NovaEventHandler::OnNetworkStatus(int svrKind, bool linkUp) {
+  NLogic::INetworkStateEvents* network = nullptr;
+  if (getBehavior(&network)) network->OnSvrReConnectEnd(svrKind, linkUp);
+}
+
 void NovaEventHandler::OnNotifyClientCommand(int result, NOVA::CMsgPara* para) {
   NLogic::ILoginEvents* login = nullptr;
   if (getBehavior(&login)) login->OnNotifyClientCommand(result, para);

@@ -116,6 +116,29 @@ TEST_F(NetworkStateTest, TheGameServerBackIsToldToTheGameLogicOnceUntilReset) {
   EXPECT_EQ(ReconnectKinds(), (std::vector<int32_t>{3, 3}));
 }
 
+// The SDK ends a room reconnection with the network status of the game server, never with a
+// reconnect end of kind 1: that status is what shows the failure's dialog or tells the return.
+TEST_F(NetworkStateTest, TheRoomReconnectionsLinkStatusEndsTheGameServersReconnect) {
+  struct Case {
+    bool linkUp;
+    Calls expected;
+    std::vector<int32_t> kinds;
+  };
+  const Case kCases[] = {
+      {false, {"tips 18 147 10"}, {}},
+      {true, {"SendReConnectInfoToGame", "room 40018 result 0 len 4"}, {3}},
+  };
+  for (const Case& c : kCases) {
+    calls.clear();
+    channelRecorder.others.clear();
+    networkState.reset();
+    NOVA::INovaComEventHandler* sdkSide = handler;
+    sdkSide->OnNetworkStatus(1, c.linkUp);
+    EXPECT_EQ(calls, c.expected) << c.linkUp;
+    EXPECT_EQ(ReconnectKinds(), c.kinds) << c.linkUp;
+  }
+}
+
 TEST_F(NetworkStateTest, TheGameServerBackWaitsInTheChannelWhileTheTableHoldsMessages) {
   LMNOVAFacade::LMNOVAMsgChannel* channel = facade->getMsgChannel();
   ASSERT_NE(channel, nullptr);
