@@ -118,9 +118,9 @@ int CHeronSvrConnect::DoConnect(bool firstAttempt) {
 int CHeronSvrConnect::CheckAndReconnect(bool firstAttempt) {
   const int maximum = static_cast<int>(CNovaDataMgr::GetInstance()->m_svrConfig.dwHeronRetryCount);
   NOVA_LOG(LOG_DEBUG, kHeronSvrConnectTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);
+  AnnounceReconnect(SVR_KIND_HERON, m_nRetryCount, maximum);
   int rc = SVR_RETRIES_USED_UP;
   if (m_nRetryCount < maximum) {
-    if (m_nRetryCount == 0) CTransactionManager::GetInstance()->OnSvrReconnecting(SVR_KIND_HERON);
     // Later retries wait, doubling: a server that accepts and drops is not hammered.
     const uint32_t delay = RetryDelayMs(m_nRetryCount);
     ++m_nRetryCount;

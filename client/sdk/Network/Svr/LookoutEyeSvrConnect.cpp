@@ -100,11 +100,9 @@ int CLookoutEyeSvrConnect::ReconnectSvr(bool force) {
 int CLookoutEyeSvrConnect::CheckAndReconnect() {
   const int maximum = CNovaDataMgr::GetInstance()->m_svrConfig.nReportRetryCount;
   NOVA_LOG(LOG_DEBUG, kLookoutEyeSvrConnectTag, "CheckAndReconnect retry(%d / %d)", m_nRetryCount, maximum);
+  AnnounceReconnect(SVR_KIND_LOOKOUTEYE, m_nRetryCount, maximum);
   int rc = SVR_RETRIES_USED_UP;
   if (m_nRetryCount < maximum) {
-    if (m_nRetryCount == 0) {
-      CTransactionManager::GetInstance()->OnSvrReconnecting(SVR_KIND_LOOKOUTEYE);
-    }
     // Later retries wait, doubling: a server that accepts and drops is not hammered.
     const uint32_t delay = RetryDelayMs(m_nRetryCount);
     ++m_nRetryCount;

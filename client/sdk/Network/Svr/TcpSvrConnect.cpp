@@ -227,6 +227,13 @@ uint32_t CTcpSvrConnect::RetryDelayMs(int retry) {
   return static_cast<uint32_t>(std::max<uint64_t>(delay, 1));
 }
 
+void CTcpSvrConnect::AnnounceReconnect(int svrKind, int retry, int maximum) {
+  CTransactionManager* manager = CTransactionManager::GetInstance();
+  const bool firstOfRun = retry == 0 && retry < maximum;
+  const bool afterALinkUp = retry > 0 && !manager->IsReconnecting(svrKind);
+  if (firstOfRun || afterALinkUp) manager->OnSvrReconnecting(svrKind);
+}
+
 void CTcpSvrConnect::ScheduleRetry(uint32_t delayMs) {
   CancelRetry();
   if (LMRunLoop* loop = LMRunLoop::GetInstance()) m_unRetryTimerId = loop->AddTimer(delayMs, false, this);

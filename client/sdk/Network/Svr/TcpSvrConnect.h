@@ -84,6 +84,12 @@ protected:
   // The wait before retry `retry` (0-based): 0 for the first, then doubling to the ceiling,
   // with jitter.
   uint32_t RetryDelayMs(int retry);
+  // At a loss with `retry` retries made of `maximum`: tells the transaction manager that a
+  // reconnection of `svrKind` starts when this loss starts one. That is the first retry of a
+  // run, and also a loss after a link that came up within the run: the retry count goes on
+  // (pacing), but that link's return already ended the reconnection, so this one is announced
+  // anew and its end, the final failure included, is told as well.
+  static void AnnounceReconnect(int svrKind, int retry, int maximum);
   // OnRetryDue runs after delayMs on the run loop; Close and a new schedule cancel it.
   void ScheduleRetry(uint32_t delayMs);
   void CancelRetry();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/NewMsgPara/CSResult.h"
 #include "sdk/Network/NetFixture.h"
 #include "sdk/Network/Socket/SocketUtil.h"
@@ -218,6 +219,49 @@ TEST_F(ReconnectPacingTest, ADirectoryThatAcceptsAndClosesIsRetriedOnTheBackOffS
 TEST_F(ReconnectPacingTest, AReportServerThatAcceptsAndClosesIsRetriedOnTheBackOffSchedule) {
   WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port(), 4);
   ExpectBackOff(report, Report(), [&] { return Report()->GetRetryCount() == 0 && !Report()->IsConnected(); });
+}
+
+// What the game side hears of the reconnections, in order.
+class ReconnectEvents : public NOVA::INovaComEventHandler {
+public:
+  void OnSvrReConnectStart(int kind) override { seq.push_back("start " + std::to_string(kind)); }
+  void OnSvrReConnectEnd(int kind, bool success) override {
+    seq.push_back((success ? "back " : "lost ") + std::to_string(kind));
+  }
+  std::vector<std::string> seq;
+};
+
+// The paced count runs on across the short links, but each link's return ends the reconnection
+// under way: the next loss starts a new one, and the last, whose retries are used up, ends lost
+// (the player is not left believing the server back).
+TEST_F(ReconnectPacingTest, EachReconnectionOfAnUnstableServerIsAnnouncedAndEnded) {
+  WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port(), 4);
+  Data()->m_userInfo.nLoginStage = 3;
+  ReconnectEvents events;
+  NOVA::CTransactionManager::GetInstance()->SetComEventHandler(&events);
+  struct Case {
+    const char* name;
+    peers::CPeerServer* peer;
+    NOVA::CTcpSvrConnect* connection;
+    int kind;
+  };
+  const Case kCases[] = {{"directory", &directory, Heron(), 0}, {"report", &report, Report(), 2}};
+  for (const Case& c : kCases) {
+    events.seq.clear();
+    link = c.connection;
+    ASSERT_EQ(link->ConnectSvr(), 0) << c.name;
+    RunUntil(*c.peer, now + 12000, true);
+    const std::string kind = std::to_string(c.kind);
+    std::vector<std::string> expected;
+    for (int retry = 0; retry < 4; ++retry) {
+      expected.push_back("start " + kind);
+      expected.push_back("back " + kind);
+    }
+    expected.push_back("start " + kind);
+    expected.push_back("lost " + kind);
+    EXPECT_EQ(events.seq, expected) << c.name;
+  }
+  NOVA::CTransactionManager::GetInstance()->SetComEventHandler(nullptr);
 }
 
 TEST_F(ServerConnectionsTest, ReportMessageWhileClosedIsDroppedAndStartsAConnect) {
