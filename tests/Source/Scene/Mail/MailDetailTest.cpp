@@ -118,6 +118,7 @@ TEST_F(MailDetailTest, TheTextAreaGrowsWithALongText) {
   auto* text = dynamic_cast<cocos2d::ui::Label*>(FindIn(view, CRecipientMailDetail::kContent));
   ASSERT_NE(text, nullptr);
   EXPECT_GT(text->getSize().height + 10.f, view->getSize().height) << "taller than the area";
+  EXPECT_TRUE(view->isClippingEnabled()) << "the text beyond the area runs over the buttons";
   EXPECT_FLOAT_EQ(view->getInnerContainerSize().height, text->getSize().height + 10.f);
   EXPECT_FLOAT_EQ(text->getPositionY(), view->getInnerContainerSize().height - 10.f);
 

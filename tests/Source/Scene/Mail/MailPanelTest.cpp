@@ -158,6 +158,10 @@ TEST_F(MailPanelTest, ReceivingOneMailShowsAllItsRewardsAtOnce) {
   clickOn(FindIn(row(0), LMMailItem::kGetButton));
   EXPECT_EQ(m_tap->requests, (Lines{"3 10 6"}));
   EXPECT_TRUE(seen(LMMailDialog::kLoadingPanel));
+  // While the answer is awaited the loading covers the rows: clicked again, neither row asks.
+  clickOn(FindIn(row(0), LMMailItem::kGetButton));
+  clickOn(FindIn(row(1), LMMailItem::kGetButton));
+  EXPECT_EQ(m_tap->requests, (Lines{"3 10 6"})) << "the mail is claimed once";
 
   answerReceive(3, 0, 0, {6}, {{40000001, 1100, 100}, {40000010, 25, 5}, {30000000, 9, 2}});
   EXPECT_FALSE(seen(LMMailDialog::kLoadingPanel));
@@ -195,6 +199,39 @@ TEST_F(MailPanelTest, ReceivingAllMergesTheRewardsAndShowsThemOneAfterTheOther) 
   answerReceive(8, 0, 0, {8}, {});
   EXPECT_EQ(m_tap->count(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE), changes + 1);
   EXPECT_EQ(m_mainUi->rewards.size(), 2u);
+}
+
+TEST_F(MailPanelTest, AFullListScrollsAndOnlyTheRowsInItTakeClicks) {
+  // A whole fetch reply of friend mails with beans: the list shows four rows and a bit of the
+  // fifth; the others lie below it, over the hint line, until it is scrolled.
+  std::vector<MailResponseMessage> mails;
+  for (int id = 10001; id <= 10030; ++id) mails.push_back(MakeMail(id, 10, "beans", "1,40000001,0,1"));
+  openWith(mails);
+  ASSERT_EQ(rowCount(), 30);
+  cocos2d::ui::ListView* rows = list(LMMailDialog::kMailList);
+  ASSERT_NE(rows, nullptr);
+  const auto inList = [&](cocos2d::ui::Widget* widget) {
+    return viewinput::Within(viewinput::WorldBox(widget), viewinput::WorldBox(rows));
+  };
+  clickOn(control(LMMailDialog::kTipsLabel));
+  EXPECT_TRUE(m_tap->requests.empty()) << "a row out of the list's sight took the click";
+
+  cocos2d::ui::Widget* oldest = FindIn(row(29), LMMailItem::kGetButton);
+  EXPECT_FALSE(inList(oldest));
+  for (int turn = 0; turn < 60 && !inList(oldest); ++turn) {
+    ASSERT_NO_FATAL_FAILURE(viewinput::Wheel(-1, pointIn(rows, 0.5f, 0.5f), "the mail list"));
+    step();
+  }
+  ASSERT_TRUE(inList(oldest)) << "the wheel brings the oldest mail into the list";
+  // Above the list now lie the rows scrolled out of it, under the dialog's top.
+  clickAt(rows, 0.85f, 1.1f);
+  EXPECT_TRUE(m_tap->requests.empty()) << "a row scrolled out of the list took the click";
+
+  clickOn(oldest);
+  EXPECT_EQ(m_tap->requests, (Lines{"3 10 10001"}));
+  answerReceive(3, 0, 0, {10001}, {{40000001, 1100, 1}});
+  ASSERT_EQ(rowCount(), 29);
+  EXPECT_TRUE(inList(row(28))) << "the list stays where it was scrolled";
 }
 
 TEST_F(MailPanelTest, FiveDistinctRewardsOfOneMailGoFourAtOnceThenTheRest) {
