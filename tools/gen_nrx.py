@@ -999,6 +999,8 @@ class Gen:
         # text carries marks until then (resolve); the header is written after the source.
         self.sites = set()
         self.in_place = None
+        # The count checks a fast form has made so far (count_checks), None outside one.
+        self.fast_checks = None
 
     # -- helpers for emitted code
 
@@ -1150,11 +1152,20 @@ class Gen:
         lo, hi = int_range(c.kind)
         negative = "nullptr" if free else "NRX_TRACE_FAIL(kSource, NRX_NEGATIVE_COUNT)"
         above = "nullptr" if free else "NRX_TRACE_FAIL(kSource, NRX_COUNT_ABOVE_MAX)"
+        checks = []
         if lo < 0:
-            o(f"{pad}if ({c.name} < 0) return {negative};")
+            checks.append(f"{pad}if ({c.name} < 0) return {negative};")
         # A capacity the count's type cannot pass needs no test (and the compiler would say so).
         if f.cap < hi:
-            o(f"{pad}if (static_cast<int64_t>({c.name}) > {f.cap}) return {above};")
+            checks.append(f"{pad}if (static_cast<int64_t>({c.name}) > {f.cap}) return {above};")
+        for check in checks:
+            # In a fast form a count stays as read: a check it has passed for an array before
+            # this one is not made again (the compiler reads the field back for it).
+            if self.fast_checks is not None:
+                if check in self.fast_checks:
+                    continue
+                self.fast_checks.add(check)
+            o(check)
 
     def scalar_fmt(self, kind, expr):
         fam = self.fam
@@ -1846,6 +1857,7 @@ class Gen:
             form, result, params = "unpackFast", "const char*", "const char* p, const char* end, uint32_t version"
         self.open_form(o, s, form, result, params)
         self.null_version_prologue(o, s)
+        outer, self.fast_checks = self.fast_checks, set()
         low = set()  # the counts whose last wire byte is in a local (fast_count)
         small = set() if packing else byte_counts(s)
         groups = field_groups(s.fields, True)
@@ -1857,18 +1869,21 @@ class Gen:
                 if not checked:
                     o(f"  if (nrxwire::Lacks(p, end, {total})) return nullptr;")
                 checked = False
-                self.own_run(o, "  ", s, fields, packing)
-                o(f"  p += {total};")
                 at = 0
                 for f in fields:
                     at += run_bytes(f)
                     if f.name in small:
-                        # The count's last byte on the wire, just read: what the arrays it counts
-                        # take once their checks have passed (at most 255), so that the cursor
-                        # waits on one byte load and not on the count's byte swap as well. Held at the
-                        # cursor's width: as an int, moving the cursor by it took a widening first.
-                        o(f"  const ptrdiff_t low_{f.name} = static_cast<uint8_t>(p[-{total - at + 1}]);")
+                        # The count's last byte on the wire: what the arrays it counts take once
+                        # their checks have passed (at most 255), so that the cursor waits on one
+                        # byte load and not on the count's byte swap as well. Held at the cursor's
+                        # width: as an int, moving the cursor by it took a widening first. Read
+                        # before the run's fields are set, so that a count of one byte is loaded
+                        # once (a store to a field might be to the input, for all the compiler
+                        # knows).
+                        o(f"  const ptrdiff_t low_{f.name} = static_cast<uint8_t>(p[{at - 1}]);")
                         low.add(f.name)
+                self.own_run(o, "  ", s, fields, packing)
+                o(f"  p += {total};")
             else:
                 # A run right after an array of fixed-size elements: its room joins the array's
                 # check (either failing refuses alike: the fast forms answer null).
@@ -1878,6 +1893,7 @@ class Gen:
                     after = sum(run_bytes(f) for f in (nxt[1] if nxt[0] == "run" else [nxt[1]]))
                 checked = self.code_fast_field(o, item, packing, low, after)
         o("  return p;")
+        self.fast_checks = outer
         self.close_form(o, s, form, result, params, "p, end, version")
 
     @staticmethod
@@ -2021,7 +2037,12 @@ class Gen:
             # block after the last count, each is read without a check of its own.
             cap = f.dims[1]
             room = f"static_cast<size_t>(count) * {cap + 4} + {16 - cap}"
-            o(f"{P}if (const auto count = {self.fast_count(f, low)}; !nrxwire::Lacks(p, end, {room})) {{")
+            count = self.fast_count(f, low)
+            o(f"{P}if (const auto count = {count}; !nrxwire::Lacks(p, end, {room})) {{")
+            if count.startswith("low_"):
+                # Checked above as the count field: the compiler may lay the few texts out one
+                # after another, each at its own place in the field.
+                o(f"{P}  if (count > {min(f.dims[0], int_range(f.count_field.kind)[1])}) __builtin_unreachable();")
             o(f"{P}  for (int i = 0; i < count; ++i)")
             o(f"{P}    if ((p = nrxwire::GetShortText({f.name}[i], {cap}u, p)) == nullptr) return nullptr;")
             o(f"{P}}} else {{")

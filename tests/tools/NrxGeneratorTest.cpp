@@ -95,6 +95,44 @@ TEST(NrxGenerator, MalformedDescriptionNamesTheLine) {
   EXPECT_NE(dir.read("err2").find("bad.msg:1: expected 'family <Name>' first"), std::string::npos);
 }
 
+// The text of the function of `file` that starts with `head`, to the closing brace of its body.
+std::string FunctionText(const std::string& file, const std::string& head) {
+  const size_t at = file.find(head);
+  if (at == std::string::npos) return "";
+  return file.substr(at, file.find("\n}\n", at) - at);
+}
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(NrxGenerator, FastUnpackChecksACountOnceAndBoundsItsTexts) {
+  // Two arrays of one count and one capacity: the fast read checks the count once (the second
+  // check read the field back); an array of another capacity keeps its own. The count's last
+  // byte is taken before the run's fields are set, and the loop over its short texts is told
+  // the count's bound.
+  lmtest::TempDir dir;
+  const std::string desc = dir.write("F.msg",
+                                     "family F\nstruct A\n  i16 nNum\n  i32 aiA[5] count=nNum\n"
+                                     "  i32 aiB[5] count=nNum\n  i32 aiC[3] count=nNum\n"
+                                     "  text aszT[3][8] count=nNum\nend\n");
+  ASSERT_EQ(RunGenerator(dir.file("out"), desc, dir.file("err")), 0) << dir.read("err");
+  const std::string fast = FunctionText(dir.read("out/F.cpp"), "const char* A::unpackFast(const char* p");
+  ASSERT_FALSE(fast.empty());
+  EXPECT_EQ(Occurrences(fast, "if (nNum < 0) return nullptr;"), 1u) << fast;
+  EXPECT_EQ(Occurrences(fast, "if (static_cast<int64_t>(nNum) > 5) return nullptr;"), 1u) << fast;
+  EXPECT_EQ(Occurrences(fast, "if (static_cast<int64_t>(nNum) > 3) return nullptr;"), 1u) << fast;
+  const size_t low = fast.find("const ptrdiff_t low_nNum = static_cast<uint8_t>(p[1]);");
+  ASSERT_NE(low, std::string::npos) << fast;
+  EXPECT_LT(low, fast.find("nNum = static_cast<int16_t>(")) << fast;
+  EXPECT_NE(fast.find("if (count > 3) __builtin_unreachable();\n    for (int i = 0; i < count; ++i)\n"
+                      "      if ((p = nrxwire::GetShortText(aszT[i], 8u, p)) == nullptr) return nullptr;"),
+            std::string::npos)
+      << fast;
+}
+
 TEST(NrxGenerator, AFamilyNameHasOneDescription) {
   // The name is the folder of the generated files and the prefix of the registry entries: a
   // second family of that name, in the same run or through `use`, is refused.

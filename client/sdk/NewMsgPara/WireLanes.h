@@ -32,7 +32,7 @@ inline __m128i SwapLanes(__m128i v) {
   static_assert(W == 2 || W == 4, "16- or 32-bit lanes");
   if constexpr (W == 4) {
 #if defined(__GNUC__)
-    if (gShuffles) {
+    if (__builtin_expect(gShuffles, true)) {
       // Written out: the program is not built for SSSE3, and the check above found it.
       __asm__("pshufb %1, %0" : "+x"(v) : "x"(_mm_load_si128(reinterpret_cast<const __m128i*>(kSwap32Mask))));
       return v;

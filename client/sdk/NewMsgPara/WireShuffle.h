@@ -18,7 +18,7 @@ namespace nrxwire {
 
 // Whether the blocks are taken: gShuffles (WireLanes.h), set by the start-up check and false
 // until it has run (the codecs' field-by-field code is as right, only slower).
-inline bool ShufflesOn() { return gShuffles; }
+inline bool ShufflesOn() { return __builtin_expect(gShuffles, true); }
 
 // Whether this processor can take the blocks.
 bool ShufflesAvailable();

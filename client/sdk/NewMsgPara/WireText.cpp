@@ -116,11 +116,13 @@ namespace {
 }  // namespace
 
 #if defined(LM_WIDE_TEXT)
-// The last 32-byte block ends at the text's end (a text of 17 to 31 bytes: its first and last
-// 16 bytes), and only its last byte may be NUL.
+// A text of 17 to 32 bytes is its first and last 16 bytes, one of 33 to 64 its first and last
+// 32; a longer one is read 64 bytes a step up to its last 64, which end at the text's end (over
+// bytes a step before has read, alike). Only the text's last byte may be NUL. Each length takes
+// one test to its blocks: the steps' ends are not worked out before them.
 [[gnu::noinline]] LM_WIDE const char* GetLongTextWide(char* field, const char* s, uint32_t bytes) {
   if (bytes > kLibraryText) return GetLibraryText(field, s, bytes);
-  if (bytes < 32) {
+  if (bytes <= 32) {
     const __m128i first = Load16(s);
     const __m128i last = Load16(s + bytes - 16);
     Store16(field, first);
@@ -128,52 +130,57 @@ namespace {
     if ((Nuls(first) | (Nuls(last) ^ 0x8000u)) != 0) return Refused();
     return s + bytes;
   }
+  if (bytes <= 64) {
+    const __m256i first = Load32(s);
+    const __m256i last = Load32(s + bytes - 32);
+    Store32(field, first);
+    Store32(field + bytes - 32, last);
+    if ((Nuls32(first) | (Nuls32(last) ^ 0x80000000u)) != 0) return Refused();
+    return s + bytes;
+  }
   unsigned nuls = 0;
-  uint32_t i = 0;
-  for (; i + 64 < bytes; i += 64) {
+  for (uint32_t i = 0; i + 64 < bytes; i += 64) {
     const __m256i v = Load32(s + i);
     const __m256i w = Load32(s + i + 32);
     nuls |= Nuls32(_mm256_min_epu8(v, w));
     Store32(field + i, v);
     Store32(field + i + 32, w);
   }
-  if (i + 32 < bytes) {
-    const __m256i v = Load32(s + i);
-    nuls |= Nuls32(v);
-    Store32(field + i, v);
-  }
+  const __m256i before = Load32(s + bytes - 64);
   const __m256i last = Load32(s + bytes - 32);
+  Store32(field + bytes - 64, before);
   Store32(field + bytes - 32, last);
-  if ((nuls | (Nuls32(last) ^ 0x80000000u)) != 0) return Refused();
+  if ((nuls | Nuls32(before) | (Nuls32(last) ^ 0x80000000u)) != 0) return Refused();
   return s + bytes;
 }
 #endif
 
-// Copied block by block as each is checked. The last block ends at the text's end, and only
-// its last byte may be NUL (the bytes it shares with the block before were checked there). A
-// function of its own, so that the short texts' path saves no registers.
+// Copied block by block as each is checked: 32 bytes a step up to the text's last 32 (or all of
+// a text of 17 to 32 bytes), which end at the text's end, and only its last byte may be NUL
+// (the bytes they share with a step before were checked there). A function of its own, so that
+// the short texts' path saves no registers.
 [[gnu::noinline]] const char* GetLongText(char* field, const char* s, uint32_t bytes) {
   if (bytes > kLibraryText) return GetLibraryText(field, s, bytes);
 #if defined(LM_WIDE_TEXT)
   if (gWideText) return GetLongTextWide(field, s, bytes);
 #endif
   unsigned nuls = 0;
-  uint32_t i = 0;
-  for (; i + 32 < bytes; i += 32) {
-    const __m128i v = Load16(s + i);
-    const __m128i w = Load16(s + i + 16);
-    nuls |= Nuls(_mm_min_epu8(v, w));
-    Store16(field + i, v);
-    Store16(field + i + 16, w);
+  const char* before = s;
+  if (bytes > 32) {
+    for (uint32_t i = 0; i + 32 < bytes; i += 32) {
+      const __m128i v = Load16(s + i);
+      const __m128i w = Load16(s + i + 16);
+      nuls |= Nuls(_mm_min_epu8(v, w));
+      Store16(field + i, v);
+      Store16(field + i + 16, w);
+    }
+    before = s + bytes - 32;
   }
-  if (i + 16 < bytes) {
-    const __m128i v = Load16(s + i);
-    nuls |= Nuls(v);
-    Store16(field + i, v);
-  }
+  const __m128i head = Load16(before);
   const __m128i last = Load16(s + bytes - 16);
+  Store16(field + (before - s), head);
   Store16(field + bytes - 16, last);
-  if ((nuls | (Nuls(last) ^ 0x8000u)) != 0) return Refused();
+  if ((nuls | Nuls(head) | (Nuls(last) ^ 0x8000u)) != 0) return Refused();
   return s + bytes;
 }
 #endif

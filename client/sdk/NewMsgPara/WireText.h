@@ -128,7 +128,7 @@ const char* GetLongText(char* field, const char* s, uint32_t bytes);
 // after the count: checked against that one block and copied to field; the end of its bytes,
 // taken from `low`, the count's last byte (the count is below 256 here): a byte load is ready
 // sooner than the swapped count, and every later field's place waits on it.
-[[gnu::always_inline]] inline const char* GetTextInBlock(char* field, const char* p, uint32_t bytes, uint32_t low) {
+[[gnu::always_inline]] inline const char* GetTextInBlock(char* field, const char* p, uint32_t bytes, size_t low) {
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
   // A bit per NUL of the block, and bit 16 for none there: the lowest is the first NUL.
   const unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
@@ -143,7 +143,7 @@ const char* GetLongText(char* field, const char* s, uint32_t bytes);
 inline const char* GetShortText(char* field, uint32_t cap, const char* p) {
 #if defined(__SSE2__)
   const uint32_t bytes = Get32(p);
-  const uint32_t low = static_cast<uint8_t>(p[3]);
+  const size_t low = static_cast<uint8_t>(p[3]);
   // A count of 0 or above the field (so above 16) is refused, as GetTextRest refuses it.
   if (bytes - 1 >= cap) return nullptr;
   return GetTextInBlock(field, p, bytes, low);
@@ -161,7 +161,7 @@ inline const char* GetText(char* field, uint32_t cap, const char* p, const char*
   if (!Lacks(p, end, 20)) {
     if (cap <= 16) return GetShortText(field, cap, p);
     const uint32_t bytes = Get32(p);
-    const uint32_t low = static_cast<uint8_t>(p[3]);
+    const size_t low = static_cast<uint8_t>(p[3]);
     if (bytes - 1 < 16) return GetTextInBlock(field, p, bytes, low);
     if (bytes - 17 <= cap - 17 && !Lacks(p + 4, end, bytes)) {
 #if defined(LM_WIDE_TEXT)
