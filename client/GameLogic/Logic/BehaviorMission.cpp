@@ -128,6 +128,7 @@ void CBehaviorMission::onExit() { LMFramework::CBehavior::onExit(); }
 void CBehaviorMission::reset() {
   m_nRequestState = kIdle;
   m_nFetchSucceeded = 0;
+  m_nContinueClaimOut = 0;
 }
 
 int CBehaviorMission::onChangeMissionReq(int, LMFramework::LMEventParam* pParam) {
@@ -562,6 +563,9 @@ void CBehaviorMission::UpdatePluginMission(int nGroupCount, const MRMissionWareH
 }
 
 void CBehaviorMission::rspGetMissionRewardInfo(const MRMissionWareHouse::CRspAcptMissionFmWHPara* pRsp) {
+  // The answer to an automatic claim, or a claim that failed on the way (which names no
+  // mission): the step may be claimed again.
+  if (pRsp == nullptr || pRsp->iM_MissionID == m_nContinueClaimOut) m_nContinueClaimOut = 0;
   DataMission* store = DataMission::GetInstancePtr();
   MissionAllInfo& info = store->m_rspMissionAllInfo;
   store->m_stAskHelpSnapshot = info.astAskHelpInfo[0];

@@ -163,6 +163,9 @@ private:
 
   int m_nRequestState = kIdle;
   int m_nFetchSucceeded = 0;
+  // The continuous step claimed without the player whose answer has not come yet (0 none): the
+  // notices and fetches before that answer still show it finished, and must not claim it again.
+  int m_nContinueClaimOut = 0;
   int32_t m_nClientVersion = -1;
 };
 

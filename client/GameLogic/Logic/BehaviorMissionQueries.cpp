@@ -262,7 +262,12 @@ bool CBehaviorMission::checkDayContinueMissionReqAccpt() {
   for (const MissionSysItem* m : steps) {
     if (m->nChainScheduleIndex == kContinuousClaimStep || m->nMissionSysState != 1 || m->nMissionState != 3) continue;
     LogMissionItemInfo(*m);
+    if (m->nMissionID == m_nContinueClaimOut) {
+      LM_LOG(NOVA::LOG_INFO, kGame, "checkDayContinueMissionReqAccpt nMissionID:%d already claimed", m->nMissionID);
+      break;
+    }
     sent = reqGetMissionReward(m->nMissionID);
+    if (sent) m_nContinueClaimOut = m->nMissionID;
     break;
   }
   LM_LOG(NOVA::LOG_INFO, kGame, "checkDayContinueMissionReqAccpt end bNeedReq:%d", sent ? 1 : 0);

@@ -382,6 +382,37 @@ TEST_F(MissionWorldTest, FinishedContinuousStepsAreClaimedAutomaticallyExceptSte
   EXPECT_EQ(mission->GetCompleteMission()->nMissionID, kContinuous2);
 }
 
+TEST_F(MissionWorldTest, AFinishedContinuousStepIsClaimedOnceWhileItsClaimIsOut) {
+  // Nobody answers the claim yet.
+  FetchMissionEntries({MissionEntry(13, kContinuous0, 1, 0, 3), MissionEntry(11, kDaily, 1, 0, 2)});
+  ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorMission::kAcceptMsgId).size() == 1; }));
+  auto notice = [&](int status) {
+    local.events.clear();
+    MRMissionProgress::CNotifyClientMissionProgress notify;
+    notify.dwM_uiUin = lobbytest::kUin;
+    notify.nM_shMissionID = static_cast<int16_t>(kDaily);
+    notify.nM_shMissionStatus = static_cast<int16_t>(status);
+    notify.llM_i64ConditionValue = 1;
+    Push(CBehaviorMission::kProgressMsgId, notify);
+    ASSERT_TRUE(RunUntil([&] { return !local.Heard(100454).empty(); }));
+    // A status request after the notice: once it is at the directory, so is any claim before it.
+    const size_t before = Sent(CBehaviorMission::kStatusMsgId).size();
+    mission->RefreshMissionProgress({kDaily});
+    ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorMission::kStatusMsgId).size() > before; }));
+  };
+  // A progress notice and a second fetch while the step still reads finished claim nothing more.
+  ASSERT_NO_FATAL_FAILURE(notice(2));
+  FetchMissionEntries({MissionEntry(13, kContinuous0, 1, 0, 3), MissionEntry(11, kDaily, 1, 0, 2)});
+  EXPECT_EQ(local.Heard(100449).size(), 1u) << "no claim went out for this fetch";
+  ASSERT_NO_FATAL_FAILURE(notice(2));
+  EXPECT_EQ(Sent(CBehaviorMission::kAcceptMsgId).size(), 1u);
+  // The claim times out: the next notice claims the step again.
+  clock.advance(CBehaviorMission::kTimeoutMs + 1000);
+  ASSERT_TRUE(RunUntil([&] { return !local.Heard(100453).empty(); }));
+  ASSERT_NO_FATAL_FAILURE(notice(2));
+  EXPECT_EQ(Sent(CBehaviorMission::kAcceptMsgId).size(), 2u);
+}
+
 TEST_F(MissionWorldTest, AnAssistedChallengeTakesTheFriendsMissionAndItsRewardFetchesAgain) {
   auto reply = MissionFetchReply(CBehaviorMission::kCmdFetch, {MissionEntry(12, kChallenge1, 1, 1, 2)});
   reply->bCurrFMType = 2;
