@@ -252,6 +252,8 @@ void LMMissionPanel::updateMissionTabs() {
     }
     m_pTabListView->pushBackCustomItem(item);
   }
+  // The new items wear the unselected look; the tab still shown keeps its selected one.
+  setTabSelected(tabItemOfType(m_enCurrentShownPanel), true);
 }
 
 Widget* LMMissionPanel::tabItemOfType(int nType) const {

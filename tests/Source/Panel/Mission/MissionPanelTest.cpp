@@ -273,6 +273,37 @@ TEST_F(MissionPanelTest, TabClicksSwitchTheListAndReport) {
   EXPECT_EQ(rowIds("ListView_weekly_renwu"), (std::vector<int>{60, 61}));
 }
 
+TEST_F(MissionPanelTest, TabsBuiltAgainWhileTheCentreIsOpenKeepTheShownTabSelected) {
+  // The first opening: the missions are not there yet, the daily tab opens.
+  configureTabs({11, 36});
+  enter();
+  requestShow();
+  ASSERT_EQ(tabTypes(), (Types{1, 5}));
+  ASSERT_EQ(panel()->getCurrentShownPanel(), LMMissionPanel::E_MISSION_PANEL_DAILY);
+  // The answer brings newbie missions: a newbie tab comes first, the daily list stays shown.
+  addMission(91, 16, 2, 1);
+  addMission(5, 11, 2, 4);
+  reply(LM_EV_UI_GET_INFO_MISSION_RSP, 0);
+  ASSERT_EQ(tabTypes(), (Types{0, 1, 5}));
+  EXPECT_EQ(panel()->getCurrentShownPanel(), LMMissionPanel::E_MISSION_PANEL_DAILY);
+  EXPECT_EQ(rowIds("ListView_meiribizuo_renwu"), (std::vector<int>{5}));
+  struct Case {
+    int type;
+    bool selected;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}, Case{5, false}}) {
+    SCOPED_TRACE(c.type);
+    cocos2d::ui::Widget* button = FindIn(tab(c.type), LMMissionPanel::kTabButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->isBright(), !c.selected);
+    EXPECT_EQ(button->isTouchEnabled(), !c.selected);
+  }
+  // The other tabs still switch.
+  clickOn(FindIn(tab(0), LMMissionPanel::kTabButton));
+  EXPECT_EQ(panel()->getCurrentShownPanel(), LMMissionPanel::E_MISSION_PANEL_NEWBIE);
+  EXPECT_TRUE(FindIn(tab(1), LMMissionPanel::kTabButton)->isTouchEnabled());
+}
+
 TEST_F(MissionPanelTest, TheDefaultTabFollowsClaimableKindsAndTheJumpId) {
   struct Case {
     const char* name;
