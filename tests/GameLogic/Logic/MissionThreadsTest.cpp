@@ -526,6 +526,27 @@ TEST_F(MissionWorldTest, AStatusRequestCarriesAtMost64IdsAndItsReplyUpdatesTheLi
   EXPECT_EQ(notRewarded.heard[0].m_vecMissionIDs, (std::vector<int32_t>{kDaily, kDaily2, 343}));
 }
 
+TEST_F(MissionWorldTest, AStatusRequestCarriesEveryIdUpTo64) {
+  struct Case {
+    int given, sent;
+  };
+  int base = 2000;
+  for (const Case c : {Case{64, 64}, Case{65, 64}, Case{3, 3}}) {
+    SCOPED_TRACE(c.given);
+    std::vector<int32_t> ids;
+    for (int i = 0; i < c.given; ++i) ids.push_back(base + i);
+    const size_t before = Sent(CBehaviorMission::kStatusMsgId).size();
+    mission->RefreshMissionProgress(ids);
+    ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorMission::kStatusMsgId).size() > before; }));
+    auto req = Decode<MissionSvr::CReqFetchMissionStatusPara>(Sent(CBehaviorMission::kStatusMsgId).back());
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->wMissionIDNum, c.sent);
+    EXPECT_EQ(req->MissionID[0], base);
+    EXPECT_EQ(req->MissionID[c.sent - 1], base + c.sent - 1);
+    base += 1000;
+  }
+}
+
 TEST_F(MissionWorldTest, StatusRepliesForOtherAskersAreIgnoredAndAnEmptyListFillsTheConfiguration) {
   for (int transparent : {1, 2}) {
     auto other = MissionStatusReply({{kDaily, 3}});
@@ -693,6 +714,31 @@ TEST_F(MissionCgiTest, StatusAnswersTellSuccessOrFailureAndKeepTheWeeklyStatus) 
   EXPECT_EQ(week->nMissionID, 852);
   EXPECT_EQ(week->nStatus, 2);
   EXPECT_EQ(week->nProgress, 45);
+}
+
+TEST_F(MissionCgiTest, AStatusElementWithoutIdStatusOrCountKeepsThePreviousElementsValues) {
+  struct Case {
+    const char* elements;
+    int status, progress;
+  };
+  const Case cases[] = {
+      {R"({"MissionID":852,"Status":2,"CountVal":"45"},{"Status":3})", 3, 45},
+      {R"({"MissionID":852,"Status":2,"CountVal":"45"},{"CountVal":"__"})", 2, 45},
+      {R"({"MissionID":852,"Status":2,"CountVal":"45"},{"MissionID":852,"CountVal":"7_1"})", 2, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.elements);
+    DataWeekRechargeMission::getInstance()->setMissionSvrData(852, 0, 0);
+    local.events.clear();
+    AskStatus(std::string(R"({"result":0,"CgiRet":0,"RPCRet":0,"ServiceRet":0,"MissionNum":2,"MissionInfo":[)") +
+              c.elements + "]}");
+    EXPECT_EQ(Heard(), std::vector<int>{100587});
+    const WeekRechargeMissionSvr* week = DataWeekRechargeMission::getInstance()->getMissionSvrData();
+    ASSERT_NE(week, nullptr);
+    EXPECT_EQ(week->nMissionID, 852);
+    EXPECT_EQ(week->nStatus, c.status);
+    EXPECT_EQ(week->nProgress, c.progress);
+  }
 }
 
 TEST_F(MissionCgiTest, RewardAnswersFillTheRewardPopupOrReportTheCgiCode) {

@@ -322,6 +322,7 @@ TEST_F(MissionPanelTest, TheDefaultTabFollowsClaimableKindsAndTheJumpId) {
       {"jump to day-continuous", {{11, 3}, {13, 2}}, {11, 13}, false, 13, 3},
       {"jump to welfare without its tab", {{11, 2}, {20, 2}}, {11}, false, 20, 4},
       {"jump to weekly: default", {{11, 2}, {36, 3}}, {11, 36}, false, 36, 5},
+      {"jump to newbie: default", {{17, 2}, {11, 3}}, {11}, false, 17, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -432,6 +433,34 @@ TEST_F(MissionPanelTest, FailedOrEmptyRewardAnswersShowTheirTip) {
     EXPECT_FALSE(loading(listPanel)) << "loading stopped in every case";
     EXPECT_EQ(store()->getMissionByID(70)->nMissionState, c.result == 0 && c.stored == 0 ? 4 : 3);
   }
+}
+
+TEST_F(MissionPanelTest, ARewardAnswerThatEmptiesTheListStopsLoadingAndShowsTheEmptyState) {
+  addMission(91, 16, 3, 10);
+  configureTabs({});
+  enter();
+  requestShow();
+  ASSERT_EQ(panel()->getCurrentShownPanel(), LMMissionPanel::E_MISSION_PANEL_NEWBIE);
+  const char* kList = "ListView_xinshou_renwu";
+  ASSERT_EQ(rowIds(kList), (std::vector<int>{91}));
+  clickOn(FindIn(rowOf(kList, 91), "Btn_lingjiang_renwu"));
+  auto* newbie = dynamic_cast<LMMissionListPanel*>(panel()->getSubPanel(0));
+  ASSERT_NE(newbie, nullptr);
+  ASSERT_TRUE(loading(newbie));
+  // The unit took the rewarded chain away and gave no new step.
+  missions().clear();
+  MissionLastReward& last = store()->m_stLastReward;
+  last = MissionLastReward();
+  last.nRewardNum = 1;
+  last.anItemID[0] = 40000001;
+  last.anItemCount[0] = 100;
+  reply(LM_EV_UI_GET_MISSION_REWARD_RSP, 0);
+  EXPECT_FALSE(loading(newbie));
+  cocos2d::ui::Widget* holder = find("Panel_xinshou_renwu");
+  EXPECT_TRUE(shown(FindIn(holder, LMMissionSubPanel::kEmptyPanel)));
+  EXPECT_TRUE(shown(FindIn(holder, LMMissionSubPanel::kTips01)));
+  EXPECT_FALSE(visible(list(kList)));
+  EXPECT_FALSE(visible(FindIn(holder, LMNewBieMissionPanel::kLabValidTime)));
 }
 
 TEST_F(MissionPanelTest, GoToClosesTheCentreRunsTheConfiguredCommandAndReports) {
