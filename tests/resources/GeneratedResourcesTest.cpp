@@ -101,6 +101,49 @@ TEST_F(GeneratedResourcesTest, EveryLayoutLoadsAndEveryPictureItNamesExists) {
   EXPECT_GE(layouts, 7);
 }
 
+// Every scrolling container of the layouts (the engine's and the program's list, scroll, grid
+// and page views): "name (class)" of those that leave their content unclipped.
+void unclippedScrollers(const rapidjson::Value& widget, std::vector<std::string>& out) {
+  if (!widget.IsObject()) return;
+  const std::string cls =
+      widget.HasMember("classname") && widget["classname"].IsString() ? widget["classname"].GetString() : std::string();
+  const bool scrolls = endsWith(cls, "ListView") || endsWith(cls, "ScrollView") || endsWith(cls, "GridView") ||
+                       endsWith(cls, "PageView");
+  auto options = widget.FindMember("options");
+  if (scrolls && options != widget.MemberEnd() && options->value.IsObject()) {
+    auto clip = options->value.FindMember("clipAble");
+    if (clip == options->value.MemberEnd() || !clip->value.IsBool() || !clip->value.GetBool()) {
+      auto name = options->value.FindMember("name");
+      out.push_back((name != options->value.MemberEnd() && name->value.IsString() ? name->value.GetString() : "?") +
+                    std::string(" (") + cls + ")");
+    }
+  }
+  auto children = widget.FindMember("children");
+  if (children != widget.MemberEnd() && children->value.IsArray())
+    for (const auto& c : children->value.GetArray()) unclippedScrollers(c, out);
+}
+
+// A list that does not clip draws its rows scrolled out of it over the rest of the screen, and
+// those rows still take clicks there (a mail claimed from under the hint line, a chat line over
+// the table): every scrolling container clips.
+TEST_F(GeneratedResourcesTest, EveryScrollingContainerClipsItsContent) {
+  int scrollers = 0;
+  for (const std::string& name : manifest()) {
+    if (!isLayout(name)) continue;
+    SCOPED_TRACE(name);
+    rapidjson::Document doc;
+    const std::string text = lmtest::ReadFile(std::string(LM_RESOURCE_DIR) + "/" + name);
+    doc.Parse(text.c_str(), text.size());
+    ASSERT_TRUE(doc.IsObject());
+    if (!doc.HasMember("widgetTree")) continue;
+    std::vector<std::string> unclipped;
+    unclippedScrollers(doc["widgetTree"], unclipped);
+    for (const std::string& widget : unclipped) ADD_FAILURE() << widget << " does not clip";
+    scrollers += static_cast<int>(text.find("View\"") != std::string::npos);
+  }
+  EXPECT_GE(scrollers, 20);
+}
+
 TEST_F(GeneratedResourcesTest, LayoutsReadBackWithTheirTreesNamesSizesAndPictures) {
   struct Expect {
     const char* widget;
