@@ -421,7 +421,9 @@ void LMBagDialog::showItems(int nColumn) {
               [](const ItemInfo& a, const ItemInfo& b) { return a.m_nItemOrder > b.m_nItemOrder; });
   for (const ItemInfo& item : items) {
     if (static_cast<int>(item.m_nBagTab) != kind) continue;
-    const bool timed = item.m_nUnitType == 2;
+    // Every unit but the counted one is shown as a remaining time; a cell whose time is up asks
+    // for the column again, so such an item must not come back into the grid.
+    const bool timed = item.m_nUnitType != 1;
     const bool limited = item.m_nType == E_ITEM_TYPE_LIMITED_PACKAGE;
     if ((timed || limited) && LMBagController::getLeftSeconds(item, false) == 0) continue;
     m_pGridView->setNumOfItemsInARow(kItemsPerRow);

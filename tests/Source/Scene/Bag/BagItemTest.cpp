@@ -93,6 +93,31 @@ TEST_F(BagItemTest, ATimedItemCountsDownAndWhenItRunsOutTheColumnIsFetchedAgain)
   EXPECT_TRUE(visible("Panel_kong_bag"));
 }
 
+TEST_F(BagItemTest, AnItemOfAnyTimedUnitThatHasRunOutLeavesTheColumnInsteadOfAskingAgainAndAgain) {
+  // Every unit but the counted one shows a remaining time, so every such item that has run out
+  // must stay out of the grid: its cell would ask for the column again at once, every answer.
+  struct Case {
+    int unitType;
+    int64_t left;  // seconds to the end
+    bool shown;
+  };
+  const Case kCases[] = {{2, 3, false}, {0, 3, false}, {3, 1, false}, {3, 4, true}, {1, -100, true}};
+  for (const Case& c : kCases) {
+    configure(kTimed, "Timed", 0).m_nUnitType = c.unitType;
+    hold(kTimed, 1, 0, static_cast<uint32_t>(now + c.left));
+    openWithItems();
+    EXPECT_EQ(take(), (Log{"query", "stat 25000 25002 0"})) << c.unitType << " " << c.left;
+    EXPECT_EQ(cells().size(), c.shown ? 1u : 0u) << c.unitType << " " << c.left;
+    EXPECT_EQ(visible("Panel_kong_bag"), !c.shown) << c.unitType << " " << c.left;
+    run(2.2f);
+    answerItems();
+    EXPECT_EQ(take(), Log{"stat 25000 25002 0"}) << c.unitType << " " << c.left;
+    bag()->hideBag(0);
+    LMItemInfoConfig::getInstance()->clear();
+    ItemInfoManager::getInstance()->deltItemInfoByID(kTimed, ItemInfoManager::kAnySeq);
+  }
+}
+
 TEST_F(BagItemTest, AGoToItemLeadsOnlyWhereItMayBeUsedElseItsTipsShowForTwoSeconds) {
   struct Case {
     uint32_t condition;
