@@ -27,6 +27,26 @@ using cocos2d::ui::Widget;
 
 constexpr int kConfirmBody = 2;
 
+void exchangeCard(int nItemID) {
+  NLogic::CBehaviorAvartarExpCard* cards = nullptr;
+  if (getBehavior(&cards)) cards->reqExchangeExpCard(nItemID);
+}
+
+// The player's answer to the exchange confirmation. The grid may be drawn again, or the bag
+// closed, while the dialog is up, which releases the cell that asked; the dialog keeps this
+// instead, so its OK still exchanges the card it was opened for.
+class ExchangeConfirmation : public cocos2d::CCObject {
+public:
+  explicit ExchangeConfirmation(int nItemID) : m_nItemID(nItemID) {}
+  void OnReqExchangeDialogOK(int, cocos2d::ui::LMDialogBase*) {
+    LM_LOG(NOVA::LOG_EVENT, "NOVA", "OnReqExchangeDialogOK");
+    exchangeCard(m_nItemID);
+  }
+
+private:
+  int m_nItemID;
+};
+
 }  // namespace
 
 LMExpCardItemInBag::LMExpCardItemInBag(Widget* pRoot, const ItemInfo& item)
@@ -34,21 +54,11 @@ LMExpCardItemInBag::LMExpCardItemInBag(Widget* pRoot, const ItemInfo& item)
   if (pRoot != nullptr) initItem();
 }
 
-LMExpCardItemInBag::~LMExpCardItemInBag() {
-  DetailTipsSprite::getInstance()->hideTips();
-  disarmDialog();
-}
+LMExpCardItemInBag::~LMExpCardItemInBag() { DetailTipsSprite::getInstance()->hideTips(); }
 
 bool LMExpCardItemInBag::hide() {
   unRegisterAllEvents();
   return true;
-}
-
-void LMExpCardItemInBag::disarmDialog() {
-  if (m_pConfirmDialog == nullptr) return;
-  m_pConfirmDialog->setButtonCallbacks(nullptr, nullptr, nullptr);
-  m_pConfirmDialog->release();
-  m_pConfirmDialog = nullptr;
 }
 
 void LMExpCardItemInBag::initItem() {
@@ -72,10 +82,7 @@ void LMExpCardItemInBag::initItem() {
   m_pRootWidget->addTouchEventListener(this, toucheventselector(LMExpCardItemInBag::onTouchItem));
 }
 
-void LMExpCardItemInBag::exchange(int nItemID) {
-  NLogic::CBehaviorAvartarExpCard* cards = nullptr;
-  if (getBehavior(&cards)) cards->reqExchangeExpCard(nItemID);
-}
+void LMExpCardItemInBag::exchange(int nItemID) { exchangeCard(nItemID); }
 
 void LMExpCardItemInBag::onTouchBtnUse(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
@@ -130,17 +137,11 @@ void LMExpCardItemInBag::openConfirmDialog(int nItemID) {
   dialog->setControlNames("Btn_queding_tips", "Btn_quxiao_tips", "Label_neir_tips", "Btn_guanbi_tips",
                           "Label_neir02_tips_Copy0", "");
   dialog->setTipsText(lobbyText(kStrConfirmExchange), false);
-  dialog->setButtonCallbacks(this, dialogcallback(LMExpCardItemInBag::OnReqExchangeDialogOK), nullptr);
-  // The bag may release this cell while the dialog is up: the cell disarms it when it goes.
-  disarmDialog();
-  m_pConfirmDialog = dialog;
-  m_pConfirmDialog->retain();
+  auto* confirmation = new ExchangeConfirmation(m_nExchangeID);
+  dialog->setUserObject(confirmation);
+  confirmation->release();
+  dialog->setButtonCallbacks(confirmation, dialogcallback(ExchangeConfirmation::OnReqExchangeDialogOK), nullptr);
   dialog->show();
-}
-
-void LMExpCardItemInBag::OnReqExchangeDialogOK(int, cocos2d::ui::LMDialogBase*) {
-  LM_LOG(NOVA::LOG_EVENT, "NOVA", "OnReqExchangeDialogOK");
-  exchange(m_nExchangeID);
 }
 
 void LMExpCardItemInBag::onTouchItem(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {

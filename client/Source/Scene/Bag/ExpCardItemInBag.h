@@ -7,13 +7,6 @@
 #include "Source/Scene/Bag/BagCell.h"
 #include "engine/ui/Widget.h"
 
-namespace cocos2d {
-namespace ui {
-class LMDialogBase;
-class LMTipsDialog;
-}  // namespace ui
-}  // namespace cocos2d
-
 class LMExpCardItemInBag : public LMBagCell {
 public:
   static constexpr int kStrInGame = 434;
@@ -27,7 +20,7 @@ public:
   static constexpr uint32_t kCardByCount = 2;
 
   LMExpCardItemInBag(cocos2d::ui::Widget* pRoot, const ItemInfo& item);
-  // Hides the shared tips box and disarms a confirmation still open.
+  // Hides the shared tips box; a confirmation still open keeps its own answer.
   ~LMExpCardItemInBag() override;
 
   bool show() override { return true; }
@@ -35,7 +28,6 @@ public:
 
   void onTouchBtnUse(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
   void onTouchItem(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
-  void OnReqExchangeDialogOK(int nIdentifier, cocos2d::ui::LMDialogBase* pDialog);
 
   int getExchangeID() const { return m_nExchangeID; }
 
@@ -43,9 +35,7 @@ private:
   void initItem();
   void exchange(int nItemID);
   void openConfirmDialog(int nItemID);
-  void disarmDialog();
 
   int m_nExchangeID = 0;
   ItemInfo m_itemInfo;
-  cocos2d::ui::LMTipsDialog* m_pConfirmDialog = nullptr;  // retained while open
 };

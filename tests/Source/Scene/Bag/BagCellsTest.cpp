@@ -204,6 +204,9 @@ TEST_F(BagCellsTest, AnExperienceCardIsExchangedAtOnceOrAfterTheConfirmation) {
     if (c.decision) {
       EXPECT_TRUE(log.contains(c.decision)) << c.what;
     }
+    // Exchanged at once exactly when a decision was logged.
+    EXPECT_EQ(log.contains("NLogic::CBehaviorAvartarExpCard::reqExchangeExpCard :iItemID:1001"), c.decision != nullptr)
+        << c.what;
     step(30);
     EXPECT_EQ(dialogButton("Btn_quxiao_tips") != nullptr && dialogButton("Btn_quxiao_tips")->isVisible(), c.dialog)
         << c.what;
@@ -233,17 +236,29 @@ TEST_F(BagCellsTest, TheConfirmationExchangesTheCardItWasOpenedFor) {
   clickOn(dialogButton("Btn_queding_tips"));
   EXPECT_TRUE(log.contains("OnReqExchangeDialogOK"));
 
-  // The bag closed under an open confirmation: its OK no longer reaches the released cell.
-  bag()->hideBag(0);
-  openWithItems(4);
-  clickOn(named("Btn_shiyong_exp_bag", cells().at(0)));
-  step(30);
-  Widget* ok = dialogButton("Btn_queding_tips");
-  ASSERT_NE(ok, nullptr);
-  bag()->hideBag(0);
-  lmtest::LogCapture after;
-  clickOn(ok);
-  EXPECT_FALSE(after.contains("OnReqExchangeDialogOK"));
+  // The cell is released under an open confirmation, by a new drawing of the grid or by the
+  // bag's close: the player's OK still exchanges the card the dialog was opened for.
+  const struct {
+    const char* what;
+    bool close;
+  } kReleases[] = {{"grid drawn again", false}, {"bag closed", true}};
+  for (const auto& r : kReleases) {
+    bag()->hideBag(0);
+    openWithItems(4);
+    clickOn(named("Btn_shiyong_exp_bag", cells().at(0)));
+    step(30);
+    Widget* ok = dialogButton("Btn_queding_tips");
+    ASSERT_NE(ok, nullptr) << r.what;
+    if (r.close)
+      bag()->hideBag(0);
+    else
+      CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_UPDATE_BAG_UI, nullptr);
+    lmtest::LogCapture after;
+    clickOn(ok);
+    EXPECT_TRUE(after.contains("OnReqExchangeDialogOK")) << r.what;
+    EXPECT_TRUE(after.contains("NLogic::CBehaviorAvartarExpCard::reqExchangeExpCard :iItemID:1001")) << r.what;
+    step(30);
+  }
 }
 
 }  // namespace

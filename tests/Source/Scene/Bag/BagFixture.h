@@ -1,7 +1,8 @@
 // The bag's test bench: a running scene of the program whose root holds "Panel_body_2" (where
 // the bag goes) and "Panel_body_5"; the shipped bag layout from the build's resource tree; the
 // real data store on a settable clock (server time = local time); the game logic with a
-// recording item unit (item queries, head-frame changes) and statistics unit; a recorder named
+// recording item unit (item queries, head-frame changes) and statistics unit and the real
+// experience-card behaviour (its exchange requests are logged); a recorder named
 // "lm_mainUI", a recorder of local events and a recording in-app command handler. Every request
 // the bag makes lands in `log`.
 #pragma once
@@ -28,6 +29,7 @@
 #include "Display/Logic/DisplayServices.h"
 #include "Display/Logic/Provider.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
+#include "GameLogic/Logic/BehaviorAvartarExpCard.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
 #include "GameLogic/Logic/ItemQuery.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
@@ -91,6 +93,7 @@ public:
   void createUnits() override {
     addUnit(new ItemUnit(), NLogic::IItemQuery::kUnitName);
     addUnit(new StatisticUnit(), NLogic::IClientStatistic::kUnitName);
+    addUnit(new NLogic::CBehaviorAvartarExpCard(), NLogic::CBehaviorAvartarExpCard::kUnitName);
   }
 };
 
