@@ -183,6 +183,44 @@ TEST_F(BagDialogTest, AColumnPastTheEndShowsTheGoodsPanelButLeavesTheGrid) {
   EXPECT_EQ(take(), Log{"query"});
 }
 
+TEST_F(BagDialogTest, ScenesAndHeadFramesNeverShowTheEmptyPanelEvenWithNothingOwned) {
+  setColumns({{"All", 0, "Nothing yet"}, {"Frames", 6, "No frames"}, {"Tickets", 2}, {"Scenes", 4, "No scenes"}}, 0);
+  SceneUIData scene;
+  scene.nID = 32000001;
+  scene.bOwned = false;
+  SceneUIDataManager::getInstancePtr()->setSceneUIData({scene});
+  LMHeadFrameData::getInstance()->m_vecHeadFrames = {
+      {32010001, "Not owned", 0, "image/UI/Bag_pc/head_frame.png", false, false, ""}};
+  // Opened on the scenes' column by its index and on the frames' by their kind.
+  for (int tab : {3, 6}) {
+    // From an empty column of items, whose panel is up, to the special column.
+    openWithItems(0);
+    ASSERT_TRUE(visible("Panel_kong_bag"));
+    openWithItems(tab);
+    EXPECT_TRUE(cells().empty()) << tab;
+    EXPECT_FALSE(visible("Panel_kong_bag")) << tab;
+    EXPECT_TRUE(visible("Panel_shangpin_bag")) << tab;
+    bag()->hideBag(0);
+  }
+}
+
+TEST_F(BagDialogTest, AConfigurationWithoutColumnsKeepsTheTabsBuiltBeforeAndShowsNoColumn) {
+  configure(kCard, "Card", 0);
+  hold(kCard, 1);
+  openWithItems();
+  take();
+  setColumns({}, 0);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LTU_UPDATE_BAGUI_CFG, nullptr);
+  EXPECT_EQ(dialog()->getColumnCount(), 0);
+  EXPECT_EQ(text("Label_yeqian_bag", tab(3)), "Cards");
+  EXPECT_EQ(tab(4), nullptr);
+  configure(kTicket, "Ticket", 0);
+  hold(kTicket, 1);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_UPDATE_BAG_UI, nullptr);
+  EXPECT_EQ(cellNames(), std::vector<std::string>{"Card"});
+  EXPECT_TRUE(take().empty());
+}
+
 TEST_F(BagDialogTest, PointingAtACellHighlightsItAlone) {
   configure(kCard, "Card", 0);
   configure(kTicket, "Ticket", 0);
