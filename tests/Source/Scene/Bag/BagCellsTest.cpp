@@ -8,6 +8,7 @@
 #include "GameLogic/Logic/PlayerConfigSave.h"
 #include "Source/GUI/DialogBase.h"
 #include "Source/GUI/DialogManager.h"
+#include "Source/GUI/TimerTipsDialog.h"
 #include "Source/Scene/Bag/BagCell.h"
 
 namespace bagtest {
@@ -45,6 +46,25 @@ protected:
     }
     return out;
   }
+  // The timer tips on show anywhere in the scene: its text, its seconds and how high its box
+  // stands (the in-use tips stand higher than the common ones); "" when none is up.
+  static std::string shownTips(cocos2d::CCNode* node) {
+    if (node == nullptr || !node->isVisible()) return "";
+    auto* tips = dynamic_cast<cocos2d::ui::LMTimerTipsDialog*>(node);
+    if (tips != nullptr && !tips->isHidden() && tips->getRootWidget() != nullptr) {
+      Widget* root = tips->getRootWidget();
+      auto* label = dynamic_cast<cocos2d::ui::Label*>(root->getOffspringByName("Label_wenzi_tips"));
+      Widget* box = root->getOffspringByName("Img_qingdutips");
+      return (label ? label->getStringValue() : "<no text>") + " " + std::to_string(tips->getShowSeconds()) + "s at " +
+             std::to_string(box ? static_cast<int>(box->getPositionPercent().y * 1000 + 0.5f) : -1);
+    }
+    cocos2d::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+      const std::string found = shownTips(dynamic_cast<cocos2d::CCNode*>(children->objectAtIndex(i)));
+      if (!found.empty()) return found;
+    }
+    return "";
+  }
   // A button of the dialog on show.
   static Widget* dialogButton(const char* name) {
     LMDialogManager* dialogs = LMDialogManager::getInstance();
@@ -71,10 +91,15 @@ TEST_F(BagCellsTest, UsingAHeadFrameMarksItsCellAloneAndAskesTheServer) {
   EXPECT_FALSE(visible("Panel_kong_bag"));
   take();
 
+  setText(430, "Frame on");
+  setText(431, "Frame gone");
   clickOn(named("Btn_shiyong_bag", cells()[1]));
   EXPECT_EQ(take(), Log{"frame 32010002"});
   EXPECT_EQ(LMDataManager::GetInstancePtr()->GetSelfPlayer()->GetHeadFrameItemID(), 32010002);
   EXPECT_EQ(marks(), (std::vector<std::string>{"use", "used"}));
+  EXPECT_EQ(shownTips(m_scene), "Frame on 2s at 625");
+  run(2.5f);
+  EXPECT_EQ(shownTips(m_scene), "");
 
   // Run out while the bag was open: the default frame is worn instead.
   LMHeadFrameData::getInstance()->m_vecHeadFrames[0].nFrameValidTime = static_cast<int32_t>(now - 5);
@@ -83,6 +108,7 @@ TEST_F(BagCellsTest, UsingAHeadFrameMarksItsCellAloneAndAskesTheServer) {
   EXPECT_EQ(LMDataManager::GetInstancePtr()->GetSelfPlayer()->GetHeadFrameItemID(), 32010000);
   EXPECT_FALSE(LMHeadFrameData::getInstance()->m_vecHeadFrames[0].bFrameOwned);
   EXPECT_EQ(marks(), (std::vector<std::string>{"use", "use"}));
+  EXPECT_EQ(shownTips(m_scene), "Frame gone 2s at 500");
 }
 
 TEST_F(BagCellsTest, UsingASceneStoresItInThePlayersConfigurationAndMovesTheMark) {
@@ -180,14 +206,19 @@ TEST_F(BagCellsTest, AnExperienceCardIsExchangedAtOnceOrAfterTheConfirmation) {
     const char* decision;  // logged decision, or null
     bool asked;            // the use got past the gate and the game check
     bool dialog;
+    std::string tips;  // the timer tips shown
   };
+  setText(434, "Not in a game");
+  setText(435, "From level %d");
+  const std::string gate =
+      "From level " + std::to_string(LMCommonInfoManager::getInstance()->m_nUnlockCompetitiveLevel) + " 3s at 500";
   const Case kCases[] = {
-      {"below the gate", 1, true, {}, nullptr, false, false},
-      {"in a game", 5, true, {}, nullptr, false, false},
-      {"no role data", 5, false, {}, "not found roleData", true, false},
-      {"owned above the card", 5, false, {role(0, 4), role(2, 3)}, "AvatarLevel smaller", true, false},
-      {"by time at its level", 5, false, {role(1, 3)}, "pRoleDataTime equel", true, false},
-      {"by count only", 5, false, {role(2, 3)}, nullptr, true, true},
+      {"below the gate", 1, true, {}, nullptr, false, false, gate},
+      {"in a game", 5, true, {}, nullptr, false, false, "Not in a game 3s at 500"},
+      {"no role data", 5, false, {}, "not found roleData", true, false, ""},
+      {"owned above the card", 5, false, {role(0, 4), role(2, 3)}, "AvatarLevel smaller", true, false, ""},
+      {"by time at its level", 5, false, {role(1, 3)}, "pRoleDataTime equel", true, false, ""},
+      {"by count only", 5, false, {role(2, 3)}, nullptr, true, true, ""},
   };
   for (const Case& c : kCases) {
     self->m_nLevel = c.level;
@@ -201,6 +232,7 @@ TEST_F(BagCellsTest, AnExperienceCardIsExchangedAtOnceOrAfterTheConfirmation) {
     lmtest::LogCapture log;
     clickOn(named("Btn_shiyong_exp_bag", cell));
     EXPECT_EQ(log.contains("LMExpCardItemInBag::onTouchBtnUse, 1001"), c.asked) << c.what;
+    EXPECT_EQ(shownTips(m_scene), c.tips) << c.what;
     if (c.decision) {
       EXPECT_TRUE(log.contains(c.decision)) << c.what;
     }
