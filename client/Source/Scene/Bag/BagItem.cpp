@@ -186,8 +186,10 @@ void LMBagItem::showLimitedPackageUI() {
   showNamed(normal, "Btn_kaiqi_bag", true);
   Widget* open = NDisplay::FindNamedWidget(normal, "Btn_kaiqi_bag");
   uint64_t wait = 0;
-  if (now < start) {
-    wait = start - now;
+  if (now <= start) {
+    // The wait is whole server seconds and so ends on the start second itself, which is not past
+    // the start yet: one more second, rather than a package that never opens while on show.
+    wait = now < start ? start - now : 1;
     showNamed(normal, "Label_shengyu1_bag", true);
     showNamed(normal, "Img_wenzi_diban", false);
     showNamed(normal, "Label_shengyu2_bag", false);

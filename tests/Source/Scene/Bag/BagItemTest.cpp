@@ -221,20 +221,33 @@ TEST_F(BagItemTest, ALimitedPackageWaitsWithItsDateThenOpens) {
   clickOn(open);
   EXPECT_EQ(take(), Log{});
 
-  // A package due in 5 seconds turns openable when its delay ends.
-  bag()->hideBag(0);
-  ItemInfoManager::getInstance()->getItemInfoById(LMBagItem::kPackageItem, 7)->m_nStartTime = now + 5;
-  openWithItems();
-  cell = onlyCell();
-  open = named("Btn_kaiqi_bag", cell);
-  EXPECT_FALSE(open->isEnabled());
-  m_clock.advance(6000);
-  run(5.1f);
-  EXPECT_TRUE(open->isEnabled());
-  EXPECT_TRUE(open->isBright());
-  take();
-  clickOn(open);
-  EXPECT_EQ(take(), Log{"mainUI 8,100542 " + std::to_string(LMBagItem::kPackageItem) + ",7"});
+  // A package due in 5 seconds turns openable when its delay ends. The wait is whole server
+  // seconds: when it ends on the start second itself, not yet past the start, it waits one more.
+  const struct {
+    int64_t serverMs;  // server time passed while the delay runs
+    float extra;       // engine seconds past the delay before the button opens
+  } kWaits[] = {{6000, 0.f}, {5000, 1.1f}};
+  for (const auto& w : kWaits) {
+    bag()->hideBag(0);
+    const auto start = static_cast<uint32_t>(LMServersTime::getInstance()->calcCurServersTime() + 5);
+    ItemInfoManager::getInstance()->getItemInfoById(LMBagItem::kPackageItem, 7)->m_nStartTime = start;
+    openWithItems();
+    cell = onlyCell();
+    open = named("Btn_kaiqi_bag", cell);
+    EXPECT_FALSE(open->isEnabled()) << w.serverMs;
+    lmtest::LogCapture log;
+    m_clock.advance(w.serverMs);
+    run(5.1f);
+    EXPECT_EQ(open->isEnabled(), w.extra == 0.f) << w.serverMs;
+    m_clock.advance(1000);
+    run(w.extra);
+    EXPECT_TRUE(open->isEnabled()) << w.serverMs;
+    EXPECT_TRUE(open->isBright()) << w.serverMs;
+    EXPECT_FALSE(log.contains("LMBagItem::showLimitedPackageUI error time")) << w.serverMs;
+    take();
+    clickOn(open);
+    EXPECT_EQ(take(), Log{"mainUI 8,100542 " + std::to_string(LMBagItem::kPackageItem) + ",7"}) << w.serverMs;
+  }
 }
 
 TEST_F(BagItemTest, AnOpenablePackageWigglesGlowsAndLightsTheReminders) {
