@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ConfigTables/Config/ConfigManager.h"
@@ -127,9 +128,52 @@ CDailyRewardData* SignInStore() { return CDailyRewardData::getInstance(); }
 
 bool SignInBody(const NOVA::CUnknowMsgPara* pMsg) { return pMsg != nullptr && pMsg->GetData() != nullptr; }
 
+// What the service said of the loaded month: it outlives a rebuild of the same month (a new day,
+// a new copy of the table), which the table alone would show as nothing signed.
+struct SignInServerState {
+  int32_t month = 0;
+  uint8_t signedDays = 0;
+  std::vector<std::pair<int32_t, int32_t>> dayStatuses;  // day of the month, status
+  std::vector<int32_t> reachedDays;
+};
+
+SignInServerState KeepServerState(const CDailyRewardData& data) {
+  SignInServerState state;
+  state.month = data.m_nLoadedMonth;
+  state.signedDays = data.getCurDay();
+  for (int day = 1; day <= data.m_ucDaysInMonth; ++day) {
+    const size_t index = size_t{data.getFirstWeekday()} + static_cast<size_t>(day) - 1;
+    if (index < data.m_vecCells.size()) state.dayStatuses.emplace_back(day, data.m_vecCells[index].nStatus);
+  }
+  for (const CDailyRewardCumulative& reward : data.m_vecCumulative) {
+    if (reward.bReached) state.reachedDays.push_back(reward.nDays);
+  }
+  return state;
+}
+
+// The kept state back on a calendar of the same month; a new month starts with no day signed.
+void RestoreServerState(const SignInServerState& state, CDailyRewardData& data) {
+  if (state.month == 0 || state.month != data.m_nLoadedMonth) {
+    data.setCurDay(0);
+    return;
+  }
+  for (const auto& [day, status] : state.dayStatuses) {
+    if (CDailyRewardCell* cell = data.getDayCell(day)) cell->nStatus = status;
+  }
+  for (CDailyRewardCumulative& reward : data.m_vecCumulative) {
+    const auto& reached = state.reachedDays;
+    if (std::find(reached.begin(), reached.end(), reward.nDays) != reached.end()) reward.bReached = true;
+  }
+  data.setCurDay(state.signedDays);
+}
+
 }  // namespace
 
-void CBehaviorOuterDailyReward::init() { doLoadConfig(); }
+void CBehaviorOuterDailyReward::init() {
+  // A new unit (a new login) knows nothing the service said yet.
+  SignInStore()->clearCalendar();
+  doLoadConfig();
+}
 
 void CBehaviorOuterDailyReward::registerEvents() {
   NovaMsgManager* registry = NovaMsgManager::GetInstance();
@@ -173,11 +217,13 @@ int CBehaviorOuterDailyReward::getDaysInMonth(int64_t serverTime) {
 
 void CBehaviorOuterDailyReward::doLoadConfig() {
   CDailyRewardData* data = SignInStore();
+  const SignInServerState kept = KeepServerState(*data);
   data->clearCalendar();
   LMConfigDataBase* table = ConfigManager::GetInstance()->GetConfigDataEx(kTableName, CONFIG_FILE_INI, true);
   if (table == nullptr) return;
   LM_LOG(NOVA::LOG_INFO, kGame, "[doLoadConfig]: load cfg!");
   buildCalendar(*table, SignInNow(), *data);
+  RestoreServerState(kept, *data);
   CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_UTE_LOGIC_2_UI_DAILYREWARD_CONFIG_CHANGED, nullptr);
 }
 
@@ -265,8 +311,9 @@ void CBehaviorOuterDailyReward::reqQuerySignInData() {
 void CBehaviorOuterDailyReward::reqSignIn(int day) {
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return;
-  reloadOnNewDay();
-  // Today is the server's day at this moment, whatever day the calendar was loaded on.
+  // Today is the server's day at this moment, whatever day the calendar was loaded on. The
+  // calendar follows a new day at the answer: rebuilt now, its views would offer today's
+  // sign-in again while this one is on its way.
   const SignInDate now = SignInLocalDate(SignInNow());
   const int signDay = day == 0 ? now.day : day;
   const int32_t date = now.year * 10000 + now.month * 100 + signDay;
@@ -353,6 +400,7 @@ void CBehaviorOuterDailyReward::onNotifySign(int nResult, const NOVA::CUnknowMsg
 
   IPlayerInfoEvents* playerInfo = nullptr;
   if (getBehavior(&playerInfo)) playerInfo->QueryInfoBitFlag(kPlayerInfoFlag);
+  reloadOnNewDay();
   CDailyRewardData* data = SignInStore();
   const int day = static_cast<int>(rsp->dwSignInDate % 100);
   // A day of another month than the calendar shows marks no cell of it.

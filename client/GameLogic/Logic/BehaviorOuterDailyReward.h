@@ -48,7 +48,8 @@ public:
   void OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) override;
 
   // Rebuilds the calendar of the server's current month from the table and announces it; a
-  // missing table leaves it empty and silent.
+  // missing table leaves it empty and silent. What the service said of the days of the month
+  // loaded before stays when the month is the same; a new month starts with no day signed.
   void doLoadConfig();
   // Asks which days are signed. Not sent (logged) when the open id does not fit the request.
   void reqQuerySignInData();

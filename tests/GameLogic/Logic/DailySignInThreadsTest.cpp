@@ -117,6 +117,25 @@ protected:
     const auto sent = Sent(CBehaviorOuterDailyReward::kSignMsgId);
     return sent.empty() ? nullptr : Decode<CReqSignInPara>(sent.back());
   }
+  // The service's state of the month through the calendar's query: `signedDays` days signed,
+  // the days' statuses from the 1st, the cumulative rewards' reached flags in order.
+  void Query(int signedDays, const std::vector<int>& days, const std::vector<int>& reached = {}) {
+    auto status = std::make_unique<CRspQuerySignInDataPara>();
+    status->iMonthSignInDays = signedDays;
+    status->iDaySignInCount = static_cast<int>(days.size());
+    for (size_t k = 0; k < days.size(); ++k) status->astDaySignInInfo[k].iStatus = days[k];
+    status->iMonthRewardCount = static_cast<int>(reached.size());
+    for (size_t j = 0; j < reached.size(); ++j) status->astMonthRewardInfo[j].iStaus = reached[j];
+    Answer(CBehaviorOuterDailyReward::kQueryMsgId, *status);
+    const size_t refreshed = mainUi.Heard(LM_EV_LGE_DAILY_REFRESH).size();
+    View(LM_EV_UIE_DAILY_REWARD_INFO);
+    Await(LM_EV_LGE_DAILY_REFRESH, refreshed + 1);
+  }
+  std::vector<bool> Reached() {
+    std::vector<bool> out;
+    for (const CDailyRewardCumulative& reward : Calendar()->m_vecCumulative) out.push_back(reward.bReached);
+    return out;
+  }
   std::vector<int> Statuses(int fromDay, int toDay) {
     std::vector<int> out;
     for (int d = fromDay; d <= toDay; ++d) {
@@ -193,7 +212,7 @@ TEST_F(DailySignInWorldTest, ADamagedStatusAppliesNothing) {
 
 TEST_F(DailySignInWorldTest, AMadeUpDaySignsWithACardAndMarksTheCalendar) {
   const size_t itemQueries = Sent(NLogic::CBehaviorItem::kQueryItemsMsgId).size();
-  Calendar()->setCurDay(2);
+  Query(2, {1, 1, 0, 0, 0, 0, 0, 0});
   calls.clear();
   const auto req = Sign(5, *Signed(20260305, 3));
   ASSERT_NE(req, nullptr);
@@ -262,6 +281,55 @@ TEST_F(DailySignInWorldTest, TodayIsTheServersDayAndEachPlatformItsPercent) {
   EXPECT_EQ(local.Heard(LM_EV_UTE_LOGIC_2_UI_DAILYREWARD_CONFIG_CHANGED).size(), loads + 2);
   Await(LM_EV_LGE_DAILY_GET, heard + 1);
   EXPECT_EQ(Calendar()->getDayCell(1)->nStatus, CDailyRewardCell::kSigned);
+}
+
+TEST_F(DailySignInWorldTest, ANewDayKeepsWhatTheServiceSaidOfTheMonth) {
+  // The 8th: days 1, 2 and 4 to 7 signed, the 3rd missed; the 2- and 3-day rewards reached.
+  Query(6, {1, 1, 0, 1, 1, 1, 1, 0}, {1, 1, 0, 0, 0});
+  ASSERT_EQ(Calendar()->getToday(), 8);
+  const size_t loads = local.Heard(LM_EV_UTE_LOGIC_2_UI_DAILYREWARD_CONFIG_CHANGED).size();
+
+  // Past midnight the views sign "today": the calendar stays as it is until the answer.
+  ServerAt(At(2026, 3, 9, 0, 0, 5));
+  const size_t before = Sent(CBehaviorOuterDailyReward::kSignMsgId).size();
+  View(LM_EV_UIE_DAILY_REWARD_GET);
+  ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorOuterDailyReward::kSignMsgId).size() > before; }));
+  const auto unanswered = Decode<CReqSignInPara>(Sent(CBehaviorOuterDailyReward::kSignMsgId).back());
+  ASSERT_NE(unanswered, nullptr);
+  EXPECT_EQ(unanswered->iSignInDate, 20260309);
+  EXPECT_EQ(unanswered->chUseSignInCard, 0);
+  EXPECT_EQ(local.Heard(LM_EV_UTE_LOGIC_2_UI_DAILYREWARD_CONFIG_CHANGED).size(), loads)
+      << "rebuilt now, the views would offer today's sign-in again while it is on its way";
+  EXPECT_EQ(Calendar()->getToday(), 8);
+
+  // The answer: the calendar is the 9th's, every day the service named keeps its status.
+  ASSERT_NE(Sign(0, *Signed(20260309, 7)), nullptr);
+  Await(LM_EV_LGE_DAILY_GET, 1);
+  EXPECT_EQ(Calendar()->getToday(), 9);
+  EXPECT_EQ(Statuses(1, 10), (std::vector<int>{1, 1, 0, 1, 1, 1, 1, 0, 1, 0}));
+  EXPECT_EQ(Calendar()->getCurDay(), 7);
+  EXPECT_EQ(Reached(), (std::vector<bool>{true, true, false, true, false}));
+
+  // A new copy of the table on the same day keeps them too.
+  LMFramework::LMEventParamBase download;
+  download.nParam1 = CBehaviorOuterDailyReward::kTableStuffId;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_NTE_TRANSFORM_NOTIFY_DOWNLOAD_COMPLETE, &download);
+  EXPECT_EQ(Statuses(1, 10), (std::vector<int>{1, 1, 0, 1, 1, 1, 1, 0, 1, 0}));
+  EXPECT_EQ(Calendar()->getCurDay(), 7);
+  EXPECT_EQ(Reached(), (std::vector<bool>{true, true, false, true, false}));
+
+  // The last day of March, twenty days signed; the first sign-in of April counts one.
+  ServerAt(At(2026, 3, 31, 20));
+  std::vector<int> march(31, 1);
+  march[30] = 0;
+  Query(20, march, {1, 1, 1, 1, 1});
+  ServerAt(At(2026, 4, 1, 8));
+  ASSERT_NE(Sign(0, *Signed(20260401, 1)), nullptr);
+  Await(LM_EV_LGE_DAILY_GET, 2);
+  EXPECT_EQ(Calendar()->m_nLoadedMonth, 202604);
+  EXPECT_EQ(Calendar()->getCurDay(), 1) << "March's days are not April's";
+  EXPECT_EQ(Statuses(1, 3), (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(Reached(), (std::vector<bool>{false, false, false, false, false}));
 }
 
 TEST_F(DailySignInWorldTest, ARefusedSignInShowsItsTextsAndChangesNothing) {
