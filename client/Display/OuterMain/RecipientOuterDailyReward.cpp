@@ -69,6 +69,7 @@ void CRecipientOuterDailyReward::registerEvents() {
   subscribeEvent(LM_EV_UI_INNER_OUT_MAIN_FORCE_CLOSE_DIALOG, this, &CRecipientOuterDailyReward::onHideDailyReward);
   subscribeEvent(LM_EV_UTE_LOGIC_2_UI_DAILYREWARD_CONFIG_CHANGED, this,
                  &CRecipientOuterDailyReward::onDailyRewardConfigChanged);
+  subscribeEvent(LM_EV_LGE_SHOW_ERROR, this, &CRecipientOuterDailyReward::onShowError);
 }
 
 void CRecipientOuterDailyReward::onEnter() {
@@ -164,6 +165,13 @@ void CRecipientOuterDailyReward::onNotifyQuickDesc(LMFramework::LMEventParam* pP
 }
 
 int CRecipientOuterDailyReward::onDailyRewardConfigChanged(int, LMFramework::LMEventParam*) {
+  if (IDailyRewardCalendar* calendar = getCalendar()) calendar->refresh();
+  return 0;
+}
+
+int CRecipientOuterDailyReward::onShowError(int, LMFramework::LMEventParam*) {
+  // The calendar took its sign-in for done when it was asked; redrawn from the data it offers
+  // the unsigned day again.
   if (IDailyRewardCalendar* calendar = getCalendar()) calendar->refresh();
   return 0;
 }

@@ -71,6 +71,8 @@ private:
   void onPressDailyReward();
   int onHideDailyReward(int nEventID, LMFramework::LMEventParam* pParam);
   int onDailyRewardConfigChanged(int nEventID, LMFramework::LMEventParam* pParam);
+  // A refused sign-in changes no day: the calendar shows today open to signing again.
+  int onShowError(int nEventID, LMFramework::LMEventParam* pParam);
 
   cocos2d::ui::Widget* m_pRoot = nullptr;
   cocos2d::CCObject* m_pCalendar = nullptr;

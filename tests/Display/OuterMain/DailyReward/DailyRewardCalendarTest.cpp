@@ -331,6 +331,26 @@ TEST_F(DailyRewardCalendarTest, SigningTodayAsksOnceAndTheAnswerShowsTheRewards)
   EXPECT_EQ(text(in(in(three, "Panel_Item_3"), "Lbl_Name")), "Cardx3");
 }
 
+TEST_F(DailyRewardCalendarTest, ARefusedSignInLeavesTodayToSignAgain) {
+  open();
+  clickOn(in(root(), "Btn_GetAllReward"));
+  EXPECT_EQ(requests(), Log{"lm_GameLogic 9,100281"});
+  ASSERT_TRUE(in(root(), "Btn_ToGame")->isVisible());
+
+  // The unit's refusal: its texts, and no day changed.
+  LMFramework::LMEventParamBase refusal;
+  refusal.strParam1 = "Sign-in failed(7)";
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_SHOW_ERROR, &refusal);
+  step();
+  EXPECT_FALSE(calendar()->isBusy());
+  EXPECT_FALSE(LoadingSprite::getInstance()->isShowing());
+  EXPECT_TRUE(in(root(), "Btn_GetAllReward")->isVisible()) << "today is not signed";
+  EXPECT_FALSE(in(root(), "Btn_ToGame")->isVisible());
+  EXPECT_TRUE(dayButton(30)->isTouchEnabled());
+  clickOn(dayButton(30));
+  EXPECT_EQ(requests(), (Log{"lm_GameLogic 9,100281", "lm_GameLogic 9,100281"})) << "a second try is asked";
+}
+
 TEST_F(DailyRewardCalendarTest, AMissedDayWithoutACardLeadsToTheShop) {
   open();
   locals.record({LM_EV_UTE_HIDE_DAILY_REWARD, LM_EV_UTE_SHOW_SHOP_PROP});
