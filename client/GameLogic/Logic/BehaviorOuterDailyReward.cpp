@@ -316,6 +316,12 @@ void CBehaviorOuterDailyReward::reqSignIn(int day) {
   // sign-in again while this one is on its way.
   const SignInDate now = SignInLocalDate(SignInNow());
   const int signDay = day == 0 ? now.day : day;
+  // The day comes with a window event (a script can raise one too): a day the month does not
+  // have would go as another date.
+  if (signDay < 1 || signDay > SignInDaysInMonth(now)) {
+    LM_LOG(NOVA::LOG_ERROR, kGame, "[reqSignIn]: day %d is no day of this month, not sent", day);
+    return;
+  }
   const int32_t date = now.year * 10000 + now.month * 100 + signDay;
   auto req = std::make_unique<MRDailySignInPara::CReqSignInPara>();
   if (!Protocol::FillSignInRequest(*req, SessionServiceAccount(*facade), date, signDay == now.day,

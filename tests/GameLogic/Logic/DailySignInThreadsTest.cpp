@@ -238,6 +238,35 @@ TEST_F(DailySignInWorldTest, AMadeUpDaySignsWithACardAndMarksTheCalendar) {
   EXPECT_TRUE(capture.contains("[onNotifySign]: date=5, total=3"));
 }
 
+TEST_F(DailySignInWorldTest, AMakeUpOfADayTheMonthDoesNotHaveIsNotSent) {
+  // March has 31 days; the 31st and the 1st are its edges and go.
+  const struct {
+    int day;
+    int32_t sentDate;  // 0: nothing sent
+  } cases[] = {{-1, 0}, {32, 0}, {100, 0}, {31, 20260331}, {1, 20260301}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    const size_t before = Sent(CBehaviorOuterDailyReward::kSignMsgId).size();
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = c.day;
+    View(LM_EV_UIE_ASK_FIX, &param);
+    if (c.sentDate == 0) {
+      EXPECT_TRUE(capture.contains("[reqSignIn]: day " + std::to_string(c.day) + " is no day of this month, not sent"));
+      // A query after it passes the same road: its arrival shows nothing was sent before.
+      const size_t queries = Sent(CBehaviorOuterDailyReward::kQueryMsgId).size();
+      View(LM_EV_UIE_DAILY_REWARD_INFO);
+      ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorOuterDailyReward::kQueryMsgId).size() > queries; }));
+      EXPECT_EQ(Sent(CBehaviorOuterDailyReward::kSignMsgId).size(), before);
+      continue;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorOuterDailyReward::kSignMsgId).size() > before; }));
+    const auto req = Decode<CReqSignInPara>(Sent(CBehaviorOuterDailyReward::kSignMsgId).back());
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->iSignInDate, c.sentDate);
+    EXPECT_EQ(req->chUseSignInCard, 1);
+  }
+}
+
 TEST_F(DailySignInWorldTest, TodayIsTheServersDayAndEachPlatformItsPercent) {
   struct Case {
     int channel;
