@@ -171,10 +171,13 @@ void CDailyRewardCalendar::refresh() {
   m_bBusy = false;
   const int offset = m_pData ? m_pData->getFirstWeekday() : 0;
 
-  // The day cells, made once.
+  // The day cells, made once for a month: a new month (the day changed while the window is
+  // open) may have other weeks.
   Widget* dayModel = CalendarChild(m_pRoot, "Panel_DayElement");
+  const int dayCells = m_pData ? m_pData->getCalendarCellCount() : 0;
+  if (m_pDaysGrid && static_cast<int>(m_pDaysGrid->getItems()->count()) != dayCells) m_pDaysGrid->removeAllItems();
   if (m_pDaysGrid && dayModel && m_pData && m_pDaysGrid->getItems()->count() == 0) {
-    const int cells = m_pData->getCalendarCellCount();
+    const int cells = dayCells;
     for (int i = 0; i < cells; ++i) {
       Widget* cell = dayModel->clone();
       if (!cell) continue;
@@ -195,6 +198,9 @@ void CDailyRewardCalendar::refresh() {
   const int totals = m_pData ? static_cast<int>(m_pData->m_vecCumulative.size()) : 0;
   Widget* itemModel = CalendarChild(m_pRoot, "Panel_ItemElement");
   Widget* linkModel = CalendarChild(m_pRoot, "Panel_LinkElement");
+  const int totalCells = totals > 0 ? 2 * totals - 1 : 0;
+  if (m_pTotalsGrid && static_cast<int>(m_pTotalsGrid->getItems()->count()) != totalCells)
+    m_pTotalsGrid->removeAllItems();
   if (m_pTotalsGrid && totals > 0 && m_pTotalsGrid->getItems()->count() == 0) {
     CWidgetCache* cache = CWidgetCache::getInstance();
     for (int i = 0; i <= 2 * totals - 2; ++i) {

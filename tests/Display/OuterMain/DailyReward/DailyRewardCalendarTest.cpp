@@ -351,6 +351,35 @@ TEST_F(DailyRewardCalendarTest, ARefusedSignInLeavesTodayToSignAgain) {
   EXPECT_EQ(requests(), (Log{"lm_GameLogic 9,100281", "lm_GameLogic 9,100281"})) << "a second try is asked";
 }
 
+TEST_F(DailyRewardCalendarTest, ANewMonthWhileTheWindowIsOpenShowsItsOwnWeeks) {
+  open();
+  ASSERT_EQ(calendar()->getDaysGrid()->getItems()->count(), 35u);
+  ASSERT_EQ(calendar()->getTotalsGrid()->getItems()->count(), 5u);
+
+  // Past midnight of the 31st the unit builds February (from a Sunday, 28 days) of a table with
+  // two cumulative rewards, and says so.
+  constexpr int64_t kFeb1 = kCalendarJan30 + 2 * 86400000LL;
+  clock.setWallMs(kFeb1);
+  const std::string path = m_folder + "/DailySignInReward.ini";
+  std::ofstream(path) << "[MonthlySignInReward]\nd3=1:102:1:0\nd9=1:101:90:0\n[default]\nd1=1:101:7:0\n";
+  LMIniConfigData table(path);
+  NLogic::CBehaviorOuterDailyReward::buildCalendar(table, kFeb1 / 1000, *CDailyRewardData::getInstance());
+  ASSERT_EQ(CDailyRewardData::getInstance()->getFirstWeekday(), 0);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_LOGIC_2_UI_DAILYREWARD_CONFIG_CHANGED, nullptr);
+  step();
+
+  ASSERT_EQ(calendar()->getDaysGrid()->getItems()->count(), 28u) << "four weeks, none of January's left";
+  EXPECT_EQ(text(in(dayCell(1), "Label_Day")), "1");
+  EXPECT_FALSE(in(dayCell(1), "Img_LastMonth")->isVisible());
+  EXPECT_EQ(text(in(in(dayCell(1), "Panel_Item"), "Lbl_NumToday")), "7") << "the 1st is today";
+  EXPECT_EQ(text(in(dayCell(28), "Label_Day")), "28");
+  ASSERT_EQ(calendar()->getTotalsGrid()->getItems()->count(), 3u);
+  EXPECT_FLOAT_EQ(calendar()->getTotalsGrid()->getSize().width, 93.f * 2 + 60.f);
+  EXPECT_EQ(text(in(totalCell(0), "Label_Days")), "3 days");
+  EXPECT_TRUE(in(totalCell(2), "Img_OtherAnim")->isVisible()) << "the last from its own layout";
+  EXPECT_EQ(text(in(totalCell(2), "Label_Days")), "9 days");
+}
+
 TEST_F(DailyRewardCalendarTest, AMissedDayWithoutACardLeadsToTheShop) {
   open();
   locals.record({LM_EV_UTE_HIDE_DAILY_REWARD, LM_EV_UTE_SHOW_SHOP_PROP});
