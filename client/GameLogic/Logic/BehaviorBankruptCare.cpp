@@ -79,6 +79,13 @@ void CBehaviorBankruptCare::registerEvents() {
   }
 }
 
+void CBehaviorBankruptCare::onExit() {
+  // The registrations go with the exit: an answer to a request in flight reaches the behaviour
+  // of the manager that comes next, never this one, so none is waited for after coming back.
+  m_bRewardPending = false;
+  CBehavior::onExit();
+}
+
 void CBehaviorBankruptCare::reset() {
   m_nCountRetryQueryTaoDouInfo = 0;
   m_bRewardPending = false;
@@ -263,7 +270,11 @@ int CBehaviorBankruptCare::onCheckRequestTaoDouReward(int, LMFramework::LMEventP
     return 0;
   }
   m_bRewardPending = true;
-  facade->SendMsgPara(kRewardMsgId, 0, 0, kBeanPoolService, req.get(), kTimeoutMs, nullptr);
+  if (facade->SendMsgPara(kRewardMsgId, 0, 0, kBeanPoolService, req.get(), kTimeoutMs, nullptr) != 0) {
+    // Refused before it left: no reply and no time-out will come for it.
+    LM_LOG(NOVA::LOG_ERROR, kGame, "%s: the reward request did not go out", kCareName);
+    m_bRewardPending = false;
+  }
   return 0;
 }
 

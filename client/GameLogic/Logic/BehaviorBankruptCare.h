@@ -44,6 +44,7 @@ public:
   static constexpr int kTaoDouRecordBroken = 254;
 
   void registerEvents() override;
+  void onExit() override;
   void OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) override;
   // A directory-server command; 201 is the care notice.
   void OnNotifyClientCommand(int result, NOVA::CMsgPara* para) override;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/Sub/BankruptCareInfoManager.h"
@@ -26,6 +27,7 @@
 #include "peers/PackedPara.h"
 #include "sdk/LMDeviceInfo.h"
 #include "support/LobbyWorld.h"
+#include "support/OneSceneStore.h"
 
 namespace bankrupt_care_test {
 
@@ -65,6 +67,17 @@ std::unique_ptr<LogicSvc_PersonalInfo::CRspQueryInfoByBitflag> TaoDouReply(const
   list += record != nullptr ? Be16(10) + Be16(static_cast<int>(record->size())) + *record : Be16(1) + Be16(4) + Be32(0);
   rsp->set_szTLVBuf(list.data(), list.size());
   return rsp;
+}
+
+// A granted reward reply of those (item id, count) pairs.
+void FillReward(MRBankruptCare::CTaoDouRewardRsp& reply, const std::vector<std::pair<int32_t, int32_t>>& items) {
+  reply.dwUin = lobbytest::kUin;
+  reply.iResultID = 0;
+  reply.iRewardInfoNum = static_cast<int32_t>(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    reply.astRewardInfo[i].iItemID = items[i].first;
+    reply.astRewardInfo[i].iItemCount = items[i].second;
+  }
 }
 
 class BankruptCareTest : public lobbytest::LobbyWorld {
@@ -273,13 +286,7 @@ TEST_F(BankruptCareTest, AFinishedPoolAsksOnceForItsRewardAndTheRewardReachesThe
 
   Finished(800);
   MRBankruptCare::CTaoDouRewardRsp reply;
-  reply.dwUin = lobbytest::kUin;
-  reply.iResultID = 0;
-  reply.iRewardInfoNum = 2;
-  reply.astRewardInfo[0].iItemID = 40000001;
-  reply.astRewardInfo[0].iItemCount = 800;
-  reply.astRewardInfo[1].iItemID = 555;
-  reply.astRewardInfo[1].iItemCount = 1;
+  FillReward(reply, {{40000001, 800}, {555, 1}});
   Answer(CBehaviorBankruptCare::kRewardMsgId, reply);
   // Two triggers before the reply: one request.
   CEventManager::GetInstancePtr()->SendEvent(100533, nullptr);
@@ -336,6 +343,53 @@ TEST_F(BankruptCareTest, AFinishedPoolAsksOnceForItsRewardAndTheRewardReachesThe
   EXPECT_EQ(rewards.heard.size(), 1u);
   CEventManager::GetInstancePtr()->SendEvent(100610, nullptr);
   ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorBankruptCare::kRewardMsgId).size() == 3; }));
+}
+
+// The lobby's behaviour lives the whole session: no reward request it once made may keep it
+// from asking again, whether the request never went out or its answer went to a table's
+// behaviour.
+class BankruptCareLobbyRewardTest : public BankruptCareTest {
+protected:
+  // The pool finished, as the store holds it whichever source told it (the status reading
+  // of the player information is the case above).
+  void FinishedInTheLobby() { care->setTaoDouStatus(2); }
+  void AnswerTheReward() {
+    MRBankruptCare::CTaoDouRewardRsp reply;
+    FillReward(reply, {{40000001, 500}});
+    Answer(CBehaviorBankruptCare::kRewardMsgId, reply);
+  }
+};
+
+TEST_F(BankruptCareLobbyRewardTest, ARequestTheServiceRefusedToSendIsNotWaitedFor) {
+  FinishedInTheLobby();
+  AnswerTheReward();
+  // The hall's login is not complete (as during a re-login): the service sends nothing.
+  Data()->m_userInfo.nLoginStage = 2;
+  CEventManager::GetInstancePtr()->SendEvent(100610, nullptr);
+  EXPECT_FALSE(behavior->isRewardPending());
+  Data()->m_userInfo.nLoginStage = 3;
+  CEventManager::GetInstancePtr()->SendEvent(100610, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !rewards.heard.empty(); }));
+  EXPECT_EQ(Sent(CBehaviorBankruptCare::kRewardMsgId).size(), 1u);
+  EXPECT_EQ(rewards.heard[0].reward.nItemNum[0], 500);
+}
+
+TEST_F(BankruptCareLobbyRewardTest, ARequestAnsweredAtATableDoesNotHoldBackTheLobby) {
+  FinishedInTheLobby();
+  // Asked, and the player sits down before the answer: the table's behaviour takes the replies.
+  CEventManager::GetInstancePtr()->SendEvent(100610, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return Sent(CBehaviorBankruptCare::kRewardMsgId).size() == 1; }));
+  const lmtest::OneSceneStore poolScene(28, 28);
+  ASSERT_TRUE(EnterTable(28, 0));
+  ASSERT_NE(Unit<CBehaviorBankruptCare>(), behavior);
+  logic->createOuterUnitManager();
+  ASSERT_EQ(Unit<CBehaviorBankruptCare>(), behavior);
+
+  AnswerTheReward();
+  CEventManager::GetInstancePtr()->SendEvent(100610, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !rewards.heard.empty(); }));
+  EXPECT_EQ(Sent(CBehaviorBankruptCare::kRewardMsgId).size(), 2u);
+  EXPECT_EQ(rewards.heard[0].reward.nSourceID, static_cast<void*>(behavior));
 }
 
 }  // namespace bankrupt_care_test
