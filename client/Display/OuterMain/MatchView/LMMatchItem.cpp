@@ -150,8 +150,10 @@ void LMMatchItem::layoutByTimeType() {
   switch (m_tSeries.nTimeType) {
     case E_SERIES_TIMETYPE_INTERVAL:
     case E_SERIES_TIMETYPE_TIMELIST:
-      if (game.nStartTime > 0 && game.nGameInfoId >= 0 && m_nLastStatus != E_GST_INIT &&
-          m_nLastStatus != E_GST_INGAME && m_nLastStatus != E_GST_END)
+      // A start already past when the row is made has nothing left to count: the fresh series
+      // it would ask for at once could bring the same waiting game again, a request a second.
+      if (game.nStartTime > 0 && game.nStartTime > m_nCurrentServersTime && game.nGameInfoId >= 0 &&
+          m_nLastStatus != E_GST_INIT && m_nLastStatus != E_GST_INGAME && m_nLastStatus != E_GST_END)
         MatchItemScheduler()->scheduleSelector(schedule_selector(LMMatchItem::tick), this, 1.0f,
                                                cocos2d::kCCRepeatForever, 0.f, false);
       else

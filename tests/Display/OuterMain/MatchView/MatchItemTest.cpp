@@ -172,6 +172,26 @@ TEST_F(MatchItemTest, TheStartItselfStopsTheClockAndAsksOnce) {
   EXPECT_FALSE(showOne(spec(E_GST_INIT))->isTicking());
 }
 
+TEST_F(MatchItemTest, AGameTheServerHasNotStartedByItsStartIsAskedForOnce) {
+  SeriesSpec s = spec(E_GST_READY);
+  s.startTime = now() + 1 + 2;
+  s.joined = 1;
+  showOne(s);
+  requests->take();
+  advance(2.0f);
+  ASSERT_EQ(requests->take(), Log{"100304 77 0"});
+  // The fresh series come a few seconds after the start with the game still ready to enter.
+  clock.setWallMs(kMatchItemNowMs + 4000);
+  LMMatchItem* item = showOne(s);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(rowButtons(item), (std::vector<int>{4}));
+  EXPECT_EQ(text(item->getRow(), "Label_item_time2_left_SelectRoom02"), "00");
+  EXPECT_EQ(text(item->getRow(), "Label_item_time2_right_SelectRoom02"), "00");
+  advance(5.0f);
+  EXPECT_EQ(requests->take(), Log{}) << "no request a second while the server keeps the game waiting";
+  EXPECT_FALSE(item->isTicking());
+}
+
 TEST_F(MatchItemTest, AChallengeRowOffersFreePlayWithItsRewardsAndTheRoomsCount) {
   auto bean = std::make_unique<ItemInfo>();
   bean->m_nID = 40000001;
