@@ -160,6 +160,7 @@ void CBehaviorOuterMatchSeries::sendToViews(int eventId, LMFramework::LMEventPar
 
 void CBehaviorOuterMatchSeries::onReqMatchSeries(int32_t matchId) {
   LM_LOG(NOVA::LOG_INFO, kGame, "%s, matchID = %d", "CBehaviorOuterMatchSeries::onReqMatchSeries", matchId);
+  m_nAskedMatchId = matchId;
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade != nullptr) facade->RequestFetchSeriesList(matchId, -1, -1, 0);
 }
@@ -287,7 +288,12 @@ void CBehaviorOuterMatchSeries::OnRspFetchSeriesList(int result, MarloOlympicSvr
     }
     store->setTicketStrInfo(prizes);
 
-    if (!list.empty()) matchId = list.back().nMatchId;
+    // The current match is the last series' match; a list without series is the asked match's,
+    // so that its view shows it empty instead of waiting for a reply that never names it.
+    if (!list.empty())
+      matchId = list.back().nMatchId;
+    else if (m_nAskedMatchId >= 0)
+      matchId = m_nAskedMatchId;
     store->setAllSeriesInfo(list);
     store->setCurMatchId(matchId);
   }

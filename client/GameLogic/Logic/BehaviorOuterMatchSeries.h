@@ -65,6 +65,9 @@ public:
 
 private:
   void sendToViews(int eventId, LMFramework::LMEventParam* param);
+
+  // The match whose series were asked for last: an empty list names no match of its own.
+  int32_t m_nAskedMatchId = -1;
 };
 
 }  // namespace NLogic

@@ -260,6 +260,17 @@ TEST_F(MatchSeriesTest, TheSeriesListStoresSeriesRemindersAndPrizeTexts) {
   EXPECT_EQ(failed.param.nParam1, 0);
   EXPECT_EQ(failed.param.strParam1, "closed");
   EXPECT_EQ(Store()->getAllSeriesInfo().size(), 2u);
+
+  // A match without series at the moment: its empty list is that match's, for the view that
+  // asked for it, instead of match 0's, which no view shows.
+  auto none = std::make_unique<MarloOlympicSvr::CRspFetchSeriesList>();
+  Answer(kSeriesListId, *none);
+  View(LM_EV_UTE_REQ_MARCH_SERIES, 44);
+  const auto empty = Await(LM_EV_LGE_MATCH_SERIES, 3);
+  EXPECT_EQ(empty.result, 0);
+  EXPECT_EQ(empty.param.nParam1, 44);
+  EXPECT_EQ(Store()->getCurMatchId(), 44);
+  EXPECT_TRUE(Store()->getAllSeriesInfo().empty());
 }
 
 TEST_F(MatchSeriesTest, DetailRankAndMarqueeReachTheStore) {
