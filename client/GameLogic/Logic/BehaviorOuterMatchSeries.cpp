@@ -543,8 +543,17 @@ void CBehaviorOuterMatchSeries::OnRspJoinGame(int result, MarloOlympicSvr::CRspJ
 }
 
 void CBehaviorOuterMatchSeries::OnRspStartGame(int result, MarloOlympicSvr::CRspStartGame* answer) {
-  (void)result;
-  if (answer == nullptr) return;
+  if (answer == nullptr) {
+    // A start without answer (timed out, connection lost) failed as a refused one does: the
+    // views that wait for it with the entering tip over the lobby hear it and lift the tip.
+    LM_LOG(NOVA::LOG_INFO, kGame, "OnRspStartGame: no answer, result = %d", result);
+    MatchStore()->setIsCanShowMatchRemind(true);
+    LMFramework::LMEventParamBase failed;
+    failed.m_nResultID = result != 0 ? result : -1;
+    failed.strParam1 = MatchFormattedText(kTextStartFailed, {static_cast<int32_t>(failed.m_nResultID)}, kCostTextRoom);
+    sendToViews(LM_EV_LGE_MATCH_START_GAME, &failed);
+    return;
+  }
   LM_LOG(NOVA::LOG_INFO, kGame, "OnRspStartGame: nResultID = %d", answer->nResultID);
   LMMatchDataManager* store = MatchStore();
   const MarloOlympicSvr::TSvrInfoMsg& svr = answer->stSvrInfo;

@@ -203,6 +203,30 @@ TEST_F(JoinFlowTest, ARefusedStartShowsTheServersText) {
   EXPECT_NE(std::find(heard.begin(), heard.end(), "100338"), heard.end());
 }
 
+TEST_F(JoinFlowTest, AStartThatGetsNoAnswerLiftsTheEnteringTip) {
+  outer()->m_mapStringInfo[240] = "start failed (%d)";
+  openSeries(0);
+  signUp();
+  answerJoin(0, "", E_GST_READY);
+  ASSERT_TRUE(recipient()->getLoadingWidget()->isVisible());
+  LMMatchDataManager::getInstance()->setIsCanShowMatchRemind(false);
+  requests->take();
+  locals.take();
+  // The start request timed out: the match handler hands over the transport's result alone.
+  series->OnRspStartGame(123060011, nullptr);
+  step();
+  EXPECT_FALSE(recipient()->getLoadingWidget()->isVisible()) << "the tip no longer covers the lobby";
+  ASSERT_NE(dialogShown(), nullptr);
+  EXPECT_EQ(dialogShown()->getDialogId(), 123060011);
+  EXPECT_EQ(text(dialogShown()->getRootWidget(), "Label_neir_tips"), "start failed (123060011)");
+  const Log heard = locals.take();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "100338"), heard.end());
+  EXPECT_TRUE(LMMatchDataManager::getInstance()->getIsCanShowMatchRemind()) << "as after a refused start";
+  pressDialog("Btn_queding_tips");
+  EXPECT_EQ(dialogShown(), nullptr);
+  EXPECT_EQ(requests->take(), Log{});
+}
+
 TEST_F(JoinFlowTest, TheServersPromptsLeadOn) {
   // The sign-up prompt asks again with the previous cost: the confirmation comes first.
   openSeries(2);
