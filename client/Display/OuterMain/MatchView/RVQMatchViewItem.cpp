@@ -149,8 +149,10 @@ void CRVQMatchViewItem::initTimeAndButtons() {
   if (m_tSeriesInfo.nTimeType != E_SERIES_TIMETYPE_INTERVAL && m_tSeriesInfo.nTimeType != E_SERIES_TIMETYPE_TIMELIST)
     return;
   const TGameInfo& game = m_tSeriesInfo.tCurGame;
-  if (game.nStartTime <= 0 || game.nGameInfoId < 0 || m_nStatus == E_GST_INIT || m_nStatus == E_GST_INGAME ||
-      m_nStatus == E_GST_END)
+  // A start already past when the row is made has nothing left to count: the fresh series it
+  // would ask for at once could bring the same waiting game again, a request a second.
+  if (game.nStartTime <= 0 || game.nStartTime <= m_nCurrentServersTime || game.nGameInfoId < 0 ||
+      m_nStatus == E_GST_INIT || m_nStatus == E_GST_INGAME || m_nStatus == E_GST_END)
     RvqRowScheduler()->unscheduleSelector(schedule_selector(CRVQMatchViewItem::onTick), this);
   else
     RvqRowScheduler()->scheduleSelector(schedule_selector(CRVQMatchViewItem::onTick), this, 1.0f,

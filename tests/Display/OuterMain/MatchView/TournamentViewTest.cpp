@@ -341,6 +341,25 @@ TEST_F(TournamentViewTest, AnOpeningGameCountsDownAndAsksOnceAtTheStart) {
   EXPECT_FALSE(row->isTicking());
 }
 
+TEST_F(TournamentViewTest, AGameTheServerHasNotStartedByItsStartIsAskedForOnce) {
+  openTournament();
+  std::vector<SeriesSpec> specs = seriesOf(1, E_GST_READY);
+  specs[0].startTime = now() + 1 + 2;
+  specs[0].joined = 1;
+  answerSeries(specs);
+  requests->take();
+  advance(3.0f);
+  ASSERT_EQ(requests->take(), Log{"100304 1 0"});
+  // The fresh series come a few seconds after the start with the game still waiting.
+  clock.setWallMs(lm::WallMs() + 4000);
+  answerSeries(specs);
+  CRVQMatchViewItem* row = tournamentRow(0);
+  ASSERT_NE(row, nullptr);
+  advance(5.0f);
+  EXPECT_EQ(requests->take(), Log{}) << "no request a second while the server keeps the game waiting";
+  EXPECT_FALSE(row->isTicking());
+}
+
 TEST_F(TournamentViewTest, NewYearsEveShowsTheNextDayAsADateRange) {
   clock.setWallMs(lmtest::SettableClock::kDefaultWallMs - 14 * 3600 * 1000LL);  // 2025-12-31 10:00 UTC
   openTournament();
