@@ -184,6 +184,9 @@ private:
   CPageCtrl* m_pPageCtrl = nullptr;
   // The item count last given to the page control.
   int m_nPageItems = 0;
+  // A bet is on its way: the bet button takes no click until its reply, whatever redraws the
+  // panel meanwhile.
+  bool m_bBetPending = false;
 };
 
 }  // namespace NDisplay

@@ -197,6 +197,7 @@ void CRecipientWelfareDuobaoDetail::refreshBetPanel(int count) {
     ShowWidget(itemIcon, false, "Img_ItemIcon");
     ShowWidget(price, false, "Lab_FukaNum");
   }
+  if (m_bBetPending && betButton) betButton->setTouchEnabled(false);
   if (field) field->setText(std::to_string(count));
   // The total price in 64 bits: a large price times the count does not wrap.
   const uint64_t total = static_cast<uint64_t>(count < 0 ? 0 : count) * static_cast<uint32_t>(m_stDuobaoInfo.dwItemNum);
@@ -249,6 +250,7 @@ void CRecipientWelfareDuobaoDetail::onTouchDuobao(cocos2d::CCObject*, cocos2d::u
   if (getBehavior(&draws)) {
     draws->reqDuobaoBet(m_stDuobaoInfo.iDuobaoID, static_cast<uint32_t>(m_stDuobaoInfo.dwCurPeriod),
                         static_cast<uint32_t>(count));
+    m_bBetPending = true;
     if (cocos2d::ui::Widget* button = FindNamedWidget(open, "CBtn_Duobao")) button->setTouchEnabled(false);
   }
   CWelfareState* state = LMDataManager::GetInstancePtr()->getWelfareDuobaoData()->getWelfareState();
@@ -296,8 +298,10 @@ void CRecipientWelfareDuobaoDetail::onTouchBtnGet(cocos2d::CCObject*, cocos2d::u
 
 void CRecipientWelfareDuobaoDetail::onDuobaoBetRsp(int, LMFramework::LMEventParam* pParam) {
   auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+  if (!param) return;
+  m_bBetPending = false;
   cocos2d::ui::Widget* result = FindNamedWidget(m_pWgtDuobaoDetail, "Pnl_DuobaoBet");
-  if (!param || !result) return;
+  if (!result) return;
   result->setVisible(true);
   std::string text;
   const char* picture = kBetAccepted;

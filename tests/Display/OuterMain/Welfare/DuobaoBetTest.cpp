@@ -219,6 +219,31 @@ TEST_F(DuobaoBetTest, TheBetClickSendsTheCountAndTheReplyShowsTheResult) {
   EXPECT_TRUE(detail()->isShown());
 }
 
+TEST_F(DuobaoBetTest, ABetOnItsWayStaysOneBetWhenTheBalanceChangesBeforeItsReply) {
+  // The bet's own consumption re-queries the player's holdings, and the item list may come at
+  // any time: neither hands the player a second click before the server has answered.
+  for (int event : {LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, LM_EV_UI_GAMEMSG_GETITEMINFO}) {
+    SCOPED_TRACE(event);
+    setFukaCount(100);
+    DetailDraw d;
+    openDraw(d);
+    tap(w("CBtn_Duobao"));
+    EXPECT_EQ(taken(CBehaviorWelfareDuobao::kBetMsgId).size(), 1u);
+    setFukaCount(90);
+    CEventManager::GetInstancePtr()->SendEvent(event, nullptr);
+    step();
+    EXPECT_FALSE(w("CBtn_Duobao")->isTouchEnabled()) << "still waiting for the reply";
+    tap(w("CBtn_Duobao"));
+    EXPECT_TRUE(taken(CBehaviorWelfareDuobao::kBetMsgId).empty());
+    replyBet(d, 0, 1, 1, 1);
+    EXPECT_TRUE(w("CBtn_Duobao")->isTouchEnabled()) << "the reply gives the button back";
+    tap(w("CBtn_Duobao"));
+    EXPECT_EQ(taken(CBehaviorWelfareDuobao::kBetMsgId).size(), 1u);
+    replyBet(d, 0, 1, 1, 2);
+    tap(w("CBtn_Close"));
+  }
+}
+
 TEST_F(DuobaoBetTest, APunishedPlayerGetsTheTipsAndNoBetIsSent) {
   setFukaCount(100);
   openDraw(DetailDraw{});
