@@ -309,7 +309,9 @@ bool CRecipientWelfareDuobaoDetail::reloadInfo() {
 void CRecipientWelfareDuobaoDetail::onDuobaoDetailRsp(int, LMFramework::LMEventParam* pParam) {
   auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
   if (!param) return;
-  if (param->nResult != 0) {
+  // A closed popup polls no more: an answer to a request sent before the close (by the timer
+  // or after a bet) would otherwise start the refresh timer again behind it.
+  if (param->nResult != 0 || !isShown()) {
     removeRefreshTimer();
     return;
   }

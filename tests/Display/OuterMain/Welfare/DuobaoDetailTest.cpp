@@ -124,6 +124,41 @@ TEST_F(DuobaoDetailTest, TheServersIntervalRepeatsTheCounterRequestUntilAFailure
   EXPECT_TRUE(taken(CBehaviorWelfareDuobao::kDetailMsgId).empty());
 }
 
+TEST_F(DuobaoDetailTest, AReplyArrivingAfterTheCloseStartsNoNewRefresh) {
+  // The counters asked for by the timer, or after a bet, come back once the player has closed
+  // the popup: the closed popup keeps asking for nothing.
+  for (bool afterBet : {false, true}) {
+    SCOPED_TRACE(afterBet ? "after a bet" : "by the timer");
+    setFukaCount(100);
+    DetailDraw d;
+    openDraw(d);
+    replyDetail(d, 0, 200, "x$y");
+    const uint32_t timer = detail()->getRefreshTimerId();
+    ASSERT_NE(timer, 0u);
+    if (afterBet) {
+      tap(w("CBtn_Duobao"));
+      tap(w("CBtn_Close"));
+      replyBet(d, 0, 1, 1, 1);
+    } else {
+      NOVA::GetRunLoop()->Timers()[timer].llLastFire -= 1000;
+      NOVA::GetRunLoop()->RunTimers();
+      tap(w("CBtn_Close"));
+    }
+    replyDetail(d, 2, 200);
+    EXPECT_EQ(detail()->getRefreshTimerId(), 0u);
+    taken(CBehaviorWelfareDuobao::kDetailMsgId);
+    for (auto& due : NOVA::GetRunLoop()->Timers()) due.second.llLastFire -= 1000;
+    NOVA::GetRunLoop()->RunTimers();
+    EXPECT_TRUE(taken(CBehaviorWelfareDuobao::kDetailMsgId).empty());
+    // The next opening asks and refreshes as before.
+    tap(list()->getItem(0));
+    EXPECT_EQ(taken(CBehaviorWelfareDuobao::kDetailMsgId), std::vector<std::string>{"7 3 2"});
+    replyDetail(d, 2, 200);
+    EXPECT_NE(detail()->getRefreshTimerId(), 0u);
+    tap(w("CBtn_Close"));
+  }
+}
+
 TEST_F(DuobaoDetailTest, StateAwardAndKindChooseTheStatusTheCountersAndTheTime) {
   struct Case {
     const char* what;
