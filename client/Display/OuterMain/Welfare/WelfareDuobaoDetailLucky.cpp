@@ -135,7 +135,15 @@ void CRecipientWelfareDuobaoDetail::onLuckyPlayersRsp(int, LMFramework::LMEventP
     }
     m_pPageCtrl->refreshPage(std::max(m_pPageCtrl->getCurPage(), 0));
   }
-  showLuckyPlayersPage(std::max(param->nParam2, 0), m_pLvLuckyPlayers, true);
+  const int start = std::max(param->nParam2, 0);
+  // The answer lacks records of its own page: asking for that page again would bring the same
+  // answer for ever, so the player gets the retry instead.
+  std::map<int, WelfareDuobaoLuckyPlayer> page;
+  if (DuobaoLuckyStore()->getLuckyPlayerPage(m_stDuobaoInfo.iDuobaoID, start, kLuckyPageSize, page) == -1) {
+    ShowWidget(m_pWgtLoadFail, true, "m_pWgtLoadFail");
+    return;
+  }
+  showLuckyPlayersPage(start, m_pLvLuckyPlayers, true);
 }
 
 void CRecipientWelfareDuobaoDetail::onLuckyPageChanged(int page) {

@@ -159,6 +159,35 @@ TEST_F(DuobaoLuckyTest, EmptyRefusedAndSilentAnswersAndTheRetry) {
   EXPECT_TRUE(on("Panel_jiazaishibai"));
 }
 
+TEST_F(DuobaoLuckyTest, APageTheServerSendsShortIsNotAskedForAgainAndAgain) {
+  // Nine periods, but the first page comes with two records only (or none): asking for the
+  // same page again would bring the same answer for ever. The retry panel is offered instead.
+  struct Case {
+    const char* what;
+    std::vector<Lucky> players;
+  };
+  const Case cases[] = {
+      {"two of four", {{9, 100, "amy"}, {8, 101, "bob"}}},
+      {"none", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openLuckyTab(DetailDraw{});
+    ASSERT_EQ(taken(CBehaviorWelfareDuobao::kLuckyPlayersMsgId), std::vector<std::string>{"7 0 4"});
+    replyLucky(7, 0, 9, c.players);
+    EXPECT_TRUE(taken(CBehaviorWelfareDuobao::kLuckyPlayersMsgId).empty());
+    EXPECT_FALSE(loading());
+    EXPECT_TRUE(on("Panel_jiazaishibai"));
+    tap(w("Btn_jiazaishibao"));
+    EXPECT_EQ(taken(CBehaviorWelfareDuobao::kLuckyPlayersMsgId), std::vector<std::string>{"7 0 4"});
+    replyLucky(7, 0, 9, {{9, 100, "amy"}, {8, 101, "bob"}, {7, 102, "cat"}, {6, 103, "dan"}});
+    EXPECT_EQ(rows().size(), 4u);
+    EXPECT_FALSE(on("Panel_jiazaishibai"));
+    tap(w("CBtn_Close"));
+    LMDataManager::GetInstancePtr()->getWelfareDuobaoLuckyPlayerData()->setLuckyPlayers(-1, 0, {});
+  }
+}
+
 TEST_F(DuobaoLuckyTest, AnotherDrawsRecordsInTheStoreAreReplacedFromTheFirst) {
   DetailDraw a;
   DetailDraw b;
