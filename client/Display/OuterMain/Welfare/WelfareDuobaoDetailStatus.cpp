@@ -282,8 +282,12 @@ void CRecipientWelfareDuobaoDetail::updateCountDown() {
       m_nCountDownStage = stage;
       scheduleCountDown();
     }
-    ShowWidget(open, true, "Img_Duobao");
-    ShowWidget(prepare, false, "Img_PrepareLottery");
+    // A period whose seats are all taken waits for its drawing however long is left.
+    const bool soldOut =
+        m_stDuobaoInfo.iDuoBaoType != kKindTimed &&
+        static_cast<uint32_t>(m_stDuobaoInfo.dwBoughtNum) >= static_cast<uint32_t>(m_stDuobaoInfo.dwStartLotteryNum);
+    ShowWidget(open, !soldOut, "Img_Duobao");
+    ShowWidget(prepare, soldOut, "Img_PrepareLottery");
     ShowWidget(timer, true, "Pnl_Timer");
     return;
   }

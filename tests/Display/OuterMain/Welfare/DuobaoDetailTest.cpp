@@ -282,6 +282,32 @@ TEST_F(DuobaoDetailTest, TheCountDownTicksAtTheRateItsDisplayNeedsAndStopsAtTheD
   EXPECT_FALSE(on("Pnl_Timer"));
 }
 
+TEST_F(DuobaoDetailTest, ASoldOutPeriodKeepsWaitingForItsDrawingAsTheCountDownTicks) {
+  // Every seat taken before the drawing time: the count-down runs on, and its ticks leave the
+  // period waiting for its drawing instead of offering the bet again.
+  struct Case {
+    uint32_t left;
+    float tick;
+  };
+  const Case cases[] = {{90061, 61.0f}, {7200, 1.5f}, {600, 0.5f}};
+  openCentre();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    setFukaCount(100);
+    DetailDraw d;
+    d.sold = 100;
+    d.lottery = kDetailNow + c.left;
+    replyDraws({d});
+    tap(list()->getItem(0));
+    EXPECT_EQ(status(), "Img_PrepareLottery");
+    runFor(c.tick);
+    EXPECT_EQ(status(), "Img_PrepareLottery");
+    EXPECT_FALSE(on("CBtn_Duobao"));
+    EXPECT_TRUE(on("Pnl_Timer"));
+    tap(w("CBtn_Close"));
+  }
+}
+
 TEST_F(DuobaoDetailTest, ListRepliesRefreshTheShownPeriodAndADrawTakenOffShowsOffline) {
   DetailDraw d;
   openDraw(d);
