@@ -247,9 +247,10 @@ void CRecipientWelfareDuobaoDetail::onTouchDuobao(cocos2d::CCObject*, cocos2d::u
   if (!DuobaoBetFind<cocos2d::ui::TextField>(open, "TextField_BetNum")) return;
   const int count = betFieldCount();
   NLogic::CBehaviorWelfareDuobao* draws = nullptr;
-  if (getBehavior(&draws)) {
-    draws->reqDuobaoBet(m_stDuobaoInfo.iDuobaoID, static_cast<uint32_t>(m_stDuobaoInfo.dwCurPeriod),
-                        static_cast<uint32_t>(count));
+  // A bet that could not leave gets no reply to wait for: the button stays for another try.
+  if (getBehavior(&draws) &&
+      draws->reqDuobaoBet(m_stDuobaoInfo.iDuobaoID, static_cast<uint32_t>(m_stDuobaoInfo.dwCurPeriod),
+                          static_cast<uint32_t>(count)) == 0) {
     m_bBetPending = true;
     if (cocos2d::ui::Widget* button = FindNamedWidget(open, "CBtn_Duobao")) button->setTouchEnabled(false);
   }

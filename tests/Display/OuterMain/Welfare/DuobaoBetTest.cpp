@@ -244,6 +244,22 @@ TEST_F(DuobaoBetTest, ABetOnItsWayStaysOneBetWhenTheBalanceChangesBeforeItsReply
   }
 }
 
+TEST_F(DuobaoBetTest, ABetThatCouldNotBeSentLeavesTheButtonForAnotherTry) {
+  // No reply follows a send that failed at once: the button does not wait for one.
+  setFukaCount(100);
+  DetailDraw d;
+  openDraw(d);
+  taken(CBehaviorWelfareDuobao::kBetMsgId);
+  sdk.failSends = 5;
+  tap(w("CBtn_Duobao"));
+  sdk.failSends = 0;
+  EXPECT_TRUE(taken(CBehaviorWelfareDuobao::kBetMsgId).empty());
+  EXPECT_TRUE(w("CBtn_Duobao")->isTouchEnabled());
+  tap(w("CBtn_Duobao"));
+  EXPECT_EQ(taken(CBehaviorWelfareDuobao::kBetMsgId), std::vector<std::string>{"000000070000000300000001"});
+  EXPECT_FALSE(w("CBtn_Duobao")->isTouchEnabled());
+}
+
 TEST_F(DuobaoBetTest, APunishedPlayerGetsTheTipsAndNoBetIsSent) {
   setFukaCount(100);
   openDraw(DetailDraw{});

@@ -46,6 +46,7 @@ using viewinput::Within;
 class DrawSdk : public novatest::RecordingService {
 public:
   int SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) override {
+    if (failSends != 0) return failSends;
     if (msg && msg->GetPara()) {
       sent.push_back({msg->m_stHead.shMsgID, peers::PackedPara(*msg->GetPara())});
     }
@@ -56,6 +57,8 @@ public:
     std::string bytes;
   };
   std::vector<Sent> sent;
+  // Non-zero: every send fails at once with this code and nothing leaves.
+  int failSends = 0;
 };
 
 // The statistics behaviour's three report forms, noted as "statistic TYPE SUB [V1 V2]".
