@@ -198,6 +198,11 @@ void CRecipientWelfareDuobaoDetail::onTouchMyJoin(cocos2d::CCObject*, cocos2d::u
 
 void CRecipientWelfareDuobaoDetail::refreshLotteryStatus() {
   const WelfareDuobaoInfo& info = m_stDuobaoInfo;
+  // A period no longer open has nothing to count down to: its ticks stop with it.
+  if (info.nDuoBaoState != CWelfareDuobaoData::kStateOpen && m_nCountDownStage != 0) {
+    m_nCountDownStage = 0;
+    scheduleCountDown();
+  }
   cocos2d::ui::Widget* status = FindWidgetOrLog(m_pWgtDuobaoDetail, "Pnl_LotteryStatus");
   cocos2d::ui::Widget* images[6] = {};
   for (int i = 0; i < 6; ++i) {

@@ -308,6 +308,24 @@ TEST_F(DuobaoDetailTest, ASoldOutPeriodKeepsWaitingForItsDrawingAsTheCountDownTi
   }
 }
 
+TEST_F(DuobaoDetailTest, APeriodClosedBeforeItsTimeStopsTheCountDown) {
+  // The period leaves the open state while the popup is shown (drawn early, or closed by the
+  // service): its count-down stops ticking with it.
+  for (uint32_t left : {90061u, 7200u, 600u}) {
+    SCOPED_TRACE(left);
+    DetailDraw d;
+    d.lottery = kDetailNow + left;
+    openDraw(d);
+    ASSERT_NE(detail()->getCountDownStage(), 0);
+    d.state = 4;
+    replyDraws({d});
+    EXPECT_EQ(status(), "Img_PrepareLottery");
+    EXPECT_FALSE(on("Pnl_Timer"));
+    EXPECT_EQ(detail()->getCountDownStage(), 0);
+    tap(w("CBtn_Close"));
+  }
+}
+
 TEST_F(DuobaoDetailTest, ListRepliesRefreshTheShownPeriodAndADrawTakenOffShowsOffline) {
   DetailDraw d;
   openDraw(d);
