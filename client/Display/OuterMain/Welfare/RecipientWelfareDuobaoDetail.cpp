@@ -299,10 +299,12 @@ void CRecipientWelfareDuobaoDetail::requestLuckyPlayers(int from) {
 
 bool CRecipientWelfareDuobaoDetail::reloadInfo() {
   const int32_t id = m_stDuobaoInfo.iDuobaoID;
-  m_stDuobaoInfo =
-      LMDataManager::GetInstancePtr()->getWelfareDuobaoData()->getWelfareDuobaoInfo(id, m_stDuobaoInfo.dwCurPeriod);
+  const int32_t period = m_stDuobaoInfo.dwCurPeriod;
+  m_stDuobaoInfo = LMDataManager::GetInstancePtr()->getWelfareDuobaoData()->getWelfareDuobaoInfo(id, period);
   if (m_stDuobaoInfo.iDuobaoID > 0) return true;
+  // Gone from the store, the period shown is still the one to ask for and to find again.
   m_stDuobaoInfo.iDuobaoID = id;
+  m_stDuobaoInfo.dwCurPeriod = period;
   return false;
 }
 

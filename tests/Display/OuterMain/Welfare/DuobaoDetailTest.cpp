@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Display/OuterMain/Welfare/DuobaoDetailScreen.h"
+#include "Display/OuterMain/Welfare/RecipientWelfareLotteryCode.h"
 #include "Source/GUI/CustomListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "sdk/LMRunLoop.h"
@@ -343,10 +344,36 @@ TEST_F(DuobaoDetailTest, ListRepliesRefreshTheShownPeriodAndADrawTakenOffShowsOf
   replyDraws({});
   EXPECT_EQ(status(), "Img_Offline");
   EXPECT_EQ(detail()->getDuobaoInfo().iDuobaoID, 7);
-  // Hidden, the popup ignores the list.
+  // Hidden, the popup ignores the list. The lottery codes opened above lie over its close button:
+  // they are closed first.
+  auto* codes = panel<NDisplay::CRecipientWelfareLotteryCode>();
+  ASSERT_NE(codes, nullptr);
+  ASSERT_NE(codes->getPopup(), nullptr);
+  tap(codes->getPopup()->getOffspringByName("CBtn_Close"));
   tap(w("CBtn_Close"));
+  ASSERT_FALSE(detail()->isShown());
   replyDraws({d});
-  EXPECT_EQ(status(), "Img_Offline");
+  EXPECT_TRUE(w("Pnl_LotteryStatus", "Img_Offline")->isVisible());
+  EXPECT_FALSE(w("Pnl_LotteryStatus", "Img_Duobao")->isVisible());
+}
+
+TEST_F(DuobaoDetailTest, ADrawTakenOffKeepsAskingForItsOwnPeriodAndComesBackWithIt) {
+  // Offline, the popup still names the draw and the period it shows: its refresh asks for that
+  // period, and a list that holds the period again brings the popup back to it.
+  DetailDraw d;
+  openDraw(d);
+  replyDetail(d, 0, 200, "x$y");
+  const uint32_t timer = detail()->getRefreshTimerId();
+  ASSERT_NE(timer, 0u);
+  replyDraws({});
+  ASSERT_EQ(status(), "Img_Offline");
+  EXPECT_EQ(detail()->getDuobaoInfo().dwCurPeriod, 3);
+  taken(CBehaviorWelfareDuobao::kDetailMsgId);
+  NOVA::GetRunLoop()->Timers()[timer].llLastFire -= 1000;
+  NOVA::GetRunLoop()->RunTimers();
+  EXPECT_EQ(taken(CBehaviorWelfareDuobao::kDetailMsgId), std::vector<std::string>{"7 3 2"});
+  replyDraws({d});
+  EXPECT_EQ(status(), "Img_Duobao");
 }
 
 }  // namespace
