@@ -71,6 +71,14 @@ class CWelfareDuobaoData {
 public:
   static constexpr int16_t kStateOpen = 3;
   static constexpr int16_t kStateDrawn = 2;
+  static constexpr int32_t kKindTimed = 2;
+
+  // Whether the period's seats are all bought: every kind but the timed one is drawn then, and
+  // an open period waits for its drawing from that moment, however long is left.
+  static bool seatsAllTaken(const WelfareDuobaoInfo& info) {
+    return info.iDuoBaoType != kKindTimed &&
+           static_cast<uint32_t>(info.dwBoughtNum) >= static_cast<uint32_t>(info.dwStartLotteryNum);
+  }
 
   void setWelfareDuobaoList(const WelfareDuobaoMap& list) { m_mapDuobao = list; }
   // Replaces the entry of that period; an absent one is logged and inserted.

@@ -207,10 +207,7 @@ void NovaEventHandler::OnSvrReConnectEnd(int svrKind, bool success) {
 
 // The SDK ends a game-server reconnection here, never through OnSvrReConnectEnd: without this
 // the table would neither show the failed reconnection's dialog nor hear that the server is back.
-void NovaEventHandler::OnNetworkStatus(int svrKind, bool linkUp) {
-  NLogic::INetworkStateEvents* network = nullptr;
-  if (getBehavior(&network)) network->OnSvrReConnectEnd(svrKind, linkUp);
-}
+void NovaEventHandler::OnNetworkStatus(int svrKind, bool linkUp) { OnSvrReConnectEnd(svrKind, linkUp); }
 
 void NovaEventHandler::OnNotifyClientCommand(int result, NOVA::CMsgPara* para) {
   NLogic::ILoginEvents* login = nullptr;

@@ -248,8 +248,7 @@ void CRecipientWelfareDuobaoDetail::refreshLotteryStatus() {
       }
     }
   }
-  if (info.iDuoBaoType != kKindTimed && info.nDuoBaoState == CWelfareDuobaoData::kStateOpen &&
-      static_cast<uint32_t>(info.dwBoughtNum) >= static_cast<uint32_t>(info.dwStartLotteryNum)) {
+  if (info.nDuoBaoState == CWelfareDuobaoData::kStateOpen && CWelfareDuobaoData::seatsAllTaken(info)) {
     ShowWidget(images[kDuobaoShowOpen], false, "Img_Duobao");
     ShowWidget(images[kDuobaoShowPrepare], true, "Img_PrepareLottery");
   }
@@ -287,10 +286,7 @@ void CRecipientWelfareDuobaoDetail::updateCountDown() {
       m_nCountDownStage = stage;
       scheduleCountDown();
     }
-    // A period whose seats are all taken waits for its drawing however long is left.
-    const bool soldOut =
-        m_stDuobaoInfo.iDuoBaoType != kKindTimed &&
-        static_cast<uint32_t>(m_stDuobaoInfo.dwBoughtNum) >= static_cast<uint32_t>(m_stDuobaoInfo.dwStartLotteryNum);
+    const bool soldOut = CWelfareDuobaoData::seatsAllTaken(m_stDuobaoInfo);
     ShowWidget(open, !soldOut, "Img_Duobao");
     ShowWidget(prepare, soldOut, "Img_PrepareLottery");
     ShowWidget(timer, true, "Pnl_Timer");

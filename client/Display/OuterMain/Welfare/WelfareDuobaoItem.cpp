@@ -116,8 +116,7 @@ void CWelfareDuobaoItem::updateLotteryStatus() {
     }
   }
   // A full period waits for its lottery.
-  if (!timed && state == CWelfareDuobaoData::kStateOpen &&
-      static_cast<uint32_t>(info.dwBoughtNum) >= static_cast<uint32_t>(info.dwStartLotteryNum)) {
+  if (state == CWelfareDuobaoData::kStateOpen && CWelfareDuobaoData::seatsAllTaken(info)) {
     cocos2d::ui::Widget* status = named("Pnl_LotteryStatus");
     showNamed(status, "Img_Duobao", false);
     showNamed(status, "Img_PrepareLottery", true);
