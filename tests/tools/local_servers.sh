@@ -14,9 +14,10 @@
 # naming the player. In both, the
 # client exits 0 after its frames, reached for no address outside the loopback peers, and no
 # secret of the run (launcher keys, session, packet and web keys) reached its log or the tool's
-# output. The two runs have their own servers and program folders and go side by side: the free
-# player's waits out its frames; the held game's client is asked to quit once the time-out of its
-# requests has passed since its table showed (its frames bound the run if the table never shows).
+# output. The two runs have their own servers and program folders and go side by side; each
+# client is asked to quit once the time-out of its requests has passed since its lobby or its
+# table showed (its frames bound the run if it never shows), so that a request left unanswered
+# logs its time-out however fast the machine runs the frames.
 #   local_servers.sh TOOL LOCAL_SERVERS_BINARY LANDLORD_BINARY
 set -euo pipefail
 tool=$1
@@ -70,14 +71,13 @@ login_lines=("[[Login]] LoginGame entrance in!" "Login gameID:260,  accountType:
   "CBehaviorLogin::onLoginResponse Suc!" "[DecodeTLVNewbieGuideFlag]: [[Login]] newbieFinish = 1"
   "LMLoginSceneEx::onAvatarList,error = 0")
 
-LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --frames 400 --headless >"$free_out" 2>&1 &
+LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --quit-in-lobby --frames 3000 --headless >"$free_out" 2>&1 &
 free_pid=$!
-# The room entry and the table's scene change come after the login: on a loaded machine 400
-# frames ended once between the entry and the table. This run names the client relative to the
-# working folder, as a person at a shell may: the resources linked into its program folder must
-# still be found (the table's package is among them, and without it there is no room entry).
+# This run names the client relative to the working folder, as a person at a shell may: the
+# resources linked into its program folder must still be found (the table's package is among
+# them, and without it there is no room entry).
 (cd "$(dirname "$landlord")" &&
-  LM_LOCAL_SERVERS=$servers LM_LANDLORD="./$(basename "$landlord")" "$tool" --held-game --quit-at-table --frames 800 --headless) >"$held_out" 2>&1 &
+  LM_LOCAL_SERVERS=$servers LM_LANDLORD="./$(basename "$landlord")" "$tool" --held-game --quit-at-table --frames 3000 --headless) >"$held_out" 2>&1 &
 held_pid=$!
 free_status=0
 wait "$free_pid" || free_status=$?
@@ -85,6 +85,7 @@ held_status=0
 wait "$held_pid" || held_status=$?
 
 [ "$free_status" -eq 0 ] || fail "free player: the client exited with $free_status"
+expect "free player" "local-servers: the lobby shows; the client is asked to quit in"
 expect "free player" "${login_lines[@]}" "[onProviderEnter]: [[UICtrl]] class LMOuterMainScene" \
   "LoadAvatar:10000000" "local-servers: landlord exited with 0" \
   "[Download]: [[Download]] add download! name=vexel_0" "[addToKeyFiles]: download finished, vexel_0" \

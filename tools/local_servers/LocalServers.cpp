@@ -14,8 +14,8 @@
 // sessions lead to the match panel. The report server takes the quality records. The servers are
 // stepped until the client exits; the client's exit code is this program's. tools/local-servers
 // builds and starts it (see there for the usage).
-//   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [--developer-login] [--quit-at-table]
-//                    [landlord options...]
+//   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [--developer-login]
+//                    [--quit-at-table | --quit-in-lobby] [landlord options...]
 // (the options of the tool may stand anywhere among the client's)
 // --held-game: the servers hold a game of the player (classic, server 12, room 3, table 7), so
 // the client goes from the login back into that room instead of to the lobby. Its start then
@@ -27,9 +27,10 @@
 // the developer switch in "ClientTestKeys.txt" and the player's account in "uinpw.txt": the login
 // scene logs in through the password service, which hands over the same session.
 // --quit-at-table: once the client's log shows its table, the client is asked to quit (as by a
-// quit signal) after the time-out of its requests has passed since (kQuitAfterTableMs), rather
+// quit signal) after the time-out of its requests has passed since (kQuitAfterShownMs), rather
 // than running all its frames: a request made up to the table that went unanswered has logged
-// its time-out by then. Its frames still end the run if the table never shows.
+// its time-out by then, however fast or slow the machine runs the frames. Its frames still end
+// the run if the table never shows. --quit-in-lobby: the same from the lobby's showing.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,6 +79,7 @@ constexpr char kPacketKey[] = "localpacketkey01";
 constexpr int kUin = 5150;
 constexpr char kNick[] = "本地玩家";  // the player's nickname, as every service gives it
 constexpr int64_t kPlayerBeans = 12000;
+constexpr int kPlayerPower = 5;  // the player's power, none of it refilling
 constexpr int kRegisteredDaysAgo = 30;
 
 bool WriteFile(const std::string& path, const std::string& text) {
@@ -151,15 +153,22 @@ std::string ServerList(uint16_t directory, uint16_t report, uint16_t gateway, co
          "</RKY>\n";
 }
 
-// The player information the login and the lobby ask for (16033, beans, avatars, the player's
-// level and the newbie-guide flag among its bits): the player's beans, the default avatar as the
-// one role the player holds and wears (the shop's roles tab lists it beside the roles on sale),
-// level 12 of a player registered a month ago and the guide finished, so that the login screen
-// goes on to the lobby, which shows them. A record that does not pack is empty.
+// The player information the login and the lobby ask for (16033, beans, power, avatars, the
+// player's level and the newbie-guide flag among its bits): the player's beans, five of power
+// with none refilling, the default avatar as the one role the player holds and wears (the shop's
+// roles tab lists it beside the roles on sale), level 12 of a player registered a month ago and
+// the guide finished, so that the login screen goes on to the lobby, which shows them. The
+// lobby's profile asks for the power alone: without its record that query went unanswered and
+// timed out. A record that does not pack is empty.
 peers::BitflagRecords PlayerInfoRecords(uint32_t uin, int64_t playerBeans) {
   LogicSvc_PersonalInfo::TLVRSPQueryBean beans;
   beans.iResult = 0;
   beans.llBeanAmt = playerBeans;
+  LogicSvc_PersonalInfo::TLVRSPQueryPower power;
+  power.iResult = 0;
+  power.dwUin = uin;
+  power.iPower = kPlayerPower;
+  power.iNeedTime = 0;
   LogicSvc_PersonalInfo::TLVRSPQueryPlayInfo play;
   play.iResult = 0;
   play.dwUin = uin;
@@ -169,6 +178,7 @@ peers::BitflagRecords PlayerInfoRecords(uint32_t uin, int64_t playerBeans) {
   play.iWinGame = 64;
   play.iRegTime = static_cast<int32_t>(time(nullptr) - kRegisteredDaysAgo * 86400);
   return {{1, peers::TlvValue(beans)},
+          {4, peers::TlvValue(power)},
           {peers::kAvatarListBit, peers::AvatarListRecord(uin, {peers::HeldAvatar{}})},
           {16, peers::TlvValue(play)},
           {peers::kNewbieGuideBit, peers::NewbieGuideRecord(true)}};
@@ -468,11 +478,13 @@ size_t PackageGets(const peers::CHttpPeer& packages) {
   return gets;
 }
 
-// The client's table has shown: the line its log gets when the table's view enters, and the time
-// after it that a run with --quit-at-table goes on (past the 8 s the client's requests wait for
-// their answers, and a few of the game server's pings).
+// The client's table or lobby has shown: the line its log gets when the table's view or the
+// lobby's scene enters, and the time after it that a run with --quit-at-table or --quit-in-lobby
+// goes on (past the 8 s the client's requests wait for their answers, and a few of the game
+// server's pings).
 constexpr char kTableShownLine[] = "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal";
-constexpr int kQuitAfterTableMs = 9000;
+constexpr char kLobbyShownLine[] = "[onProviderEnter]: [[UICtrl]] class LMOuterMainScene";
+constexpr int kQuitAfterShownMs = 9000;
 
 // Whether a log the client has written in the program folder (its "Log*" folders) holds `line`.
 bool ClientLogged(const std::string& dir, const char* line) {
@@ -511,16 +523,22 @@ int main(int argc, char** argv) {
   // The tool's own options, anywhere among the client's.
   bool heldGame = false;
   bool developerLogin = false;
-  bool quitAtTable = false;
+  // The log line after which the client is asked to quit, and what it tells; none: the frames.
+  const char* quitLine = nullptr;
+  const char* quitShown = nullptr;
   std::vector<std::string> clientOptions;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--held-game") == 0)
       heldGame = true;
     else if (std::strcmp(argv[i], "--developer-login") == 0)
       developerLogin = true;
-    else if (std::strcmp(argv[i], "--quit-at-table") == 0)
-      quitAtTable = true;
-    else
+    else if (std::strcmp(argv[i], "--quit-at-table") == 0) {
+      quitLine = kTableShownLine;
+      quitShown = "the table shows";
+    } else if (std::strcmp(argv[i], "--quit-in-lobby") == 0) {
+      quitLine = kLobbyShownLine;
+      quitShown = "the lobby shows";
+    } else
       clientOptions.push_back(argv[i]);
   }
 
@@ -690,18 +708,18 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   bool directoryOpen = false;
-  // --quit-at-table: the log is looked at every quarter second until the table shows; the quit
-  // request goes once, kQuitAfterTableMs later.
+  // --quit-at-table, --quit-in-lobby: the log is looked at every quarter second until its line
+  // shows; the quit request goes once, kQuitAfterShownMs later.
   using Clock = std::chrono::steady_clock;
   Clock::time_point nextLook = Clock::now();
   Clock::time_point quitAt = Clock::time_point::max();
   bool quitSent = false;
   for (;;) {
-    if (quitAtTable && quitAt == Clock::time_point::max() && Clock::now() >= nextLook) {
+    if (quitLine != nullptr && quitAt == Clock::time_point::max() && Clock::now() >= nextLook) {
       nextLook = Clock::now() + std::chrono::milliseconds(250);
-      if (ClientLogged(dir, kTableShownLine)) {
-        quitAt = Clock::now() + std::chrono::milliseconds(kQuitAfterTableMs);
-        std::printf("local-servers: the table shows; the client is asked to quit in %d ms\n", kQuitAfterTableMs);
+      if (ClientLogged(dir, quitLine)) {
+        quitAt = Clock::now() + std::chrono::milliseconds(kQuitAfterShownMs);
+        std::printf("local-servers: %s; the client is asked to quit in %d ms\n", quitShown, kQuitAfterShownMs);
         std::fflush(stdout);
       }
     }
