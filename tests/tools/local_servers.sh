@@ -94,6 +94,11 @@ expect "free player" "${login_lines[@]}" "[onProviderEnter]: [[UICtrl]] class LM
 [ "$(grep -cF "[addToKeyFiles]: download finished, vexel_0" "$out")" -eq 3 ] ||
   fail "free player: not every table package was unpacked and recorded"
 ! grep -qF "avatar table not read" "$out" || fail "free player: the avatar table was not read"
+# Every sprite sheet the login, the lobby and the table load ships with the program.
+sheets_ship() {
+  ! grep -F "CCSpriteFrameCache: cannot read the sheet" "$out" | sort -u | grep . >&2 || fail "$1: a sheet is missing"
+}
+sheets_ship "free player"
 # The lobby: its tables read (a missing table or a classic room that does not suit the player's
 # beans shows in these lines), the profile's nickname, the level, a rank page, the notices, the
 # sign-in state with today still to sign.
@@ -135,6 +140,7 @@ expect "held game" "local-servers: the table shows; the client is asked to quit 
 expect "held game" "[checkDownloadPackageDone]: index: 2, ret: 0" "[checkDownloadPackageDone]: index: 2, ret: 1" \
   "local-servers: 3 package downloads"
 no_answered_timeouts "held game"
+sheets_ship "held game"
 web_requests_served "held game"
 loopback_only "held game"
 echo "local servers: a free player reached the lobby, a held game its table"
