@@ -144,8 +144,11 @@ bool CBehaviorOuterMatchSeries::onEvent(int nType, int nEventID, LMFramework::LM
       return false;
     case LM_EV_UTE_REQ_MARCH_JOINGAME: {
       const auto* join = param != nullptr ? static_cast<const TReqJoinGame*>(param->pParam) : nullptr;
-      if (join != nullptr && facade != nullptr)
+      if (join != nullptr && facade != nullptr) {
+        m_nJoinSeriesId = join->nSeriesId;
+        m_nJoinGameId = join->nGameId;
         facade->RequestJoinGame(join->nSeriesId, join->nGameId, join->nCheckTime);
+      }
       return false;
     }
     case LM_EV_UTE_REQ_MARCH_STARTGAME: reqStartGame(first, param != nullptr ? param->nParam2 : 0); return false;
@@ -494,7 +497,18 @@ ItemInfo* CBehaviorOuterMatchSeries::getJoinMatchCostText(int32_t sceneId, const
 }
 
 void CBehaviorOuterMatchSeries::OnRspJoinGame(int result, MarloOlympicSvr::CRspJoinGame* answer) {
-  if (answer == nullptr) return;
+  if (answer == nullptr) {
+    // A join without answer (timed out, connection lost) failed as a refused one does: the
+    // match views lift the entering tip they showed with the request and show why.
+    LM_LOG(NOVA::LOG_INFO, kGame, "OnRspJoinGame: no answer, result = %d", result);
+    LMFramework::LMEventParamBase failed;
+    failed.m_nResultID = result != 0 ? result : -1;
+    failed.nParam1 = m_nJoinSeriesId;
+    failed.nParam2 = m_nJoinGameId;
+    failed.strParam2 = MatchFormattedText(kTextJoinFailed, {static_cast<int32_t>(failed.m_nResultID)}, kCostTextRoom);
+    sendToViews(LM_EV_LGE_MATCH_JOIN_GAME, &failed);
+    return;
+  }
   LM_LOG(NOVA::LOG_INFO, kGame, "OnRspJoinGame:nResult = %d", answer->nResultID);
   if (result == 0 && answer->nResultID == 0) {
     LMMatchDataManager* store = MatchStore();

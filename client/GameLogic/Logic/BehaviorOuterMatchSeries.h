@@ -68,6 +68,9 @@ private:
 
   // The match whose series were asked for last: an empty list names no match of its own.
   int32_t m_nAskedMatchId = -1;
+  // The series and game of the join asked for last: a join without answer names them.
+  int32_t m_nJoinSeriesId = -1;
+  int32_t m_nJoinGameId = -1;
 };
 
 }  // namespace NLogic

@@ -227,6 +227,28 @@ TEST_F(JoinFlowTest, AStartThatGetsNoAnswerLiftsTheEnteringTip) {
   EXPECT_EQ(requests->take(), Log{});
 }
 
+TEST_F(JoinFlowTest, AJoinThatGetsNoAnswerLiftsTheEnteringTipAndSaysSo) {
+  outer()->m_mapStringInfo[239] = "join failed (%d)";
+  openSeries(0);
+  signUp();
+  ASSERT_EQ(requests->take(), Log{"100307 join 801,5,1"});
+  locals.take();
+  // The join request timed out: the match handler hands over the transport's result alone.
+  series->OnRspJoinGame(123060011, nullptr);
+  step();
+  const Log heard = locals.take();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "100338"), heard.end()) << "the entering tip goes";
+  ASSERT_NE(dialogShown(), nullptr);
+  EXPECT_EQ(dialogShown()->getDialogId(), 123060011);
+  EXPECT_EQ(text(dialogShown()->getRootWidget(), "Label_neir_tips"), "join failed (123060011)");
+  EXPECT_EQ(LMMatchDataManager::getInstance()->getSeriesInfoById(801, 0).tCurGame.nIsAlreadyJoin, 0);
+  pressDialog("Btn_queding_tips");
+  EXPECT_EQ(dialogShown(), nullptr);
+  EXPECT_EQ(requests->take(), Log{});
+  ASSERT_NE(row(0), nullptr);
+  EXPECT_EQ(rowButtons(row(0)), (std::vector<int>{1})) << "the row still offers the sign-up";
+}
+
 TEST_F(JoinFlowTest, TheServersPromptsLeadOn) {
   // The sign-up prompt asks again with the previous cost: the confirmation comes first.
   openSeries(2);
