@@ -61,6 +61,7 @@ void AvatarLevelUpViewBottom::onShow() {
 
 void AvatarLevelUpViewBottom::onHide() {
   removeEffectNodes();
+  dropLoadingSprite();
   unRegisterAllEvents();
 }
 

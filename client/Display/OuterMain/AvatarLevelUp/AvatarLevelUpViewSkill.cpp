@@ -92,6 +92,7 @@ void AvatarLevelUpViewSkill::onShow() {
 
 void AvatarLevelUpViewSkill::onHide() {
   clearSkillEffects();
+  dropLoadingSprite();
   unRegisterAllEvents();
 }
 

@@ -46,6 +46,15 @@ void AvatarLevelViewBase::stopLoadingSprite() {
   if (LoadingSprite* spinner = LoadingSprite::peekInstance()) spinner->stopOnWidget();
 }
 
+void AvatarLevelViewBase::dropLoadingSprite() {
+  const cocos2d::SEL_SCHEDULE timeOut = schedule_selector(AvatarLevelViewBase::onLoadingSpriteTime);
+  if (!levelViewScheduler()->isScheduled(timeOut, this)) return;
+  levelViewScheduler()->unscheduleSelector(timeOut, this);
+  // Only the animation over this window: meanwhile it may have moved on to another panel's wait.
+  LoadingSprite* spinner = LoadingSprite::peekInstance();
+  if (spinner && spinner->isShowing() && spinner->getHost() && spinner->getHost() == root()) spinner->stopOnWidget();
+}
+
 cocos2d::CCNode* AvatarLevelViewBase::addEffect(cocos2d::CCNode* pNode, const std::string& name, int nTag, float fX,
                                                 float fY, std::function<void()> onEnd) {
   NDisplay::IEffectSprites* effects = NDisplay::DisplayServices::effectSprites;

@@ -42,6 +42,10 @@ public:
   CRecipientAvatarLevelUp* getRecipient() const { return m_pRecipient; }
   void showLoadingSprite(float fTime);
   void stopLoadingSprite();
+  // The wait this view still has, ended when the window hides, and the loading animation taken
+  // down while it covers the window's root, which the hide removes: an animation whose host
+  // went stays counted as an open modal layer of the scene for good.
+  void dropLoadingSprite();
 
 protected:
   // The window's root widget; null without a recipient or before the window loads.

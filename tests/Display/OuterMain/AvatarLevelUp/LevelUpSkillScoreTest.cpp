@@ -5,6 +5,8 @@
 
 #include "Display/OuterMain/AvatarLevelUp/AvatarLevelUpViewScore.h"
 #include "Display/OuterMain/AvatarLevelUp/AvatarLevelUpViewSkill.h"
+#include "Source/GUI/ModalDialogListener.h"
+#include "Source/Scene/LoadingSprite.h"
 #include "engine/ui/Button.h"
 #include "LevelUpScreen.h"
 
@@ -54,6 +56,27 @@ protected:
     role.m_nSkillIDCount = static_cast<int>(skills.size());
     for (size_t i = 0; i < skills.size(); ++i) role.m_arrSkillID[i] = skills[i];
   }
+  // A press on the upgrade button that falls short of the price: the tips dialog with the
+  // text and no request; its confirm closes the window and opens the shop of that money.
+  void upgradeFallsShort(const char* szText, const char* szShopEvent) {
+    requests.take();
+    click(w("Button_qianghua"));
+    EXPECT_EQ(dialogText(), szText);
+    EXPECT_TRUE(requests.take().empty());
+    LMDialogManager* dialogs = LMDialogManager::peekInstance();
+    ASSERT_NE(dialogs->getCurrentDialog(), nullptr);
+    click(dialogs->getCurrentDialog()->getRootWidget()->getOffspringByName("Btn_queding_tips"));
+    EXPECT_EQ(requests.take(), (std::vector<std::string>{"100213", szShopEvent}));
+    settle(12);
+  }
+  // The modal layers the loading animation holds in the scenes' records.
+  static int loadingLayers() {
+    int count = 0;
+    for (const auto& scene : ModalDialogListener::getInstance()->getScenes())
+      for (const ModalDialogListener::Entry& entry : scene.second)
+        if (dynamic_cast<LoadingSprite*>(entry.pDialog)) ++count;
+    return count;
+  }
   void answerSkill(int result, int reached, const std::string& text = "") {
     levelUpUnit->onRspUpgradeSkill(0, "{\"result\":" + std::to_string(result) + ",\"resultstr\":\"" + text +
                                           "\",\"avatarid\":" + std::to_string(kOwl) +
@@ -92,13 +115,7 @@ TEST_F(LevelUpSkillScoreTest, OneSkillUpgrade) {
   EXPECT_EQ(text(w("Panel_originPrice_Skill", "Label_OriginPrice")), "400");
 
   selfPlayer()->m_n64Diamond = 299;
-  requests.take();
-  click(w("Button_qianghua"));
-  EXPECT_EQ(dialogText(), "Not enough diamonds");
-  EXPECT_TRUE(requests.take().empty());
-  click(LMDialogManager::peekInstance()->getCurrentDialog()->getRootWidget()->getOffspringByName("Btn_queding_tips"));
-  EXPECT_EQ(requests.take(), (std::vector<std::string>{"100213", "100199"}));
-  settle(12);
+  upgradeFallsShort("Not enough diamonds", "100199");
 
   selfPlayer()->m_n64Diamond = 300;
   openWindow(kOwl);
@@ -145,6 +162,40 @@ TEST_F(LevelUpSkillScoreTest, SeveralSkillsAndTheirButtons) {
   EXPECT_TRUE(shown(w("Panel_Skill_not_Empty")));
   EXPECT_FALSE(shown(w("Panel_jineng_can_qianghua")));
   EXPECT_FALSE(shown(w("Panel_jineng_cannot_qianghua")));
+}
+
+// The window hidden (by another panel's hide event) while a request waits behind the loading
+// animation takes the animation along: no modal layer of it stays with the scene, also after
+// the wait's time-out, whichever view waited.
+TEST_F(LevelUpSkillScoreTest, HidingWhileARequestWaitsTakesTheLoadingAnimationAlong) {
+  own(kFox, 200, 31);
+  own(kOwl, 1500, 61);
+  holdSkills(kOwl, {kSkillA1});
+  selfPlayer()->m_n64Bean = 1000;
+  selfPlayer()->m_n64Diamond = 1000;
+  struct Wait {
+    const char* what;
+    int avatar;
+    const char* button;
+    bool chooseAll;
+  };
+  for (const Wait& wait :
+       {Wait{"level upgrade", kFox, "Button_levelup", true}, Wait{"skill upgrade", kOwl, "Button_qianghua", false}}) {
+    SCOPED_TRACE(wait.what);
+    openWindow(wait.avatar);
+    if (wait.chooseAll) click(w("Button_add_all"));
+    requests.take();
+    click(w(wait.button));
+    ASSERT_EQ(requests.take().size(), 1u);
+    ASSERT_TRUE(LoadingSprite::peekInstance()->isShowing());
+    ASSERT_EQ(loadingLayers(), 1);
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_HIDE_AVATAR_LEVEL_UP_VIEW, nullptr);
+    step();
+    EXPECT_EQ(root(), nullptr);
+    EXPECT_FALSE(LoadingSprite::peekInstance()->isShowing());
+    settle(21 * 60);
+    EXPECT_EQ(loadingLayers(), 0);
+  }
 }
 
 // The bonus bars: a bar's blue part is the highest level's share of the global maximum, its green
