@@ -361,17 +361,23 @@ void AvatarLevelUpViewSkill::onTouchBtnUpgradeSkill(cocos2d::CCObject*, cocos2d:
   }
   const int price = NLogic::CBehaviorAvatarLevelUp::getSkillUpgradeCost(record.iSkillID);
   const LMPlayerData* self = LMDataManager::GetInstancePtr()->GetSelfPlayer();
-  // Both prices are held against the diamonds; the server's answer reports any other shortfall.
-  if (!self || self->m_n64Diamond < int64_t{price}) {
+  // A bean price is held against the beans, any other against the diamonds; a shortfall leads
+  // to the shop of that money.
+  const bool beans = record.iCostType == kCostBeans;
+  const int64_t held = !self ? 0 : beans ? self->m_n64Bean : self->m_n64Diamond;
+  if (held < int64_t{price}) {
     LMDialogManager* dialogs = LMDialogManager::getInstance();
     cocos2d::ui::LMTipsDialog* dialog =
         dialogs ? dialogs->createTipsDialog(root(), 1, "image/UI/Tips_1/Tips_1.json") : nullptr;
     if (!dialog) return;
     dialog->setControlNames("Btn_queding_tips", "Btn_quxiao_tips", "Label_neir_tips", "Btn_guanbi_tips",
                             "Label_neir02_tips_Copy0", "");
-    dialog->setTipsText(skillOuterString(kDiamondLessString), false);
+    dialog->setTipsText(skillOuterString(beans ? kBeanLessString : kDiamondLessString), false);
     dialog->setDialogId(0);
-    dialog->setButtonCallbacks(this, dialogcallback(AvatarLevelUpViewSkill::onDiamondLessConfirm), nullptr);
+    dialog->setButtonCallbacks(this,
+                               beans ? dialogcallback(AvatarLevelUpViewSkill::onBeanLessConfirm)
+                                     : dialogcallback(AvatarLevelUpViewSkill::onDiamondLessConfirm),
+                               nullptr);
     dialog->show();
     return;
   }
@@ -390,6 +396,11 @@ void AvatarLevelUpViewSkill::onTouchBtnUpgradeSkill(cocos2d::CCObject*, cocos2d:
 void AvatarLevelUpViewSkill::onDiamondLessConfirm(int, cocos2d::ui::LMDialogBase*) {
   skillSend(LM_EV_UTE_HIDE_AVATAR_LEVEL_UP_VIEW, nullptr);
   skillSend(LM_EV_UTE_SHOW_SHOP_DIAMOND, nullptr);
+}
+
+void AvatarLevelUpViewSkill::onBeanLessConfirm(int, cocos2d::ui::LMDialogBase*) {
+  skillSend(LM_EV_UTE_HIDE_AVATAR_LEVEL_UP_VIEW, nullptr);
+  skillSend(LM_EV_UTE_SHOW_SHOP_BEAN, nullptr);
 }
 
 int AvatarLevelUpViewSkill::onSkillLevelUpRsp(int, LMFramework::LMEventParam* pParam) {

@@ -26,6 +26,7 @@ public:
   static constexpr float kRequestWait = 8.0f;
   static constexpr int kUpgradeSound = 1019;
   static constexpr int kDiamondLessString = 125;
+  static constexpr int kBeanLessString = 124;
   static constexpr int kTimeoutString = 55;
   static constexpr int kCostBeans = 1;
   static constexpr int kCostDiamonds = 2;
@@ -57,6 +58,7 @@ private:
   void onTouchSkillButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
   void onTouchBtnUpgradeSkill(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
   void onDiamondLessConfirm(int nDialogID, cocos2d::ui::LMDialogBase* pDialog);
+  void onBeanLessConfirm(int nDialogID, cocos2d::ui::LMDialogBase* pDialog);
   int onSkillLevelUpRsp(int nEventID, LMFramework::LMEventParam* pParam);
   void playSkillUpgradeEffect(int nSkillID);
   void onSkillUpgradeEffectEnd(float fDelta);

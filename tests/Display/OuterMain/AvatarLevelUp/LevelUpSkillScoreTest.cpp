@@ -164,6 +164,28 @@ TEST_F(LevelUpSkillScoreTest, SeveralSkillsAndTheirButtons) {
   EXPECT_FALSE(shown(w("Panel_jineng_cannot_qianghua")));
 }
 
+// A skill priced in beans is held against the player's beans, whatever the diamonds: too few
+// open the bean dialog, whose confirm leads to the bean shop; enough send the request.
+TEST_F(LevelUpSkillScoreTest, BeanPricedSkillIsHeldAgainstTheBeans) {
+  own(kFox, 1500, 71);
+  holdSkills(kFox, {kSkillA1, kSkillB1});
+  selfPlayer()->m_n64Diamond = 0;
+  selfPlayer()->m_n64Bean = 299;
+  openWindow(kFox);
+  click(w("Btn_jineng_item_skill2"));
+  ASSERT_TRUE(shown(w("Panel_jineng_can_qianghua")));
+  EXPECT_TRUE(shown(w("Img_icon_qianghua_bean")));
+  EXPECT_EQ(text(w("Label_qianghua_price")), "300");
+  upgradeFallsShort("Not enough beans", "100188");
+
+  selfPlayer()->m_n64Bean = 300;
+  openWindow(kFox);
+  click(w("Btn_jineng_item_skill2"));
+  requests.take();
+  click(w("Button_qianghua"));
+  EXPECT_EQ(requests.take(), std::vector<std::string>{"100128 n10012,71,1 u300,0 l20001,20002 f0 s"});
+}
+
 // The window hidden (by another panel's hide event) while a request waits behind the loading
 // animation takes the animation along: no modal layer of it stays with the scene, also after
 // the wait's time-out, whichever view waited.
