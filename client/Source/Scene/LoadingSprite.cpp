@@ -93,7 +93,7 @@ void LoadingSprite::startOnWidget(cocos2d::ui::Widget* pWidget, int nCaption) {
 }
 
 void LoadingSprite::attach(cocos2d::ui::Widget* pHost, cocos2d::ui::Widget* pSceneRoot) {
-  if (m_pLayout->getParent()) stopOnWidget();
+  if (m_bShowing || m_pLayout->getParent()) stopOnWidget();
   notifyShow(kModalLevel, nullptr);
   m_nFrameIndex = 0;
   pHost->addChild(m_pLayout);
@@ -108,7 +108,9 @@ void LoadingSprite::attach(cocos2d::ui::Widget* pHost, cocos2d::ui::Widget* pSce
 
 void LoadingSprite::stopOnWidget() {
   getScheduler()->unscheduleSelector(schedule_selector(LoadingSprite::onFrameTick), this);
-  if (m_pLayout && m_pLayout->getParent()) {
+  // A host taken down while the animation showed took the layout off with it: that showing
+  // still ends here, its modal window reported hidden, or the scene would count it for good.
+  if (m_pLayout && (m_bShowing || m_pLayout->getParent())) {
     if (m_pSceneRoot) {
       removeFullScreenWidget(m_pLayout);
       m_pSceneRoot = nullptr;

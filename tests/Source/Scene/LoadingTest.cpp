@@ -174,6 +174,37 @@ TEST_F(LoadingTest, StartingOnASecondWidgetMovesItAndRunsTheFirstStopCallbackOnc
   EXPECT_TRUE(tracked().empty());
 }
 
+TEST_F(LoadingTest, AHostTakenDownWhileItShowsEndsTheShowingOnce) {
+  LoadingSprite* loading = LoadingSprite::getInstance();
+  for (bool startAgain : {false, true}) {
+    SCOPED_TRACE(startAgain ? "started again elsewhere" : "stopped");
+    auto* host = cocos2d::ui::Layout::create();
+    host->setSize(cocos2d::CCSize(300, 200));
+    root->addChild(host);
+    int stops = 0;
+    loading->startOnWidget(host, 0);
+    loading->setStopCallback([&stops] { ++stops; });
+    ASSERT_EQ(tracked(), (std::vector<std::string>{"class LoadingSprite/4"}));
+    // The window that held it closes: the host and the layout's place in it go.
+    root->removeChild(host);
+    step();
+    ASSERT_EQ(loading->getLayout()->getParent(), nullptr);
+    auto* other = cocos2d::ui::Layout::create();
+    other->setSize(cocos2d::CCSize(120, 90));
+    root->addChild(other);
+    if (startAgain) {
+      loading->startOnWidget(other, 0);
+      EXPECT_EQ(tracked(), (std::vector<std::string>{"class LoadingSprite/4"})) << "one window, not two";
+      EXPECT_EQ(loading->getHost(), other);
+    }
+    loading->stopOnWidget();
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(loading->isShowing());
+    EXPECT_TRUE(tracked().empty()) << "the scene no longer counts it";
+    root->removeChild(other);
+  }
+}
+
 TEST_F(LoadingTest, EachTickShowsOneOfTheThirteenFramesInTurn) {
   LoadingSprite* loading = LoadingSprite::getInstance();
   loading->startOnScene(root, 0, 0);
