@@ -124,6 +124,10 @@ void LMExchangeActivity::refreshUIWithData(int nActivityID) {
   if (nActivityID != m_nActivityID) {
     *m_stExchangeInfo = FetchAnswer();
     m_stExchangeInfo->nActivityItemExchangeNum = 0;
+    // The rows and holdings of the activity shown before go with its offers: until this one's
+    // answer they would show, and exchange, offers of another activity.
+    freeRows();
+    hideHoldings();
   }
   m_nActivityID = nActivityID;
   const ActivityCenterConfig* record = ActivityCenterConfigStore::getInstance()->findConfig(nActivityID);
@@ -194,13 +198,7 @@ void LMExchangeActivity::rebuildOffers() {
       holdings[offer.astSrcItemInfo[n].iItemID] = offer.PlayerSrcItemCount[n];
   }
   showTopContent(holdings);
-  for (Widget* row : m_vecRowPool) {
-    row->setVisible(false);
-    row->setTag(0);
-    row->setUserDataInt(0);
-    row->setPositionY(0.f);
-  }
-  m_mapExchangeItem.clear();
+  freeRows();
   float y = 0.f;
   for (int i = count - 1; i >= 0; --i) {
     const Offer& offer = m_stExchangeInfo->astActivityItemExchange[i];
@@ -213,6 +211,29 @@ void LMExchangeActivity::rebuildOffers() {
     y += row->getSize().height;
   }
   updateRedFlag();
+}
+
+void LMExchangeActivity::freeRows() {
+  for (Widget* row : m_vecRowPool) {
+    row->setVisible(false);
+    row->setTag(0);
+    row->setUserDataInt(0);
+    row->setPositionY(0.f);
+  }
+  m_mapExchangeItem.clear();
+}
+
+std::deque<Widget*> LMExchangeActivity::hideHoldings() {
+  std::deque<Widget*> icons;
+  Widget* holder = activityFindChild<Widget>(m_pTopContent, "Img_good_holder");
+  if (holder == nullptr || holder->getChildren() == nullptr) return icons;
+  for (cocos2d::CCObject* child : holder->getChildren()->data()) {
+    if (auto* icon = dynamic_cast<Widget*>(child)) {
+      icon->setVisible(false);
+      icons.push_back(icon);
+    }
+  }
+  return icons;
 }
 
 Widget* LMExchangeActivity::takeRow() {
@@ -261,15 +282,7 @@ void LMExchangeActivity::showTopContent(const std::map<int32_t, int32_t>& holdin
       activityFindChild<Widget>(activityFindChild<Widget>(m_pTopContent, "Label_cur_have_num"), "Img_item_par");
   activityShowWidget(itemTemplate, false);
   Widget* holder = activityFindChild<Widget>(m_pTopContent, "Img_good_holder");
-  std::deque<Widget*> freeIcons;
-  if (holder != nullptr && holder->getChildren() != nullptr) {
-    for (cocos2d::CCObject* child : holder->getChildren()->data()) {
-      if (auto* icon = dynamic_cast<Widget*>(child)) {
-        icon->setVisible(false);
-        freeIcons.push_back(icon);
-      }
-    }
-  }
+  std::deque<Widget*> freeIcons = hideHoldings();
   float x = 0.f;
   for (const auto& [itemId, count] : holdings) {
     if (holder == nullptr) break;

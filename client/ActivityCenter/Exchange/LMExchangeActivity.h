@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +61,10 @@ public:
 private:
   void layoutForOffers(int n);
   void rebuildOffers();
+  // Every row free and hidden, and no offer mapped.
+  void freeRows();
+  // The holdings' icons hidden; they are returned, in order, to be used again.
+  std::deque<cocos2d::ui::Widget*> hideHoldings();
   cocos2d::ui::Widget* takeRow();
   void showTopContent(const std::map<int32_t, int32_t>& holdings);
   void fillRow(const Offer& offer, cocos2d::ui::Widget* pRow);

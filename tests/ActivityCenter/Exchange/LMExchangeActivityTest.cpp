@@ -246,6 +246,42 @@ TEST_F(ExchangeModuleTest, AnExchangeIsSentAndItsAnswerApplied) {
   EXPECT_EQ(world->ear->take(), (std::vector<std::string>{"11:3:exchange rules"}));
 }
 
+TEST_F(ExchangeModuleTest, AnotherActivityDropsTheRowsAndHoldingsOfTheOneBefore) {
+  Open({ExchangeRecord(3, R"([{"ExchangeID":7}])"), ExchangeRecord(4, R"([{"ExchangeID":21}])"),
+        ExchangeRecord(6, "[]")});
+  Offers({MakeOffer(7, {{7001, 2}}, {5}, {{9001, 1}}, 0, 3, kExNow - 100, kExNow + 100)});
+  ASSERT_EQ(rowsTopDown().size(), 1u);
+  Widget* holder = module->root()->getOffspringByName("Img_good_holder");
+  auto visibleIcons = [holder] {
+    int n = 0;
+    if (holder->getChildren() != nullptr)
+      for (cocos2d::CCObject* child : holder->getChildren()->data())
+        if (auto* icon = dynamic_cast<Widget*>(child); icon != nullptr && icon->isVisible()) ++n;
+    return n;
+  };
+  ASSERT_EQ(visibleIcons(), 1);
+  Widget* oldExchange = rowsTopDown()[0]->getChildByName("Btn_exchange");
+  const cocos2d::CCPoint oldButton = viewinput::PointOf(oldExchange);
+  struct Case {
+    int tab;
+    size_t requests;  // offer requests sent so far
+  };
+  // Offers being asked for, and none at all: neither shows the rows of activity 3.
+  for (const Case& c : {Case{1, 2u}, Case{2, 2u}}) {
+    step(30);
+    viewinput::ClickOn(ui->tabList(1)->getItem(c.tab)->getChildByName("Img_subtab_item"));
+    step();
+    EXPECT_EQ(world->host->exchangeInfoRequests.size(), c.requests) << c.tab;
+    EXPECT_TRUE(rowsTopDown().empty()) << c.tab;
+    EXPECT_EQ(visibleIcons(), 0) << c.tab;
+    // Where the old row's exchange button stood, a click exchanges nothing.
+    step(30);
+    viewinput::ClickAt(oldButton);
+    step();
+    EXPECT_TRUE(world->host->exchanges.empty()) << c.tab;
+  }
+}
+
 TEST_F(ExchangeModuleTest, TheExchangeListParser) {
   struct Case {
     std::string text;
