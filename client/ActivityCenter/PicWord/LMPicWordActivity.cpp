@@ -96,16 +96,20 @@ void LMPicWordActivity::refreshUIWithData(int nActivityID) {
     ActivityCenterInterface* host = ActivityCenterInterface::GetInstancePtr();
     const std::string resolved = host != nullptr ? host->getValidFilePath(path, std::string()) : std::string();
     if (m_pImgContent != nullptr) {
-      if (resolved.empty()) {
+      const bool present = !resolved.empty();
+      if (!present) {
         // The panel fetches the missing picture; the module is shown again when it came.
         ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_DOWNLOAD_TEXTURE,
                                                              const_cast<char*>(record->pictruecontent().c_str()));
       } else {
         m_pImgContent->loadTexture(resolved.c_str(), cocos2d::ui::UI_TEX_TYPE_LOCAL);
       }
+      // Until its picture came the place stays empty: the picture of the activity shown before
+      // must not stand, and be clicked, for this one.
+      m_pImgContent->setVisible(present);
       m_pImgContent->ignoreContentAdaptWithSize(false);
       cocos2d::CCNode* renderer = m_pImgContent->getVirtualRenderer();
-      const float pictureHeight = renderer != nullptr ? renderer->getContentSize().height : 0.f;
+      const float pictureHeight = present && renderer != nullptr ? renderer->getContentSize().height : 0.f;
       m_pImgContent->setSize(CCSize(m_fWidth, pictureHeight));
       // The content list stacks its items by their size: the module is as tall as its picture.
       setModuleHeight(pictureHeight);

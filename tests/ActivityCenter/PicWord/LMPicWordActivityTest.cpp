@@ -142,7 +142,7 @@ TEST_F(PicWordModuleTest, TheRecordChoosesTheForm) {
 }
 
 TEST_F(PicWordModuleTest, TheContentPictureItsRuleAndAMissingPicture) {
-  Open({Notice(1, "", kPresentPicture, "", "the rules"), Notice(2, "", "later.png", "", "")});
+  Open({Notice(1, "", kPresentPicture, "", "the rules"), Notice(2, "", "later.png", "llcustom@OpenShop", "")});
   EXPECT_EQ(module->contentImage()->getTextureFile(),
             std::string(LM_RESOURCE_DIR) + "/image/UI/ActivityCenter/" + kPresentPicture);
   EXPECT_FLOAT_EQ(module->contentImage()->getSize().width, module->m_fWidth) << "stretched to the module";
@@ -156,11 +156,20 @@ TEST_F(PicWordModuleTest, TheContentPictureItsRuleAndAMissingPicture) {
   EXPECT_EQ(world->host->reports[0].subtype, 2000000);
   EXPECT_EQ(world->host->reports[0].values, (std::vector<uint32_t>{1}));
   // A picture not here yet is asked for, once per showing; no rule button without a rule.
+  const cocos2d::CCPoint firstPicture = viewinput::PointOf(module->contentImage());
   Show(1);
   std::vector<std::string> shown = heardNow();
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "15:later.png"), 1);
   EXPECT_FALSE(rule->isVisible());
+  // Its place stays empty: the first activity's picture neither shows nor runs this one's action.
+  EXPECT_FALSE(module->contentImage()->isVisible());
+  EXPECT_FLOAT_EQ(module->getSize().height, 0.f);
+  step(30);
+  viewinput::ClickAt(firstPicture);
+  step();
+  EXPECT_TRUE(heardNow().empty());
   Show(0);
+  EXPECT_TRUE(module->contentImage()->isVisible()) << "a present picture shows again";
   Show(1);
   std::vector<std::string> heard = heardNow();
   EXPECT_EQ(std::count(heard.begin(), heard.end(), "15:later.png"), 1);
