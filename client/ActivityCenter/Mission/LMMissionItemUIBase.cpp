@@ -293,17 +293,19 @@ bool LMMissionItemUIBase::GetMissionGiftCgiRequest(int32_t nMissionID) {
   LMActivityCGIRequestMgr* requests = LMActivityCGIRequestMgr::getInstance();
   if (manager == nullptr || requests == nullptr) return true;
   const ActivityAccountInfo& account = manager->m_accountInfo;
+  // The login's texts are percent-encoded, so that none of them can add or change a field.
+  using NOVA::PercentEncode;
   std::string url = manager->m_strMissionCgi;
   url += "accounttype=" + std::to_string(account.accounttype);
   url += "&cmd=submit";
   url += "&uin=" + std::to_string(account.uin);
   url += "&gameid=" + std::to_string(account.gameid);
   url += "&clienttype=" + std::to_string(account.clienttype);
-  url += "&openid=" + account.openid;
-  url += "&openkey=" + account.openkey;
+  url += "&openid=" + PercentEncode(account.openid);
+  url += "&openkey=" + PercentEncode(account.openkey);
   url += "&pfkey=pfKey";
-  url += "&pf=" + account.pf;
-  url += "&paytoken=" + account.paytoken;
+  url += "&pf=" + PercentEncode(account.pf);
+  url += "&paytoken=" + PercentEncode(account.paytoken);
   url += "&missionid=" + std::to_string(static_cast<uint32_t>(nMissionID));
   if (requests->request(ACTIVITY_CGI_MISSION, m_nActivityID, nMissionID, url, this))
     MissionReport(6000000, m_nActivityID, nMissionID);

@@ -95,13 +95,18 @@ bool LMPrizeActivityLogic::GetPrizeCgiRequest(int nCmd, int32_t nActivityID) {
   const ActivityCenterConfig* record = ActivityCenterConfigStore::getInstance()->findConfig(nActivityID);
   if (record == nullptr) return false;
   const ActivityAccountInfo& account = manager->m_accountInfo;
+  // The texts are percent-encoded: the award list comes from the server's records and the keys
+  // from the login, and none of them may add or change a field of the query (a "&cmd=2" in the
+  // award list would turn a status query into a draw).
+  using NOVA::PercentEncode;
   const std::string url =
       manager->m_strLotteryCgi + "accounttype=" + std::to_string(account.accounttype) + "&cmd=" + std::to_string(nCmd) +
       "&uin=" + std::to_string(account.uin) + "&gameid=" + std::to_string(account.gameid) +
-      "&clienttype=" + std::to_string(account.clienttype) + "&openid=" + account.openid +
-      "&openkey=" + account.openkey + "&pfkey=pfKey" + "&pf=" + account.pf + "&paytoken=" + account.paytoken +
-      "&webskey=" + account.webskey + "&activityid=" + std::to_string(static_cast<uint32_t>(nActivityID)) +
-      "&iteminfo=" + record->awardlist() + "&configid=" + std::to_string(nConfigID);
+      "&clienttype=" + std::to_string(account.clienttype) + "&openid=" + PercentEncode(account.openid) +
+      "&openkey=" + PercentEncode(account.openkey) + "&pfkey=pfKey" + "&pf=" + PercentEncode(account.pf) +
+      "&paytoken=" + PercentEncode(account.paytoken) + "&webskey=" + PercentEncode(account.webskey) +
+      "&activityid=" + std::to_string(static_cast<uint32_t>(nActivityID)) +
+      "&iteminfo=" + PercentEncode(record->awardlist()) + "&configid=" + std::to_string(nConfigID);
   // The session keys of the query never reach the log.
   LM_LOG(NOVA::LOG_DEBUG, kPrizeTag, "GetPrizeCgiRequest.request URL = %s", NOVA::MaskSecretValues(url).c_str());
   LMActivityCGIRequestMgr* requests = LMActivityCGIRequestMgr::getInstance();

@@ -298,11 +298,13 @@ TEST_F(MissionActivityTest, AClaimMarksTheMissionTakenAndShowsTheReward) {
   Answer({Status(30, 2, 0), Status(31, 3, 1), Status(32, 4, 1), Status(33, 2, 0)});
   ASSERT_FALSE(host->missionRequests.empty());
   const size_t asked = host->missionRequests.size();
+  // A login text holding the query's separators stays one field.
+  manager->m_accountInfo.pf = "desk top&missionid=30";
   Click(Button(ItemOf(31)));
   ASSERT_FALSE(host->cgiRequests.empty());
   EXPECT_EQ(host->cgiRequests.back().first,
             "/cgi-bin/CommonMobileCGI/Common_Mission?accounttype=4&cmd=submit&uin=42&gameid=9&clienttype=32"
-            "&openid=OID&openkey=OKEY&pfkey=pfKey&pf=desktop&paytoken=PTOK&missionid=31");
+            "&openid=OID&openkey=OKEY&pfkey=pfKey&pf=desk%20top%26missionid%3D30&paytoken=PTOK&missionid=31");
   EXPECT_EQ(host->cgiRequests.back().second, kMissionIndex);
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0].subtype, 6000000);

@@ -45,8 +45,10 @@ TEST_F(PrizeLogicTest, TheRequestCarriesTheAccountTheAwardListAndTheConfiguratio
   ASSERT_EQ(world->host->cgiRequests.size(), 1u);
   EXPECT_EQ(world->host->cgiRequests[0].first,
             "/cgi-bin/CommonMobileCGI/Common_Activity_Lottery?accounttype=4&cmd=2&uin=42&gameid=7&clienttype=2"
-            "&openid=OID&openkey=OKEY-1&pfkey=pfKey&pf=pf1&paytoken=PTOK-2&webskey=WSK-3&activityid=5&iteminfo=" +
-                kLogicAwards + "&configid=9");
+            "&openid=OID&openkey=OKEY-1&pfkey=pfKey&pf=pf1&paytoken=PTOK-2&webskey=WSK-3&activityid=5&iteminfo="
+            // The award list, percent-encoded: [{"award":7001,"number":3},{"award":375000000,"number":1}]
+            "%5B%7B%22award%22%3A7001%2C%22number%22%3A3%7D%2C%7B%22award%22%3A375000000%2C%22number%22%3A1%7D%5D"
+            "&configid=9");
   EXPECT_EQ(world->host->cgiRequests[0].second, LMActivityCGIRequestMgr::kResponseIndexBase + 1);
   EXPECT_TRUE(log.contains("GetPrizeCgiRequest.request URL = "));
   for (const char* secret : {"OKEY-1", "PTOK-2", "WSK-3"})
@@ -57,6 +59,28 @@ TEST_F(PrizeLogicTest, TheRequestCarriesTheAccountTheAwardListAndTheConfiguratio
   EXPECT_FALSE(world->logic()->GetPrizeCgiRequest(1, 99));
   EXPECT_EQ(world->host->cgiRequests.size(), 2u);
   EXPECT_NE(world->host->cgiRequests[1].first.find("&cmd=1&"), std::string::npos);
+}
+
+TEST_F(PrizeLogicTest, NoTextOfTheRequestCanAddOrChangeAField) {
+  // Texts of the server's records and of the login that hold the query's own separators.
+  world->Load({PrizeRecord(8, "[]&cmd=2")});
+  ActivityAccountInfo& account = world->manager->m_accountInfo;
+  account.openid = "O&activityid=1";
+  account.openkey = "K=1";
+  account.pf = "a b#c";
+  account.paytoken = "P?x";
+  account.webskey = "W/1+";
+  ASSERT_TRUE(world->logic()->GetPrizeCgiRequest(1, 8));
+  ASSERT_EQ(world->host->cgiRequests.size(), 1u);
+  const std::string& url = world->host->cgiRequests[0].first;
+  EXPECT_EQ(url,
+            "/cgi-bin/CommonMobileCGI/Common_Activity_Lottery?accounttype=4&cmd=1&uin=42&gameid=7&clienttype=2"
+            "&openid=O%26activityid%3D1&openkey=K%3D1&pfkey=pfKey&pf=a%20b%23c&paytoken=P%3Fx&webskey=W%2F1%2B"
+            "&activityid=8&iteminfo=%5B%5D%26cmd%3D2&configid=9");
+  for (const char* field : {"&cmd=", "&activityid="}) {
+    const size_t at = url.find(field);
+    EXPECT_EQ(url.find(field, at + 1), std::string::npos) << field << " once: " << url;
+  }
 }
 
 TEST_F(PrizeLogicTest, ASuccessfulAnswerSetsTheDrawsLeftTheClaimStateAndTheStatus) {
