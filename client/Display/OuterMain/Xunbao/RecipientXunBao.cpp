@@ -317,7 +317,11 @@ void CRecipientXunBao::clearTreasurePanel() {
     m_pPanel->removeFromParentAndCleanup(true);
     m_pPanel = nullptr;
   }
-  XunbaoRecipientScheduler()->unscheduleAllForTarget(this);
+  cocos2d::CCScheduler* scheduler = XunbaoRecipientScheduler();
+  // A purchase still waiting loses its time-out here, and with it the only thing that would
+  // take its loading indicator down: it goes now, or it stays over the lobby for good.
+  if (scheduler->isScheduled(schedule_selector(CRecipientXunBao::onBuyTimeout), this)) m_pMainView->showLoading(false);
+  scheduler->unscheduleAllForTarget(this);
   cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
   cocos2d::CCTextureCache::sharedTextureCache()->removeUnusedTextures();
 }

@@ -276,8 +276,10 @@ TEST_F(XunbaoTabTest, LeavingTheTabTakesThePanelDownAndCancelsTheTimeOut) {
   ASSERT_TRUE(loading());
   clickOn(control("Btn_Prop_tab_shop"));
   EXPECT_EQ(tab(), nullptr);
+  EXPECT_FALSE(loading()) << "the waiting purchase's loading indicator went with its time-out";
   advance(11.f);
   EXPECT_EQ(tipsText(), "<none>");
+  EXPECT_FALSE(loading());
   // The count-down went on without its widgets.
   EXPECT_NEAR(xunbao()->getMainView()->m_timeLeft, 600 - 1 - 1 - 11, 1);
 }
