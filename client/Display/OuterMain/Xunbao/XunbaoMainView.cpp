@@ -2,6 +2,7 @@
 #include "Display/OuterMain/Xunbao/XunbaoMainView.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/DataManager.h"
@@ -109,7 +110,9 @@ void XunbaoMainView::startCountDown() {
 }
 
 void XunbaoMainView::onCountDownTick(float) {
-  --m_timeLeft;
+  // The wait is the server's number: at the lowest value it stays, it does not wrap round to the
+  // longest wait there is.
+  if (m_timeLeft > std::numeric_limits<int>::min()) --m_timeLeft;
   if (m_timeLeft <= 0) {
     XunbaoMainScheduler()->unscheduleSelector(schedule_selector(XunbaoMainView::onCountDownTick), this);
     if (m_pRecipient) m_pRecipient->setFreeRedDot();

@@ -4,6 +4,7 @@
 // the catalogue.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,28 @@ TEST_F(XunbaoTabTest, TheFreeOpeningLightsTheRedDotAndItsPurchaseTimesOutWithout
   advance(1.0f);
   EXPECT_FALSE(loading());
   EXPECT_EQ(tipsText(), CRecipientXunBao::kTimeoutText);
+}
+
+TEST_F(XunbaoTabTest, AWaitOfNoneOrBelowOffersTheFreeOpeningAtOnce) {
+  openTab();
+  // The lowest wait the server can send stays the lowest: it must not turn into the longest.
+  for (int wait : {0, -1, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(wait);
+    answerStatus(Page(600));
+    xunbao()->clearFreeRedDot();
+    answerStatus(Page(wait));
+    EXPECT_TRUE(redDot());
+    EXPECT_TRUE(seen(find(box(1), "Btn_free")));
+    EXPECT_FALSE(find(box(1), "Btn_buy_shop")->isVisible());
+    EXPECT_FALSE(find(box(1), "Label_Timetips")->isVisible());
+    EXPECT_LE(xunbao()->getMainView()->m_timeLeft, 0);
+  }
+  // Showing the tab again starts the count-down again, one more second off.
+  press(control("Btn_Prop_tab_shop"));
+  press(control("Btn_Treasure_tab_shop"));
+  EXPECT_TRUE(seen(find(box(1), "Btn_free")));
+  EXPECT_FALSE(find(box(1), "Btn_buy_shop")->isVisible());
+  EXPECT_LE(xunbao()->getMainView()->m_timeLeft, 0);
 }
 
 TEST_F(XunbaoTabTest, TooFewDiamondsOfferTheDiamondShopForTheMissingAmount) {
