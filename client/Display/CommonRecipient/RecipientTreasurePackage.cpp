@@ -89,10 +89,10 @@ CRecipientTreasurePackage::~CRecipientTreasurePackage() {
   cocos2d::extension::ActionManager::shareManager()->stopActionsReportingTo(this);
 }
 
-std::string CRecipientTreasurePackage::stringOf(int nId) const {
+std::string CRecipientTreasurePackage::stringOf(uint32_t nId) const {
   LMDataManager* store = LMDataManager::GetInstancePtr();
   const LMOuterGameData* game = store ? store->getOuterGameData() : nullptr;
-  return game ? game->getStringByID(static_cast<uint32_t>(nId)) : std::string();
+  return game ? game->getStringByID(nId) : std::string();
 }
 
 void CRecipientTreasurePackage::registerEvents() {
@@ -359,7 +359,9 @@ void CRecipientTreasurePackage::onOpenTreasurePackage(LMFramework::LMEventParam*
   auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
   if (!param) return;
   if (param->m_nResultID != 0) {
-    showFailureTips(stringOf(param->m_nResultID + kTextFailureBase));
+    // The result is the server's number: its text's id is counted in the table's own unsigned
+    // ids, where no result can overflow it.
+    showFailureTips(stringOf(static_cast<uint32_t>(param->m_nResultID) + static_cast<uint32_t>(kTextFailureBase)));
     return;
   }
   const TreasurePackage* package = PackageOf(param);

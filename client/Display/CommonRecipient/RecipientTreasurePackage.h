@@ -7,6 +7,7 @@
 // seconds. The lobby and the four table modes make one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,7 +108,7 @@ private:
   void fillReward(const TreasurePackage& package, LMFramework::LMEventParamGetReward& param) const;
   void sendReward(const TreasurePackage& package);
   void showFailureTips(const std::string& text);
-  std::string stringOf(int nId) const;
+  std::string stringOf(uint32_t nId) const;
 
   cocos2d::ui::Layout* m_pRewardRoot = nullptr;
   int m_nBoxType = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,6 +302,19 @@ TEST_F(TreasurePackageTest, ABoxOpenedFromTheBagShowsItsItemsAndLeavesTheBag) {
   EXPECT_EQ(tipsText(), "Refused %s%n");
   EXPECT_EQ(ItemInfoManager::getInstance()->getItemCount(Treasure::kDiamondPack, ItemInfoManager::kAnySeq), 1);
   EXPECT_EQ(m_bag.calls, (Lines{"page", "tab"}));
+
+  // The result is the server's number, the largest too: its text is the one 255 ids on, counted
+  // round in the table's unsigned ids.
+  outer()->m_mapStringInfo[static_cast<uint32_t>(INT32_MAX) + 255u] = "Refused for good";
+  clickOn(FindIn(LMDialogManager::getInstance()->getCurrentDialog()->getRootWidget(), "Btn_queding_tips"));
+  frames(30);
+  ASSERT_EQ(tipsText(), "<no tips>");
+  openFromBag(Treasure::kMysteryPack, 12);
+  answerOpen(INT32_MAX, {});
+  EXPECT_FALSE(LoadingSprite::getInstance()->isShowing());
+  frames(30);
+  EXPECT_EQ(tipsText(), "Refused for good");
+  EXPECT_EQ(ItemInfoManager::getInstance()->getItemCount(Treasure::kDiamondPack, ItemInfoManager::kAnySeq), 1);
 }
 
 TEST_F(TreasurePackageTest, AnOpenRequestWithoutAnswerStopsAfterTenSeconds) {
