@@ -83,19 +83,28 @@ bool CompetitiveScoreRankListAdapter::requestList(bool& bFirstRequest, bool& bDi
     if (szLogName) LM_LOG(NOVA::LOG_DEBUG, kAdapterTag, "%s::getDatas reqDataFromBegin line:%d", szLogName, line);
     return m_pDataMgr->reqDataFromBegin(true);
   };
+  // The held records are shown again at once.
+  auto showHeld = [this] {
+    LMFramework::LMEventParamBase done;
+    done.nResult = 0;
+    CEventManager::GetInstancePtr()->PostEvent(getDataRspEventId(), &done);
+  };
   bool sent = false;
   if (m_pDataMgr->getItemCount() > 0) {
     const int self = m_pDataMgr->getSelfViewIndex();
+    bool asked = true;
     if (bFirstRequest || bDirty) {
       sent = request(__LINE__);
     } else if (self < m_pDataMgr->getMinViewIndex() || self > m_pDataMgr->getMaxViewIndex()) {
       sent = request(__LINE__);
     } else {
-      // The held records are shown again at once.
-      LMFramework::LMEventParamBase done;
-      done.nResult = 0;
-      CEventManager::GetInstancePtr()->PostEvent(getDataRspEventId(), &done);
+      asked = false;
+      showHeld();
     }
+    // A refused request repeats one sent within the last second, whose answer may already be
+    // held (a list fetched ahead while its tab was hidden): the list shows it rather than
+    // waiting for an answer that does not come.
+    if (asked && !sent) showHeld();
   } else {
     sent = request(__LINE__);
   }

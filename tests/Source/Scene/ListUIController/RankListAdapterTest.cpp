@@ -90,6 +90,53 @@ TEST_F(RankListAdapterTest, ARefusedRequestKeepsTheRecordsAndTheFlags) {
   EXPECT_TRUE(outer()->m_bCompetitiveRankDirty);
 }
 
+// An opening whose request repeats one sent less than a second before shows the records that
+// request brought instead of spinning until the next page: the lobby fetches the hidden tab's
+// list ahead, and a player without a rank re-asks on every opening.
+TEST_F(RankListAdapterTest, AnOpeningWithinASecondOfTheSameRequestShowsWhatItBrought) {
+  struct Case {
+    const char* what;
+    bool winRound;
+    bool fetchedAhead;  // asked and answered while the list's events were not registered
+    int ownRank;
+  } cases[] = {
+      {"win-round tab opened right after the list was fetched ahead", true, true, 10},
+      {"ranked tab opened right after the list was fetched ahead", false, true, 10},
+      {"no own row, the list opened again at once", false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makeList(c.winRound);
+    if (c.fetchedAhead) {
+      m_controller->unregisterEvents();
+      (c.winRound ? WinRoundRankListAdapter::setFirstRequestPending
+                  : CompetitiveScoreRankListAdapter::setFirstRequestPending)(true);
+      EXPECT_TRUE(m_list->reqData(true));
+      m_list->deliver(*RankPage(1, 30, 3000, c.ownRank));
+      step();
+      EXPECT_TRUE(rows().empty());
+    } else {
+      openWith(1, 30, 3000, c.ownRank);
+      m_controller->unregisterEvents();
+    }
+    EXPECT_EQ(m_list->take(), std::vector<std::string>({"-1+30"}));
+    // The tab is shown as the panels show it, in the same second.
+    m_controller->showList();
+    m_controller->registerEvents();
+    m_controller->initDatas();
+    step();
+    EXPECT_TRUE(m_list->take().empty()) << "the same request is not repeated within the second";
+    EXPECT_EQ(m_list->getItemCount(), 30u);
+    EXPECT_FALSE(m_controller->isLoadingShown());
+    EXPECT_FALSE(m_noItem->isVisible());
+    EXPECT_GE(rows().size(), 7u) << "the view is filled with the held rows";
+    m_controller->release();
+    m_controller = nullptr;
+  }
+  CompetitiveScoreRankListAdapter::setFirstRequestPending(false);
+  WinRoundRankListAdapter::setFirstRequestPending(false);
+}
+
 TEST_F(RankListAdapterTest, TheListOpensWithTheOwnRowInTheMiddleOfTheHeldRange) {
   struct Case {
     int ownRank;
