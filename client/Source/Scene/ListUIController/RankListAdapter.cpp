@@ -132,7 +132,9 @@ int CompetitiveScoreRankListAdapter::getItemTotalNum() { return m_pDataMgr ? m_p
 
 int CompetitiveScoreRankListAdapter::getFirstTimeShowTopItemViewPos() {
   int top = 0;
-  if (m_pDataMgr) {
+  // A window that holds nothing (a reply that carried no entry) has no range to open in: the
+  // list opens at its start, with a loading row there.
+  if (m_pDataMgr && m_pDataMgr->getItemCount() > 0) {
     const int self = m_pDataMgr->getSelfViewIndex();
     const int nMin = m_pDataMgr->getMinViewIndex();
     const int nMax = m_pDataMgr->getMaxViewIndex();

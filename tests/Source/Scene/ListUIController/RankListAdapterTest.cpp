@@ -156,6 +156,33 @@ TEST_F(RankListAdapterTest, TheListOpensWithTheOwnRowInTheMiddleOfTheHeldRange) 
   }
 }
 
+// A reply that names the list's size but carries no entry (its last rank before its first)
+// leaves the fresh window empty: the list opens at its start with a loading row, and scrolling
+// asks for the first page.
+TEST_F(RankListAdapterTest, AReplyWithoutEntriesOpensTheListAtItsStartWithALoadingRow) {
+  for (bool winRound : {false, true}) {
+    SCOPED_TRACE(winRound);
+    makeList(winRound);
+    openWith(1, 0, 100, 0);
+    EXPECT_EQ(m_list->take(), std::vector<std::string>({"-1+30"}));
+    EXPECT_EQ(m_list->getItemCount(), 0u);
+    EXPECT_FALSE(m_controller->isLoadingShown());
+    ASSERT_EQ(tags(), std::vector<int>({0}));
+    EXPECT_EQ(rowAt(0)->getDescription(), "LoadingTipsItem");
+    EXPECT_FLOAT_EQ(topInView(rowAt(0)), m_view->getSize().height) << "at the top of the view";
+    EXPECT_FLOAT_EQ(innerY(), m_view->getSize().height - m_view->getInnerContainerSize().height);
+    wheelOver(-1);
+    EXPECT_EQ(m_list->take(), std::vector<std::string>({"1+30"}));
+    m_list->deliver(*RankPage(1, 30, 100, 0));
+    step();
+    EXPECT_EQ(tags().empty() ? -1 : tags().front(), 0);
+    EXPECT_EQ(rowAt(0) ? rowAt(0)->getDescription() : std::string(),
+              winRound ? "WinRoundRankItem" : "CompetitiveRankItem");
+    m_controller->release();
+    m_controller = nullptr;
+  }
+}
+
 TEST_F(RankListAdapterTest, PositionsGetRankRowsLoadingRowsOrNothing) {
   for (bool winRound : {false, true}) {
     SCOPED_TRACE(winRound);
