@@ -280,7 +280,21 @@ void LMScrollViewController::initDatas() {
   LM_LOG(NOVA::LOG_DEBUG, kListTag, "initDatas");
   showLoadingTips();
   hideLoadFailTips();
-  if (m_pAdapter) m_pAdapter->getDatas();
+  requestDatas();
+}
+
+void LMScrollViewController::requestDatas() {
+  if (!m_pAdapter) return;
+  if (!m_pAdapter->getDatas() && isEmpty()) {
+    LM_LOG(NOVA::LOG_DEBUG, kListTag, "requestDatas nothing sent");
+    scheduleLoadFailTips();
+  }
+}
+
+void LMScrollViewController::scheduleLoadFailTips() {
+  listScheduler()->unscheduleSelector(schedule_selector(LMScrollViewController::timeToShowLoadFailTips), this);
+  listScheduler()->scheduleSelector(schedule_selector(LMScrollViewController::timeToShowLoadFailTips), this, 0, 0,
+                                    kLoadFailDelay, false);
 }
 
 int LMScrollViewController::onDataRsp(int nEventID, LMFramework::LMEventParam* pParam) {
@@ -309,9 +323,7 @@ int LMScrollViewController::onDataRsp(int nEventID, LMFramework::LMEventParam* p
   if (isEmpty()) {
     showLoadingTips();
     hideLoadFailTips();
-    listScheduler()->unscheduleSelector(schedule_selector(LMScrollViewController::timeToShowLoadFailTips), this);
-    listScheduler()->scheduleSelector(schedule_selector(LMScrollViewController::timeToShowLoadFailTips), this, 0, 0,
-                                      kLoadFailDelay, false);
+    scheduleLoadFailTips();
   }
   return 0;
 }
@@ -319,11 +331,7 @@ int LMScrollViewController::onDataRsp(int nEventID, LMFramework::LMEventParam* p
 int LMScrollViewController::rspDataFailHandle(int nEventID, LMFramework::LMEventParam* pParam) {
   (void)nEventID, (void)pParam;
   LM_LOG(NOVA::LOG_DEBUG, kListTag, "rspDataFailHandle");
-  if (isEmpty()) {
-    listScheduler()->unscheduleSelector(schedule_selector(LMScrollViewController::timeToShowLoadFailTips), this);
-    listScheduler()->scheduleSelector(schedule_selector(LMScrollViewController::timeToShowLoadFailTips), this, 0, 0,
-                                      kLoadFailDelay, false);
-  }
+  if (isEmpty()) scheduleLoadFailTips();
   return 0;
 }
 
@@ -721,7 +729,7 @@ void LMScrollViewController::onTouchReload(cocos2d::CCObject* pSender, cocos2d::
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED || !m_pAdapter) return;
   showLoadingTips();
   hideLoadFailTips();
-  m_pAdapter->getDatas();
+  requestDatas();
 }
 
 void LMScrollViewController::setNoItemTipsVisible(bool bVisible) {

@@ -181,6 +181,12 @@ private:
   void hideLoadingTips();
   void showLoadFailTips();
   void hideLoadFailTips();
+  // The failure panel in 2 s, unless an answer comes first.
+  void scheduleLoadFailTips();
+  // Asks the adapter for the data; a request that could not go while the list is empty fails
+  // as a failed answer does, so the retry shows instead of a loading animation that no answer
+  // ends.
+  void requestDatas();
   void setNoItemTipsVisible(bool bVisible);
 
   bool m_bEventsRegistered = false;

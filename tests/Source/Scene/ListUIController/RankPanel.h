@@ -67,9 +67,10 @@ public:
     m_nRspEventID = bWinRound ? LM_EV_UI_WIN_ROUND_RANK_LIST_DATA_RSP : LM_EV_UI_COMPETITIVE_RANK_LIST_DATA_RSP;
     setReqParam(30, 1, true, 100);
   }
+  // A send that does not go (sendResult not 0) is not recorded.
   int sendReq(int32_t nStartIdx, int32_t nNum) override {
-    sent.push_back(std::to_string(nStartIdx) + "+" + std::to_string(nNum));
-    return 0;
+    if (sendResult == 0) sent.push_back(std::to_string(nStartIdx) + "+" + std::to_string(nNum));
+    return sendResult;
   }
   void parseRspData(const Page& page, EntryList& out) override {
     const int32_t count = takePageTotals(page);
@@ -107,6 +108,7 @@ public:
     return out;
   }
   std::vector<std::string> sent;
+  int sendResult = 0;
 
 private:
   bool m_bWinRound;

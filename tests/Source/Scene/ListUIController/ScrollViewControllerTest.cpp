@@ -26,6 +26,17 @@ protected:
       EXPECT_FLOAT_EQ(topInView(row), kViewHeight - (static_cast<float>(row->getTag()) * kRowHeight - scrolled()))
           << "row " << row->getTag();
   }
+  // The loading animation for 2 s, then the failure panel in its place; the panel, or null.
+  Widget* failurePanelAfterTwoSeconds() {
+    EXPECT_TRUE(m_controller->isLoadingShown());
+    runSeconds(1.9f);
+    EXPECT_EQ(m_controller->getLoadFailTips(), nullptr);
+    runSeconds(0.2f);
+    EXPECT_FALSE(m_controller->isLoadingShown());
+    Widget* failed = m_controller->getLoadFailTips();
+    EXPECT_TRUE(failed && failed->isVisible());
+    return failed;
+  }
   static std::vector<int> range(int first, int last) {
     std::vector<int> out;
     for (int i = first; i <= last; ++i) out.push_back(i);
@@ -170,14 +181,8 @@ TEST_F(ScrollListTest, AnswersShowTheNoItemTipTheFailurePanelAndItsRetry) {
 
   // A failure while empty: the loading animation for 2 s, then the failure panel.
   m_list->fail();
-  EXPECT_TRUE(m_controller->isLoadingShown());
-  runSeconds(1.9f);
-  EXPECT_EQ(m_controller->getLoadFailTips(), nullptr);
-  runSeconds(0.2f);
-  EXPECT_FALSE(m_controller->isLoadingShown());
-  Widget* failed = m_controller->getLoadFailTips();
+  Widget* failed = failurePanelAfterTwoSeconds();
   ASSERT_NE(failed, nullptr);
-  EXPECT_TRUE(failed->isVisible());
   EXPECT_EQ(failed->getParent(), m_loading);
   // Retry asks again.
   m_clock.advance(1000);
@@ -199,6 +204,34 @@ TEST_F(ScrollListTest, AnswersShowTheNoItemTipTheFailurePanelAndItsRetry) {
   runSeconds(2.1f);
   ASSERT_NE(m_controller->getLoadFailTips(), nullptr);
   EXPECT_TRUE(m_controller->getLoadFailTips()->isVisible());
+}
+
+// A request that cannot go (no connection) gets no answer: an empty list fails after 2 s as a
+// failed answer does, and its retry asks again once the connection is back.
+TEST_F(ScrollListTest, ARequestThatCannotGoShowsTheFailurePanelAndItsRetry) {
+  makeList();
+  m_list->sendResult = -1;
+  m_controller->initDatas();
+  step();
+  EXPECT_TRUE(m_list->take().empty());
+  Widget* failed = failurePanelAfterTwoSeconds();
+  ASSERT_NE(failed, nullptr);
+  // A retry that cannot go either fails again.
+  clickOn(failed->getOffspringByName(LMScrollViewController::kReloadButton));
+  EXPECT_TRUE(m_controller->isLoadingShown());
+  EXPECT_FALSE(failed->isVisible());
+  runSeconds(2.1f);
+  EXPECT_TRUE(failed->isVisible());
+  EXPECT_FALSE(m_controller->isLoadingShown());
+  // Connected again: the retry asks and its answer shows the rows.
+  m_list->sendResult = 0;
+  clickOn(failed->getOffspringByName(LMScrollViewController::kReloadButton));
+  EXPECT_EQ(m_list->take(), std::vector<std::string>({"-1+30"}));
+  m_list->deliver(*RankPage(1, 30, 3000, 0));
+  runSeconds(2.1f);
+  EXPECT_EQ(tags(), range(0, 7));
+  EXPECT_FALSE(failed->isVisible());
+  EXPECT_FALSE(m_controller->isLoadingShown());
 }
 
 TEST_F(ScrollListTest, UnregisteredListsHearNoAnswerAndShowAndHideWithTheirTab) {
