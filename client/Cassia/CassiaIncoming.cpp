@@ -76,6 +76,18 @@ int32_t CassiaEntryTime(int32_t offset) {
   return static_cast<int32_t>(now + static_cast<uint32_t>(offset));
 }
 
+// The entry notification's parameter. The red point rides in the flag after bParam1, which a
+// plain parameter's copy leaves false; the notice is posted, and posted during another event it
+// is delivered from such a copy, so its copy keeps the flag.
+class CassiaEntryParam : public LMFramework::LMEventParamBase {
+public:
+  LMFramework::LMEventParam* Clone() const override {
+    auto* copy = static_cast<LMFramework::LMEventParamBase*>(LMFramework::LMEventParamBase::Clone());
+    copy->bParam2 = bParam2;
+    return copy;
+  }
+};
+
 }  // namespace
 
 // ---- the operations table
@@ -330,7 +342,7 @@ bool LMCassiaController::parseCassiaPlayerList(const JsonValue& content) {
 // ---- the entries
 
 void LMCassiaController::postEntry(const std::string& key) {
-  LMFramework::LMEventParamBase param;
+  CassiaEntryParam param;
   auto state = m_mapEntryStates.find(key);
   auto redPoint = m_mapRedPoints.find(key);
   auto time = m_mapEntryTimes.find(key);

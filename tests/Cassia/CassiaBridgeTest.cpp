@@ -378,6 +378,37 @@ TEST_F(CassiaBridgeTest, ActivityEntriesAreStoredAndAnnounced) {
   EXPECT_TRUE(log.contains("cassia open=0"));
 }
 
+// The library often answers while the client is handling an event (its reply to the token
+// refresh comes back inside that event): the notices then wait in the bus's queue, red points
+// included.
+TEST_F(CassiaBridgeTest, EntriesAnnouncedDuringAnotherEventKeepTheirRedPoints) {
+  start();
+  loopback.script(
+      "refreshtoken",
+      R"({"type":"cassia_activity_entry","content":{"activityname":"q1","cmd":3,"redpoint":1,"entrystate":1}})");
+  send(LM_EV_UI_CASSIA_REFRESH_TOKEN);
+  EXPECT_EQ(loopback.replyResults(), "0,");
+  EXPECT_EQ(ui.take(), Lines{"entry " + entryKey("q1") + " open=1 red=1 t=" + std::to_string(kNow)});
+
+  // The lottery's red point, announced by the scenes' call inside an event of theirs.
+  EXPECT_EQ(loopback.emit(R"({"type":"lottery_iconstate","content":"open"})"), 0);
+  EXPECT_EQ(loopback.emit(R"({"type":"lottery_redpoint","content":"1"})"), 0);
+  ui.take();
+  struct Announcer : public IEventHandler {
+    explicit Announcer(LMCassiaController* bridge) : m_pBridge(bridge) {
+      subscribeEvent(LM_EV_UI_CASSIA_TEST, this, &Announcer::onEvent);
+    }
+    int onEvent(int, LMFramework::LMEventParam*) {
+      m_pBridge->notifyEntryStates();
+      return 0;
+    }
+    LMCassiaController* m_pBridge;
+  } announcer(bridge.get());
+  send(LM_EV_UI_CASSIA_TEST);
+  EXPECT_EQ(ui.take(), (Lines{"entry " + entryKey("q1") + " open=1 red=1 t=" + std::to_string(kNow),
+                              "entry lottery_iconstate open=1 red=1 t=0"}));
+}
+
 // A format error rejects the message after the good fields were stored, and skips the notice.
 TEST_F(CassiaBridgeTest, AnEntryWithAFormatErrorIsRejectedAfterItsGoodFields) {
   start();
