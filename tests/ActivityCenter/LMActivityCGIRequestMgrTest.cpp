@@ -10,6 +10,7 @@
 #include "ActivityCenter/Cgi/LMActivityCGIRequestMgr.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityTestHost.h"
+#include "support/SettableClock.h"
 
 namespace {
 
@@ -116,6 +117,30 @@ TEST_F(ActivityCgiRequestTest, AnswersNobodyWaitsForAreDropped) {
   ASSERT_TRUE(mgr->request(2, 0, 4, "/m", nullptr));
   EXPECT_TRUE(Answer("nobody", 32788));
   EXPECT_TRUE(a.heard.empty());
+}
+
+// The transport may drop a request without answer (its client not running, or the reply
+// handlers gone at a logout): such a request holds back its kind only for a while, and the
+// requests of the other kinds stay as they are.
+TEST_F(ActivityCgiRequestTest, ARequestWhoseAnswerWasLostStopsHoldingBackItsKind) {
+  lmtest::ScopedClock clock;
+  CgiAsker a("a"), b("b");
+  ASSERT_TRUE(mgr->request(0, 0, 0, "/lost", &a));
+  ASSERT_TRUE(mgr->request(1, 10, 0, "/lost-prize", &a));
+  clock.advance(60000);
+  ASSERT_TRUE(mgr->request(2, 0, 70, "/mission", &b));
+  EXPECT_FALSE(mgr->request(0, 0, 0, "/soon", &a)) << "a minute is within an answer's time";
+  clock.advance(LMActivityCGIRequestMgr::kLostAnswerMs - 60000 + 1);
+  EXPECT_TRUE(mgr->request(0, 0, 0, "/later", &a));
+  EXPECT_TRUE(mgr->request(1, 10, 0, "/later-prize", &b));
+  EXPECT_FALSE(mgr->request(2, 5, 70, "/mission-again", &b)) << "the younger mission request still waits";
+  EXPECT_EQ(mgr->waiting().size(), 3u);
+
+  // The answers go to the requests that wait now.
+  EXPECT_TRUE(Answer("dots", 32786));
+  EXPECT_TRUE(Answer("prize", 32787));
+  EXPECT_EQ(a.heard, (std::vector<std::string>{"dots/e0/32786"}));
+  EXPECT_EQ(b.heard, (std::vector<std::string>{"prize/e0/32787"}));
 }
 
 TEST_F(ActivityCgiRequestTest, TheSessionKeyStaysOutOfTheLoggedUrl) {

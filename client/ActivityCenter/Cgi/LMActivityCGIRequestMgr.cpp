@@ -3,6 +3,7 @@
 
 #include "ActivityCenter/Common/ActivityCenterInterface.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
+#include "platform/Clock.h"
 #include "sdk/Log/LMLog.h"
 
 namespace {
@@ -48,6 +49,16 @@ bool LMActivityCGIRequestMgr::request(int32_t nCgiType, int32_t nActivityID, int
   LM_LOG(NOVA::LOG_DEBUG, kCgiMgrTag,
          "LMActivityCGIRequestMgr::request eCgiType:%d nActivityID:%d nMissionID:%d strUrl:%s ptrRspObserver:%x",
          nCgiType, nActivityID, nMissionID, ActivityUrlForLog(strUrl).c_str(), CgiObserverBits(ptrRspObserver));
+  const uint64_t now = lm::MonotonicMs();
+  for (auto it = m_listWaiting.begin(); it != m_listWaiting.end();) {
+    if (now - it->nSentAtMs <= kLostAnswerMs) {
+      ++it;
+      continue;
+    }
+    LM_LOG(NOVA::LOG_EVENT, kCgiMgrTag, "request without answer given up eCgiType:%d nResponseIndex:%d", it->eCgiType,
+           it->nResponseIndex);
+    it = m_listWaiting.erase(it);
+  }
   for (const ActivityCgiRequestInfo& waiting : m_listWaiting) {
     if (waiting.eCgiType != nCgiType) continue;
     const bool blocks = (nCgiType == ACTIVITY_CGI_RED_DOT) ||
@@ -64,6 +75,7 @@ bool LMActivityCGIRequestMgr::request(int32_t nCgiType, int32_t nActivityID, int
   info.nMissionID = nMissionID;
   info.ptrRspObserver = ptrRspObserver;
   info.nResponseIndex = kResponseIndexBase + nCgiType;
+  info.nSentAtMs = now;
   m_listWaiting.push_back(info);
   LM_LOG(NOVA::LOG_DEBUG, kCgiMgrTag, "reqInfo.nResponseIndex:%d", info.nResponseIndex);
   if (ActivityCenterInterface* host = ActivityCenterInterface::GetInstancePtr())

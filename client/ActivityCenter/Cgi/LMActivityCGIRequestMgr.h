@@ -23,6 +23,7 @@ struct ActivityCgiRequestInfo {
   int32_t nMissionID = 0;
   cocos2d::CCObject* ptrRspObserver = nullptr;  // not retained
   int32_t nResponseIndex = 0;
+  uint64_t nSentAtMs = 0;  // monotonic time of the hand-over
 };
 
 // An answer as it comes in (AC_EV_CGI_RESPONSE_IN) and goes out (AC_EV_CGI_RESPONSE). The body
@@ -42,6 +43,10 @@ class LMActivityCGIRequestMgr : public cocos2d::CCObject, public LMSingleton<LMA
 public:
   // The response index of a type is this plus the type.
   static constexpr int32_t kResponseIndexBase = 32786;
+  // A web request ends within 15 seconds, answered or failed; a request still waiting after
+  // this long lost its answer (a transport that dropped it), and no longer holds back the
+  // requests of its kind.
+  static constexpr uint64_t kLostAnswerMs = 120000;
 
   // Null while the host interface does not exist; else made on the first call and kept.
   static LMActivityCGIRequestMgr* getInstance();
@@ -51,7 +56,7 @@ public:
 
   // True when the request was handed to the host, false when an equal one still waits: any
   // red-dot request, a prize request of the same activity, a mission request of the same
-  // mission.
+  // mission. Requests that waited longer than kLostAnswerMs are forgotten first.
   bool request(int32_t nCgiType, int32_t nActivityID, int32_t nMissionID, const std::string& strUrl,
                cocos2d::CCObject* ptrRspObserver);
   // AC_EV_CGI_RESPONSE_IN: the oldest waiting request of the answer's index gets the answer.
