@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ActivityCenter/ActivityScreenFixture.h"
@@ -245,6 +246,33 @@ TEST_F(ActivityMainUITest, APictureBannerShowsThePeriodTheRemainingTimeAndTheRul
   EXPECT_EQ(ear->take(), (std::vector<std::string>{"11:3:Play three rounds."}));
   ASSERT_EQ(host->reports.size(), 1u);
   EXPECT_EQ(host->reports[0].subtype, 2000000);
+}
+
+// A missing banner or content picture is fetched; once the panel says it arrived (under the
+// saved path, whose name is the address's, in lower case) the shown activity is built again.
+TEST_F(ActivityMainUITest, AFetchedPictureOfTheShownActivityShowsItAgain) {
+  // (banner, content picture, the saved path the panel names, built again)
+  const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+      {"sale_banner.png", "", "/game/PictureDownload/sale_banner.png", true},
+      {"Sale_Banner.PNG", "", "/game/PictureDownload/sale_banner.png", true},
+      {"", "Story_Page.png", "/game/PictureDownload/story_page.png", true},
+      {"Sale_Banner.PNG", "", "/game/PictureDownload/other_banner.png", false},
+  };
+  for (const auto& [banner, content, savedPath, again] : cases) {
+    SCOPED_TRACE(std::string(banner) + content + " " + savedPath);
+    ActivityCenterConfig r = Record(1, 1, 1);
+    r.set_banner(banner);
+    r.set_pictruecontent(content);
+    r.set_description("A story.");
+    Load({r});
+    Open();
+    TestModule::calls.clear();
+    std::string path = savedPath;
+    ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_TEXTURE_DOWNLOADED, path.data());
+    EXPECT_EQ(TestModule::calls, again ? (std::vector<std::string>{"reset", "show 1"}) : std::vector<std::string>{});
+    ui->removeFromParent();
+    ui = nullptr;
+  }
 }
 
 TEST_F(ActivityMainUITest, TextBannersOnlyForKindsWithAStory) {

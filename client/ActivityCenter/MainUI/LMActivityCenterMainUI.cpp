@@ -47,6 +47,13 @@ std::string AcResolve(const std::string& path, const std::string& fallback) {
   return host != nullptr ? host->getValidFilePath(path, fallback) : fallback;
 }
 
+// The text with its ASCII letters in lower case.
+std::string AcLower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
 }  // namespace
 
 LMActivityCenterMainUI* LMActivityCenterMainUI::create() {
@@ -681,9 +688,12 @@ bool LMActivityCenterMainUI::onTextureDownloaded(void* pParam) {
   const char* name = static_cast<const char*>(pParam);
   const ActivityCenterConfig* record = ActivityCenterConfigStore::getInstance()->findConfig(m_nCurrentActivityID);
   if (name == nullptr || record == nullptr) return true;
-  const std::string text(name);
-  if ((!record->banner().empty() && text.find(record->banner()) != std::string::npos) ||
-      (!record->pictruecontent().empty() && text.find(record->pictruecontent()) != std::string::npos))
+  // The picture's address, and so the name of the file it was saved as, is in lower case.
+  const std::string text = AcLower(name);
+  const std::string banner = AcLower(record->banner());
+  const std::string picture = AcLower(record->pictruecontent());
+  if ((!banner.empty() && text.find(banner) != std::string::npos) ||
+      (!picture.empty() && text.find(picture) != std::string::npos))
     showActivityContentByID(m_nCurrentActivityID);
   return true;
 }
