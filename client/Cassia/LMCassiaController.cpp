@@ -243,10 +243,12 @@ int LMCassiaController::onLoginReady(int, LMFramework::LMEventParam* pParam) {
   // Local event 4 also carries table messages of other classes: only the login's own counts.
   auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
   if (!CassiaSwitchOn() || !m_bCanUseCassia || param == nullptr || param->nResult != 0 || !m_bLoginPending) return 0;
-  sendLogin();
+  // The session's entries start afresh before the login goes out: the library may answer it
+  // at once with the entries of the new session.
   m_mapEntryStates.clear();
   m_mapRedPoints.clear();
   m_bLoginPending = false;
+  sendLogin();
   return 0;
 }
 

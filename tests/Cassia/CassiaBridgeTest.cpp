@@ -409,6 +409,28 @@ TEST_F(CassiaBridgeTest, EntriesAnnouncedDuringAnotherEventKeepTheirRedPoints) {
                               "entry lottery_iconstate open=1 red=1 t=0"}));
 }
 
+// The login starts the session's entries afresh, also when the library answers it at once with
+// the entries of the new session.
+TEST_F(CassiaBridgeTest, EntriesTheLibraryGivesInAnswerToTheLoginStay) {
+  start();
+  EXPECT_EQ(
+      loopback.emit(
+          R"({"type":"cassia_activity_entry","content":{"activityname":"old","cmd":3,"redpoint":1,"entrystate":1}})"),
+      0);
+  ui.take();
+  loopback.replyResults();
+  loopback.script(
+      "login",
+      R"({"type":"cassia_activity_entry","content":{"activityname":"new","cmd":3,"redpoint":1,"entrystate":1}})");
+  loginReady();
+  EXPECT_EQ(loopback.replyResults(), "0,");
+  EXPECT_EQ(bridge->getEntryStates(), (std::map<std::string, std::string>{{entryKey("new"), "open"}}));
+  EXPECT_EQ(bridge->getRedPoints(), (std::map<std::string, bool>{{entryKey("new"), true}}));
+  EXPECT_EQ(ui.take(), Lines{"entry " + entryKey("new") + " open=1 red=1 t=" + std::to_string(kNow)});
+  bridge->notifyEntryStates();
+  EXPECT_EQ(ui.take(), Lines{"entry " + entryKey("new") + " open=1 red=1 t=" + std::to_string(kNow)});
+}
+
 // A format error rejects the message after the good fields were stored, and skips the notice.
 TEST_F(CassiaBridgeTest, AnEntryWithAFormatErrorIsRejectedAfterItsGoodFields) {
   start();
