@@ -129,6 +129,18 @@ protected:
   ActivityCenterManager* manager = nullptr;
 };
 
+TEST_F(ActivityManagerTest, TheSessionKeyCannotAddOrChangeAFieldOfTheRedDotQuery) {
+  host->account.webskey = "K+/=&cmd=draw";
+  manager->refresh(false, false);
+  ConfigAnswer({{18, Blob({Record(201, 1, 1)})}});
+  ASSERT_EQ(host->cgiRequests.size(), 1u);
+  const std::string& url = host->cgiRequests[0].first;
+  const std::string tail = "&webskey=K%2B%2F%3D%26cmd%3Ddraw";
+  ASSERT_GE(url.size(), tail.size());
+  EXPECT_EQ(url.substr(url.size() - tail.size()), tail) << url;
+  EXPECT_EQ(url.find("cmd="), url.rfind("cmd=")) << "one command only: " << url;
+}
+
 TEST_F(ActivityManagerTest, TheConfigurationExchangeCachesLoadsListsAndQueriesRedDots) {
   EXPECT_EQ(ActivityCenterManager::getInstance(), manager);
   EXPECT_EQ(manager->m_strRedDotCgi, "/cgi-bin/CommonMobileCGI/Common_CustomizeRedDot?");

@@ -15,6 +15,7 @@
 #include "sdk/JsonObject.h"
 #include "sdk/Log/LMFileDataStream.h"
 #include "sdk/Log/LMLog.h"
+#include "sdk/Network/CurlHttp/HttpFormText.h"
 
 namespace {
 
@@ -451,7 +452,7 @@ void ActivityCenterManager::queryActivityReddot() {
                           "&gameid=" + std::to_string(m_accountInfo.gameid) +
                           "&clienttype=" + std::to_string(m_accountInfo.clienttype) +
                           "&uin=" + std::to_string(m_accountInfo.uin) + "&index=0&cmd=get_status&info=" + info +
-                          "&webskey=" + m_accountInfo.webskey;
+                          "&webskey=" + NOVA::PercentEncode(m_accountInfo.webskey);
   LM_LOG(NOVA::LOG_DEBUG, kAcManagerTag, "m_cgiActivityRequest.request URL = %s", ActivityUrlForLog(url).c_str());
   if (LMActivityCGIRequestMgr* cgi = LMActivityCGIRequestMgr::getInstance())
     cgi->request(ACTIVITY_CGI_RED_DOT, 0, 0, url, this);
