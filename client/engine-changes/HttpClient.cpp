@@ -17,6 +17,7 @@
 #include "engine/core/base/CCLog.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCScheduler.h"
+#include "sdk/Network/CurlHttp/CurlTransfer.h"
 
 namespace cocos2d {
 namespace extension {
@@ -239,12 +240,17 @@ public:
             void* writeData, TransferContext* context) {
     m_curl = curl_easy_init();
     if (!m_curl) return false;
-    // Certificates are verified (curl's default): the client fetches what it then runs and shows.
+    // Peer and host are verified against the program's CA file, the one the SDK's own clients
+    // trust: the client fetches what it then unpacks and shows. A missing file fails the
+    // transfer rather than skipping the check, and an https address is never redirected to http.
+    const std::string caFile = NOVA::DefaultCaFile();
     if (!set(CURLOPT_ERRORBUFFER, worker->errorBuffer) ||
         !set(CURLOPT_TIMEOUT, static_cast<long>(worker->client->getTimeoutForRead())) ||
         !set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(worker->client->getTimeoutForConnect())) ||
         !set(CURLOPT_NOSIGNAL, 1L) || !set(CURLOPT_PROTOCOLS_STR, "http,https") ||
-        !set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https") || !set(CURLOPT_MAXREDIRS, kMaxRedirects)) {
+        !set(CURLOPT_REDIR_PROTOCOLS_STR, NOVA::IsHttpsUrl(request->getUrl()) ? "https" : "http,https") ||
+        !set(CURLOPT_MAXREDIRS, kMaxRedirects) || !set(CURLOPT_SSL_VERIFYPEER, 1L) ||
+        !set(CURLOPT_SSL_VERIFYHOST, 2L) || !set(CURLOPT_CAINFO, caFile.c_str())) {
       return false;
     }
     for (const std::string& line : request->getHeaders()) {

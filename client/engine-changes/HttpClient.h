@@ -131,7 +131,8 @@ private:
   int m_nResultCode = 0;
 };
 
-// One per process. Callbacks run on the main thread, from the engine scheduler.
+// One per process. Callbacks run on the main thread, from the engine scheduler. https peers
+// are verified against "NOVAConfig/cacert.pem" under the resource folder, as the SDK's clients are.
 class CCHttpClient : public CCObject {
 public:
   static CCHttpClient* getInstance();

@@ -3,7 +3,8 @@
 # loopback servers. A free player: the login scene logs in with the launcher's keys over the
 # loopback login service and the directory, the player information answers the login's
 # questions and the lobby comes, with the default avatar's figure from the avatar table the tool
-# writes, and the table's three resource packages are downloaded, unpacked and recorded. The
+# writes, the resource configuration is fetched over HTTPS, checked, saved and read, and the
+# table's three resource packages are downloaded, unpacked and recorded. The
 # lobby finds its tables (the session table's classic room suits the player for quick start, the
 # texts are there), shows the player's nickname and level, and gets its rank pages, marquee
 # notices and the day's sign-in state, the goods and mission tables, the missions and the match
@@ -90,6 +91,12 @@ expect "free player" "${login_lines[@]}" "[onProviderEnter]: [[UICtrl]] class LM
   "LoadAvatar:10000000" "local-servers: landlord exited with 0" \
   "[Download]: [[Download]] add download! name=vexel_0" "[addToKeyFiles]: download finished, vexel_0" \
   "local-servers: 3 package downloads"
+# The resource check: the configuration came from the game service's web address over HTTPS,
+# trusted through the program folder's CA, passed its check, was saved and read.
+expect "free player" "onHttpRequestCompleted ：0"
+grep -qE "Parse resource config : file = .*/DyResource/Config/UpgradeRes.xml result = 1" "$out" ||
+  fail "free player: the resource configuration was not saved and read"
+! grep -qF "dowload confi faile" "$out" || fail "free player: the resource configuration download failed"
 # The three table packages were fetched from the loopback, unpacked and recorded done.
 [ "$(grep -cF "[addToKeyFiles]: download finished, vexel_0" "$out")" -eq 3 ] ||
   fail "free player: not every table package was unpacked and recorded"

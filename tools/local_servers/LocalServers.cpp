@@ -3,7 +3,8 @@
 // program folder whose server lists, package address and CA point the client at them (with the
 // client's shipped resources linked in and the lobby's tables: the classic mode and its room, the
 // match mode and its matches, the texts), and the client itself, started with launcher keys made
-// up for the run. The login service also serves the player's profile (nickname); the directory
+// up for the run. The login service also serves the player's profile (nickname) and, at the
+// game service's web address, the resource configuration (no package missing); the directory
 // answers what the login asks (the lock query, the player information with beans and level) and
 // what the lobby asks (rank pages, marquee notices, mail, the bag, profiles, the daily sign-in,
 // the configuration tables with the shop's goods and the mission library, missions, the match
@@ -372,6 +373,13 @@ void AnswerProfile(peers::CLoginServicePeer& login) {
                   "{\"ret\":0,\"nickName\":\"本地玩家\",\"gender\":\"男\"}");
 }
 
+// The resource configuration the dynamic resource manager asks the game service's web address for
+// at start-up: its version, and no package the client lacks, so the login goes on at once.
+void AnswerResourceConfig(peers::CLoginServicePeer& login) {
+  login.SetAnswer("/service/cgi-bin/CommonMobileCGI/GetResCfg", 200,
+                  "<?xml version=\"1.0\"?>\n<UpgradeRes>\n  <version>1</version>\n</UpgradeRes>\n");
+}
+
 // The lobby's tables in the program folder's "Config/" (made already): the scene table (one
 // classic room), the session table (the classic mode with its room), the sign-in calendar, the
 // string table, the common information, the welfare missions and the player levels. False when
@@ -584,6 +592,7 @@ int main(int argc, char** argv) {
   const auto post = AnswerLobby(directory, kUin, session.webKey);
   report.SetReplyMaker(23801, peers::QualityReportPara);
   AnswerProfile(login);
+  AnswerResourceConfig(login);
   for (const auto& [bit, record] : PlayerInfoRecords(kUin, post->Beans())) {
     if (record.empty()) {
       std::fprintf(stderr, "local-servers: the player information of bit %lld does not pack\n",

@@ -129,6 +129,67 @@ TEST_F(HttpClientTest, TransportErrorIsLoggedWithItsCurlCode) {
   EXPECT_TRUE(EngineLog::Contains("CCHttpClient::curl_easy_perform Failed. CURLcode = 6."));
 }
 
+// An https peer is trusted through the program folder's CA file and nothing else: without the
+// file, or with another authority in it, the handshake is refused, for memory and file transfers.
+TEST_F(HttpClientTest, HttpsPeerIsTrustedOnlyThroughTheProgramsCaFile) {
+  const peers::TestCertificates& certs = peers::SharedTestCertificates();
+  peers::CHttpPeer secure(&certs);
+  const peers::TestCertificates other = peers::MakeTestCertificates();
+  struct Case {
+    const char* name;
+    const std::string* caPem;  // null: no CA file
+    bool served;
+    const char* logged;  // when refused: the log line
+  } cases[] = {
+      {"no CA file", nullptr, false, "CCHttpClient::curl_easy_perform Failed. CURLcode = 77."},
+      {"another authority", &other.caPem, false, "CCHttpClient::curl_easy_perform Failed. CURLcode = "},
+      {"the peer's", &certs.caPem, true, ""},
+  };
+  const std::string caPath = m_program.file("NOVAConfig/cacert.pem");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(caPath.c_str());
+    if (c.caPem) m_program.write("NOVAConfig/cacert.pem", *c.caPem);
+    m_recorder->done.clear();
+    EngineLog::Clear();
+    const std::string file = m_dir.file(std::string("secure-") + (c.served ? "served" : c.name));
+    CCHttpClient::getInstance()->sendAndRelease(
+        MakeRequest(m_recorder, CCHttpRequest::kHttpGet, secure.Base() + "/ok"));
+    ASSERT_TRUE(SendAndWait(Download(secure.Base() + "/big/1000", file, ""), 2));
+    for (const Recorder::Done& done : m_recorder->done) {
+      EXPECT_EQ(c.served ? 0 : 1, done.result) << done.error;
+      EXPECT_EQ(c.served ? 200 : -1, done.code);
+    }
+    if (!c.served) {
+      EXPECT_TRUE(EngineLog::Contains(c.logged));
+    }
+    EXPECT_EQ(c.served ? 1000u : 0u, lmtest::ReadFile(file).size());
+  }
+}
+
+// A redirect from an https address to plain http is not followed; http to http is.
+TEST_F(HttpClientTest, HttpsIsNeverRedirectedToPlainHttp) {
+  const peers::TestCertificates& certs = peers::SharedTestCertificates();
+  m_program.write("NOVAConfig/cacert.pem", certs.caPem);
+  peers::CHttpPeer secure(&certs);
+  const std::string target = m_peer.Base() + "/ok";
+  const auto redirect = [target](const peers::HttpPeerRequest&, const std::string& path) {
+    return path == "/to-plain"
+               ? "HTTP/1.1 302 Found\r\nLocation: " + target + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"
+               : std::string();
+  };
+  secure.SetResponder(redirect);
+  peers::CHttpPeer plain;
+  plain.SetResponder(redirect);
+  CCHttpClient::getInstance()->sendAndRelease(
+      MakeRequest(m_recorder, CCHttpRequest::kHttpGet, secure.Base() + "/to-plain"));
+  ASSERT_TRUE(SendAndWait(MakeRequest(m_recorder, CCHttpRequest::kHttpGet, plain.Base() + "/to-plain"), 2));
+  EXPECT_EQ(1, m_recorder->done[0].result);
+  EXPECT_EQ(0, m_recorder->done[1].result);
+  EXPECT_EQ(200, m_recorder->done[1].code);
+  EXPECT_EQ(1u, m_peer.Requests().size());  // the plain peer's redirect only
+}
+
 TEST_F(HttpClientTest, DownloadLandsInTheFileWithProgressOnTheMainThread) {
   const std::string content(300000, 'b');
   const std::string path = m_dir.file("pkg.zip");
