@@ -149,6 +149,34 @@ TEST_P(SevenZipUnpack, DamagedDataFailsWithExtractErrorKeepingNothingOfTheDamage
   }
 }
 
+// An entry larger than the unpacker takes in memory, or one that would take the archive's files
+// past their limit in all, fails the unpacking as an extract error and is not written; the
+// entries before it stay. Exactly at a limit everything is unpacked.
+TEST_P(SevenZipUnpack, EntriesPastTheSizeLimitsFailWithExtractErrorAndAreNotWritten) {
+  m_dir.write("in.7z", dltest::SevenZip({{"a.txt", std::string(1000, 'a')},
+                                         {"b.bin", std::string(5000, 'b')},
+                                         {"c.txt", std::string(3000, 'c')}}));
+  struct Case {
+    uint64_t entryLimit, archiveLimit;
+    const char* written;  // the files unpacked, by their letters
+  } cases[] = {{5000, 9000, "abc"}, {4999, 9000, "a"}, {5000, 8999, "ab"}, {5000, 5999, "a"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.entryLimit << " " << c.archiveLimit);
+    std::filesystem::remove_all(m_dir.file("out"));
+    m_log.clear();
+    C7zipFolderCompress unpacker;
+    unpacker.SetMaxEntryBytes(c.entryLimit);
+    unpacker.SetMaxArchiveBytes(c.archiveLimit);
+    const bool whole = std::string(c.written) == "abc";
+    EXPECT_EQ(whole, Unpack(unpacker, wide(), m_dir.file("in.7z"), m_dir.file("out")));
+    EXPECT_EQ(!whole, m_log.contains("[DeCompressFileToFolder]: [[7z]] extract err!"));
+    std::string written;
+    for (const std::string& rel : TreeOf(m_dir.file("out"))) written += rel[0];
+    EXPECT_EQ(c.written, written);
+    EXPECT_EQ(std::string(1000, 'a'), m_dir.read("out/a.txt"));
+  }
+}
+
 TEST_P(SevenZipUnpack, AnEntryThatCannotBeWrittenFailsAndKeepsTheOnesBefore) {
   ASSERT_TRUE(std::filesystem::create_directories(m_dir.file("out/second.txt")));
   EXPECT_FALSE(unpack(dltest::SevenZip({{"first.txt", "1"}, {"second.txt", "2"}, {"third.txt", "3"}})));

@@ -69,8 +69,9 @@ private:
 
 bool HeaderRead(int r) { return r == ARCHIVE_OK || r == ARCHIVE_WARN; }
 
-// The entry's data whole; false on a decoding error or a bad checksum (reported as a warning).
-bool ReadSevenZipData(archive* reader, std::vector<unsigned char>* data) {
+// The entry's data whole; false on a decoding error, a bad checksum (reported as a warning) or
+// more than `limit` bytes.
+bool ReadSevenZipData(archive* reader, uint64_t limit, std::vector<unsigned char>* data) {
   data->clear();
   for (;;) {
     const size_t used = data->size();
@@ -81,6 +82,7 @@ bool ReadSevenZipData(archive* reader, std::vector<unsigned char>* data) {
       return false;
     }
     data->resize(used + static_cast<size_t>(n));
+    if (data->size() > limit) return false;
     if (n == 0) return true;
   }
 }
@@ -234,6 +236,7 @@ bool C7zipFolderCompress::Unpack(const std::string& archivePath, const std::stri
   }
   const std::u16string folderW = PathToUtf16(folder);
   std::vector<unsigned char> data;
+  uint64_t unpackedBytes = 0;
   while (ok && r != ARCHIVE_EOF) {
     if (continueFlag == 0) {
       LM_LOG(NOVA::LOG_DEBUG, "GAME", "[DeCompressFileToFolder]: [[7z]] canceled!");
@@ -264,11 +267,15 @@ bool C7zipFolderCompress::Unpack(const std::string& archivePath, const std::stri
       const bool placed =
           wide ? GetDecompressPathW(&pathW, &entry, &folderW) : GetDecompressPathA(&pathA, &entry, &folder);
       if (placed) {
-        if (!ReadSevenZipData(reader, &data)) {
+        const bool declaredTooLarge =
+            archive_entry_size_is_set(header) && static_cast<uint64_t>(archive_entry_size(header)) > m_maxEntryBytes;
+        if (declaredTooLarge || !ReadSevenZipData(reader, m_maxEntryBytes, &data) ||
+            data.size() > m_maxArchiveBytes - std::min(m_maxArchiveBytes, unpackedBytes)) {
           LM_LOG(NOVA::LOG_DEBUG, "GAME", "[DeCompressFileToFolder]: [[7z]] extract err!");
           ok = false;
           break;
         }
+        unpackedBytes += data.size();
         const int written = wide ? OutputOneFileW(pathW, entry, data.data(), data.size(), &runningValue)
                                  : OutputOneFileA(pathA, entry, data.data(), data.size(), &runningValue);
         if (written == 0) {

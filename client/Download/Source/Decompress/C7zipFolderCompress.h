@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "Download/Source/Decompress/FolderCompress.h"
@@ -29,6 +30,15 @@ public:
   // The same over UTF-8 paths, logging each file's writing.
   virtual bool DeCompressFileToFolder(const std::string& archive, const std::string& folder);
 
+  // An entry is unpacked whole in memory: one that is larger (as its header says or as it
+  // decodes) fails the unpacking with an extract error, so an archive cannot exhaust memory;
+  // so does the entry that would take the archive's files past their limit in all, so that a
+  // small download cannot fill the disk.
+  static constexpr uint64_t kDefaultMaxEntryBytes = 256u << 20;
+  static constexpr uint64_t kDefaultMaxArchiveBytes = uint64_t{4} << 30;
+  void SetMaxEntryBytes(uint64_t bytes) { m_maxEntryBytes = bytes; }
+  void SetMaxArchiveBytes(uint64_t bytes) { m_maxArchiveBytes = bytes; }
+
   // The entry's path below the folder, '/' separated (a '\' in the name is a separator, and the
   // name is changed so); a folder with or without its trailing separator gives the same path.
   // False when an argument is missing or empty, or the observer declines the entry.
@@ -51,4 +61,6 @@ private:
                bool logged);
 
   IFolderCompressCallback* m_pCallback = nullptr;  // not owned
+  uint64_t m_maxEntryBytes = kDefaultMaxEntryBytes;
+  uint64_t m_maxArchiveBytes = kDefaultMaxArchiveBytes;
 };
