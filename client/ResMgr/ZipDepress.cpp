@@ -41,6 +41,21 @@ std::string ZipDepressRawName(unzFile zip) {
   return std::string(name.data(), info.size_filename);
 }
 
+// The sizes the archive's directory gives its entries, added up; the walk ends at the first
+// entry whose record cannot be read (the extraction then fails there). The archive is left at
+// its first entry.
+uint64_t ZipDepressDeclaredBytes(unzFile zip) {
+  uint64_t total = 0;
+  for (int status = cocos2d::unzGoToFirstFile(zip); status == UNZ_OK; status = cocos2d::unzGoToNextFile(zip)) {
+    unz_file_info64 info;
+    if (cocos2d::unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+    total += std::min<uint64_t>(info.uncompressed_size, kZipDepressMaxPackageBytes + 1);
+    if (total > kZipDepressMaxPackageBytes) break;
+  }
+  cocos2d::unzGoToFirstFile(zip);
+  return total;
+}
+
 // Sounds and fonts are written as they come; the engine's players read them straight.
 bool ZipDepressIsPlainFile(const std::string& fullPath) {
   for (const char* marker : {"/Sound/", "/fonts/", "\\Sound", "\\fonts"})
@@ -121,6 +136,12 @@ bool ZipDepress(const std::string& zipPath, int resVersion, int lowestVersion, i
   if (!zip) return false;
   unz_global_info64 global;
   if (cocos2d::unzGetGlobalInfo64(zip, &global) != UNZ_OK || cocos2d::unzGoToFirstFile(zip) != UNZ_OK) {
+    cocos2d::unzClose(zip);
+    return false;
+  }
+
+  if (ZipDepressDeclaredBytes(zip) > kZipDepressMaxPackageBytes) {
+    ZIPDEPRESS_LOG(NOVA::LOG_ERROR, "zip package refused, too large: %s", zipPath.c_str());
     cocos2d::unzClose(zip);
     return false;
   }

@@ -9,6 +9,9 @@ struct ResourceItem;
 
 // Entries larger than this are refused: a package's header is not trusted for an allocation.
 const uint64_t kZipDepressMaxEntryBytes = 128u << 20;
+// A package whose entries add up to more than this is refused whole, before any is written:
+// a small download cannot fill the disk.
+const uint64_t kZipDepressMaxPackageBytes = 1024u << 20;
 
 // Unpacks the zip at `zipPath`. False when the archive cannot be opened or walked, and when an
 // entry was refused (a name that would leave the dynamic folders, an oversized or damaged

@@ -32,6 +32,21 @@ protected:
     EXPECT_TRUE(WriteZip(path, entries, stored));
     return path;
   }
+  // Lets the directory of the package claim `claimed` bytes for every entry from the `from`-th
+  // (counted from 0) on; returns how many entries it changed.
+  size_t claimSizes(size_t from, uint32_t claimed) {
+    std::string bytes = m_program.read("DyDownload/pack.zip");
+    const std::string centralMark("PK\x01\x02", 4);
+    size_t changed = 0;
+    size_t index = 0;
+    for (size_t at = bytes.find(centralMark); at != std::string::npos; at = bytes.find(centralMark, at + 4), ++index) {
+      if (index < from) continue;
+      std::memcpy(&bytes[at + 24], &claimed, 4);
+      ++changed;
+    }
+    m_program.write("DyDownload/pack.zip", bytes);
+    return changed;
+  }
   const cocos2d::file_element* record(int kind, const std::string& key, const std::string& name) {
     const cocos2d::FilePathMap& map = *utils()->getFilePathMap(kind);
     auto folder = map.find(key);
@@ -185,6 +200,22 @@ TEST_F(ZipDepressTest, EntriesThatWouldLeaveTheFoldersFailThePackageAndWriteNoth
   for (const std::string& p : after) EXPECT_EQ(p.find("evil"), std::string::npos) << p;
 }
 
+// A package whose directory gives its entries more bytes in all than any package may unpack to
+// is refused before anything of it is written, its first (honest) entry too.
+TEST_F(ZipDepressTest, APackageTooLargeInAllIsRefusedBeforeAnyEntryIsWritten) {
+  std::vector<ZipEntry> entries;
+  for (int i = 0; i < 10; ++i) entries.push_back({"p/" + std::to_string(i) + ".txt", "small"});
+  const std::string path = package(entries, true);
+  // Every entry but the first claims just under the entry limit: nine of them pass the package's.
+  const uint32_t claimed = static_cast<uint32_t>(kZipDepressMaxEntryBytes - 1);
+  ASSERT_GT(9 * uint64_t{claimed}, kZipDepressMaxPackageBytes);
+  ASSERT_EQ(9u, claimSizes(1, claimed));
+  lmtest::LogCapture log;
+  EXPECT_FALSE(ZipDepress(path, 1, 0, 0));
+  EXPECT_TRUE(log.contains("zip package refused, too large"));
+  EXPECT_FALSE(lmtest::Exists(normal() + "p/0.txt"));
+}
+
 TEST_F(ZipDepressTest, PackagesThatCannotBeReadWholeFail) {
   // A zip whose stored entry has a flipped byte: its check fails when the entry is closed.
   const std::string damaged = package({{"d/damaged.txt", "0123456789abcdef"}}, true);
@@ -201,14 +232,7 @@ TEST_F(ZipDepressTest, PackagesThatCannotBeReadWholeFail) {
   // An entry whose directory claims a size far beyond any package is refused before any of it
   // is allocated.
   const std::string huge = package({{"h/huge.txt", "small"}}, true);
-  {
-    std::string bytes = lmtest::ReadFile(huge);
-    const size_t central = bytes.find(std::string("PK\x01\x02", 4));
-    ASSERT_NE(central, std::string::npos);
-    const uint32_t claimed = 0x7ffffff0;
-    std::memcpy(&bytes[central + 24], &claimed, 4);
-    m_program.write("DyDownload/pack.zip", bytes);
-  }
+  ASSERT_EQ(1u, claimSizes(0, 0x7ffffff0));
   lmtest::LogCapture log;
   EXPECT_FALSE(ZipDepress(huge, 1, 0, 0));
   EXPECT_TRUE(log.contains("too large"));
