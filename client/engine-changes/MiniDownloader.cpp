@@ -29,6 +29,16 @@ std::string headerLowerCase(std::string text) {
   return text;
 }
 
+// Where the head of the last response starts: after redirects the header holds the heads of
+// every response followed, and only the last one describes the body.
+size_t lastResponseHead(const std::string& lowerCaseHeader) {
+  for (size_t at = lowerCaseHeader.rfind("http/"); at != std::string::npos && at > 0;
+       at = lowerCaseHeader.rfind("http/", at - 1)) {
+    if (lowerCaseHeader[at - 1] == '\n') return at;
+  }
+  return 0;
+}
+
 }  // namespace
 
 MiniDownloader* MiniDownloader::getInstance() {
@@ -151,7 +161,7 @@ void MiniDownloader::onHttpResponse(CCHttpClient* client, CCHttpResponse* respon
   if (accepted && !header.empty()) {
     // Header names are case-insensitive; a server may send "content-type".
     const std::string text = headerLowerCase(std::string(header.begin(), header.end()));
-    const size_t at = text.find(kContentType);
+    const size_t at = text.find(kContentType, lastResponseHead(text));
     if (at != std::string::npos && text.substr(at, kContentTypeWindow).find("image/") == std::string::npos) {
       accepted = false;
     }

@@ -130,6 +130,37 @@ TEST_F(MiniDownloaderTest, AnswerThatIsNoPictureKeepsTheWaitersUntilOneIs) {
   EXPECT_TRUE(m_png == m_dir.read("t.png"));
 }
 
+// After a redirect the content type of the answer that carries the body decides, not the
+// redirect's.
+TEST_F(MiniDownloaderTest, AfterARedirectTheLastAnswersContentTypeDecides) {
+  struct Case {
+    const char* redirectType;
+    const char* finalType;
+    bool accepted;
+  } cases[] = {{"text/html", "image/png", true}, {"image/png", "text/html", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.finalType);
+    m_peer.SetResponder([&c, this](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+      if (path == "/pics/moved.png")
+        return std::string("HTTP/1.1 302 Found\r\nContent-Type: ") + c.redirectType +
+               "\r\nLocation: /pics/there.png\r\nContent-Length: 0\r\n\r\n";
+      if (path == "/pics/there.png")
+        return std::string("HTTP/1.1 200 OK\r\nContent-Type: ") + c.finalType +
+               "\r\nContent-Length: " + std::to_string(m_png.size()) + "\r\n\r\n" + m_png;
+      return "";
+    });
+    Recorder* waiter = new Recorder();
+    MiniDownloader::getInstance()->requestPicture(waiter, static_cast<MiniDownloader::Callback>(&Recorder::onPicture),
+                                                  m_peer.Base() + "/pics/moved.png", m_dir.file("moved.png"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(c.accepted, !waiter->pictures.empty());
+    EXPECT_EQ(c.accepted, lmtest::Exists(m_dir.file("moved.png")));
+    MiniDownloader::getInstance()->removeCallbacks(waiter);
+    waiter->release();
+    std::remove(m_dir.file("moved.png").c_str());
+  }
+}
+
 TEST_F(MiniDownloaderTest, FailedTransferIsFetchedAgainForThoseWhoAskedMeanwhile) {
   int answers = 0;
   m_peer.SetResponder([&answers, this](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
