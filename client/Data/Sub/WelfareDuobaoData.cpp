@@ -159,6 +159,8 @@ bool CWelfareDuobaoLuckyPlayerData::getLuckyPlayerByPeriod(int32_t duobaoID, int
 
 void CWelfareLotteryCodeData::setLotteryCodes(int32_t duobaoID, int32_t period, int32_t total, int32_t luckyCode,
                                               const std::map<int, int32_t>& codes) {
+  // One draw's codes at a time: the codes of another draw or period never stand in for these.
+  if (duobaoID != iDuobaoID || period != dwPeriod) m_mapCodes.clear();
   iDuobaoID = duobaoID;
   dwPeriod = period;
   dwTotal = total;

@@ -141,7 +141,7 @@ public:
 // The player's lottery codes in one draw.
 class CWelfareLotteryCodeData {
 public:
-  // Sets the numbers; codes already stored at an index stay.
+  // Sets the numbers; codes already stored at an index stay, those of another draw or period go.
   void setLotteryCodes(int32_t duobaoID, int32_t period, int32_t total, int32_t luckyCode,
                        const std::map<int, int32_t>& codes);
   void reset();

@@ -190,12 +190,17 @@ void CRecipientWelfareLotteryCode::fillCodes(const std::map<int, int32_t>& codes
 }
 
 void CRecipientWelfareLotteryCode::onLotteryCodeRsp(int, LMFramework::LMEventParam* pParam) {
+  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+  // A late answer for a draw or period opened before is not this page's: the loading for the
+  // shown one goes on.
+  if (param && param->nResult == 0 && m_pWgtLotteryCode && m_pWgtLotteryCode->isVisible() &&
+      (param->nParam1 != m_iDuobaoID || param->nParam2 != m_dwPeriod))
+    return;
   CodeScheduler()->unscheduleSelector(schedule_selector(CRecipientWelfareLotteryCode::onLoadingTimeout), this);
   if (m_pLoadingSpr)
     m_pLoadingSpr->stopOnWidget();
   else
     LogNullMember("m_pLoadingSpr");
-  auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
   if (!m_pWgtLotteryCode || !m_pWgtLotteryCode->isVisible() || !param) return;
   if (param->nResult != 0) {
     showLoadFail();

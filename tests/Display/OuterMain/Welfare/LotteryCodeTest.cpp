@@ -53,8 +53,9 @@ protected:
     sdk.sent.clear();
     return out;
   }
-  // The draw service's codes from `from` on: code i is 10000000 + i, the lucky code is given.
-  void reply(int draw, int period, uint32_t total, uint32_t from, int count, uint32_t lucky, int16_t result = 0) {
+  // The draw service's codes from `from` on: code i is base + i, the lucky code is given.
+  void reply(int draw, int period, uint32_t total, uint32_t from, int count, uint32_t lucky, int16_t result = 0,
+             uint32_t base = 10000000u) {
     auto rsp = std::make_unique<MRDuoBaoSvrMsgPara::CRspLotteryCode>();
     rsp->nResultID = result;
     rsp->iDuobaoID = draw;
@@ -62,8 +63,7 @@ protected:
     rsp->dwTotal = total;
     rsp->dwLuckyCode = lucky;
     rsp->dwFrom = from;
-    for (int i = 0; i < count; ++i)
-      rsp->LotteryCode[rsp->nLotteryCodeNum++] = 10000000u + from + static_cast<uint32_t>(i);
+    for (int i = 0; i < count; ++i) rsp->LotteryCode[rsp->nLotteryCodeNum++] = base + from + static_cast<uint32_t>(i);
     deliver(NLogic::CBehaviorWelfareDuobao::kLotteryCodeMsgId, *rsp);
   }
   // The codes shown, row by row.
@@ -183,6 +183,27 @@ TEST_F(LotteryCodeTest, ATimeOutOrARefusalShowsTheRetryPanelAndALateReplyStillFi
   reply(5, 1, 3, 0, 3, 1);
   EXPECT_FALSE(popup()->isVisible());
   EXPECT_EQ(shownCodes(), 0u);
+}
+
+TEST_F(LotteryCodeTest, ALateAnswerForADrawOpenedBeforeNeitherShowsNorMixesIntoTheShownDraw) {
+  open(8, 1);
+  EXPECT_EQ(requests(), std::vector<uint32_t>{0});
+  tap(inPopup("CBtn_Close"));
+  open(9, 2);
+  EXPECT_EQ(requests(), std::vector<uint32_t>{0});
+  auto* lucky = dynamic_cast<cocos2d::ui::Label*>(inPopup("Lab_LuckCode"));
+  ASSERT_NE(lucky, nullptr);
+  // Draw 8's answer arrives after draw 9 was opened.
+  reply(8, 1, 3, 0, 3, 10000001);
+  EXPECT_EQ(shownCodes(), 0u) << "draw 8's codes are not draw 9's";
+  EXPECT_NE(lucky->getStringValue(), "10000001");
+  EXPECT_FALSE(visible(loadFail()));
+  reply(9, 2, 3, 0, 3, 20000002, 0, 20000000u);
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_EQ(rows()[0], (std::vector<std::string>{"20000000", "20000001", "20000002"}))
+      << "no code of draw 8 stands in for draw 9's";
+  EXPECT_EQ(lucky->getStringValue(), "20000002");
+  EXPECT_EQ(codeLabel(0, 2)->getColor().r, 208);
 }
 
 TEST_F(LotteryCodeTest, AReplyThatBringsNothingFromWhereItWasAskedIsNotAskedAgain) {
