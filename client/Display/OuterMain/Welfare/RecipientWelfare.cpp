@@ -121,6 +121,9 @@ bool CRecipientWelfare::isShowing() const { return WelfarePageState()->bShowing 
 
 bool CRecipientWelfare::beginOpening() {
   if (!LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem) return false;
+  // An opening that follows a close at once (a command run just after the hide request) keeps
+  // the page: the close's release step must not tear down the page that is opening.
+  WelfareScheduler()->unscheduleSelector(schedule_selector(CRecipientWelfare::onDelayedClose), this);
   CWelfareState* state = WelfarePageState();
   ++state->nOpenCount;
   state->bShowing = 1;

@@ -76,6 +76,36 @@ TEST_F(WelfareCentreTest, TheCloseButtonHidesThenReleasesThePageATenthLater) {
   EXPECT_EQ(locals.take(), (Lines{"100507 n0,0,0 u0 b0", "100506 n0,0,0 u0 b1", "100581"}));
 }
 
+TEST_F(WelfareCentreTest, AnOpeningRightAfterACloseKeepsThePage) {
+  // A command run just after the hide request, as a mission or a get button runs one: the
+  // ordinary opening and the exchange opening.
+  for (const bool exchange : {false, true}) {
+    SCOPED_TRACE(exchange ? "exchange opening" : "ordinary opening");
+    openCentre();
+    ASSERT_NE(page(), nullptr);
+    locals.take();
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_REQUEST_HIDE_WELARE_MAIN, nullptr);
+    LMFramework::LMEventParamBase series;
+    series.nParam1 = 4;
+    if (exchange)
+      CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_WELFARE_EXCHANGE_SHOW, &series);
+    else
+      CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_CLICK_MAIN_WELFARE_SELECT_PLAY_AREA, nullptr);
+    runFor(0.3f);
+    EXPECT_NE(page(), nullptr) << "the page that opened stays";
+    EXPECT_TRUE(centre()->isShowing());
+    for (const std::string& line : locals.take()) {
+      EXPECT_NE(line, "100506 n0,0,0 u0 b1") << "the lobby's panels stay hidden";
+      EXPECT_NE(line, "100581") << "the marquee keeps running";
+    }
+    // Closed for good, the page goes a tenth of a second later as ever.
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_REQUEST_HIDE_WELARE_MAIN, nullptr);
+    runFor(0.2f);
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_FALSE(centre()->isShowing());
+  }
+}
+
 TEST_F(WelfareCentreTest, TheInformationButtonsReportAndSendTheirEvents) {
   openCentre();
   locals.take();
