@@ -88,6 +88,7 @@ void CRecipientWelfareExchangeDetail::registerEvents() {
 void CRecipientWelfareExchangeDetail::onExit() {
   LoadingSprite::getInstance()->stopOnWidget();
   DetailScheduler()->unscheduleAllForTarget(this);
+  m_bAwaitingAnswer = false;
   releaseView();
   CRecipient::onExit();
 }
@@ -103,6 +104,8 @@ void CRecipientWelfareExchangeDetail::onShowView(int, LMFramework::LMEventParam*
   LM_LOG(NOVA::LOG_EVENT, "NOVA", "NDisplay::CRecipientWelfareExchangeDetail::onShowView");
   auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
   if (!param) return;
+  // A popup opened anew has sent nothing yet.
+  m_bAwaitingAnswer = false;
   releaseView();
   createView();
   showGoods(param->nParam1);
@@ -269,6 +272,9 @@ void CRecipientWelfareExchangeDetail::onLimitConfigRsp(int, LMFramework::LMEvent
 
 void CRecipientWelfareExchangeDetail::onTouchBtnExchange(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) {
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
+  // One exchange at a time: a second click while the first waits for its answer would spend the
+  // price again.
+  if (m_bAwaitingAnswer) return;
   if (LMDataManager::GetInstancePtr()->isSelfSeverelyPunished()) {
     LM_LOG(NOVA::LOG_EVENT, "NOVA", "%s, player is punish level 4",
            "NDisplay::CRecipientWelfareExchangeDetail::onTouchBtnExchange");
@@ -322,7 +328,7 @@ void CRecipientWelfareExchangeDetail::sendExchangeRequest(const std::string& tex
 
 void CRecipientWelfareExchangeDetail::onPersonInfoConfirm(int, LMFramework::LMEventParam* pParam) {
   auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-  if (!param || param->pParam != static_cast<void*>(this)) return;
+  if (!param || param->pParam != static_cast<void*>(this) || m_bAwaitingAnswer) return;
   showLoading(kLoadingSeconds);
   sendExchangeRequest(param->strParam1);
 }
@@ -369,6 +375,7 @@ void CRecipientWelfareExchangeDetail::showTipsDialog(const std::string& text) {
 // ---- loading ---------------------------------------------------------------------------------
 
 void CRecipientWelfareExchangeDetail::showLoading(float seconds) {
+  m_bAwaitingAnswer = true;
   DetailScheduler()->unscheduleSelector(schedule_selector(CRecipientWelfareExchangeDetail::onLoadingTimeout), this);
   DetailScheduler()->scheduleSelector(schedule_selector(CRecipientWelfareExchangeDetail::onLoadingTimeout), this,
                                       seconds, false);
@@ -377,6 +384,7 @@ void CRecipientWelfareExchangeDetail::showLoading(float seconds) {
 }
 
 void CRecipientWelfareExchangeDetail::hideLoading() {
+  m_bAwaitingAnswer = false;
   DetailScheduler()->unscheduleSelector(schedule_selector(CRecipientWelfareExchangeDetail::onLoadingTimeout), this);
   LoadingSprite::getInstance()->stopOnWidget();
 }

@@ -68,6 +68,9 @@ private:
   void onTouchBtnClose(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
 
   int m_nExchangeID = -1;
+  // An exchange was sent from the popup as it shows now, and its answer (or the loading's end)
+  // has not come yet.
+  bool m_bAwaitingAnswer = false;
 };
 
 }  // namespace NDisplay

@@ -229,11 +229,46 @@ TEST_F(ExchangeDetailTest, PingoGoodsSendTheStoredNumberAndPhoneGoodsGoThroughTh
   EXPECT_EQ(std::string(sent[0].szPhoneNum, static_cast<size_t>(sent[0].nPhoneNumLen)), "13911112222")
       << "an empty form text takes the stored phone";
   sdk.sent.clear();
+  // Answered, the next confirmation is an exchange of its own.
+  replyExchange(0, 50000010, "");
   mine.strParam1 = "13733334444";
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_WELFARE_CLICK_ENSURE_AWARD, &mine);
   sent = exchangesSent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(std::string(sent[0].szPhoneNum, static_cast<size_t>(sent[0].nPhoneNumLen)), "13733334444");
+}
+
+TEST_F(ExchangeDetailTest, WhileAnExchangeWaitsForItsAnswerNoFurtherOneIsSent) {
+  addGoods({12, 1, 4, 5});
+  addGoods({13, 1, 1, 5});
+  setFukaCount(50);
+  DetailProbe probe;
+  openDetail(12);
+  for (int click = 0; click < 3; ++click) tap(inPopup("Button_exchange"));
+  EXPECT_EQ(exchangesSent().size(), 1u) << "the price is spent once";
+  // The answer, or the loading's end without one, lets the player exchange again.
+  replyExchange(17, 0, "sold out today");
+  step(5);
+  dismissDialog();
+  tap(inPopup("Button_exchange"));
+  EXPECT_EQ(exchangesSent().size(), 2u);
+  runFor(10.2f);
+  tap(inPopup("Button_exchange"));
+  EXPECT_EQ(exchangesSent().size(), 3u);
+  replyExchange(17, 0, "sold out today");
+  step(5);
+  dismissDialog();
+  sdk.sent.clear();
+  // The contact form's confirmation given twice for phone goods.
+  openDetail(13);
+  tap(inPopup("Button_exchange"));
+  ASSERT_EQ(probe.requester, static_cast<void*>(detail()));
+  LMFramework::LMEventParamBase mine;
+  mine.pParam = detail();
+  mine.strParam1 = "13733334444";
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_WELFARE_CLICK_ENSURE_AWARD, &mine);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_WELFARE_CLICK_ENSURE_AWARD, &mine);
+  EXPECT_EQ(exchangesSent().size(), 1u);
 }
 
 TEST_F(ExchangeDetailTest, RefusalsShowTheServersTextOrTheFilledFailureText) {
