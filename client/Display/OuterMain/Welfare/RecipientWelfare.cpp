@@ -91,6 +91,8 @@ void CRecipientWelfare::onEnter() {
 void CRecipientWelfare::onExit() {
   WelfareScheduler()->unscheduleSelector(schedule_selector(CRecipientWelfare::onDelayedClose), this);
   releasePage();
+  // The page went with the scene: the program-wide flag must not report it as still showing.
+  WelfarePageState()->bShowing = 0;
   onRecipientExit();
   CRecipient::onExit();
 }

@@ -207,5 +207,19 @@ TEST_F(WelfareCentreTest, LeavingTheLobbyMidCloseReleasesThePageAtOnce) {
   EXPECT_TRUE(locals.take().empty()) << "the delayed close step went with the page";
 }
 
+TEST_F(WelfareCentreTest, LeavingTheLobbyWhileThePageShowsLeavesItClosed) {
+  openCentre();
+  ASSERT_TRUE(centre()->isShowing());
+  runEmptyScene();
+  openFitted();
+  ASSERT_NE(centre(), nullptr);
+  EXPECT_FALSE(centre()->isShowing()) << "the page went with the scene it was shown in";
+  locals.take();
+  // A session switch in the lobby entered again has no page to close.
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_SWITCH_TO_SESSION, nullptr);
+  runFor(0.2f);
+  EXPECT_TRUE(locals.take().empty());
+}
+
 }  // namespace
 }  // namespace welfarescreen
