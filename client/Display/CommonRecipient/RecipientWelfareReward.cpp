@@ -238,7 +238,9 @@ void CRecipientWelfareReward::onTouchAward(cocos2d::CCObject*, cocos2d::ui::Touc
 
 int CRecipientWelfareReward::onEnsurePersonalInfo(int, LMFramework::LMEventParam* pParam) {
   auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-  if (!param || param->pParam != this) return 0;
+  // One claim at a time: the form's confirmation given again while the first waits would claim
+  // the prize twice, and the second answer would end the chain of pending notices.
+  if (!param || param->pParam != this || m_bWaitingAnswer) return 0;
   startWaiting();
   reqAward(param->strParam1);
   return 0;
@@ -258,6 +260,7 @@ void CRecipientWelfareReward::reqAward(const std::string& text) {
 }
 
 void CRecipientWelfareReward::startWaiting() {
+  m_bWaitingAnswer = true;
   cocos2d::CCScheduler* scheduler = WelfareRewardScheduler();
   scheduler->unscheduleSelector(schedule_selector(CRecipientWelfareReward::onWaitTimeout), this);
   scheduler->scheduleSelector(schedule_selector(CRecipientWelfareReward::onWaitTimeout), this, kWaitSeconds, false);
@@ -266,6 +269,7 @@ void CRecipientWelfareReward::startWaiting() {
 }
 
 void CRecipientWelfareReward::stopWaiting() {
+  m_bWaitingAnswer = false;
   WelfareRewardScheduler()->unscheduleSelector(schedule_selector(CRecipientWelfareReward::onWaitTimeout), this);
   if (LoadingSprite* loading = LoadingSprite::peekInstance()) loading->stopOnWidget();
 }

@@ -93,6 +93,8 @@ private:
   cocos2d::ui::Layout* m_pPanel = nullptr;
   LMRewardItemInfo m_award;
   bool m_bShowNext = false;
+  // An award was asked for and neither its answer nor the wait's end has come yet.
+  bool m_bWaitingAnswer = false;
 };
 
 }  // namespace NDisplay

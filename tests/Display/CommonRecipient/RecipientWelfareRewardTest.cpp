@@ -17,6 +17,7 @@
 #include "GameLogic/Logic/BehaviorWelfareDuobao.h"
 #include "Source/GUI/TimerTipsDialog.h"
 #include "Source/Scene/LoadingSprite.h"
+#include "support/LogCapture.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/ui/ImageView.h"
 
@@ -245,6 +246,31 @@ TEST_F(RecipientWelfareRewardTest, ClaimingAsksTheContactFormWaitsAndShowsTheAns
   frames(200);
   ASSERT_NE(m_welfare->getPanel(), nullptr);
   EXPECT_EQ(501, m_welfare->getAward().nMsgID);
+}
+
+TEST_F(RecipientWelfareRewardTest, AConfirmationGivenAgainWhileTheClaimWaitsClaimsNothingMore) {
+  // Two prizes sent by post, pending in turn.
+  for (const int32_t mail : {701, 702}) Awards()->updateWelfareAward(mail, Award(mail, mail - 650, 3, 3, "Bike"));
+  enter();
+  ContactFormTap form(m_welfare);
+  Pending(701);
+  frames(2);
+  clickOn(Control("Btn_Award"));
+  lmtest::LogCapture logs;
+  // The postal form's confirmation, clicked twice before the answer.
+  LMFramework::LMEventParamBase confirmed;
+  confirmed.pParam = m_welfare;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_WELFARE_CLICK_ENSURE_AWARD, &confirmed);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_WELFARE_CLICK_ENSURE_AWARD, &confirmed);
+  EXPECT_EQ(logs.count("NDisplay::CRecipientWelfareReward::doReqAwardStuff"), 1u) << "the prize is claimed once";
+  // Its answer goes on to the next pending notice; the wait's end lets a claim be asked again.
+  AwardAnswer(0, "");
+  frames(200);
+  ASSERT_NE(m_welfare->getPanel(), nullptr);
+  EXPECT_EQ(702, m_welfare->getAward().nMsgID);
+  clickOn(Control("Btn_Award"));
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_WELFARE_CLICK_ENSURE_AWARD, &confirmed);
+  EXPECT_EQ(logs.count("NDisplay::CRecipientWelfareReward::doReqAwardStuff"), 2u);
 }
 
 TEST_F(RecipientWelfareRewardTest, WithoutAnAnswerTheWaitEndsAfterTenSeconds) {
