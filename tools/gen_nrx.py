@@ -1975,8 +1975,16 @@ class Gen:
             if fixed_struct(f.type):
                 size = max_size(f.type)
 
+                # Read, a few elements of a size that is no power of two: each element's move
+                # opaque (nrxwire::Step), so that p follows the branches of the unrolled loop on
+                # the count instead of waiting on the count's load and a multiply. (A move by 1,
+                # 2, 4 or 8 bytes a count is one address sum, and a long loop's own work hides
+                # the multiply: an add per element would only cost there.)
+                stepped = not packing and size not in (1, 2, 4, 8) and f.cap <= 8
+                step = f"nrxwire::Step(p, {size})" if stepped else f"p += {size}"
+
                 def body(Q):
-                    self.struct_loop(o, Q, f, f"for (int k = 0; k < count; ++k, p += {size}) {{", packing)
+                    self.struct_loop(o, Q, f, f"for (int k = 0; k < count; ++k, {step}) {{", packing)
                 return self.fast_elements(o, P, f, size, body, low, after)
             o(f"{P}for (int i = 0; i < {self.fast_count(f, low)}; ++i)")
             o(f"{P}  if ((p = {f.name}[i].{op}(p, end, v)) == nullptr) return nullptr;")

@@ -108,18 +108,28 @@ size_t Occurrences(const std::string& text, const std::string& what) {
   return n;
 }
 
+// The source generated for the description `text` of family F (empty where the generator
+// refused it).
+std::string GeneratedSource(lmtest::TempDir& dir, const std::string& text) {
+  const std::string desc = dir.write("F.msg", text);
+  if (RunGenerator(dir.file("out"), desc, dir.file("err")) != 0) {
+    ADD_FAILURE() << dir.read("err");
+    return "";
+  }
+  return dir.read("out/F.cpp");
+}
+
 TEST(NrxGenerator, FastUnpackChecksACountOnceAndBoundsItsTexts) {
   // Two arrays of one count and one capacity: the fast read checks the count once (the second
   // check read the field back); an array of another capacity keeps its own. The count's last
   // byte is taken before the run's fields are set, and the loop over its short texts is told
   // the count's bound.
   lmtest::TempDir dir;
-  const std::string desc = dir.write("F.msg",
-                                     "family F\nstruct A\n  i16 nNum\n  i32 aiA[5] count=nNum\n"
-                                     "  i32 aiB[5] count=nNum\n  i32 aiC[3] count=nNum\n"
-                                     "  text aszT[3][8] count=nNum\nend\n");
-  ASSERT_EQ(RunGenerator(dir.file("out"), desc, dir.file("err")), 0) << dir.read("err");
-  const std::string fast = FunctionText(dir.read("out/F.cpp"), "const char* A::unpackFast(const char* p");
+  const std::string fast = FunctionText(GeneratedSource(dir,
+                                                        "family F\nstruct A\n  i16 nNum\n  i32 aiA[5] count=nNum\n"
+                                                        "  i32 aiB[5] count=nNum\n  i32 aiC[3] count=nNum\n"
+                                                        "  text aszT[3][8] count=nNum\nend\n"),
+                                        "const char* A::unpackFast(const char* p");
   ASSERT_FALSE(fast.empty());
   EXPECT_EQ(Occurrences(fast, "if (nNum < 0) return nullptr;"), 1u) << fast;
   EXPECT_EQ(Occurrences(fast, "if (static_cast<int64_t>(nNum) > 5) return nullptr;"), 1u) << fast;
@@ -131,6 +141,24 @@ TEST(NrxGenerator, FastUnpackChecksACountOnceAndBoundsItsTexts) {
                       "      if ((p = nrxwire::GetShortText(aszT[i], 8u, p)) == nullptr) return nullptr;"),
             std::string::npos)
       << fast;
+}
+
+TEST(NrxGenerator, FastUnpackStepsPastFewElementsOfAnOddSize) {
+  // A few elements of a size that is no power of two: the read moves past each in the loop
+  // (nrxwire::Step). A size that is one address sum a count, a longer array and every pack keep
+  // the one move.
+  lmtest::TempDir dir;
+  const std::string code = GeneratedSource(dir,
+                                           "family F\nstruct E\n  i16 nA\n  i32 iB\nend\nstruct W\n  i32 iA\n"
+                                           "  i32 iB\nend\nstruct A\n  u8 bNum\n  E astFew[8] count=bNum\n"
+                                           "  W astWide[8] count=bNum\n  u8 bMany\n  E astMany[9] count=bMany\nend\n");
+  const std::string fast = FunctionText(code, "const char* A::unpackFast(const char* p");
+  ASSERT_FALSE(fast.empty());
+  EXPECT_EQ(Occurrences(fast, "for (int k = 0; k < count; ++k, nrxwire::Step(p, 6)) {\n      astFew[k]."), 1u) << fast;
+  EXPECT_EQ(Occurrences(fast, "for (int k = 0; k < count; ++k, p += 8) {\n      astWide[k]."), 1u) << fast;
+  EXPECT_EQ(Occurrences(fast, "for (int k = 0; k < count; ++k, p += 6) {\n      astMany[k]."), 1u) << fast;
+  // Nowhere else: not in the packs nor in the checked read.
+  EXPECT_EQ(Occurrences(code, "nrxwire::Step"), 1u) << code;
 }
 
 TEST(NrxGenerator, AFamilyNameHasOneDescription) {

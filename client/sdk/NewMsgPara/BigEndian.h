@@ -60,6 +60,18 @@ inline uint64_t Get64(const char* p) {
   return Swap(v);
 }
 
+// Moves p past one of the elements that a loop on their count reads, the result hidden from
+// the optimiser. Otherwise it turns the loop's moves into one p + size * count, which waits on
+// the count's load (and a multiply where size is no power of two), and every later field's
+// place waits on that; here each move is one add after the loop's own branch on the count, whose
+// prediction does not wait on the load.
+inline void Step(const char*& p, ptrdiff_t size) {
+  p += size;
+#if defined(__GNUC__)
+  __asm__("" : "+r"(p));
+#endif
+}
+
 inline void Put8(char* p, uint8_t v) { *p = static_cast<char>(v); }
 inline void Put16(char* p, uint16_t v) {
   v = Swap(v);
