@@ -103,6 +103,7 @@ void LMCheatReportPanel::show() {
   }
   fillReasons();
   m_nSelectedReason = -1;
+  m_bClosing = false;
   showNamed(m_pLayoutRoot, "Img_juebao_disable", true);
   showNamed(m_pLayoutRoot, "Btn_QuXiao_Playing", false);
   onResize();
@@ -170,13 +171,14 @@ void LMCheatReportPanel::markReason(int nIndex, bool bOn) {
 }
 
 void LMCheatReportPanel::onTouchReport(cocos2d::CCObject*, cocos2d::ui::TouchEventType nType) {
-  if (nType != cocos2d::ui::TOUCH_EVENT_ENDED) return;
+  // The buttons stay under the pointer while the form fades: a second press would report again.
+  if (nType != cocos2d::ui::TOUCH_EVENT_ENDED || m_bClosing) return;
   if (m_nSelectedReason >= 0) {
     sendReport();
     NLogic::IClientStatistic* statistic = nullptr;
     if (fetchLogicBehavior(&statistic)) statistic->oWrenClientStatistic(kStatisticModule, kStatisticReport);
   }
-  playLayoutAction(kHideAction);
+  close();
 }
 
 void LMCheatReportPanel::sendReport() {
@@ -188,7 +190,12 @@ void LMCheatReportPanel::sendReport() {
 }
 
 void LMCheatReportPanel::onTouchClose(cocos2d::CCObject*, cocos2d::ui::TouchEventType nType) {
-  if (nType == cocos2d::ui::TOUCH_EVENT_ENDED) playLayoutAction(kHideAction);
+  if (nType == cocos2d::ui::TOUCH_EVENT_ENDED && !m_bClosing) close();
+}
+
+void LMCheatReportPanel::close() {
+  m_bClosing = true;
+  playLayoutAction(kHideAction);
 }
 
 void LMCheatReportPanel::playLayoutAction(const char* szName) {

@@ -65,10 +65,14 @@ private:
   void markReason(int nIndex, bool bOn);
   void sendReport();
   void playLayoutAction(const char* szName);
+  // Plays the disappearing animation once; the form takes no more presses until it opens again.
+  void close();
   cocos2d::ui::Widget* find(const char* szName) const;
 
   int m_nSelectedReason = -1;
   int8_t m_cReportChair = kNoChair;
+  // From a close or a report until the next show.
+  bool m_bClosing = false;
   LMCheatReportParam m_param;
   cocos2d::ui::Widget* m_pLayoutRoot = nullptr;  // not retained
   cocos2d::ui::Widget* m_pRootWidget = nullptr;  // not retained

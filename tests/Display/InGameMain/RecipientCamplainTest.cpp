@@ -170,6 +170,29 @@ TEST_F(RecipientCamplainTest, ClosingSendsNothingAndANewReportCarriesOnlyItsOwnP
   EXPECT_EQ(statistics(), std::vector<std::string>{"8000/8009"}) << "the report counted once";
 }
 
+TEST_F(RecipientCamplainTest, AReportGoesOutOnceWhateverIsPressedWhileTheFormFades) {
+  kit->facade().setOpenId("OPEN-ME");  // the statistics report carries it
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  kit->sdk().msgs.clear();
+  request(3);
+  clickOn(row(1));
+  doubleClickOn(formWidget("Btn_QuXiao_Playing"));
+  EXPECT_EQ(reports().size(), 1u) << "a double click reports once";
+  // Still fading: picking a row and pressing again reports nothing more.
+  clickOn(row(2));
+  clickOn(formWidget("Btn_QuXiao_Playing"));
+  EXPECT_EQ(reports().size(), 1u);
+  EXPECT_EQ(statistics(), std::vector<std::string>{"8000/8009"});
+  steps(1.f);
+  EXPECT_FALSE(control("Panel_Root_jubao")->isVisible());
+
+  request(3);
+  clickOn(row(0));
+  clickOn(formWidget("Btn_QuXiao_Playing"));
+  ASSERT_EQ(reports().size(), 2u) << "the next opening reports again";
+  EXPECT_NE(reports()[1].find("reason1=1&"), std::string::npos) << reports()[1];
+}
+
 TEST_F(RecipientCamplainTest, TheReplyShowsItsResultInADialog) {
   ASSERT_NE(sitAt(kNormalMode), nullptr);
   const struct {
