@@ -116,6 +116,8 @@ void CInteractiveEmojiFly::startFly(int8_t cFrom, int8_t cTo, int nEmojiID) {
     m_pContainer->retain();
     m_pParent->addNode(m_pContainer);
   }
+  // A table without its body layout has nowhere to show the throw.
+  if (!m_pContainer) return;
   TInteractiveEmojCfg cfg;
   if (!TInteractiveEmojCfg::find(nEmojiID, cfg)) {
     LM_LOG(NOVA::LOG_DEBUG, "GAME", "didn't find interative emoj config, EmojID:%d", nEmojiID);

@@ -288,6 +288,19 @@ TEST_F(InteractiveEmojiTest, ThrowsThatCannotStartShowNothing) {
   EXPECT_FLOAT_EQ(node->getPositionX(), start.x) << "no path: the figure stays at its start";
   EXPECT_EQ(animation(node), "fly");
   EXPECT_TRUE(m_sounds.heard.empty());
+
+  // A table without its first body layout has nowhere to show a throw.
+  cocos2d::ui::Widget* body = m_root->getChildByName("Panel_body_1");
+  body->retain();
+  m_root->removeChild(body, false);
+  throwLocal(0, 1, kEgg);
+  throwReported(8, 502, 501, kEgg);
+  EXPECT_EQ(m_emoji->getFlies().size(), 6u);
+  EXPECT_EQ(lastFly()->getContainer(), nullptr);
+  stepSeconds(2.f);
+  EXPECT_TRUE(m_sounds.heard.empty());
+  m_root->addChild(body);
+  body->release();
 }
 
 TEST_F(InteractiveEmojiTest, ASoundLaterThanTheEndIsLostAndTheGrabsStandFigureGoesAtLanding) {
