@@ -107,6 +107,10 @@ void LMCheatReportPanel::show() {
   showNamed(m_pLayoutRoot, "Img_juebao_disable", true);
   showNamed(m_pLayoutRoot, "Btn_QuXiao_Playing", false);
   onResize();
+  // A form opened again while it fades out: the fading would close it when it ends.
+  if (cocos2d::extension::ActionObject* fading =
+          cocos2d::extension::ActionManager::shareManager()->getActionByName(kLayoutFile, kHideAction))
+    fading->stop();
   playLayoutAction(kShowAction);
 }
 

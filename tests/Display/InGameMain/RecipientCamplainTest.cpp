@@ -191,6 +191,16 @@ TEST_F(RecipientCamplainTest, AReportGoesOutOnceWhateverIsPressedWhileTheFormFad
   clickOn(formWidget("Btn_QuXiao_Playing"));
   ASSERT_EQ(reports().size(), 2u) << "the next opening reports again";
   EXPECT_NE(reports()[1].find("reason1=1&"), std::string::npos) << reports()[1];
+
+  // Opened again while it still fades out: the fading does not close the new opening.
+  request(1);
+  EXPECT_TRUE(control("Panel_Root_jubao")->isVisible());
+  steps(1.f);
+  EXPECT_TRUE(control("Panel_Root_jubao")->isVisible());
+  clickOn(row(2));
+  clickOn(formWidget("Btn_QuXiao_Playing"));
+  ASSERT_EQ(reports().size(), 3u);
+  EXPECT_NE(reports()[2].find("beportnum=1"), std::string::npos) << reports()[2];
 }
 
 TEST_F(RecipientCamplainTest, TheReplyShowsItsResultInADialog) {
