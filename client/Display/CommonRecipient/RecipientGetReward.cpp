@@ -81,6 +81,8 @@ void CRecipientGetReward::unscheduleAutoClose() {
 void CRecipientGetReward::onShowEffect(LMFramework::LMEventParam* pParam) {
   auto* reward = dynamic_cast<LMFramework::LMEventParamGetReward*>(pParam);
   if (!reward) return;
+  // The self-close of a reward on screen was its own: the one that replaces it sets its own.
+  unscheduleAutoClose();
   releaseDialog();
   prepareDialog();
   if (!m_pDialogPanel) return;

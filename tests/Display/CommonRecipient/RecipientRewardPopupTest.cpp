@@ -385,6 +385,24 @@ TEST_F(RewardPopupTest, ANewRewardReplacesTheOldOneAndLeavingTheSceneEndsIt) {
   EXPECT_TRUE(takeBus().empty()) << "no self-close after the scene went";
 }
 
+// The self-close belongs to the reward that asked for it: a reward that replaces it without a
+// time of its own stays up until the player closes it.
+TEST_F(RewardPopupTest, AReplacingRewardWithoutSecondsIsNotClosedByTheOldOnesTimer) {
+  enter();
+  LMFramework::LMEventParamGetReward first = reward(&m_asker, {{kTicket, 1, "Ticket"}});
+  first.fAutoCloseSec = 1.0f;
+  grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, first);
+  LMFramework::LMEventParamGetReward second = reward(&m_second, {{kCard, 1, "Card"}});
+  grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, second);
+  takeBus();
+  frames(200);
+  EXPECT_TRUE(Shown(dialog())) << "still up after the first reward's second";
+  EXPECT_TRUE(takeBus().empty());
+  clickOn(control("Btn_OK"));
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_EQ(takeBus(), Lines{std::to_string(LOCAL_EVENT_RECIPIENT_GET_REWARD_FINISH) + " second asker"});
+}
+
 // More items than the popup has slots: the first four show; none: no item row.
 TEST_F(RewardPopupTest, ItemCountsOutsideTheSlotsAreCut) {
   enter();
