@@ -80,8 +80,9 @@ void CRecipientRewardDropAni::storeDrop(LMFramework::LMEventParam* pParam) {
   const auto* dropped = param ? static_cast<const std::map<int, int>*>(param->pParam) : nullptr;
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "Reward size=%d, m_bNeedShow = %d", dropped ? static_cast<int>(dropped->size()) : 0,
          m_bNeedShow ? 1 : 0);
-  // A drop without its list has nothing to show.
-  if (m_bNeedShow || !dropped) return;
+  // A drop without its list, or with an empty one, has nothing to show: its animation would end
+  // with the first item's landing, so it would never end and hold every later drop back.
+  if (m_bNeedShow || !dropped || dropped->empty()) return;
   m_mapRewardInfo = *dropped;
   m_strTitle = param->strParam1;
   m_bNeedShow = true;

@@ -199,6 +199,21 @@ TEST_F(RewardDropTest, WithoutABagButtonTheDropEndsAfterTheBurstAndTheNextOnePla
   EXPECT_TRUE(playing());
 }
 
+// A drop with no items (a server notice that lists none) has nothing to burst or fly: no title
+// is left standing over the lobby, and the next drop plays.
+TEST_F(RewardDropTest, ADropWithoutItemsShowsNothingAndTheNextOnePlays) {
+  drop({}, "nothing inside");
+  untilLanded();
+  EXPECT_FALSE(playing());
+  EXPECT_FALSE(m_drop->needShow());
+  drop({{40000001, 2}}, "treasure");
+  EXPECT_TRUE(playing());
+  untilRow();
+  EXPECT_TRUE(Shown(cell(0)));
+  untilLanded();
+  EXPECT_FALSE(playing());
+}
+
 // Leaving the scene mid-animation takes the layer and its animations away.
 TEST_F(RewardDropTest, LeavingTheSceneMidAnimationRemovesTheLayer) {
   drop({{40000001, 1}, {31000000, 4}});
