@@ -197,6 +197,9 @@ int CRecipientDiamondShop::onHideTab(int, LMFramework::LMEventParam* pParam) {
   releaseItems();
   if (Widget* content = getContent()) content->removeFromParent();
   DiamondScheduler()->unscheduleAllForTarget(this);
+  // The check's time-out is gone with the tab, and its reply is dropped while another tab shows:
+  // the loading it put up goes now, or it would stay over the lobby.
+  if (m_bCheckLoading) hideLoading();
   cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
   cocos2d::CCTextureCache::sharedTextureCache()->removeUnusedTextures();
   return 0;
@@ -510,11 +513,14 @@ void CRecipientDiamondShop::checkPurchase(const GoodData& goods) {
   scheduler->unscheduleSelector(schedule_selector(CRecipientDiamondShop::hideLoading), this);
   scheduler->scheduleSelector(schedule_selector(CRecipientDiamondShop::hideLoading), this, kCheckSeconds, 0, 0.f,
                               false);
-  if (Widget* root = m_pProvider ? m_pProvider->getWidget() : nullptr)
+  if (Widget* root = m_pProvider ? m_pProvider->getWidget() : nullptr) {
     LoadingSprite::getInstance()->startOnWidget(root, 0);
+    m_bCheckLoading = true;
+  }
 }
 
 void CRecipientDiamondShop::hideLoading(float) {
+  m_bCheckLoading = false;
   if (LoadingSprite* loading = LoadingSprite::peekInstance()) loading->stopOnWidget();
 }
 

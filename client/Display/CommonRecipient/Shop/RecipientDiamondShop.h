@@ -141,6 +141,7 @@ private:
   std::vector<LMShopItemDiamond*> m_vecItems;  // one reference each
   int m_nPayingDiamondCount = 0;
   float m_fPayingPrice = 0.f;
+  bool m_bCheckLoading = false;  // the loading of a restriction check is up
 };
 
 }  // namespace NDisplay

@@ -343,6 +343,25 @@ TEST_F(DiamondShopTest, RestrictedGoodsAreCheckedBeforeThePayPage) {
   EXPECT_FALSE(loading());
 }
 
+// The player leaves the diamond tab (another tab, or the shop's close button) while the check is
+// out: the loading goes with the tab instead of staying over the lobby, and the late reply opens
+// nothing.
+TEST_F(DiamondShopTest, LeavingTheTabDuringTheCheckTakesTheLoadingAway) {
+  for (const char* leave : {"Btn_Bean_tab_shop", "Btn_guanbi_shop"}) {
+    SCOPED_TRACE(leave);
+    openDiamondTab();
+    clickBuy(3);
+    ASSERT_TRUE(loading());
+    clickOn(control(leave));
+    frames(5);
+    EXPECT_FALSE(loading());
+    wait(9.f);
+    EXPECT_FALSE(loading());
+    checkReply(0, 12, "");
+    EXPECT_TRUE(urls.take().empty());
+  }
+}
+
 // The page's result text: a success reported for the first restricted goods, the limit asked
 // again whenever a result came, and the payment's statistics.
 TEST_F(DiamondShopTest, ThePagesResultIsReportedAndCounted) {
