@@ -13,6 +13,7 @@
 #include "Display/Logic/WidgetCache.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "Source/ResManager/SpriteCCB.h"
+#include "Source/Scene/DetailTipsSprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "framework/Event/EventManager.h"
@@ -82,12 +83,26 @@ void CRewardPopup::releaseDialog() {
     }
   }
   if (m_pDialogPanel) {
+    hideItemTips();
     removeFullScreenWidget(m_pDialogPanel);
     m_pDialogPanel->removeFromParent();
     m_pDialogPanel = nullptr;
   }
   m_pSourceID = nullptr;
   if (finished) sendFinish(finished);
+}
+
+void CRewardPopup::hideItemTips() {
+  // A widget taken away under the pointer hears no hover-out, so the item's tips would stay.
+  for (int count = 1; count <= kMaxItems; ++count) {
+    for (int index = 1; index <= count; ++index) {
+      cocos2d::ui::Widget* item = itemPanel(count, index);
+      if (item && item->isHovered()) {
+        DetailTipsSprite::getInstance()->hideTips();
+        return;
+      }
+    }
+  }
 }
 
 void CRewardPopup::sendFinish(void* pSource) {

@@ -99,6 +99,8 @@ protected:
 
 private:
   void sendFinish(void* pSource);
+  // The detail tips of an item of the dialog that the pointer is on.
+  void hideItemTips();
   void reportUseNow() const;
 
   Traits m_traits;

@@ -362,6 +362,38 @@ TEST_F(RewardPopupTest, ItClosesItselfAfterItsSecondsAndReportsOnce) {
   EXPECT_EQ(takeLogic(), (Lines{"query 283", "logic finish 100540 asker"}));
 }
 
+// The pointer rests on an item when the popup goes by itself (its seconds, or a reward that
+// replaces it): the item's detail tips go with it instead of following the pointer over the scene.
+TEST_F(RewardPopupTest, TheDetailTipsOfAnItemGoWithThePopup) {
+  enter();
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced" : "closed by itself");
+    LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kTicket, 1, "Ticket"}});
+    param.fAutoCloseSec = 2.0f;
+    grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, param);
+    cocos2d::ui::Widget* icon = FindIn(FindIn(control("Panel_Reward_1"), "Panel_Item_1"), "Img_Item");
+    ASSERT_NE(icon, nullptr);
+    const cocos2d::CCPoint at = toWindow(icon->convertToWorldSpace(cocos2d::CCPoint(48, 48)));
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, "the item"));
+    frames(2);
+    ASSERT_NE(DetailTipsSprite::getInstance()->getShownScene(), nullptr);
+    if (replaced) {
+      LMFramework::LMEventParamGetReward next = reward(&m_second, {{kCard, 1, "Card"}, {kBeans, 9, "Beans"}});
+      grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, next);
+      ASSERT_TRUE(Shown(dialog()));
+    } else {
+      frames(150);
+      ASSERT_EQ(dialog(), nullptr);
+    }
+    EXPECT_EQ(DetailTipsSprite::getInstance()->getShownScene(), nullptr);
+    cocos2d::ui::Widget* plain = DetailTipsSprite::getInstance()->getPlainBox();
+    EXPECT_TRUE(plain == nullptr || plain->getParent() == nullptr);
+    if (dialog()) clickOn(control("Btn_OK"));
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(toWindow(cocos2d::CCPoint(2, 2)), "away"));
+    frames(2);
+  }
+}
+
 // A new reward replaces the one on screen (whose asker hears the end); leaving the scene ends
 // the one on screen and no self-close follows.
 TEST_F(RewardPopupTest, ANewRewardReplacesTheOldOneAndLeavingTheSceneEndsIt) {
