@@ -281,6 +281,10 @@ void CRecipientOperating::CreateLayout() {
     addIconRedDot(button, item.IconUrl);
     addIconBubble(button, item.IconUrl);
   }
+  // The column's icons are new and without dots: the "more" button's dot goes with the old ones
+  // (an icon that left the column, or moved to the row, must not keep it lit); the full check
+  // below lights it again for the column's icons that still have a dot.
+  refreshMoreBtnRedDot();
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_NOTIFY_FULL_CHECK_RED_DOT, nullptr);
 }
 

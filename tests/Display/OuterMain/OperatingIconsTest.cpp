@@ -321,6 +321,51 @@ TEST_F(OperatingIconsTest, TheReminderLightsTheIconsDotsAndTheMoreButtonStandsFo
   EXPECT_FALSE(bubble->isVisible());
 }
 
+// The "more" button's dot stands for the column as it is now: when a rebuild takes the dotted
+// icon out of the column (hidden, or moved up into the row) the dot goes, and the dots the
+// column still holds light it again.
+TEST_F(OperatingIconsTest, TheMoreButtonsDotFollowsTheColumnThroughRebuilds) {
+  TRemindWareItem* bag = remind(std::string(kBag) + "_RedDot_ForYunying", 1);
+  bag->bOperateShow = true;
+  writeTable(OperatingTableText(1, 1,
+                                {MakeOperatingIcon(kMail, "youjian", 1), MakeOperatingIcon(kMission, "renwu", 2),
+                                 MakeOperatingIcon(kBag, "beibao", 3)},
+                                "1,2,3"));
+  openLobby();
+  ASSERT_EQ(ChildWidgetNames(column()), (std::vector<std::string>{kMission, kBag}));
+  EXPECT_TRUE(shown(CRecipientOperating::kMoreRedDot));
+
+  struct Step {
+    const char* command;
+    int show;
+    std::vector<std::string> row;
+    std::vector<std::string> column;
+    bool moreDot;
+  };
+  const Step steps[] = {
+      // The dotted bag leaves: the mission icon left in the column has no dot.
+      {kBag, 0, {kMail}, {kMission}, false},
+      // It comes back into the column with its dot.
+      {kBag, 1, {kMail}, {kMission, kBag}, true},
+      // The mail icon goes, the mission icon moves up, the bag stays below with its dot.
+      {kMail, 0, {kMission}, {kBag}, true},
+      // The mission icon goes too: the bag moves up into the row, the column is empty.
+      {kMission, 0, {kBag}, {}, false},
+      // The mail icon returns: the bag is pushed down again and its dot lights the button.
+      {kMail, 1, {kMail}, {kBag}, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.command) + (step.show ? " shown" : " hidden"));
+    LMFramework::LMEventParamBase request;
+    request.nParam1 = step.show;
+    request.strParam1 = step.command;
+    lobby()->sendLocalEvent(LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON, &request);
+    EXPECT_EQ(ChildWidgetNames(row()), step.row);
+    EXPECT_EQ(ChildWidgetNames(column()), step.column);
+    EXPECT_EQ(shown(CRecipientOperating::kMoreRedDot), step.moreDot);
+  }
+}
+
 // Other panels and the operations SDK switch icons: a request applies to the first icon with
 // its command and is used up; one for a command no icon carries waits for the next table.
 TEST_F(OperatingIconsTest, ShowAndHideRequestsSwitchTheFirstIconWithTheirCommand) {
