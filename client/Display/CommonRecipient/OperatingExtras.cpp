@@ -455,6 +455,29 @@ int CRecipientOperating::onRefreshBankruptTaoDouInfo(int, LMFramework::LMEventPa
   return 0;
 }
 
+// The offer's news reach only the panels of the scene shown: one that comes while the player is
+// away (in the bean field itself, most often) would leave this scene's entry counting a closed
+// offer, or stuck at zero. On entering, the entry follows the offer the store holds now; the
+// reward of a closed offer was asked for by the panel that heard of it.
+void CRecipientOperating::syncTaoDouEntry() {
+  // A scene without the left list has no entry to bring up to date.
+  if (!m_pLeftPanels) return;
+  CBankruptCareInfoManager* info = LMDataManager::GetInstancePtr()->getBankruptCareInfoManager();
+  if (!info || info->getTaoDouStatus() != 1) {
+    if (!m_bShowTaoDou) return;
+    OperatingScheduler()->unscheduleSelector(schedule_selector(CRecipientOperating::onCountDownTick), this);
+    m_bShowTaoDou = false;
+    createLeftLayout();
+    return;
+  }
+  const int64_t endTime = info->getEndTimeStamp();
+  const bool changed = !m_bShowTaoDou || m_llTaoDouEndTime != endTime;
+  m_llTaoDouEndTime = endTime;
+  m_bShowTaoDou = true;
+  if (changed) createLeftLayout();
+  startCountDownTimer();
+}
+
 int64_t CRecipientOperating::updateLeftTime() {
   int64_t left = m_llTaoDouEndTime - LMServersTime::getInstance()->calcCurServersTime();
   if (left < 0) left = 0;

@@ -124,6 +124,7 @@ void CRecipientOperating::onEnter() {
   CRecipient::onEnter();
   CResizable::onResize();
   GetOperatingInfo();
+  syncTaoDouEntry();
   if (LMPenetration* penetration = LMPenetration::getInstance()) penetration->addWidget(this);
   cocos2d::extension::ActionManager::shareManager()->playActionByName(kMainLayoutFile, kRowShow);
 }

@@ -215,6 +215,8 @@ public:
   // The bean field.
   int onRefreshBankruptTaoDouInfo(int nEventID, LMFramework::LMEventParam* pParam);
   void startCountDownTimer();
+  // Brings the bean field's entry up to the offer the store holds (see onEnter).
+  void syncTaoDouEntry();
   void onCountDownTick(float dt);
   int64_t updateLeftTime();
   void onTouchTaoDouBtn(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);

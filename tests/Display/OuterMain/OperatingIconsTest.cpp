@@ -594,6 +594,52 @@ TEST_F(OperatingIconsTest, TheBeanFieldEntryCountsDownAsksAgainAtZeroAndEntersTh
   EXPECT_EQ(std::count(log.begin(), log.end(), "query 512"), 0);
 }
 
+// The offer's news while the player is away from the lobby (in the bean field's own table, for
+// one) do not reach the lobby's panel: coming back, its entry follows the offer the store holds.
+TEST_F(OperatingIconsTest, BackInTheLobbyTheBeanFieldEntryFollowsTheOfferAsItIsNow) {
+  writeTable(OperatingTableText(1, 4, {MakeOperatingIcon(kMission, "renwu", 1)}, "1",
+                                {MakeOperatingIcon(kMail, "youjian", 1)}));
+  locals.record({LM_EV_UI_CHECK_REQUEST_TAODOU_REWARD});
+  LMOuterMainScene* first = openLobby();
+  CBankruptCareInfoManager* care = LMDataManager::GetInstancePtr()->getBankruptCareInfoManager();
+  care->setTaoDouStatus(1);
+  care->setEndTimeStamp(LMServersTime::getInstance()->calcCurServersTime() + 90);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_UPDATE_TAODOU_ENTRANCE, nullptr);
+  ASSERT_EQ(leftNames(), (std::vector<std::string>{"pnl_Taodou", "Pnl13"}));
+
+  struct Away {
+    const char* what;
+    int status;
+    int endIn;
+    std::vector<std::string> left;
+    const char* label;
+    const char* labelASecondLater;
+  };
+  const Away cases[] = {
+      {"the offer ended", 2, 0, {"Pnl13"}, nullptr, nullptr},
+      {"a new offer came", 1, 300, {"pnl_Taodou", "Pnl13"}, "00:05:00", "00:04:59"},
+      {"the offer was prolonged", 1, 600, {"pnl_Taodou", "Pnl13"}, "00:10:00", "00:09:59"},
+      {"no offer at all", 0, 0, {"Pnl13"}, nullptr, nullptr},
+  };
+  for (const Away& away : cases) {
+    SCOPED_TRACE(away.what);
+    director()->replaceScene(cocos2d::CCScene::create());
+    step();
+    ASSERT_EQ(lobby(), nullptr);
+    care->setTaoDouStatus(away.status);
+    care->setEndTimeStamp(LMServersTime::getInstance()->calcCurServersTime() + away.endIn);
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_UPDATE_TAODOU_ENTRANCE, nullptr);
+    ASSERT_EQ(enterLobby(), first) << "the cached lobby comes back";
+    EXPECT_EQ(leftNames(), away.left);
+    if (!away.label) continue;
+    EXPECT_EQ(labelText(control("pnl_Taodou", CRecipientOperating::kLeftCountDown)), away.label);
+    clock.advance(1000);
+    step(61);
+    EXPECT_EQ(labelText(control("pnl_Taodou", CRecipientOperating::kLeftCountDown)), away.labelASecondLater);
+  }
+  EXPECT_TRUE(locals.take().empty()) << "the panel that heard of the ended offer asks for its reward, not this one";
+}
+
 // The lobby's main page leaving takes the row out and closes the open column.
 TEST_F(OperatingIconsTest, TheMainPageLeavingClosesTheColumn) {
   writeTable(OperatingTableText(1, 1, {MakeOperatingIcon(kMission, "renwu", 1), MakeOperatingIcon(kMail, "youjian", 2)},
