@@ -311,6 +311,8 @@ struct OperatingIcon {
   std::string end = "2030.12.31";
   std::string aux;
   int defaultShow = 1;
+  // Base name of the idle animation ("image/CCB/main_ccb/<ccb>_ButtonNormal.ccbi"); none when empty.
+  std::string ccb;
 };
 
 // An icon running that command with a picture the client ships ("image/UI/main/yunying/<res>").
@@ -323,8 +325,8 @@ inline OperatingIcon MakeOperatingIcon(const char* url, const char* res, int ico
 }
 
 inline std::string OperatingSectionText(const std::string& name, const OperatingIcon& icon) {
-  return "[" + name + "]\nIconUrl=" + icon.url + "\nIconRes=" + icon.res +
-         "\nIconCCB=\nIconShow=" + std::to_string(icon.iconShow) + "\nDefaultShow=" + std::to_string(icon.defaultShow) +
+  return "[" + name + "]\nIconUrl=" + icon.url + "\nIconRes=" + icon.res + "\nIconCCB=" + icon.ccb +
+         "\nIconShow=" + std::to_string(icon.iconShow) + "\nDefaultShow=" + std::to_string(icon.defaultShow) +
          "\nDay=" + icon.day + "\nStartDate=" + icon.start + "\nEndDate=" + icon.end + "\nTime=" + icon.time +
          "\nAuxilliaryFunction=" + icon.aux + "\n";
 }

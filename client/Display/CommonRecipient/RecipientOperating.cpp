@@ -358,7 +358,8 @@ void CRecipientOperating::onTouchYunyingIcon(cocos2d::CCObject* pSender, cocos2d
   if (!sender) return;
   auto* custom = dynamic_cast<cocos2d::ui::CustomButton*>(sender);
   cocos2d::CCNode* dotNode = custom ? custom->getRedDotNode() : nullptr;
-  const bool dot = dotNode && dotNode->isVisible();
+  // The switch, not the node: an icon whose idle animation draws the dot hides the node.
+  const bool dot = dotNode && custom->isRedDotVisible();
   bool number = false;
   if (dot) {
     auto* badge = dynamic_cast<Widget*>(dotNode->getChildByTag(kBadgeTag));
@@ -586,7 +587,10 @@ void CRecipientOperating::refreshMoreBtnRedDot() {
       if (!child) continue;
       const std::string name = child->getName() + (m_bPlaying ? kRedDotPlaying : kRedDotMain);
       Widget* dot = child->getOffspringByName(name.c_str());
-      if (dot && dot->isVisible()) any = true;
+      // The icon's own dot counts by its switch: while the icon's idle animation runs, the
+      // animation draws the dot and the button holds the node hidden.
+      const bool lit = dot && (dot == child->getRedDotNode() ? child->isRedDotVisible() : dot->isVisible());
+      if (lit) any = true;
     }
   }
   OperatingShow(OperatingFind(m_pBtnMineDown, kMoreRedDot), any, kMoreRedDot);

@@ -73,6 +73,9 @@ public:
   void setRedDotNode(CCNode* node);
   void setRedDotVisible(bool visible);
   CCNode* getRedDotNode() const { return m_pRedDot; }
+  // The red-dot switch: on also while an idle animation that draws its own dot holds the node
+  // hidden.
+  bool isRedDotVisible() const { return m_bRedDotShown; }
   int getState() const { return m_nState; }
 
   void onTextureDownloaded(const std::string& savePath) override;

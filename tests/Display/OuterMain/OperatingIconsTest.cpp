@@ -366,6 +366,35 @@ TEST_F(OperatingIconsTest, TheMoreButtonsDotFollowsTheColumnThroughRebuilds) {
   }
 }
 
+// An icon with an idle animation draws its dot in the animation, and the button holds its own
+// dot node hidden while it runs: the dot is on all the same, for the "more" button it lights and
+// for the click's statistic.
+TEST_F(OperatingIconsTest, AnIconWhoseAnimationDrawsItsDotStillCountsAsDotted) {
+  TRemindWareItem* bag = remind(std::string(kBag) + "_RedDot_ForYunying", 1);
+  bag->bOperateShow = true;
+  OperatingIcon animated = MakeOperatingIcon(kBag, "beibao", 2);
+  animated.ccb = "jingdian";
+  writeTable(OperatingTableText(1, 1, {MakeOperatingIcon(kMail, "youjian", 1), animated}, "1,2"));
+  openLobby();
+  auto* button = dynamic_cast<cocos2d::ui::CustomButton*>(column()->getChildByName(kBag));
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->getNormalCCBNode(), nullptr) << "the idle animation loads";
+  EXPECT_TRUE(button->getNormalCCBEnable()) << "the reminder started it";
+  EXPECT_TRUE(button->isRedDotVisible());
+  EXPECT_FALSE(button->getRedDotNode()->isVisible()) << "the animation shows the dot";
+  EXPECT_TRUE(shown(CRecipientOperating::kMoreRedDot));
+
+  clickOn(control(CRecipientOperating::kMoreDown));
+  settle(30);
+  log.clear();
+  clickOn(button);
+  EXPECT_EQ(goes().front(), "statistic 11500 11501 [2] [1] [0] [0]");
+
+  redDot(std::string(kBag) + "_RedDot_ForYunying", false, 0);
+  EXPECT_FALSE(button->getNormalCCBEnable());
+  EXPECT_FALSE(shown(CRecipientOperating::kMoreRedDot));
+}
+
 // Other panels and the operations SDK switch icons: a request applies to the first icon with
 // its command and is used up; one for a command no icon carries waits for the next table.
 TEST_F(OperatingIconsTest, ShowAndHideRequestsSwitchTheFirstIconWithTheirCommand) {
