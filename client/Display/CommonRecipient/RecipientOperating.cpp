@@ -224,6 +224,9 @@ void CRecipientOperating::CreateLayout() {
       m_ImgIconsVertBG->setSize(CCSize(71.f, columnHeight + 40.f));
     }
   } else {
+    // Nothing left to drop: an open column closes with the button (left open, the next touch
+    // would close it again and bring back a "more" button with nothing behind it).
+    m_bVertExpanded = false;
     OperatingShow(m_pBtnMineDown, false, kMoreDown);
     OperatingShow(m_pBtnMineUp, false, kMoreUp);
     OperatingShow(m_ImgIconsVertBG, false, kColumnBg);

@@ -395,6 +395,41 @@ TEST_F(OperatingIconsTest, AnIconWhoseAnimationDrawsItsDotStillCountsAsDotted) {
   EXPECT_FALSE(shown(CRecipientOperating::kMoreRedDot));
 }
 
+// A rebuild that leaves no icon for the column closes it: the next touch, or the main page
+// leaving, brings back no "more" button, and when the column fills again it waits closed.
+TEST_F(OperatingIconsTest, AColumnLeftWithoutIconsClosesAndTheMoreButtonStaysAway) {
+  writeTable(OperatingTableText(1, 1, {MakeOperatingIcon(kMail, "youjian", 1), MakeOperatingIcon(kMission, "renwu", 2)},
+                                "1,2"));
+  openLobby();
+  clickOn(control(CRecipientOperating::kMoreDown));
+  settle(30);
+  ASSERT_TRUE(operating()->isVertExpanded());
+
+  LMFramework::LMEventParamBase request;
+  request.nParam1 = 0;
+  request.strParam1 = kMission;
+  lobby()->sendLocalEvent(LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON, &request);
+  ASSERT_EQ(ChildWidgetNames(column()), std::vector<std::string>{});
+  EXPECT_FALSE(operating()->isVertExpanded());
+  EXPECT_FALSE(shown(CRecipientOperating::kMoreDown));
+  EXPECT_FALSE(shown(CRecipientOperating::kMoreUp));
+
+  log.clear();
+  clickOn(icon(kMail));
+  EXPECT_EQ(goes().back(), "go llcustom@mail_ui 1");
+  EXPECT_FALSE(shown(CRecipientOperating::kMoreDown)) << "no \"more\" button without a column";
+  LMFramework::LMEventParamBase away;
+  away.bParam1 = false;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, &away);
+  EXPECT_FALSE(shown(CRecipientOperating::kMoreDown));
+
+  request.nParam1 = 1;
+  lobby()->sendLocalEvent(LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON, &request);
+  EXPECT_EQ(ChildWidgetNames(column()), std::vector<std::string>{kMission});
+  EXPECT_TRUE(shown(CRecipientOperating::kMoreDown));
+  EXPECT_FALSE(shown(CRecipientOperating::kColumn)) << "the column comes back closed";
+}
+
 // Other panels and the operations SDK switch icons: a request applies to the first icon with
 // its command and is used up; one for a command no icon carries waits for the next table.
 TEST_F(OperatingIconsTest, ShowAndHideRequestsSwitchTheFirstIconWithTheirCommand) {
