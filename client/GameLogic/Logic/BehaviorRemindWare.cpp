@@ -3,6 +3,8 @@
 #include "GameLogic/Logic/BehaviorRemindWare.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <limits>
 #include <set>
 #include <vector>
@@ -28,6 +30,8 @@ namespace {
 
 constexpr const char* kRemindTag = "GAME";
 constexpr const char* kOperationsSuffix = "_RedDot_ForYunying";
+// The red dots a button carries, in the lobby and at the table.
+constexpr const char* kButtonDotSuffixes[] = {"_RedDot_ForYunying", "_RedDot_ForYunyingPlaying"};
 constexpr const char* kOperationsDots[] = {"llcustom@activity_ui_RedDot_ForYunying",
                                            "llcustom@activity_ui_RedDot_ForYunyingPlaying"};
 // Entries are indexed by 16-bit numbers from 1: the table may not name more.
@@ -85,6 +89,7 @@ void CBehaviorRemindWare::onExit() { LMFramework::CBehavior::onExit(); }
 
 void CBehaviorRemindWare::registerEvents() {
   subscribeEvent(LM_EV_LOCAL_UI_CASSIA_CONTROL, this, &CBehaviorRemindWare::onCassiaControl);
+  subscribeEvent(LM_EV_UIE_BUTTON_CLICKED, this, &CBehaviorRemindWare::onButtonClicked);
 }
 
 bool CBehaviorRemindWare::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
@@ -232,6 +237,37 @@ int CBehaviorRemindWare::onCassiaControl(int nEventID, LMFramework::LMEventParam
   if (item == nullptr) return 0;
   item->bOperateShow = param->bParam2;
   reminders->indexOf(item);
+  return 0;
+}
+
+int CBehaviorRemindWare::onButtonClicked(int nEventID, LMFramework::LMEventParam* pParam) {
+  (void)nEventID;
+  const auto* param = dynamic_cast<const LMFramework::LMEventParamBase*>(pParam);
+  CRemindWareData* reminders = Reminders();
+  if (param == nullptr || reminders == nullptr || param->strParam1.empty()) return 0;
+  bool seen = false;
+  for (const char* suffix : kButtonDotSuffixes) {
+    const std::string name = param->strParam1 + suffix;
+    if (reminders->countByKey(name) == 0) continue;
+    const int16_t index = reminders->indexByName(name);
+    TRemindWareItem* item = reminders->itemByIndex(index);
+    // Only a one-time reminder the player was shown and had not seen in this version.
+    if (item == nullptr || !item->bOnce || !item->bScheduleShow || item->nVersion <= item->nSeenVersion) continue;
+    const std::string path = LocalDataFilePath(LocalPlayerUin());
+    ConfigManager* configs = ConfigManager::GetInstance();
+    if (!path.empty() && configs != nullptr) {
+      std::error_code error;
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+      if (LMConfigDataBase* file = configs->GetConfigData(path, CONFIG_FILE_INI, false)) {
+        file->setOption(true);
+        file->setIntValue(kSection, RemindWareKey("Ver", index), item->nVersion, true);
+      }
+    }
+    item->nSeenVersion = item->nVersion;
+    if (evaluateRemindItem(*item)) reminders->indexOf(item);
+    seen = true;
+  }
+  if (seen) announce();
   return 0;
 }
 

@@ -39,7 +39,7 @@ public:
   void update(double dt) override;
   // Type 4, id 0 lights the operations dots and is handled; everything else is left to others.
   bool onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) override;
-  // Subscribes the operations bridge's red-dot switch (100666).
+  // Subscribes the operations bridge's red-dot switch (100666) and the pressed buttons (100244).
   void registerEvents() override;
 
   // Rebuilds the entries from the table in place (names keep their indexes and marks).
@@ -48,6 +48,9 @@ public:
   void loadLocalData() override;
 
   int onCassiaControl(int nEventID, LMFramework::LMEventParam* pParam);
+  // A button the player pressed (100244, its name in strParam1): the one-time reminders of its
+  // red dot count as seen, their version goes into the player's file and they go out.
+  int onButtonClicked(int nEventID, LMFramework::LMEventParam* pParam);
   void lightOperationsDots();
 
   // Computes whether the entry lights by itself now; true when that changed.

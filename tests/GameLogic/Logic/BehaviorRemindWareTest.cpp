@@ -249,6 +249,64 @@ TEST_F(RemindWareTest, SeenVersionsComeFromThePlayersFileInTheWritableFolder) {
   EXPECT_EQ(Item("news")->nSeenVersion, 7);
 }
 
+// Pressing the button a one-time reminder marks counts as seeing it: its version goes into the
+// player's file, the dot goes out, and it stays out through the next program start; reminders
+// that are not one-time, not lit, or of other buttons stay as they are.
+TEST_F(RemindWareTest, PressingTheButtonOfAOneTimeReminderRecordsItAsSeen) {
+  writeTable(
+      "Name_01=llcustom@mission_ui_RedDot_ForYunying\nShow_01=1\nOnce_01=1\nVer_01=3\n"
+      "Time_01=2018_5_1_10:30-2018_5_31_23:59\n"
+      "Name_02=llcustom@mail_ui_RedDot_ForYunying\nShow_02=1\nTime_02=2018_5_1_10:30-2018_5_31_23:59\n"
+      "Name_03=llcustom@bag_ui_RedDot_ForYunyingPlaying\nShow_03=1\nOnce_03=1\nVer_03=5\n"
+      "Time_03=2018_5_1_10:30-2018_5_31_23:59\n"
+      "Name_04=llcustom@shop_ui_RedDot_ForYunying\nShow_04=1\nOnce_04=1\nVer_04=2\n"
+      "Time_04=2019_5_1_10:30-2019_5_31_23:59\n");
+  at(2018, 5, 10, 12, 0);
+  writeSeen("Ver_01=2\n");
+  reload();
+  ASSERT_TRUE(Item("llcustom@mission_ui_RedDot_ForYunying")->bScheduleShow);
+  ASSERT_TRUE(Item("llcustom@bag_ui_RedDot_ForYunyingPlaying")->bScheduleShow);
+  const std::string file = "bin/SaveData/LocalData" + std::to_string(kPlayerUin) + ".ini";
+
+  const struct {
+    const char* button;
+    const char* seenItem;  // the reminder recorded, or none
+    const char* key;
+    const char* value;
+  } kPresses[] = {
+      {"llcustom@mail_ui", nullptr, nullptr, nullptr},  // not one-time
+      {"llcustom@shop_ui", nullptr, nullptr, nullptr},  // not lit: its window is next year
+      {"llcustom@rank_ui", nullptr, nullptr, nullptr},  // no reminder
+      {"llcustom@mission_ui", "llcustom@mission_ui_RedDot_ForYunying", "Ver_01=", "3"},
+      {"llcustom@bag_ui", "llcustom@bag_ui_RedDot_ForYunyingPlaying", "Ver_03=", "5"},
+      {"llcustom@mission_ui", nullptr, nullptr, nullptr},  // seen already
+  };
+  for (const auto& press : kPresses) {
+    SCOPED_TRACE(press.button);
+    Reminders()->m_vecChangedItems.clear();
+    const int heard = tap.heard;
+    LMFramework::LMEventParamBase param;
+    param.strParam1 = press.button;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_BUTTON_CLICKED, &param);
+    if (!press.seenItem) {
+      EXPECT_EQ(tap.heard, heard);
+      EXPECT_TRUE(Reminders()->m_vecChangedItems.empty());
+      continue;
+    }
+    EXPECT_EQ(tap.heard, heard + 1);
+    EXPECT_EQ(RemindWareNames(Reminders()->m_vecChangedItems), std::vector<std::string>{press.seenItem});
+    EXPECT_FALSE(Item(press.seenItem)->hasRemind());
+    EXPECT_NE(dir.read(file).find(std::string(press.key) + press.value), std::string::npos) << dir.read(file);
+  }
+  EXPECT_TRUE(Item("llcustom@mail_ui_RedDot_ForYunying")->bScheduleShow);
+
+  // The next start reads what was recorded.
+  reload();
+  EXPECT_FALSE(Item("llcustom@mission_ui_RedDot_ForYunying")->bScheduleShow);
+  EXPECT_FALSE(Item("llcustom@bag_ui_RedDot_ForYunyingPlaying")->bScheduleShow);
+  EXPECT_TRUE(Item("llcustom@mail_ui_RedDot_ForYunying")->bScheduleShow);
+}
+
 TEST_F(RemindWareTest, TheMinuteCheckAnnouncesWindowsThatOpenedOrClosed) {
   writeTable("Name_01=sale\nShow_01=1\nTime_01=2018_5_1_10:30-2018_5_31_23:59\n");
   at(2018, 5, 1, 10, 29);
