@@ -193,8 +193,13 @@ void CRecipientOperating::CreateLayout() {
   m_IconsContainer->removeAllChildren();
   if (m_IconsVertContainer) m_IconsVertContainer->removeAllChildren();
 
+  // The membership rules decide whether their icons show: they run before the icons are
+  // counted, so that the row's places and the column are made for the icons that are placed (an
+  // icon they show or hide after the count would stand in no slot, or leave one empty).
   int count = 0;
-  for (const OperatingIconItem& item : vec_PositionInfo) {
+  for (OperatingIconItem& item : vec_PositionInfo) {
+    applySaffronIcon(item);
+    applyCobaltIcon(item);
     if (isShownHere(item)) ++count;
   }
   const bool overflow = m_nHorizonCount < count;
@@ -237,8 +242,6 @@ void CRecipientOperating::CreateLayout() {
   int i = 0;
   for (size_t j = 0; j < vec_PositionInfo.size(); ++j) {
     OperatingIconItem& item = vec_PositionInfo[j];
-    applySaffronIcon(item);
-    applyCobaltIcon(item);
     if (!isShownHere(item)) continue;
     item.recommendTag = 0;
     if (item.AuxilliaryFunction.compare(0, 13, "RecommendGame") == 0) applyRecommendGame(item);

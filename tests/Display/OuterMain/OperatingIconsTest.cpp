@@ -224,6 +224,57 @@ TEST_F(OperatingIconsTest, TheRowsPlacesFollowTheCountAndTheCapacity) {
   EXPECT_TRUE(shown(CRecipientOperating::kMoreDown));
 }
 
+// The yellow-membership icon shows only for a launch from the social platform: the row is laid
+// out for the icons that stand in it, whether the rule hides the icon or shows one that the
+// table hides by default.
+TEST_F(OperatingIconsTest, TheMembershipRuleDecidesBeforeTheRowIsLaidOut) {
+  constexpr char kSaffron[] = "llcustom@urlin~/cp/a20161125vip/~576*512";
+  struct Case {
+    const char* what;
+    int platform;
+    int saffronDefault;
+    std::vector<std::string> row;
+    std::vector<float> x;
+    bool more;
+  };
+  const Case cases[] = {
+      {"from the platform, the icon comes",
+       NovaGameService::kDefaultSocialChannel,
+       0,
+       {kMission, kSaffron},
+       {540, 468},
+       false},
+      {"elsewhere, the icon goes",
+       NovaGameService::kDefaultLobbyChannel,
+       1,
+       {kMission, kMail, kBag},
+       {540, 468, 396},
+       false},
+  };
+  int version = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    facade.setPlatformId(c.platform);
+    OperatingIcon saffron = MakeOperatingIcon(kSaffron, "huiyuan", 2);
+    saffron.defaultShow = c.saffronDefault;
+    std::vector<OperatingIcon> icons = {MakeOperatingIcon(kMission, "renwu", 1), saffron};
+    if (c.row.size() == 3) {
+      icons.push_back(MakeOperatingIcon(kMail, "youjian", 3));
+      icons.push_back(MakeOperatingIcon(kBag, "beibao", 4));
+    }
+    writeTable(OperatingTableText(version++, 3, icons, "1,2,3,4"));
+    if (version == 2)
+      openLobby();
+    else
+      tableDownloaded();
+    EXPECT_EQ(ChildWidgetNames(row()), c.row);
+    for (size_t i = 0; i < c.row.size() && i < c.x.size(); ++i)
+      EXPECT_EQ(icon(c.row[i].c_str())->getPosition().x, c.x[i]) << c.row[i];
+    EXPECT_TRUE(ChildWidgetNames(column()).empty());
+    EXPECT_EQ(shown(CRecipientOperating::kMoreDown), c.more);
+  }
+}
+
 // The schedule of a section at a set moment (the clock in UTC; 2026-01-04 is a Sunday).
 TEST_F(OperatingIconsTest, ASectionShowsOnlyInsideItsDaysDatesAndHours) {
   struct Case {
