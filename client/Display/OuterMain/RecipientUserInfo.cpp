@@ -307,8 +307,8 @@ void CRecipientUserInfo::refreshPersonalInfo(int nPart) {
         fallback->setText(LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(kDefaultTierString));
     } else {
       if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(icon))
-        image->loadTexture(StripRanked()->getFightDisplayString0(tier).c_str());
-      if (name) name->setText(StripRanked()->getFightDuanName(tier, star));
+        image->loadTexture(StripRanked()->getDuanGroupIcon(tier).c_str());
+      if (name) name->setText(StripRanked()->getFighterDuanName(tier, star));
     }
   }
   const int32_t frame = self ? self->GetHeadFrameItemID() : 0;

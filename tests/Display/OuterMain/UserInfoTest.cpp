@@ -7,6 +7,7 @@
 #include "Display/OuterMain/RecipientUserInfo.h"
 #include "Source/ResManager/SpriteCCB.h"
 #include "engine/core/base/CCArray.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "support/LobbyScreen.h"
 
@@ -187,12 +188,28 @@ TEST_F(UserInfoTest, TheRankTierOrTheDefaultText) {
   EXPECT_EQ(text("Lab_Default"), "Unranked");
   EXPECT_FALSE(control("Pnl_Segment", "Img_SegmentIcon")->isVisible());
   EXPECT_FALSE(control("Pnl_Segment", "Lab_Segment")->isVisible());
+  // Tier 21 belongs to group 2: the badge is the group's icon picture, not its name.
+  FightDisplayEntry group;
+  group.strText[0] = "Silver";
+  group.strText[1] = "image/Icon/Competitive/Tier_2.png";
+  ranked()->setFightDisplay(2, group);
+  FightDuanEntry entry;
+  entry.iFightDuanID = 21;
+  entry.iFightStar = 2;
+  entry.strName = "Silver II";
+  ranked()->m_vecFightDuan.push_back(entry);
   selfPlayer()->m_iFightDuanID = 21;
   selfPlayer()->m_iFightDuanExtra = 2;
   send(LM_EV_UI_PLAYER_INFO_RSP);
   EXPECT_FALSE(control("Pnl_Segment", "Lab_Default")->isVisible());
   EXPECT_TRUE(control("Pnl_Segment", "Img_SegmentIcon")->isVisible());
   EXPECT_TRUE(control("Pnl_Segment", "Lab_Segment")->isVisible());
+  auto* icon = dynamic_cast<cocos2d::ui::ImageView*>(control("Pnl_Segment", "Img_SegmentIcon"));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->getTextureFile(), "image/Icon/Competitive/Tier_2.png");
+  EXPECT_EQ(text("Lab_Segment"), "Silver II");
+  ranked()->m_vecFightDuan.pop_back();
+  ranked()->setFightDisplay(2, FightDisplayEntry());
 }
 
 TEST_F(UserInfoTest, TheDiamondButtonFollowsTheAccountsLastDigit) {
