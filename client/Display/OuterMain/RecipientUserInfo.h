@@ -29,7 +29,8 @@ public:
   static constexpr int kPlayerInfoRequestKind = 4;
   static constexpr int kCommonInfoTable = 633;
   static constexpr int kTopCurrencyTable = 10041;
-  static constexpr int kPowerChangedBit = 1 << 4;
+  // The flag the power answer raises the change with (the power query's own flag, 4).
+  static constexpr int kPowerChangedBit = 4;
   static constexpr const char* kTillboxCommand = "llcustom@open_tillbox";
 
   // The four currencies in the strip's order of refresh.

@@ -5,6 +5,7 @@
 
 #include "Display/Logic/MembershipPages.h"
 #include "Display/OuterMain/RecipientUserInfo.h"
+#include "GameLogic/Logic/BehaviorPlayerInfo.h"
 #include "Source/ResManager/SpriteCCB.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/ui/ImageView.h"
@@ -15,6 +16,9 @@ namespace lobbyscreen {
 namespace {
 
 using NDisplay::CRecipientUserInfo;
+
+// The flag the player-information unit raises the change with when the power answer arrives.
+constexpr int kPowerChanged = static_cast<int>(NLogic::CBehaviorPlayerInfo::kBitPower);
 
 class UserInfoTest : public LobbyScreenFixture {
 protected:
@@ -117,14 +121,20 @@ TEST_F(UserInfoTest, TheStaminaCountDownRunsToTheNextPointAndStopsAtTheMaximum) 
   EXPECT_FALSE(clockShown()) << "at the maximum";
   ranked()->m_nPower = 3;
   ranked()->m_nPowerTimer = 125;
-  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1 << 4);
+  // A change of the beans or of the player's information leaves the count-down alone; the
+  // power answer starts it.
+  for (int64_t other : {NLogic::CBehaviorPlayerInfo::kBitBean, NLogic::CBehaviorPlayerInfo::kBitPlayInfo}) {
+    send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, static_cast<int>(other));
+    EXPECT_FALSE(clockShown()) << other;
+  }
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, kPowerChanged);
   EXPECT_TRUE(clockShown());
   EXPECT_EQ(clock(), "02:05");
   seconds(1.f);
   EXPECT_EQ(clock(), "02:04");
   // The server's change: two seconds left.
   ranked()->m_nPowerTimer = 1;
-  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1 << 4);
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, kPowerChanged);
   EXPECT_EQ(clock(), "00:01");
   seconds(1.f);
   EXPECT_EQ(clock(), "00:00");
@@ -135,10 +145,10 @@ TEST_F(UserInfoTest, TheStaminaCountDownRunsToTheNextPointAndStopsAtTheMaximum) 
   EXPECT_TRUE(clockShown());
   // The last point: the count-down ends at the maximum.
   ranked()->m_nPowerTimer = 0;
-  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1 << 4);
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, kPowerChanged);
   EXPECT_FALSE(clockShown()) << "0 left at the start: nothing scheduled";
   ranked()->m_nPowerTimer = 1;
-  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, 1 << 4);
+  send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, kPowerChanged);
   seconds(2.f);
   EXPECT_EQ(ranked()->m_nPower, 5);
   EXPECT_EQ(ranked()->m_nPowerTimer, -1);
