@@ -191,6 +191,8 @@ void CRecipientChallengeFinal::onTouchExchange(cocos2d::CCObject*, cocos2d::ui::
   if (nType == cocos2d::ui::TOUCH_EVENT_ENDED) tablewidgets::SendLocal(LM_EV_UTE_SHOW_SHOP_EXCHANGE);
 }
 
-void CRecipientChallengeFinal::onLeaveConfirm(int, cocos2d::ui::LMDialogBase*) { matchtable::LeaveToLobby(false); }
+// The player gives up the next match for the lobby: the room is left as on every other way out,
+// or the server would keep them seated at the match table.
+void CRecipientChallengeFinal::onLeaveConfirm(int, cocos2d::ui::LMDialogBase*) { matchtable::LeaveToLobby(true); }
 
 }  // namespace NDisplay

@@ -186,8 +186,8 @@ TEST_F(RecipientChallengeFinalTest, RewardCountBeyondThePanelsShowsNone) {
 }
 
 // Next with a next match: the bean check passes → enrolment, the close announced, the board
-// hidden; check 4 → the round shop; check 1 → the dialog whose OK goes to the lobby. Without a
-// next match the button leads to the lobby.
+// hidden; check 4 → the round shop; check 1 → the dialog whose OK leaves the room for the lobby.
+// Without a next match the button leads to the lobby.
 TEST_F(RecipientChallengeFinalTest, NextLeadsToTheNextMatchOrTheLobby) {
   atMatchTable(2);
   round()->m_bResultClosed = true;
@@ -222,7 +222,7 @@ TEST_F(RecipientChallengeFinalTest, NextLeadsToTheNextMatchOrTheLobby) {
   EXPECT_EQ(dialogText(), "you have 5000 beans");
   pressDialogButton("Btn_queding_tips");
   EXPECT_TRUE(atLobby());
-  EXPECT_TRUE(requests().empty()) << "the dialog's way out sends no leave request";
+  EXPECT_EQ(requests(), (Log{"100006"})) << "the dialog's way out leaves the room like every other";
   for (LMOneSceneData& s : scenes) s.n64BeanStartUp = -1;
 
   for (const char* button : {"Btn_GotoNext", "But_tuifang_playing"}) {
