@@ -117,7 +117,10 @@ void CRecipientBeneathBarCompetitive::showAnnouncement() {
 
 void CRecipientBeneathBarCompetitive::showChangePossible() {
   showBubble(1, kStrCanChange);
-  tablewidgets::BindChild(this, currentChild("Panel_jineng"), "CBtn_change_wild",
+  Widget* skill = currentChild("Panel_jineng");
+  // Each offer takes one request: the button is touchable again for a new offer.
+  if (Widget* button = skill ? FindNamedWidget(skill, "CBtn_change_wild") : nullptr) button->setTouchEnabled(true);
+  tablewidgets::BindChild(this, skill, "CBtn_change_wild",
                           toucheventselector(CRecipientBeneathBarCompetitive::onTouchChangeWild));
 }
 
@@ -186,8 +189,12 @@ void CRecipientBeneathBarCompetitive::onOrder(int, LMFramework::LMEventParam*) {
     showNoChange();
 }
 
-void CRecipientBeneathBarCompetitive::onTouchChangeWild(cocos2d::CCObject*, cocos2d::ui::TouchEventType nType) {
-  if (nType == cocos2d::ui::TOUCH_EVENT_ENDED) tablewidgets::SendLocal(LM_EV_UTE_REQ_CHANGE_WILD);
+void CRecipientBeneathBarCompetitive::onTouchChangeWild(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType nType) {
+  if (nType != cocos2d::ui::TOUCH_EVENT_ENDED) return;
+  // The server changes the wild rank once: a second click while its answer is on the way would
+  // only bring a refusal after the change.
+  if (auto* button = dynamic_cast<Widget*>(pSender)) button->setTouchEnabled(false);
+  tablewidgets::SendLocal(LM_EV_UTE_REQ_CHANGE_WILD);
 }
 
 void CRecipientBeneathBarCompetitive::onChangeWildRsp(int, LMFramework::LMEventParam* pParam) {

@@ -110,6 +110,9 @@ TEST_F(RecipientBeneathBarCompetitiveTest, TheSkillIsAnnouncedAndOfferedAtTheOwn
       steps(0.5f);  // no double click with the last case's
       clickOn(skill("CBtn_change_wild"));
       EXPECT_EQ(locals.take(), (Log{"100333"})) << "one request per click";
+      steps(0.5f);
+      clickOn(skill("CBtn_change_wild"));
+      EXPECT_TRUE(locals.take().empty()) << "one request per offer: the answer is on the way";
     } else {
       EXPECT_TRUE(skill("Img_Bubble_01")->isVisible());
       EXPECT_EQ(bubbleText(1), "no change possible");
