@@ -35,9 +35,13 @@ void Refill(LMCardPanel* panel, const CardSet* hand) {
 
 }  // namespace
 
+CRecipientBeneathBar* CRecipientBeneath::beneathBar() const {
+  return m_pProvider ? dynamic_cast<CRecipientBeneathBar*>(m_pProvider->getRecipientByName("CRecipientBeneathBar"))
+                     : nullptr;
+}
+
 void CRecipientBeneath::resumeGameMessages() {
-  auto* bar = m_pProvider ? dynamic_cast<CRecipientBeneathBar*>(m_pProvider->getRecipientByName("CRecipientBeneathBar"))
-                          : nullptr;
+  CRecipientBeneathBar* bar = beneathBar();
   // Only the bar holds the table's messages for the bottom cards: without it nothing is held.
   if (bar)
     bar->releaseBottomHold();
@@ -62,10 +66,15 @@ void CRecipientBeneath::onAnimationFinish(cocos2d::CCObject*, cocos2d::CCObject*
     resumeGameMessages();
     return;
   }
-  if (std::strcmp(text, kShowBottomCard) == 0)
+  if (std::strcmp(text, kShowBottomCard) == 0) {
+    // The X-ray skill turns its cards over with the same show: only the landlord's taking the
+    // bottom cards, which holds the table, goes on into the hand.
+    CRecipientBeneathBar* bar = beneathBar();
+    if (bar && !bar->isHoldingBottom()) return;
     InsertBottomCardIntoHand();
-  else if (std::strcmp(text, kInsertBottomCard) == 0)
+  } else if (std::strcmp(text, kInsertBottomCard) == 0) {
     onBottomInsertFinish();
+  }
 }
 
 void CRecipientBeneath::InsertBottomCardIntoHand() {

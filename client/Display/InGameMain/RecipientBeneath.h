@@ -14,6 +14,8 @@ class LMCardPanel;
 
 namespace NDisplay {
 
+class CRecipientBeneathBar;
+
 class CRecipientBeneath : public CRecipient {
 public:
   CRecipientBeneath() = default;
@@ -27,6 +29,8 @@ public:
   void onBottomInsertFinish();
 
 private:
+  // The scene's beneath bar, which turns the bottom cards over; null at a table without it.
+  CRecipientBeneathBar* beneathBar() const;
   // Through the beneath bar, which holds the table messages for the sequence (once).
   void resumeGameMessages();
 

@@ -340,4 +340,34 @@ TEST_F(RecipientBeneathTest, TheXRaySkillShowsUpToThreeBottomCardsBeforePlay) {
   }
 }
 
+// The X-ray's cards turn over like the bottom cards, but only the landlord's taking them goes on
+// into the hand: a reconnection while doubling, the own seat landlord with a multiplier of 2,
+// neither raises the hand's cards again nor plays the multiplier once more.
+TEST_F(RecipientBeneathTest, TheXRaysShowPutsNothingIntoTheLandlordsHand) {
+  ASSERT_NE(sitDown(bottomcards::kRankedWild), nullptr);
+  handPanel()->clear();
+  injectDeal();
+  injectBottom(0, kBottom, 2, "two kings below");
+  steps(3.5f);
+  ASSERT_FALSE(held());
+  ASSERT_EQ(handPanel()->getCardChildrenCount(), 20);
+  giveSkill(0, 50130001);
+  CompetitiveSkillMsg record;
+  record.iSkillID = 50130001;
+  record.iValueCount = 3;
+  for (int i = 0; i < 3; ++i) record.aiValue[i] = kBottom[static_cast<size_t>(i)];
+  store()->getCompetitiveData()->setSkill(0, record);
+  round()->m_nCurSOSection = 5;
+  locals.take();
+  sendLocal(100413);
+  EXPECT_EQ(sideCards(barPanel(1, 0)), 3) << "the X-ray's cards are shown";
+  steps(0.35f);
+  EXPECT_EQ(inserted(handPanel()), 0) << "no card of the hand raised as newly inserted";
+  steps(3.0f);
+  EXPECT_TRUE(locals.take().empty()) << "no insertion's end, no multiplier, nothing released";
+  EXPECT_FALSE(held());
+  store()->getCompetitiveData()->resetSeatSkills();
+  seat(0)->m_iAvatarSkillNum = 0;
+}
+
 }  // namespace
