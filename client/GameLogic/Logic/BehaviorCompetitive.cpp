@@ -160,6 +160,7 @@ void onFightDuanChanged() {
 void CBehaviorCompetitive::clearFlags() {
   m_bReadyToEnter = false;
   m_bEnrollAnswered = false;
+  m_bEnrollRefused = false;
 }
 
 void CBehaviorCompetitive::registerEvents() {
@@ -219,6 +220,7 @@ int CBehaviorCompetitive::onReqFetchFightDetail() {
 
 void CBehaviorCompetitive::onReqEnrollFight(uint32_t unSceneId, int nEnrollType) {
   m_bEnrollAnswered = false;
+  m_bEnrollRefused = false;
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   if (facade == nullptr) return;
   FightSvr::CReqEnrollFight req;
@@ -263,11 +265,24 @@ void CBehaviorCompetitive::reqRelive(int32_t nReliveTimes, uint32_t unFirstReliv
   facade->SendCgiRequest(kReliveCgiId, facade->getCgiBaseUrl() + kRelivePath, text, kCgiRequestType, kCgiTimeoutSec, 0);
 }
 
-void CBehaviorCompetitive::setReadyToEnter() {
+bool CBehaviorCompetitive::setReadyToEnter() {
+  if (m_bEnrollRefused) {
+    // The enrolment has already failed: there is no room to wait for.
+    clearFlags();
+    return false;
+  }
   m_bReadyToEnter = true;
-  if (!m_bEnrollAnswered) return;
+  if (!m_bEnrollAnswered) return true;
   m_bEnrollAnswered = false;
   enterFightRoom();
+  return true;
+}
+
+void CBehaviorCompetitive::refuseEnrolment() {
+  // A failed enrolment ends the attempt: the lobby's readiness, given or still to come, enters
+  // nothing (the enrolled scene is an earlier enrolment's, or none).
+  m_bEnrollRefused = true;
+  m_bReadyToEnter = false;
 }
 
 void CBehaviorCompetitive::enterFightRoom() {
@@ -329,6 +344,7 @@ void CBehaviorCompetitive::OnResponseEnrollFight(int nResult, const NOVA::CUnkno
   LMFramework::LMEventParamBase param;
   const auto rsp = nResult == 0 ? DecodeFightReply<FightSvr::CRspEnrollFight>(pMsg) : nullptr;
   if (rsp == nullptr) {
+    refuseEnrolment();
     param.nResult = nResult;
     RankedDispatch(LM_EV_LGE_RSP_UI_ENROLL_FIGHT, &param);
     return;
@@ -357,6 +373,8 @@ void CBehaviorCompetitive::OnResponseEnrollFight(int nResult, const NOVA::CUnkno
     } else {
       enterFightRoom();
     }
+  } else {
+    refuseEnrolment();
   }
   RankedDispatch(LM_EV_LGE_RSP_UI_ENROLL_FIGHT, &param);
 }

@@ -67,8 +67,9 @@ public:
   int onReqFetchFightDuanRecord() override;
   void reqRelive(int32_t nReliveTimes, uint32_t unFirstRelive) override;
 
-  // The lobby is ready to enter; enters at once when the enrolment has been answered.
-  void setReadyToEnter();
+  // The lobby is ready to enter; enters at once when the enrolment has been answered. False
+  // when the enrolment has already failed: nothing will be entered.
+  bool setReadyToEnter();
   // Enters the enrolled scene as a ranked fight, when the lobby is ready.
   void enterFightRoom();
 
@@ -93,10 +94,12 @@ private:
   void OnResponseFetchFightDuanRecord(int nResult, const NOVA::CUnknowMsgPara* pMsg);
   void applyRelive(const ReliveReply& reply);
   void clearFlags();
+  void refuseEnrolment();
 
   int32_t m_iEnrolledSceneId = 0;
   bool m_bReadyToEnter = false;
   bool m_bEnrollAnswered = false;
+  bool m_bEnrollRefused = false;
 };
 
 // The rank lists that a tier change makes stale: the page sinks of the winning-round,

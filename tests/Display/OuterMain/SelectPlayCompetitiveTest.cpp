@@ -27,6 +27,7 @@
 #include "engine/ui/reader/ActionManager.h"
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "sdk/Transaction/MsgHead.h"
 #include "RankedPanelScreen.h"
 
 namespace lobbyscreen {
@@ -589,6 +590,30 @@ TEST_F(SelectPlayCompetitiveTest, AnAllowedRankedRoomLetsTheHeartsFlyThenTheRank
     runEmptyScene();
     step();
   }
+}
+
+// The fight service refuses the enrolment while the hearts fly: its dialog stays uncovered when
+// they land, and no loading screen promises a room that will not come.
+TEST_F(SelectPlayCompetitiveTest, AnEnrolmentRefusedWhileTheHeartsFlyLeavesItsDialogUncovered) {
+  EnterRoomUnit::answer = 0;
+  openRanked();
+  clickOn(sessionList()->getItem(0));
+  settle();
+  clickOn(room(1));
+  ASSERT_TRUE(heartsFlying());
+  rewards.take();
+  // The service's answer: the enrolment timed out.
+  NOVA::CMsgHead head;
+  head.shMsgID = 16202;
+  m_pRanked->OnRecvMsg(16205, &head, nullptr);
+  step();
+  EXPECT_EQ(rewards.take(), Log{"100338"});
+  step(120);
+  EXPECT_FALSE(heartsFlying());
+  EXPECT_EQ(rewards.take(), Log{}) << "no loading screen over the refusal";
+  EXPECT_FALSE(m_pRanked->isReadyToEnter());
+  EXPECT_EQ(closeDialogs(), Log{"enrol failed (16205)"});
+  m_pRanked->onExit();
 }
 
 TEST_F(SelectPlayCompetitiveTest, TheContinueViewShowsTheSeriesHeartsScoreAndRoom) {

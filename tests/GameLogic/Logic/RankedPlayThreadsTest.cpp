@@ -342,6 +342,51 @@ TEST_F(RankedPlayTest, EnrolmentAnswersThatChangeNothing) {
   EXPECT_TRUE(ranked->isEnrollAnswered()) << "answered, also on failure";
 }
 
+// A failed enrolment, answered before or after the lobby's hearts have landed, enters no room
+// (there is no enrolled scene to enter); the next enrolment waits for its own readiness again.
+TEST_F(RankedPlayTest, AFailedEnrolmentEntersNothingWhicheverComesFirst) {
+  struct Case {
+    const char* what;
+    bool readyFirst;
+  };
+  const Case cases[] = {{"refused, then the hearts land", false}, {"the hearts land, then refused", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    local.events.clear();
+    store()->getInGameUserData()->setSceneID(0);
+    const size_t recommendations = directory.CountOf(6100);
+    auto refused = std::make_unique<FightSvr::CRspEnrollFight>(Enrolment(0));
+    refused->iResult = 16205;
+    Answer(16202, *refused);
+    ranked->onReqEnrollFight(kRankedScene, 0);
+    if (c.readyFirst) {
+      EXPECT_TRUE(ranked->setReadyToEnter()) << "the answer is still to come";
+    }
+    ASSERT_TRUE(HeardOnce(LM_EV_LGE_RSP_UI_ENROLL_FIGHT));
+    EXPECT_EQ(Heard(LM_EV_LGE_RSP_UI_ENROLL_FIGHT).at(0).result, 16205);
+    if (!c.readyFirst) {
+      EXPECT_FALSE(ranked->setReadyToEnter()) << "nothing will be entered";
+    }
+    EXPECT_FALSE(ranked->isReadyToEnter());
+    Frames(3);
+    EXPECT_EQ(directory.CountOf(6100), recommendations) << "a refused enrolment enters nothing";
+    EXPECT_EQ(store()->getInGameUserData()->getSceneID(), 0);
+    EXPECT_FALSE(Ranked()->m_bCompetitiveAutoSit);
+  }
+
+  // The next enrolment is answered first: it waits for the lobby, then enters.
+  local.events.clear();
+  const size_t recommendations = directory.CountOf(6100);
+  Answer(16202, *std::make_unique<FightSvr::CRspEnrollFight>(Enrolment(0)));
+  ranked->onReqEnrollFight(kRankedScene, 0);
+  ASSERT_TRUE(HeardOnce(LM_EV_LGE_RSP_UI_ENROLL_FIGHT));
+  Frames(3);
+  EXPECT_EQ(directory.CountOf(6100), recommendations) << "no entry before the lobby is ready";
+  EXPECT_TRUE(ranked->setReadyToEnter());
+  EXPECT_EQ(store()->getInGameUserData()->getSceneID(), kRankedScene);
+  ASSERT_TRUE(RunUntil([&] { return directory.CountOf(6100) > recommendations; })) << "the quick entry";
+}
+
 TEST_F(RankedPlayTest, TheRankedTableAsksForOneAutomaticSeat) {
   Answer(16202, *std::make_unique<FightSvr::CRspEnrollFight>(Enrolment(0)));
   AcceptEntry();

@@ -285,10 +285,12 @@ void LMSelectPlayCompetitive::playDropHeart(Widget* pItem) {
 
 void LMSelectPlayCompetitive::onDropHeartFinished() {
   NLogic::CBehaviorCompetitive* ranked = nullptr;
-  if (fetchLogicBehavior(&ranked))
-    ranked->setReadyToEnter();
-  else
+  if (!fetchLogicBehavior(&ranked)) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "LMSelectPlayCompetitive::onDropHeartFinished no ranked behaviour");
+  } else if (!ranked->setReadyToEnter()) {
+    // The enrolment failed while the hearts flew: its dialog stays uncovered, no room is coming.
+    return;
+  }
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING, nullptr);
 }
 
