@@ -30,7 +30,7 @@ constexpr const char* kRankedDetailKey = "CompetitiveDetail_URL";
 constexpr const char* kWinRoundDetailKey = "WinRoundDetail_URL";
 constexpr const char* kRankedPageSize = "~900*600";
 constexpr const char* kWinRoundPageSize = "~702*578";
-// The explanation line is cut to what a 256-byte buffer holds.
+// The explanation line is cut to what a 256-byte buffer holds, in whole characters.
 constexpr size_t kRankLineRoom = 255;
 
 std::string RankPanelString(unsigned id) {
@@ -105,7 +105,7 @@ std::string SeasonLeftText() {
     text = RankPanelString(kStrLastDay);
   else
     text = StringUtil::formatText(RankPanelString(kStrDaysLeft), {left / kSecondsPerDay});
-  if (text.size() > kRankLineRoom) text.resize(kRankLineRoom);
+  StringUtil::cutUtf8StringWithSuffix(text, static_cast<int>(kRankLineRoom), "");
   return text;
 }
 

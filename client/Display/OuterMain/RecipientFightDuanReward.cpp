@@ -24,7 +24,7 @@ namespace NDisplay {
 
 namespace {
 
-// The season line's room: the text is cut to what a 256-byte buffer holds.
+// The season line's room: the text is cut to what a 256-byte buffer holds, in whole characters.
 constexpr size_t kSeasonLineRoom = 255;
 
 // "name x count" per reward, two spaces apart.
@@ -104,7 +104,7 @@ void CRecipientFightDuanReward::showRewardDetail() {
   std::string line =
       StringUtil::formatText(LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(kSeasonTextId),
                              {season.m_nYear, season.m_nMonth, season.m_nDay});
-  if (line.size() > kSeasonLineRoom) line.resize(kSeasonLineRoom);
+  StringUtil::cutUtf8StringWithSuffix(line, static_cast<int>(kSeasonLineRoom), "");
   setLabel(m_pDuanReawrdRoot, "Lab_SeasonReardTips", line);
 
   if (!m_pListView) return;

@@ -36,7 +36,7 @@ constexpr const char* kRecordSelectDisappear = "Panel_SelectRoom_xiaoshi";
 // Outlines of the star change: a gain, and no gain or a loss.
 const cocos2d::ccColor4B kRecordGainOutline = {148, 64, 41, 255};
 const cocos2d::ccColor4B kRecordLossOutline = {72, 73, 163, 255};
-// Texts are cut to what a 256-byte buffer holds.
+// Texts are cut to what a 256-byte buffer holds, in whole characters.
 constexpr size_t kRecordTextRoom = 255;
 
 enum RecordFieldIndex { kFieldSeason = 0, kFieldEndTime, kFieldScore, kFieldWinGames, kFieldPoints, kFieldStars };
@@ -44,7 +44,7 @@ enum RecordFieldIndex { kFieldSeason = 0, kFieldEndTime, kFieldScore, kFieldWinG
 std::string RecordText(uint32_t id, std::initializer_list<FormatArg> args) {
   std::string text =
       StringUtil::formatText(LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(id), args);
-  if (text.size() > kRecordTextRoom) text.resize(kRecordTextRoom);
+  StringUtil::cutUtf8StringWithSuffix(text, static_cast<int>(kRecordTextRoom), "");
   return text;
 }
 

@@ -143,6 +143,18 @@ TEST_F(FightDuanRewardTest, RowsInTableOrderTheSeasonDateAndTheCloseButton) {
   EXPECT_EQ(rows().size(), 4u);
 }
 
+// A season line longer than its 255 bytes keeps whole characters: "a" and 84 three-byte ones.
+TEST_F(FightDuanRewardTest, ALongSeasonLineKeepsWholeCharacters) {
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "\xE5\x88\x86";
+  outer()->m_mapStringInfo[Rewards::kSeasonTextId] = "a" + wide + "%d%d%d";
+  openLobby();
+  settle();
+  open();
+  step();
+  EXPECT_EQ(text(control(Rewards::kRootName), "Lab_SeasonReardTips"), "a" + wide.substr(0, 84 * 3));
+}
+
 class FightDuanRewardWindowTest : public FightDuanRewardTest {
 protected:
   FightDuanRewardWindowTest() { m_bWindowed = true; }

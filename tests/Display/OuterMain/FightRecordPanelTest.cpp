@@ -148,6 +148,17 @@ TEST_F(FightRecordPanelTest, RowsShowEachRecordAndAFailedReplyKeepsThem) {
   EXPECT_EQ(line(rows()[0]), "Score 900 | +1 red | 0 wins 0 pts | 2024/06/10/17:59");
 }
 
+// A row text longer than its 255 bytes keeps whole characters: "a" and 84 three-byte ones.
+TEST_F(FightRecordPanelTest, ALongRowTextKeepsWholeCharacters) {
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "\xE5\x88\x86";
+  outer()->m_mapStringInfo[Records::kStrScore] = "a" + wide + "%d";
+  openLobby();
+  reply(0, {{0, 1200, 3, 40, 0}});
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_EQ(text(rows()[0], "Label_score"), "a" + wide.substr(0, 84 * 3));
+}
+
 TEST_F(FightRecordPanelTest, ClosingNeedsTheRankedPanelAndItsLeavingClosesIt) {
   openLobby();
   loadRankedSelectPanel();

@@ -181,6 +181,16 @@ TEST_F(RankPanelsTest, TheTimeLeftTexts) {
     EXPECT_EQ(text(control(FightRank::kRootName), rankpanel::kExplanation), c.text) << c.left;
     EXPECT_EQ(text(control(LobbyRank::kRootName), rankpanel::kExplanation), c.text) << c.left;
   }
+  // A text longer than the line's 255 bytes keeps whole characters: "a" and 84 three-byte ones
+  // (the 85th would end past the room).
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "\xE5\x88\x86";
+  outer()->m_mapStringInfo[rankpanel::kStrRankingOver] = "a" + wide;
+  deliver(kFriends, 1, 5, 5, 0, kNow);
+  step();
+  const std::string kept = "a" + wide.substr(0, 84 * 3);
+  EXPECT_EQ(text(control(FightRank::kRootName), rankpanel::kExplanation), kept);
+  EXPECT_EQ(text(control(LobbyRank::kRootName), rankpanel::kExplanation), kept);
 }
 
 TEST_F(RankPanelsTest, ClosingNeedsTheRankedPanelAndItsLeavingClosesTheLists) {
