@@ -186,6 +186,7 @@ void CRecipientResultCompetitive::onExit() {
   releaseNumberAnim(false);
   m_bShowing = false;
   m_bCanSkip = false;
+  m_bRelivePending = false;
 }
 
 const char* CRecipientResultCompetitive::getResultJsonName(bool bWin) const {
@@ -418,6 +419,7 @@ void CRecipientResultCompetitive::showUseContinueWin() {
 void CRecipientResultCompetitive::doShowResult() {
   m_bShowing = true;
   m_bCanSkip = true;
+  m_bRelivePending = false;
   doShowResultBase();
   show(m_pResult, "Btn_DrawDown", true);
   show(m_pResult, "Btn_PointDrawDown", true);
@@ -936,7 +938,7 @@ void CRecipientResultCompetitive::doShowReliveBtn(bool bShow) {
 }
 
 void CRecipientResultCompetitive::onTouchRevive(cocos2d::CCObject*, TouchEventType nType) {
-  if (nType != cocos2d::ui::TOUCH_EVENT_ENDED) return;
+  if (nType != cocos2d::ui::TOUCH_EVENT_ENDED || m_bRelivePending) return;
   reportStatistic(kStatRelive, kStatRelive);
   const FightInfo_Competitive& info = fight();
   LMPlayerData* self = selfPlayer();
@@ -948,7 +950,10 @@ void CRecipientResultCompetitive::onTouchRevive(cocos2d::CCObject*, TouchEventTy
   NLogic::ICompetitiveRequests* requests = nullptr;
   const bool free = info.iTotalReliveCnt == 0;
   if (free || (diamonds >= cost && info.iReliveCount < info.iMaxReliveCount)) {
-    if (fetchLogicBehavior(&requests)) requests->reqRelive(0, free ? 1u : 0u);
+    if (fetchLogicBehavior(&requests)) {
+      requests->reqRelive(0, free ? 1u : 0u);
+      m_bRelivePending = true;
+    }
     show(find(m_pResult, "Pnl_Buttons"), "Pnl_ForceEnd", false);
     return;
   }
@@ -986,7 +991,10 @@ void CRecipientResultCompetitive::OnDialogOK(int nDialogId, cocos2d::ui::LMDialo
   LMPlayerData* self = selfPlayer();
   if (self && (self->m_n64Diamond >= cost || total == 0)) {
     NLogic::ICompetitiveRequests* requests = nullptr;
-    if (fetchLogicBehavior(&requests)) requests->reqRelive(0, total == 0 ? 1u : 0u);
+    if (fetchLogicBehavior(&requests)) {
+      requests->reqRelive(0, total == 0 ? 1u : 0u);
+      m_bRelivePending = true;
+    }
     doShowReliveBtn(false);
     show(find(m_pResult, "Pnl_Buttons"), "Pnl_ForceEnd", false);
     return;
@@ -998,6 +1006,7 @@ void CRecipientResultCompetitive::OnDialogOK(int nDialogId, cocos2d::ui::LMDialo
 
 void CRecipientResultCompetitive::onRspReliveViaDiamond(int, LMFramework::LMEventParam* pParam) {
   if (!pParam) return;
+  m_bRelivePending = false;
   const int code = pParam->m_nResultID;
   if (code == 0) {
     LM_LOG(NOVA::LOG_INFO, "GAME", "[onRspReliveViaDiamond]: [[Competitive]] [[Result]] do revive!");

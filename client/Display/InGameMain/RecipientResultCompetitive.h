@@ -157,6 +157,8 @@ private:
   LMAnimationNumberActive* m_pNumberAnim = nullptr;
   // The win board's score fill runs and reports its end; a skip or a close stops it silently.
   bool m_bBarReports = false;
+  // A relive asked for and not answered yet: a second click must not ask (and pay) again.
+  bool m_bRelivePending = false;
 };
 
 }  // namespace NDisplay

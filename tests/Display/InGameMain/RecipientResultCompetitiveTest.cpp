@@ -11,7 +11,19 @@ namespace {
 
 using rankedboard::Log;
 
-class RecipientResultCompetitiveTest : public rankedboard::RankedBoardFixture {};
+class RecipientResultCompetitiveTest : public rankedboard::RankedBoardFixture {
+protected:
+  // A lost round without hearts, shown to its end: the paid relive (diamonds enough) is offered.
+  void toPaidReliveOffer() {
+    fight().iCurHeart = 1;
+    fight().iTotalReliveCnt = 1;
+    fight().iReliveCount = 0;
+    seat(0)->m_n64Diamond = 100;
+    rankedResult(false, 0);
+    toShownBoard();
+    clickOn(onBoard("Pnl_Layout"));
+  }
+};
 
 TEST_F(RecipientResultCompetitiveTest, WinBoardFillsTitleBonusesAndRewards) {
   struct Case {
@@ -335,13 +347,7 @@ TEST_F(RecipientResultCompetitiveTest, ReliveRepliesByCode) {
   atRankedTable();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    fight().iCurHeart = 1;
-    fight().iTotalReliveCnt = 1;
-    fight().iReliveCount = 0;
-    seat(0)->m_n64Diamond = 100;
-    rankedResult(false, 0);
-    toShownBoard();
-    clickOn(onBoard("Pnl_Layout"));
+    toPaidReliveOffer();
     clickOn(onBoard("Btn_Relive"));
     takeRequests();
     reliveReply(c.code, c.extra);
@@ -364,6 +370,29 @@ TEST_F(RecipientResultCompetitiveTest, ReliveRepliesByCode) {
     steps(1.0f);
     board->afterClose();
   }
+}
+
+// A relive is asked for once per answer: clicks while the request is out ask (and pay) nothing
+// more; once a failure has come back the button asks again.
+TEST_F(RecipientResultCompetitiveTest, ReliveClicksWhileTheRequestIsOutAskNothingMore) {
+  atRankedTable();
+  toPaidReliveOffer();
+  takeRequests();
+  clickOn(onBoard("Btn_Relive"));
+  EXPECT_EQ(takeRequests(), (Log{"stat 29000 29028", "relive 0 0"}));
+  ASSERT_TRUE(shownOnBoard("Btn_Relive"));
+  clickOn(onBoard("Btn_Relive"));
+  clickOn(onBoard("Btn_Relive"));
+  EXPECT_EQ(takeRequests(), Log{}) << "the first request is still out";
+  EXPECT_EQ(dialog(), nullptr);
+  reliveReply(12345);
+  ASSERT_NE(dialog(), nullptr);
+  pressDialogOk();
+  takeRequests();
+  clickOn(onBoard("Btn_Relive"));
+  EXPECT_EQ(takeRequests(), (Log{"stat 29000 29028", "relive 0 0"})) << "answered: a new try";
+  steps(1.0f);
+  board->afterClose();
 }
 
 TEST_F(RecipientResultCompetitiveTest, ASuccessfulReliveRestoresTheHeart) {
