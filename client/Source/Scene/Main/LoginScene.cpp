@@ -302,6 +302,7 @@ void LMLoginSceneEx::startLogin() {
   // The kept scene shown again counts this login's confirmations afresh: the last login's would
   // let the time-out lead on before this one is answered.
   m_nReadyCount = 0;
+  m_bStartRecorded = false;
   showPanel(m_pResourceLoading, "m_pResourceLoading", false);
   showPanel(m_pLoginLoading, "m_pLoginLoading", true);
   showControl(m_pRootWidget, "Lab_init", false);
@@ -462,6 +463,8 @@ void LMLoginSceneEx::checkLoginReady() {
   if (m_nReadyCount != 3) return;
   unschedule(schedule_selector(LMLoginSceneEx::onGotoNextScene));
   schedule(schedule_selector(LMLoginSceneEx::onGotoNextScene), kNextSceneDelay);
+  if (m_bStartRecorded) return;
+  m_bStartRecorded = true;
   m_uStartTime = lm::MonotonicMs() - m_uStartTime;
   recordStartDuration();
 }

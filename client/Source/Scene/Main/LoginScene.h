@@ -112,4 +112,7 @@ private:
   bool m_bMayLeave = true;
   uint64_t m_uStartTime = 0;
   int m_nReadyCount = 0;
+  // The start of this login has been measured and recorded: later confirmations (a developer
+  // login is ready at each of them) and the waiting time-out leave both alone.
+  bool m_bStartRecorded = false;
 };

@@ -456,5 +456,43 @@ TEST_F(LoginSceneTest, StartDurationsFillNineSlotsPerUser) {
   EXPECT_EQ(times->getString("LoadTime", "Last_10", false), "") << "the tenth start writes nothing";
 }
 
+// A start is measured once: a developer login is ready at each confirmation, and the waiting
+// time-out of a punished account (which stays) checks readiness again; neither measures the
+// start anew nor fills a further slot.
+TEST_F(LoginSceneTest, AStartIsRecordedOnceWhateverFollowsItsReadiness) {
+  for (bool bDeveloper : {true, false}) {
+    SCOPED_TRACE(bDeveloper ? "developer login" : "punished hand-over");
+    runEmptyScene();
+    m_manager->preloadScene(LMLoginSceneEx::kSceneName);
+    LMLoginSceneEx* scene = startLogin();
+    ASSERT_NE(scene, nullptr);
+    const int slot = bDeveloper ? 1 : 2;
+    clock.advance(static_cast<uint64_t>(slot) * 3000);
+    if (bDeveloper) {
+      loginInfo()->setLoginType(E_LOGIN_TYPE_PC);
+      send(LM_EV_LTU_RSP_GET_AVATAR_LIST);
+      clock.advance(4000);
+      send(LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG);
+      send(LM_EV_UI_LOGIN_END_RSP, 0, LMSceneManager::kOuterMainScene);
+    } else {
+      send(4, 0);
+      LMFramework::LMEventManager::GetInstancePtr()->SendEventToHandler(
+          LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_PUNISHED, nullptr, scene->getHandle(), LMFramework::LMEventHandle());
+      send(LM_EV_LTU_RSP_GET_AVATAR_LIST);
+      send(LM_EV_LTU_RSP_NEWBIE_GUIDE_FLAG);
+      clock.advance(60000);
+      director()->mainLoop(LMLoginSceneEx::kLoginTimeout + 1);
+    }
+    EXPECT_EQ(scene->getStartTime(), static_cast<uint64_t>(slot) * 3000) << "the start's own duration";
+    director()->mainLoop(0.2f);
+    step();
+    loginInfo()->setLoginType(E_LOGIN_TYPE_LOBBY);
+    LMConfigDataBase* times = startTimes();
+    ASSERT_NE(times, nullptr);
+    EXPECT_EQ(times->getIntValue("LoadTime", "Last_" + std::to_string(slot), false, 0), slot * 3);
+    EXPECT_EQ(times->getString("LoadTime", "Last_" + std::to_string(slot + 1), false), "") << "one slot per start";
+  }
+}
+
 }  // namespace
 }  // namespace gamescenetest
