@@ -211,6 +211,7 @@ void LMLoginSceneEx::onEnter() {
   if (m_enterAction) m_enterAction();
 
   unschedule(schedule_selector(LMLoginSceneEx::onResourceTimeout));
+  m_bLoginBegun = false;
   IDynamicResourceUpdate* resources = LoginSceneServices::resourceUpdate;
   // Without a resource manager there is nothing to wait for.
   const int state = resources ? resources->getUpdateState() : IDynamicResourceUpdate::kStateNoUpdate;
@@ -261,19 +262,28 @@ void LMLoginSceneEx::onResourceProgress(int nStatus, double dTotal, double dDown
 void LMLoginSceneEx::downloadAllCompletedCallback() {
   LM_LOG(NOVA::LOG_INFO, "GAME", "%s", "LMLoginSceneEx::downloadAllCompletedCallback");
   unschedule(schedule_selector(LMLoginSceneEx::onResourceTimeout));
+  // The update is over for this scene: the silent packages downloaded next report to the same
+  // receiver, and their progress would take the waiting animation off while the login runs.
+  releaseResourceUpdate();
   beginLogin();
 }
 
 void LMLoginSceneEx::onResourceTimeout(float dt) {
   (void)dt;
   unschedule(schedule_selector(LMLoginSceneEx::onResourceTimeout));
-  if (IDynamicResourceUpdate* resources = LoginSceneServices::resourceUpdate) {
-    if (resources->getReceiver() == this) resources->setReceiver(nullptr);
-  }
+  releaseResourceUpdate();
   beginLogin();
 }
 
+void LMLoginSceneEx::releaseResourceUpdate() {
+  if (IDynamicResourceUpdate* resources = LoginSceneServices::resourceUpdate) {
+    if (resources->getReceiver() == this) resources->setReceiver(nullptr);
+  }
+}
+
 void LMLoginSceneEx::beginLogin() {
+  if (m_bLoginBegun) return;
+  m_bLoginBegun = true;
   startLogin();
   if (LMSceneManager* manager = LMSceneManager::GetInstancePtr())
     manager->preloadScene(LMSceneManager::kOuterMainScene);
@@ -519,9 +529,7 @@ void LMLoginSceneEx::onExit() {
   stopWaitingAnimation();
   LMSceneBase::onExit();
   onProviderExit();
-  if (IDynamicResourceUpdate* resources = LoginSceneServices::resourceUpdate) {
-    if (resources->getReceiver() == this) resources->setReceiver(nullptr);
-  }
+  releaseResourceUpdate();
   // The scene stays in the cache after it has handed over. Off the screen it must not act on
   // the login's or the room entry's answers: the lobby and the table take those, and a room
   // entered from the lobby would otherwise be replaced by a second table scene from here.

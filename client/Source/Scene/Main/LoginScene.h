@@ -91,6 +91,7 @@ private:
   void onGotoNextScene(float dt);
 
   void beginLogin();
+  void releaseResourceUpdate();
   void startLogin();
   void loginWithDeveloperFile();
   void startWaitingAnimation();
@@ -115,4 +116,7 @@ private:
   // The start of this login has been measured and recorded: later confirmations (a developer
   // login is ready at each of them) and the waiting time-out leave both alone.
   bool m_bStartRecorded = false;
+  // This showing's login has begun: a further end of the update (the manager's own hook after
+  // the registration's callback) starts no second login.
+  bool m_bLoginBegun = false;
 };

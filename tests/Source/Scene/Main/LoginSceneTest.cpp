@@ -145,6 +145,30 @@ TEST_F(LoginSceneTest, TheLoginStartsWhenTheUpdateEndsOrAfterFiveMinutes) {
   EXPECT_EQ(resources.receiver, nullptr) << "the registration is taken back";
 }
 
+// The update's end is the scene's last word from the resource manager: the silent packages it
+// downloads next report no progress over the login's waiting animation, and the manager's own
+// end-of-update hook, which follows, starts no second login.
+TEST_F(LoginSceneTest, TheUpdatesEndHandsTheSceneBackAndStartsOneLogin) {
+  resources.state = 3;
+  LMLoginSceneEx* scene = startLogin();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(resources.receiver, scene);
+  resources.receiver->downloadAllCompletedCallback();
+  EXPECT_EQ(resources.receiver, nullptr) << "the registration is taken back";
+  EXPECT_TRUE(visible(scene, "Panel_LoginLoading"));
+  scene->downloadAllCompletedCallback();
+  EXPECT_EQ(only({"hand-over", "lobby built", "local 100029"}),
+            (Log{"hand-over login", "lobby built", "local 100029"}));
+
+  // Shown again, the scene waits for and begins a login of its own.
+  runEmptyScene();
+  log.clear();
+  scene = startLogin();
+  ASSERT_EQ(resources.receiver, scene);
+  resources.receiver->downloadAllCompletedCallback();
+  EXPECT_EQ(only({"hand-over"}), Log{"hand-over login"});
+}
+
 TEST_F(LoginSceneTest, TheThreeConfirmationsLeadToTheLobbyATenthOfASecondLater) {
   LMLoginSceneEx* scene = startLogin();
   ASSERT_NE(scene, nullptr);
