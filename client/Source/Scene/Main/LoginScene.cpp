@@ -370,7 +370,11 @@ void LMLoginSceneEx::showStopDialog(const std::string& text, bool bConvert, bool
     return;
   }
   dialog->setTipsText(text, bConvert);
-  if (bEndOnConfirm) dialog->setButtonCallbacks(this, dialogcallback(LMLoginSceneEx::onStopConfirmed), nullptr);
+  // Nothing goes on behind such a dialog: its cancel and close end the client as its OK does,
+  // rather than leave a login scene with nothing to do.
+  if (bEndOnConfirm)
+    dialog->setButtonCallbacks(this, dialogcallback(LMLoginSceneEx::onStopConfirmed),
+                               dialogcallback(LMLoginSceneEx::onStopConfirmed));
   dialog->show();
 }
 

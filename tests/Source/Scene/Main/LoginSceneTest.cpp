@@ -365,18 +365,27 @@ TEST_F(LoginSceneTest, AMissingOrRefusedTestersFileLogsNobodyIn) {
   EXPECT_EQ(loginInfo()->getLoginType(), E_LOGIN_TYPE_NONE);
 }
 
-TEST_F(LoginSceneTest, NoHandOverAndNoSwitchOrAFailedLoginEndTheApplicationOnOk) {
+TEST_F(LoginSceneTest, NoHandOverAndNoSwitchOrAFailedLoginEndTheApplicationOnEveryButton) {
   struct Case {
     bool failedLogin;
     const char* text;
+    const char* button;  // the table's name, then the scenes' own
+    const char* ownButton;
   };
-  for (const Case& c : {Case{false, "请您从Pingo游戏大厅开启翠岭克尔牌！"}, Case{true, "账号已冻结"}}) {
-    SCOPED_TRACE(c.text);
+  // Nothing goes on behind the dialog: cancelling or closing it too ends the client.
+  for (const Case& c : {Case{false, "请您从Pingo游戏大厅开启翠岭克尔牌！", "Btn_queding_tips", "Btn_QueDing_Playing"},
+                        Case{true, "账号已冻结", "Btn_queding_tips", "Btn_QueDing_Playing"},
+                        Case{false, "请您从Pingo游戏大厅开启翠岭克尔牌！", "Btn_quxiao_tips", "Btn_QuXiao_Playing"},
+                        Case{true, "账号已冻结", "Btn_quxiao_tips", "Btn_QuXiao_Playing"},
+                        Case{true, "账号已冻结", "Btn_guanbi_tips", "Btn_guanbi_tips"}}) {
+    SCOPED_TRACE(std::string(c.text) + " " + c.button);
     runEmptyScene();
     m_manager->preloadScene(LMLoginSceneEx::kSceneName);
     loginInfo()->setLoginType(c.failedLogin ? E_LOGIN_TYPE_LOBBY : E_LOGIN_TYPE_NONE);
     LMLoginSceneEx* scene = startLogin();
     ASSERT_NE(scene, nullptr);
+    // The dialog takes the client's size (this frame's) as it shows.
+    ASSERT_TRUE(lmtest::SendResizeNotice());
     if (c.failedLogin) {
       EXPECT_TRUE(visible(scene, "Panel_LoginLoading"));
       send(4, 17, c.text);
@@ -385,7 +394,9 @@ TEST_F(LoginSceneTest, NoHandOverAndNoSwitchOrAFailedLoginEndTheApplicationOnOk)
     step();
     EXPECT_EQ(dialogText(), c.text);
     EXPECT_FALSE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested());
-    clickOk();
+    cocos2d::ui::Widget* button = shownControl(c.button, c.ownButton);
+    ASSERT_NE(button, nullptr);
+    clickOn(button);
     EXPECT_TRUE(cocos2d::CCEGLView::sharedOpenGLView()->isEndRequested());
     freshView();
   }
