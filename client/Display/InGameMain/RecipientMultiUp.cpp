@@ -32,6 +32,8 @@ using namespace tablewidgets;
 
 constexpr int kSectionDoubling = 5;
 constexpr int kAvatarMulty = 10;
+// A seat's doubling state after a super double (a double leaves its multiple, 2).
+constexpr int32_t kMultiSuperDoubled = 4;
 constexpr const char* kWaitMulti = "Img_WaitMulti";
 constexpr const char* kTipsPanel = "Panel_Tipswenzi_playing";
 constexpr const char* kPanelJiabei = "Img_BtnJiabei";
@@ -362,8 +364,9 @@ void CRecipientMultiUp::onLocalPlayerReplay(int, LMFramework::LMEventParam*) {
     } else if (v == 0) {
       showWaiting(true);
     }
+    // The seat's choice, not the own offer of a super double, picks the tip.
     if (seat->m_eMulti != 0 && seat->m_eMulti != 1)
-      showMultiIcon(seat->m_bSuperMulti ? m_pImgSuperMulti : m_pImgMulti, v, true);
+      showMultiIcon(seat->m_eMulti == kMultiSuperDoubled ? m_pImgSuperMulti : m_pImgMulti, v, true);
   }
 }
 

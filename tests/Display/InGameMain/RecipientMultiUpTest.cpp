@@ -16,6 +16,7 @@
 #include "RoundPanelsFixture.h"
 #include "engine/ui/Label.h"
 #include "support/LogCapture.h"
+#include "support/ReplayScript.h"
 
 namespace {
 
@@ -315,6 +316,32 @@ TEST_F(RecipientMultiUpTest, AReconnectionRestoresTheDoublingSection) {
   round()->m_nCurSOSection = 7;
   CEventManager::GetInstancePtr()->SendEvent(100104, nullptr);
   EXPECT_FALSE(waiting());
+}
+
+TEST_F(RecipientMultiUpTest, AReconnectionShowsWhatEachSeatChose) {
+  // The own player was offered the super double but doubled; the right seat super doubled,
+  // the left one doubled. The replay rebuilds the choices, then the table is restored.
+  offered({true, true, 0});
+  ASSERT_TRUE(seat(0)->m_bSuperMulti);
+  replayscript::TableState state;
+  state.section = 5;
+  state.lordChair = 2;
+  state.multiType = {1, 2, 1};
+  state.hands = {replayscript::Codes{3, 4}, replayscript::Codes{5, 6}, replayscript::Codes{7, 8}};
+  inject(replayscript::Replay(state));
+  ASSERT_EQ(round()->m_nCurSOSection, 5);
+  CEventManager::GetInstancePtr()->SendEvent(100104, nullptr);
+  step();
+  const struct {
+    int viewChair;
+    const char* tipName;
+  } kCases[] = {{0, "Img_jiabei"}, {1, "Img_chaojijiabei"}, {2, "Img_jiabei"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.viewChair);
+    for (const char* name : {"Img_jiabei", "Img_bujiabei", "Img_chaojijiabei"})
+      EXPECT_EQ(tip(c.viewChair, name), std::string(name) == c.tipName) << name;
+  }
+  EXPECT_TRUE(waiting()) << "the own decision is made";
 }
 
 }  // namespace
