@@ -354,6 +354,10 @@ void CRecipientMultiUp::onLocalPlayerReplay(int, LMFramework::LMEventParam*) {
     LMPlayerData* seat = store()->GetPlayerDataByViewChair(v);
     if (!seat) continue;
     if (v == 0 && seat->m_eMulti == 1) {
+      // The server still waits for the own choice: a press it never had is open again.
+      m_bDecided = false;
+      for (Widget* tip : {m_pImgMulti[0], m_pImgNotMulti[0], m_pImgSuperMulti[0]})
+        if (tip) tip->setVisible(false);
       showWaiting(false);
       // A configured time of 0 or less would decide for the player at once.
       const int seconds = seat->m_nRemainTime > 0 ? seat->m_nRemainTime : multipleTimeout();

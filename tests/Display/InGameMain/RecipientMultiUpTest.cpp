@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,18 @@ protected:
       if (sent.cmd)
         out.emplace_back(sent.cmd->stBody.stMultiUp.stMulti.chMultiMode, sent.cmd->stBody.stMultiUp.stMulti.chMulti);
     return out;
+  }
+  // Back at the table in the doubling section: the server's replay with each chair's choice
+  // (0 none yet, 1 double, 2 super double), then the table restored as the in-room panel does.
+  void comeBackInDoubling(const std::array<uint8_t, 3>& choices) {
+    replayscript::TableState state;
+    state.section = 5;
+    state.lordChair = 2;
+    state.multiType = choices;
+    state.hands = {replayscript::Codes{3, 4}, replayscript::Codes{5, 6}, replayscript::Codes{7, 8}};
+    inject(replayscript::Replay(state));
+    CEventManager::GetInstancePtr()->SendEvent(100104, nullptr);
+    step();
   }
   ItemInfo card;  // the super-double cards held, in the package while a test needs them
   bool waiting() { return control("Img_WaitMulti")->isVisible(); }
@@ -323,15 +336,8 @@ TEST_F(RecipientMultiUpTest, AReconnectionShowsWhatEachSeatChose) {
   // the left one doubled. The replay rebuilds the choices, then the table is restored.
   offered({true, true, 0});
   ASSERT_TRUE(seat(0)->m_bSuperMulti);
-  replayscript::TableState state;
-  state.section = 5;
-  state.lordChair = 2;
-  state.multiType = {1, 2, 1};
-  state.hands = {replayscript::Codes{3, 4}, replayscript::Codes{5, 6}, replayscript::Codes{7, 8}};
-  inject(replayscript::Replay(state));
+  comeBackInDoubling({1, 2, 1});
   ASSERT_EQ(round()->m_nCurSOSection, 5);
-  CEventManager::GetInstancePtr()->SendEvent(100104, nullptr);
-  step();
   const struct {
     int viewChair;
     const char* tipName;
@@ -342,6 +348,25 @@ TEST_F(RecipientMultiUpTest, AReconnectionShowsWhatEachSeatChose) {
       EXPECT_EQ(tip(c.viewChair, name), std::string(name) == c.tipName) << name;
   }
   EXPECT_TRUE(waiting()) << "the own decision is made";
+}
+
+TEST_F(RecipientMultiUpTest, AReconnectionWhileTheOwnChoiceIsOpenTakesAPressAgain) {
+  // The own double never reached the server: the replay still has the player deciding.
+  offered({true, false, 0});
+  clickOn(panel("Img_BtnJiabei")->getOffspringByName("Btn_jiabei"));
+  ASSERT_TRUE(tip(0, "Img_jiabei"));
+  steps(0.5f);  // the next click on the same button is no double click
+  comeBackInDoubling({0, 1, 0});
+  ASSERT_TRUE(panel("Img_BtnJiabei")->isVisible());
+  EXPECT_FALSE(tip(0, "Img_jiabei")) << "the press the server never had is not shown";
+  EXPECT_TRUE(tip(1, "Img_jiabei"));
+  const size_t before = sentChoices().size();
+  locals.take();
+  clickOn(panel("Img_BtnJiabei")->getOffspringByName("Btn_jiabei"));
+  EXPECT_EQ(heard(locals.take(), "100255"), 1);
+  ASSERT_EQ(sentChoices().size(), before + 1);
+  EXPECT_EQ(sentChoices().back(), (std::pair<int, int>{1, 2}));
+  EXPECT_TRUE(tip(0, "Img_jiabei"));
 }
 
 }  // namespace
