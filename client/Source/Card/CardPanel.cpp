@@ -463,7 +463,15 @@ void LMCardPanel::updateDragSelection(const CCPoint& start, const CCPoint& curre
 }
 
 void LMCardPanel::ccTouchEnded(CCTouch* touch, CCEvent* event, int button) {
-  if (!m_bCardsTouchable) return;
+  if (!m_bCardsTouchable) {
+    // The cards were taken away while held: the touch ends without a toggle, and none of its
+    // cards stays listed (or masked) for the next one.
+    for (LMCardWidget* card : m_arrTouchCard.items()) card->setDragMask(false);
+    for (LMCardWidget* card : m_arrMoveSelect.items()) card->setDragMask(false);
+    m_arrMoveSelect.clear();
+    ccTouchCancelled(touch, event);
+    return;
+  }
   // The engine reports which button was released: the left one is an ordinary click.
   const int code = button == kCCMouseButtonLeft    ? TOUCH_EVENT_ENDED
                    : button == kCCMouseButtonRight ? TOUCH_EVENT_RIGHT_RELEASED

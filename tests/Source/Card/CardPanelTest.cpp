@@ -22,6 +22,15 @@ protected:
       if (panel->getCardAt(i)->isSelected()) out.push_back(i);
     return out;
   }
+  // The cards whose drag mask shows.
+  static std::vector<int> maskedCards(LMCardPanel* panel) {
+    std::vector<int> out;
+    for (int i = 0; i < panel->getCardChildrenCount(); ++i) {
+      cocos2d::CCSprite* mask = panel->getCardAt(i)->getElement(LMCardWidget::kDragMask);
+      if (mask && mask->isVisible()) out.push_back(i);
+    }
+    return out;
+  }
   std::vector<int> selectionEvents() {
     std::vector<int> out;
     for (const HeardEvent& e : m_events.of(LM_EV_UI_USER_SELECT_CARD_CHANGE)) out.push_back(e.nParam1);
@@ -184,14 +193,7 @@ TEST_F(CardPanelTest, ADragTogglesTheCardsItCrossesAndDraggingBackLetsThemGo) {
   press(start.x, start.y);
   const cocos2d::CCPoint far = stripOf(panel->getCardAt(7), d);
   moveTo(far.x, far.y);
-  auto masked = [&] {
-    std::vector<int> out;
-    for (int i = 0; i < panel->getCardChildrenCount(); ++i) {
-      cocos2d::CCSprite* mask = panel->getCardAt(i)->getElement(LMCardWidget::kDragMask);
-      if (mask && mask->isVisible()) out.push_back(i);
-    }
-    return out;
-  };
+  auto masked = [&] { return maskedCards(panel); };
   EXPECT_EQ(masked(), std::vector<int>({3, 4, 5, 6, 7}));
   const cocos2d::CCPoint back = stripOf(panel->getCardAt(5), d);
   moveTo(back.x, back.y);
@@ -217,6 +219,35 @@ TEST_F(CardPanelTest, ADragTogglesTheCardsItCrossesAndDraggingBackLetsThemGo) {
   release(first.x + 200, kPanelY + 500);
   advance(0.05);
   EXPECT_EQ(selected(panel), std::vector<int>({0, 3, 4, 6, 7, 8}));
+}
+
+// The table takes the cards away while the player holds a drag (trust, the end of the turn):
+// the release toggles nothing, and the next click starts with no card of the old touch.
+TEST_F(CardPanelTest, ATouchHeldWhileTheCardsBecomeUntouchableLeavesNothingForTheNextClick) {
+  LMCardPanel* panel = touchablePanel(10);
+  const float d = 30;
+  auto masked = [&] { return maskedCards(panel); };
+  const cocos2d::CCPoint start = stripOf(panel->getCardAt(3), d);
+  press(start.x, start.y);
+  const cocos2d::CCPoint over = stripOf(panel->getCardAt(5), d);
+  moveTo(over.x, over.y);
+  ASSERT_EQ(masked(), std::vector<int>({3, 4, 5}));
+  panel->setCardsTouchable(false);
+  release(over.x, over.y);
+  advance(0.05);
+  EXPECT_TRUE(selected(panel).empty());
+  EXPECT_TRUE(masked().empty()) << "no drag mask stays on the untouchable hand";
+  EXPECT_TRUE(selectionEvents().empty());
+  EXPECT_TRUE(m_music.heard.empty());
+
+  panel->setCardsTouchable(true);
+  advance(0.5);
+  const cocos2d::CCPoint eighth = stripOf(panel->getCardAt(8), d);
+  clickAt(eighth);
+  advance(0.05);
+  EXPECT_EQ(selected(panel), std::vector<int>({8})) << "only the card clicked toggles";
+  EXPECT_EQ(m_music.heard.size(), 1u);
+  EXPECT_TRUE(masked().empty());
 }
 
 TEST_F(CardPanelTest, RemovingSelectedCardsWritesTheirCodesAsFarAsThereIsRoom) {
