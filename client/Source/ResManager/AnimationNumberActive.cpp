@@ -11,7 +11,8 @@ cocos2d::CCScheduler* numberScheduler() { return cocos2d::CCDirector::sharedDire
 }  // namespace
 
 LMAnimationNumberActive::~LMAnimationNumberActive() {
-  if (m_pLabel) numberScheduler()->unscheduleSelector(schedule_selector(LMAnimationNumberActive::tick), this);
+  // Also when not rolling: a roll started without a label keeps its tick after it has ended.
+  if (m_bTicking) numberScheduler()->unscheduleSelector(schedule_selector(LMAnimationNumberActive::tick), this);
 }
 
 void LMAnimationNumberActive::startBMFontNumberAnim(cocos2d::ui::LabelBMFont* pLabel, float fFrom, float fTo,
@@ -27,6 +28,7 @@ void LMAnimationNumberActive::startBMFontNumberAnim(cocos2d::ui::LabelBMFont* pL
   m_cCountdown = 6;
   m_fAccumulated = 0;
   numberScheduler()->scheduleSelector(schedule_selector(LMAnimationNumberActive::tick), this, 0, false);
+  m_bTicking = true;
 }
 
 void LMAnimationNumberActive::stopBMFontNumberAnim() {
@@ -35,6 +37,7 @@ void LMAnimationNumberActive::stopBMFontNumberAnim() {
   if (m_pLabel) {
     m_pLabel->setText(StringUtil::intToString(static_cast<int>(m_fTo)).c_str());
     numberScheduler()->unscheduleSelector(schedule_selector(LMAnimationNumberActive::tick), this);
+    m_bTicking = false;
     m_pLabel = nullptr;
   }
   callCompletionOnce();

@@ -42,4 +42,5 @@ private:
   float m_fAccumulated = 0;
   cocos2d::CCObject* m_pTarget = nullptr;  // not retained
   cocos2d::SEL_CallFunc m_pfnCallback = nullptr;
+  bool m_bTicking = false;  // the tick is scheduled
 };

@@ -100,6 +100,15 @@ TEST_F(AnimationNumberActiveTest, StoppingEarlyShowsTheEndAndCallsOnce) {
   m_label->setText("kept");
   step(5);
   EXPECT_EQ("kept", m_label->getStringValue());
+  // Nor does one started without a label (the tick then never ends by itself): the frames
+  // after its owner has gone reach nothing freed.
+  {
+    auto* unlabelled = new LMAnimationNumberActive();
+    unlabelled->startBMFontNumberAnim(nullptr, 0, 800, 1000, nullptr, nullptr);
+    step(2);
+    unlabelled->release();
+  }
+  step(5);
 }
 
 }  // namespace
