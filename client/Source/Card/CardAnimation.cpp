@@ -567,7 +567,13 @@ void LMCardAnimation::onAnimationCallback(ActionObject* timeline, CCNode* node, 
 
 void LMCardAnimation::stopEverything() {
   // Stopping detaches the end handlers: a stopped animation is never reported.
-  if (m_CurAction.pActionObj) m_CurAction.pActionObj->stop();
+  if (ActionObject* current = m_CurAction.pActionObj) {
+    // The panel's own entry (a straight's) ends in its place: the cards are laid out again
+    // after a stop, the panel itself would stay wherever its track had taken it.
+    for (ActionNode* track : current->getActionNodes())
+      if (track->getObject() == this) track->showAt(static_cast<float>(track->getLastFrameIndex()));
+    current->stop();
+  }
   clearCurAction();
   if (m_pStepTimeline) m_pStepTimeline->stop();
   CC_SAFE_RELEASE_NULL(m_pStepTimeline);

@@ -277,6 +277,34 @@ TEST_F(CardAnimationTest, AStraightSlidesInFromItsSeatsSideOtherPlaysShowAtOnce)
   EXPECT_EQ(panel->getCardChildrenCount(), 2) << "no set: nothing";
 }
 
+// The seat's next play (or any stop) while a straight is still sliding in: the panel stands in
+// its place for the cards shown next, not where the stopped entry left it.
+TEST_F(CardAnimationTest, AStraightStoppedOnItsWayLeavesThePanelInItsPlace) {
+  CardSet straight;
+  for (int i = 0; i < 5; ++i) straight.AddCard(static_cast<uint8_t>(i % 4 + 1), static_cast<uint8_t>(3 + i));
+  CardSet pair;
+  pair.AddCard(1, 9);
+  pair.AddCard(2, 9);
+  for (bool byNextPlay : {true, false}) {
+    SCOPED_TRACE(byNextPlay ? "the next play" : "a stop");
+    LMCardPanel* panel = widePanel();
+    m_done.names.clear();
+    panel->playShowGiveCardAnimation(&straight, 1, &m_done, m_done.callback());
+    advance(kStep);
+    ASSERT_GT(panel->getPositionX(), kPanelX + 100) << "still on its way in from the right";
+    if (byNextPlay)
+      panel->playShowGiveCardAnimation(&pair, 1, &m_done, m_done.callback());
+    else
+      panel->stopCurrentAnimation();
+    EXPECT_TRUE(near(panel->getPosition(), CCPoint(kPanelX, kPanelY)));
+    advance(0.5);
+    EXPECT_TRUE(near(panel->getPosition(), CCPoint(kPanelX, kPanelY)));
+    EXPECT_TRUE(m_done.names.empty()) << "a stopped entry is not reported";
+    m_root->removeFromParent();
+    m_root = nullptr;
+  }
+}
+
 TEST_F(CardAnimationTest, ShrinkGathersEachRowOnItsAnchorThenTheNewHandSpreads) {
   struct Case {
     int align;
