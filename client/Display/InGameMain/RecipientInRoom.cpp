@@ -58,6 +58,7 @@ constexpr float kSideHandHeight = 112.f;
 constexpr float kRightHandX = 770.f;
 // Exit-dialog codes that leave: a start refused (3), the exit confirmation, a forced leave (18).
 constexpr int kCodeLeaveA = 3;
+constexpr int kRoomBeansTextMax = 127;
 
 LMPlayerData* seat(int viewChair) { return store()->GetPlayerDataByViewChair(static_cast<int8_t>(viewChair)); }
 bool seated(const LMPlayerData* player) {
@@ -500,7 +501,8 @@ void CRecipientInRoom::onEnterRoomFromInGame(int, LMFramework::LMEventParam* pPa
   LMFramework::LMEventParamBase dialog;
   if (check == 1) {
     dialog.strParam1 = StringUtil::formatText(outer()->getStringByID(kStrRoomBeans), {seat(0)->m_n64Bean});
-    if (dialog.strParam1.size() > 127) dialog.strParam1.resize(127);
+    // The configured text may be longer than the dialog's 127 bytes: it ends on a whole character.
+    StringUtil::cutUtf8StringWithSuffix(dialog.strParam1, kRoomBeansTextMax, "");
   } else {
     dialog.strParam1 = text;
   }

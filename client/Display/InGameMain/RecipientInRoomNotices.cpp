@@ -66,6 +66,7 @@ constexpr int kMissionRunning = 2;
 constexpr int kShortTipsKind = 10;
 constexpr int kCodeTipsDialog = 3;
 constexpr int kAddedMultipleKey = 70005;
+constexpr int kAddedMultipleTextMax = 99;
 constexpr int kShareSkillKind = 5003;
 
 std::string quotedMissionName(const MissionSysItem& mission) { return "\"" + mission.strTitle + "\""; }
@@ -276,7 +277,8 @@ void CRecipientInRoom::onMultyChangeRsp(int, LMFramework::LMEventParam* pParam) 
       matches->getMatchTypeByMatchId(matches->getCurMatchId()) != 0)
     return;
   std::string text = StringUtil::formatText(outer()->getStringByID(kStrAddedMultiple), {param->n64Param1});
-  if (text.size() > 99) text.resize(99);
+  // The configured text may be longer than the tip's 99 bytes: it ends on a whole character.
+  StringUtil::cutUtf8StringWithSuffix(text, kAddedMultipleTextMax, "");
   if (text.empty()) return;
   LMFramework::LMEventParamBase tip;
   tip.strParam1 = text;

@@ -141,6 +141,20 @@ protected:
     store()->m_vecCallPlayerParams.push_back(std::move(message));
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_OTHERMSG_CALLPLAYER, nullptr);
   }
+  // Multiples are added, the table is not a match's (match 77 of type 0), the added-multiple tip
+  // has not been shown and may be shown `limit` times. Returns the match.
+  static TMatchInfo addedMultiplesOutsideAMatch(int limit) {
+    LMMatchDataManager* matches = LMMatchDataManager::getInstance();
+    TMatchInfo match;
+    match.nMatchId = 77;
+    match.nMatchType = 0;
+    matches->setAllMatchInfo({match});
+    matches->setCurMatchId(77);
+    LMCommonInfoManager::getInstance()->m_nRVQGuideTipsTimes = limit;
+    LMPlayerConfigManager::getInstance()->setValue(E_PLAYER_CONFIG_INGAMENEWBIETIPS, 70005, 0);
+    store()->getInGameUserData()->setMultiType(1);
+    return match;
+  }
   static int heardCount(const Log& log, const std::string& line) {
     return static_cast<int>(std::count(log.begin(), log.end(), line));
   }
@@ -295,15 +309,8 @@ TEST_F(RecipientInRoomNoticesTest, MultipleFigureAndTheAddedMultipleTip) {
   }
 
   // The added-multiple tip: plain multiples, playing, below the limit, not in a match.
+  TMatchInfo match = addedMultiplesOutsideAMatch(2);
   LMMatchDataManager* matches = LMMatchDataManager::getInstance();
-  TMatchInfo match;
-  match.nMatchId = 77;
-  match.nMatchType = 0;
-  matches->setAllMatchInfo({match});
-  matches->setCurMatchId(77);
-  LMCommonInfoManager::getInstance()->m_nRVQGuideTipsTimes = 2;
-  LMPlayerConfigManager::getInstance()->setValue(E_PLAYER_CONFIG_INGAMENEWBIETIPS, 70005, 0);
-  store()->getInGameUserData()->setMultiType(1);
   atTable();
   auto change = [this](int64_t num, int section) {
     round()->m_nCurSOSection = section;
@@ -479,6 +486,45 @@ TEST_F(RecipientInRoomNoticesTest, SwitchingRoomsFromTheTable) {
   // Not in the game: nothing asked.
   store()->m_bIsLogicInGame = false;
   EXPECT_EQ(ask(1004), Log{});
+}
+
+// Configured texts longer than their room end on a whole character: the room switch's bean line
+// keeps at most 127 bytes, the added-multiple tip at most 99. Two ASCII bytes before three-byte
+// characters put neither limit on a character's start.
+TEST_F(RecipientInRoomNoticesTest, LongConfiguredTextsEndOnAWholeCharacter) {
+  auto characters = [](int count) {
+    std::string text = "ab";
+    for (int i = 0; i < count; ++i) text += "\xE8\xB1\x86";
+    return text;
+  };
+  auto& strings = store()->getOuterGameData()->m_mapStringInfo;
+  strings[219] = characters(60) + "%lld";
+  strings[357] = characters(60) + "%d";
+  addedMultiplesOutsideAMatch(1);
+  atTable();
+  auto* units = dynamic_cast<LMFramework::CLogicUnitManagerBase*>(m_pTableUnits);
+  ASSERT_NE(units, nullptr);
+  auto* enterRoom = new RecordingEnterRoom();
+  enterRoom->answer = 1;
+  units->addUnit(enterRoom, NLogic::IEnterRoomScene::kUnitName);
+  store()->m_bIsLogicInGame = true;
+
+  round()->m_nCurSOSection = 7;
+  LMFramework::LMEventParamBase asked;
+  asked.unParam1 = 1002;  // the room to switch to
+  asked.n64Param1 = 2;    // the multiple added
+  const struct {
+    int event;
+    std::string heard;
+  } kCases[] = {{LM_EV_UI_ENTERROOM_FROM_INGAME, "100111 n0 b0 " + characters(41)},  // 125 bytes, not 127
+                {LM_EV_UI_GAMEMSG_MULTY_CHANGE, "100479 n0 b0 " + characters(32)}};  // 98 bytes, not 99
+  for (const auto& c : kCases) {
+    CEventManager::GetInstancePtr()->SendEvent(c.event, &asked);
+    step();
+    EXPECT_EQ(locals.take(), Log{c.heard}) << c.event;
+  }
+  round()->m_nCurSOSection = 1;
+  LMPlayerConfigManager::getInstance()->setValue(E_PLAYER_CONFIG_INGAMENEWBIETIPS, 70005, 0);
 }
 
 TEST_F(RecipientInRoomNoticesTest, SceneEnteredSetsTheBuyBeanScene) {
