@@ -419,7 +419,8 @@ void CRecipientPersonalInfoInner::showHonour(const PlayerInfoRecord& record) {
     icons = kMedalIcons;
     counts[0] = record.nRankedGold, counts[1] = record.nRankedSilver, counts[2] = record.nRankedBronze;
     title = "竞技榜荣誉";
-  } else if (store()->isMatchScene(scene)) {
+  } else if (store()->isNormalMatchScene(scene)) {
+    // The normal matches only: a global match's table offers no honour page.
     icons = kMatchIcons;
     counts[0] = record.nGold, counts[1] = record.nSilver, counts[2] = record.nBronze;
     title = "挑战赛荣誉";
@@ -612,7 +613,7 @@ void CRecipientPersonalInfoInner::setupHonourButtons() {
   BindTouch(this, up, toucheventselector(CRecipientPersonalInfoInner::onCloseHonour));
   const int32_t scene = innerSceneId();
   const bool honour =
-      store()->isBaseModeScene(scene) || store()->isCompetitiveScene(scene) || store()->isMatchScene(scene);
+      store()->isBaseModeScene(scene) || store()->isCompetitiveScene(scene) || store()->isNormalMatchScene(scene);
   ShowWidget(down, honour, "Btn_rongyao_down");
 }
 

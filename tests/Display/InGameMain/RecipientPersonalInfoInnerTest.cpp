@@ -225,6 +225,46 @@ TEST_F(RecipientPersonalInfoInnerTest, ALoadedRecordIsShownWithoutAskingAndARepl
   EXPECT_EQ(text("Label_zongduijushu_grzl"), "3") << "the shown player's record stays";
 }
 
+// The honour page belongs to the normal, ranked and match tables: a global match's table offers
+// none, and its high score is its entries.
+TEST_F(RecipientPersonalInfoInnerTest, TheHonourPageAndTheHighScoreFollowTheKindOfMatch) {
+  constexpr int kMatchMode = 2;
+  constexpr int kGlobalMatchMode = 6;
+  LMOneSceneData global;
+  global.unSceneID = static_cast<uint32_t>(tablekit::ThreeSeats::SceneOf(kGlobalMatchMode));
+  global.nPlayMode = kGlobalMatchMode;
+  store()->getOuterGameData()->m_vecSceneData.push_back(global);
+  const struct {
+    int mode;
+    bool honour;
+    const char* desc;
+    const char* score;
+  } kCases[] = {{kMatchMode, true, "挑战赛参赛次数", "12"}, {kGlobalMatchMode, false, "历史参赛次数", "5"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.mode);
+    ASSERT_NE(sitAt(c.mode), nullptr);
+    NLogic::PlayerInfoRecord& record = loaded(kRightUin);
+    record.nGold = 9;
+    record.nMatchEntries = 12;
+    record.nGlobalMatchEntries = 5;
+    hoverSeat(1);
+    ASSERT_TRUE(panelShown());
+    EXPECT_EQ(text("Lbl_HighScoreDesc"), c.desc);
+    EXPECT_EQ(text("Lbl_HighScore"), c.score);
+    Widget* down = panel()->getOffspringByName("Btn_rongyao_down");
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->isVisible(), c.honour);
+    if (c.honour) {
+      clickOn(down);
+      EXPECT_TRUE(panel()->getOffspringByName("Panel_rongyu_grzl")->isVisible());
+      EXPECT_EQ(text("Label_rongyu_title"), "挑战赛荣誉");
+      clickOn(panel()->getOffspringByName("Btn_rongyao_up"));
+    }
+    pointAt(kEmptyTable);
+    playerInfo->records.clear();
+  }
+}
+
 TEST_F(RecipientPersonalInfoInnerTest, TheRankTierTextEscapesItsNameAndNeedsATier) {
   LMCompetitiveData* competitive = store()->getCompetitiveData();
   FightDuanEntry tier;
