@@ -236,6 +236,15 @@ void CRecipientPersonalInfoInner::show(int nViewChair) {
     m_pAttachPoints[nViewChair]->addChild(m_pPanel);
     m_pPanel->setAnchorPoint(kAnchors[nViewChair]);
   }
+  if (!m_pPanel->getParent()) {
+    // A seat without its attach point: the panel made for it would hang nowhere and go at the
+    // frame's end, so none is kept and none is shown.
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[show]: no widget! panel=0x%x, self=0x%x, right=0x%x, left=0x%x", 1u,
+           m_pAttachPoints[0] ? 1u : 0u, m_pAttachPoints[1] ? 1u : 0u, m_pAttachPoints[2] ? 1u : 0u);
+    m_pPanel = nullptr;
+    m_cShownChair = kNoChair;
+    return;
+  }
   m_cShownChair = static_cast<uint8_t>(nViewChair);
   m_pPanel->setVisible(true);
 }

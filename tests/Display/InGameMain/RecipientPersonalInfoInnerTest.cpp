@@ -265,6 +265,28 @@ TEST_F(RecipientPersonalInfoInnerTest, TheHonourPageAndTheHighScoreFollowTheKind
   }
 }
 
+// A seat whose attach point the layout lacks opens no panel, and the table keeps none that hangs
+// nowhere: the reply, the pointer leaving and the other seats' panels go on as before.
+TEST_F(RecipientPersonalInfoInnerTest, ASeatWithoutItsAttachPointOpensNoPanel) {
+  const auto seated = panels;
+  panels = [seated](NDisplay::CProvider* provider, GameSceneMode mode) {
+    seated(provider, mode);
+    Widget* point = provider->getWidget()->getOffspringByName("Img_rightguadian_playing");
+    ASSERT_NE(point, nullptr);
+    point->removeFromParent();
+  };
+  ASSERT_NE(sitAt(kNormalMode), nullptr);
+  hoverSeat(1);
+  EXPECT_FALSE(panelShown());
+  EXPECT_EQ(personal->getShownChair(), 255);
+  loaded(kRightUin);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LTU_RSP_PLAYER_INFO, nullptr);
+  pointAt(kEmptyTable);
+  hoverSeat(2);
+  EXPECT_TRUE(panelShown());
+  EXPECT_EQ(personal->getShownChair(), 2);
+}
+
 TEST_F(RecipientPersonalInfoInnerTest, TheRankTierTextEscapesItsNameAndNeedsATier) {
   LMCompetitiveData* competitive = store()->getCompetitiveData();
   FightDuanEntry tier;
