@@ -532,7 +532,8 @@ void CRecipientInRoom::onClearTable(int, LMFramework::LMEventParam*) {
 
 void CRecipientInRoom::onShowWildRsp(int, LMFramework::LMEventParam* pParam) {
   auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
-  if (param && param->nParam1 == 1) clearCardPanels(false);
+  // As a new game's room does: the opponents' shown hands go back to their size and place too.
+  if (param && param->nParam1 == 1) clearCardPanels(true);
 }
 
 int CRecipientInRoom::currentPlayMode() {

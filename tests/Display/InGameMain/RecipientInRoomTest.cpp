@@ -213,6 +213,38 @@ TEST_F(RecipientInRoomTest, BaseScoreAndLogosFollowTheScene) {
   }
 }
 
+// The first of two wild ranks empties the card panels as the room of a new game does: the
+// opponents' shown hands go back to their size and the right one to its place. Another
+// announcement leaves them.
+TEST_F(RecipientInRoomTest, TheFirstOfTwoWildRanksEmptiesTheCardPanelsAsANewGame) {
+  ASSERT_NE(atTable(21), nullptr);
+  const char* const kSideHands[2] = {"Panel_rightMing_card", "Panel_leftMing_card"};
+  auto hand = [this](const char* name) { return dynamic_cast<cocos2d::ui::LMCardPanel*>(control(name)); };
+  auto announce = [this](int type) {
+    LMFramework::LMEventParamBase param;
+    param.nParam1 = type;
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_GAMEMSG_SHOWWILD, &param);
+    step();
+  };
+  for (const char* name : kSideHands) {
+    ASSERT_NE(hand(name), nullptr) << name;
+    hand(name)->addCard(1, 5, 5, false);
+    hand(name)->setSize(cocos2d::CCSize(300.f, 150.f));
+    hand(name)->setPositionX(600.f);
+  }
+  announce(2);
+  EXPECT_EQ(hand("Panel_rightMing_card")->getCardChildrenCount(), 1) << "not the first of two";
+  announce(1);
+  for (const char* name : kSideHands) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(hand(name)->getCardChildrenCount(), 0);
+    EXPECT_FLOAT_EQ(hand(name)->getSize().width, 240.f);
+    EXPECT_FLOAT_EQ(hand(name)->getSize().height, 112.f);
+  }
+  EXPECT_FLOAT_EQ(hand("Panel_rightMing_card")->getPositionX(), 770.f);
+  EXPECT_FLOAT_EQ(hand("Panel_leftMing_card")->getPositionX(), 600.f);
+}
+
 TEST_F(RecipientInRoomTest, PendingReplayAsksTheOthersAndLeavesThePanels) {
   round()->m_bReplay = true;
   store()->getInGameUserData()->m_iScoreBeanScale = 0;
