@@ -33,6 +33,7 @@
 #include "GameLogic/Logic/HandOrder.h"
 #include "Source/Avatar/AvatarDeskManager.h"
 #include "Source/Card/CardPanel.h"
+#include "Source/Card/CardSetSmoothAction.h"
 #include "Source/ResManager/AnimationManager.h"
 #include "Source/ResManager/AnimationParam.h"
 #include "Source/ResManager/SpriteCCB.h"
@@ -744,6 +745,9 @@ void CRecipientGive::showShareCards(int c) {
     }
   }
   panel->setVisible(true);
+  // The open hand slides in from the seat's side of the table.
+  panel->runAction(
+      LMCardSetSmoothAction::create(c == 1 ? LMCardSetSmoothAction::kSpreadLeft : LMCardSetSmoothAction::kSpreadRight));
   LMAnimationManager::getInstance()->playCardTypeAnimation("CCBMingPai", 0,
                                                            new LMAnimationCCBCardTypeInfo(c == 2 ? 2 : 1));
 }

@@ -370,9 +370,19 @@ TEST_F(RecipientGiveTurnsTest, ShownHandsOpenAcrossTheTableAndLoseTheirPlays) {
         control(chair == 1 ? "Panel_rightMing_card" : "Panel_leftMing_card"));
   };
 
+  // Where each open card starts against where it settles: the hand slides in from its seat's
+  // side, the left seat's towards the right (its last card farthest), the right seat's towards
+  // the left (its first card farthest).
+  const auto slideOf = [&](int chair, int index) {
+    const float start = open(chair)->getCardAt(index)->getPositionX();
+    steps(2.f);
+    return open(chair)->getCardAt(index)->getPositionX() - start;
+  };
+
   share(2, left);
   Log log = locals.take();
   ASSERT_NE(open(2), nullptr);
+  ASSERT_EQ(open(2)->getCardChildrenCount(), 5);
   EXPECT_TRUE(open(2)->isVisible());
   EXPECT_EQ(open(2)->getCardChildrenCount(), 5);
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(open(2)->getCardAt(i)->isFaceDown()) << i;
@@ -381,9 +391,11 @@ TEST_F(RecipientGiveTurnsTest, ShownHandsOpenAcrossTheTableAndLoseTheirPlays) {
   EXPECT_GE(heard(log, "100236 3 MusicEx/MusicEx_Exciting.ogg"), 1);
   EXPECT_EQ(action(2), "deyi") << "the show-cards action";
   EXPECT_GE(LMAnimationManager::getInstance()->getRunningCount(), 1u) << "the show-cards effect";
+  EXPECT_GT(slideOf(2, 4), 5.f) << "the left seat's open hand slides in to the right";
 
   share(1, right);
-  EXPECT_EQ(open(1)->getCardChildrenCount(), 3);
+  ASSERT_EQ(open(1)->getCardChildrenCount(), 3);
+  EXPECT_LT(slideOf(1, 0), -5.f) << "the right seat's open hand slides in to the left";
   EXPECT_EQ(open(2)->getCardChildrenCount(), 5);
   EXPECT_FLOAT_EQ(open(1)->getSize().width, 240.f);
   EXPECT_FLOAT_EQ(open(2)->getSize().width, 240.f);
