@@ -117,6 +117,9 @@ public:
   void onClockTimeOut(int nViewChair);
   void onWaitGiveTimer(float dt = 0);
   void refreshAlreadyGiveUI(int nViewChair, int nCardType, bool bReplay);
+  // The seat's play or pass drawn with its voice and sounds, without the effect and the
+  // hand-over that follow it.
+  void drawAlreadyGiveUI(int nViewChair);
   void playSound(int nViewChair);
   void playSpecialSound(int nViewChair);
   void playCardTypeEffect(int nViewChair, int nCardType);

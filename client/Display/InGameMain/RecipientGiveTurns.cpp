@@ -374,7 +374,9 @@ void CRecipientGive::onReplay(int, LMFramework::LMEventParam*) {
       showGiveCardsPanel(round()->m_cLastGiveViewChair != 0 ? kPanelPlay : kPanelLead, true);
       CSingClockGroup::getInstance()->reset();
       sendLocal(LM_EV_LOCAL_UI_CLOCKS_RESET);
-      refreshAlreadyGiveUI(2, 0, true);
+      // Only drawn: the one hand-over of the replay follows, and a second would announce the
+      // own turn twice.
+      drawAlreadyGiveUI(2);
     }
   }
   refreshNextGiveUI(true);
@@ -529,6 +531,24 @@ void CRecipientGive::onAnimationFinish(cocos2d::CCObject*, cocos2d::CCObject* pD
 void CRecipientGive::refreshAlreadyGiveUI(int c, int nCardType, bool bReplay) {
   LM_LOG(NOVA::LOG_INFO, "GAME", "refreshAlreadyGiveUI__cViewChair:%d, nCardType:%d", c, nCardType);
   if (!isChair(c)) return;
+  drawAlreadyGiveUI(c);
+  switch (nCardType) {
+    case 2:
+    case 4:
+    case 6:
+    case 9:
+    case 10: playCardTypeEffect(c, nCardType); return;
+    default:
+      if (isBomb(nCardType)) {
+        playCardTypeEffect(c, nCardType);
+        return;
+      }
+      refreshNextGiveUI(bReplay);
+  }
+}
+
+void CRecipientGive::drawAlreadyGiveUI(int c) {
+  if (!isChair(c)) return;
   if (c != 0 && m_pGivePanels[c]) m_pGivePanels[c]->clear();
   const CardSet* given = cards()->GetGivenCards(c);
   const bool bOther = store()->m_cCurGiveChair != 0;
@@ -558,19 +578,6 @@ void CRecipientGive::refreshAlreadyGiveUI(int c, int nCardType, bool bReplay) {
              player->m_cShareType, given ? given->GetCount() : 0);
       if (m_pHandPanels[c]) m_pHandPanels[c]->removeCards(given);
     }
-  }
-  switch (nCardType) {
-    case 2:
-    case 4:
-    case 6:
-    case 9:
-    case 10: playCardTypeEffect(c, nCardType); return;
-    default:
-      if (isBomb(nCardType)) {
-        playCardTypeEffect(c, nCardType);
-        return;
-      }
-      refreshNextGiveUI(bReplay);
   }
 }
 

@@ -572,10 +572,13 @@ TEST_F(RecipientGiveTurnsTest, ReEnteringTheOwnTurnRestartsTheClockFromWhatIsLef
     const Log log = locals.take();
     EXPECT_EQ(clockText(panel->getCurrentButtonsImage()), std::to_string(c.seconds < 0 ? limit() : c.seconds));
     EXPECT_EQ(panel->isYaobuqiShown(), c.yaobuqi);
-    // The left seat's play is drawn again and the turn handed over from it, then from the replay.
-    EXPECT_GE(heard(log, "100672"), 1);
+    // The left seat's play is drawn again and the turn handed over once, from the replay: one
+    // release of the table, one clock, one notice of the own turn (a second one would have the
+    // newbie tips show their next tip at once).
+    EXPECT_EQ(heard(log, "100672"), 1) << ::testing::PrintToString(log);
     EXPECT_EQ(heard(log, "100097"), 0) << "the clock restarts here";
-    EXPECT_GE(heard(log, "100113"), 1);
+    EXPECT_EQ(heard(log, "100113"), 1);
+    EXPECT_EQ(heard(log, "100480"), 1);
     EXPECT_EQ(given(2)->getCardChildrenCount(), static_cast<int>(last.size()));
     leaveTheTable();
   }
