@@ -414,6 +414,11 @@ bool CRecipientGive::hasBlankHandCards() const {
   return false;
 }
 
+bool CRecipientGive::playsWithoutWildCards() const {
+  int mode = 0;
+  return currentPlayMode(&mode) && !isWildMode(mode);
+}
+
 std::string CRecipientGive::getTipsText(int nKind) const {
   LMOuterGameData* outer = store()->getOuterGameData();
   if (!outer) return std::string();

@@ -110,6 +110,8 @@ public:
   bool isSelfTurnInPlay() const;
   bool isYaobuqiShown() const;
   bool hasBlankHandCards() const;
+  // The table's scene is known and plays without wild cards.
+  bool playsWithoutWildCards() const;
   std::string getTipsText(int nKind) const;
 
   // The turn and the shown plays.

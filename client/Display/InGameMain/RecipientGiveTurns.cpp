@@ -341,8 +341,8 @@ void CRecipientGive::onGiveCardTime(int, LMFramework::LMEventParam* pParam) {
 
 void CRecipientGive::onClockTimeOut(int nViewChair) {
   if (nViewChair != 0) return;
-  const int wildKind = store()->getSceneWildKind(store()->getInGameUserData()->getSceneID());
-  if (wildKind == 2 || wildKind == 3) sendLocal(LM_EV_UTE_ASK_HIDEWILD);
+  // A scene not known to play without wild cards may have the choice of a wild play open.
+  if (!playsWithoutWildCards()) sendLocal(LM_EV_UTE_ASK_HIDEWILD);
   LMFramework::LMEventParamBase param;
   param.nParam1 = 1;
   sendLocal(LM_EV_UI_LOCAL_CLOCKTIMEOUT, &param);

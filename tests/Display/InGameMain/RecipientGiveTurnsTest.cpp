@@ -522,21 +522,38 @@ TEST_F(RecipientGiveTurnsTest, TheOwnClockRunsTheLengthTheLogicChooses) {
   }
 }
 
+// The own clock runs out: the logic is told, and first an open choice of a wild play is closed
+// unless the table is known to play without wild cards.
 TEST_F(RecipientGiveTurnsTest, TheOwnTimeOutAtAWildTableClosesTheChoiceThenTellsTheLogic) {
-  atPlayingTable();
-  seats->enterMode(1);  // the scene plays with one wild rank
-  ownTurn(false);
-  panel->showGiveCardsPanel(NDisplay::CRecipientGive::kPanelPlay, true);
-  LMCommonInfoManager::getInstance()->m_nLessNormalTime = 2;
-  giveCardTime(2);
-  locals.take();
-  steps(2.5f);
-  const Log log = locals.take();
-  const auto hide = std::find(log.begin(), log.end(), "100270");
-  const auto timeOut = std::find(log.begin(), log.end(), "100102 n1 b0");
-  ASSERT_NE(hide, log.end()) << ::testing::PrintToString(log);
-  ASSERT_NE(timeOut, log.end());
-  EXPECT_LT(hide, timeOut);
+  struct Case {
+    const char* name;
+    int mode;  // -1: a scene the downloaded configuration does not know
+    bool hide;
+  };
+  const Case kCases[] = {{"one wild rank", 1, true}, {"unknown scene", -1, true}, {"classic", 0, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    atPlayingTable();
+    if (c.mode >= 0)
+      seats->enterMode(c.mode);
+    else
+      store()->getInGameUserData()->setSceneID(987654);
+    ownTurn(false);
+    panel->showGiveCardsPanel(NDisplay::CRecipientGive::kPanelPlay, true);
+    LMCommonInfoManager::getInstance()->m_nLessNormalTime = 2;
+    giveCardTime(2);
+    locals.take();
+    steps(2.5f);
+    const Log log = locals.take();
+    const auto hide = std::find(log.begin(), log.end(), "100270");
+    const auto timeOut = std::find(log.begin(), log.end(), "100102 n1 b0");
+    ASSERT_NE(timeOut, log.end()) << ::testing::PrintToString(log);
+    EXPECT_EQ(hide != log.end(), c.hide) << ::testing::PrintToString(log);
+    if (c.hide && hide != log.end()) {
+      EXPECT_LT(hide, timeOut);
+    }
+    leaveTheTable();
+  }
 }
 
 TEST_F(RecipientGiveTurnsTest, ReEnteringTheOwnTurnRestartsTheClockFromWhatIsLeft) {
