@@ -285,6 +285,9 @@ void CRecipientGive::onExit() {
   m_cAwaitedEffectSeat = -1;
   scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::onWaitGiveTimer), this);
   scheduler()->unscheduleSelector(schedule_selector(CRecipientGive::timeToShowLastRound), this);
+  // The last-round view ends with the table: left on, the next table's first play would end it
+  // again and wipe the other seats' plays.
+  store()->m_bIsShowingLastRound = false;
   endAllAlert();
   CRecipient::onExit();
 }

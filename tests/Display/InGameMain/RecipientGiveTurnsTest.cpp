@@ -876,6 +876,33 @@ TEST_F(RecipientGiveTurnsTest, TheLastRoundShowsEarlierPlaysForTwoSecondsOrUntil
   }
 }
 
+// Leaving the table while the last round is shown ends the view with the table: back at a table,
+// the next play neither announces the view's end nor wipes the other seats' plays as the view's
+// early end would.
+TEST_F(RecipientGiveTurnsTest, LeavingDuringTheLastRoundEndsTheView) {
+  atPlayingTable(0, /*seatOthers=*/false);
+  auto played = std::make_unique<CardSet>();
+  played->AddCardsByCode(std::vector<uint8_t>{TurnCard(4)}.data(), 1);
+  cards()->GetHistory(1)->push_back(std::move(played));
+  round()->m_cOnTurnViewChair = 2;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_DO_PRESSED_LAST_ROUND, nullptr);
+  steps(0.5f);
+  ASSERT_TRUE(store()->m_bIsShowingLastRound);
+  leaveTheTable();
+  for (int chair = 0; chair < 3; ++chair) cards()->GetHistory(chair)->clear();
+
+  atPlayingTable(0, /*seatOthers=*/false);
+  const uint8_t standing[] = {TurnCard(6)};
+  CardSet right;
+  right.AddCardsByCode(standing, 1);
+  given(1)->addCardSet(&right, true, true);  // the right seat's play, drawn again at re-entry
+  notice(2, 0, {TurnCard(9)}, 1);
+  ASSERT_TRUE(runUntil([&] { return heardNow("100113") > 0; }));
+  EXPECT_EQ(heardNow("100296"), 0) << ::testing::PrintToString(locals.heard);
+  EXPECT_EQ(given(1)->getCardChildrenCount(), 1) << "the right seat's play stays";
+  EXPECT_EQ(given(2)->getCardChildrenCount(), 1);
+}
+
 // --- the desk avatars
 
 TEST_F(RecipientGiveTurnsTest, DeskAvatarsSitChangeAndLeaveAndSeatsAskForInformation) {
