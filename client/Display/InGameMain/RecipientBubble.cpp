@@ -51,8 +51,10 @@ cocos2d::CCPoint FromBubbleAnchor(const cocos2d::ui::Widget* pBubble, float fX, 
 
 }  // namespace
 
-CRecipientBubble::CRecipientBubble()
-    : m_vecBubbleAnimNames{"Img_selfqipao_playing", "Img_leftqipao_playing", "Img_rightqipao_playing"} {}
+// Each seat plays the timeline of its own bubble image, the one that fades that image in and out
+// (and whose tracks report that image's name as they end): a seat playing another seat's timeline
+// would leave its own bubble unfaded and the other seat's at whatever strength that timeline left.
+CRecipientBubble::CRecipientBubble() : m_vecBubbleAnimNames{kBubbles[0], kBubbles[1], kBubbles[2]} {}
 
 CRecipientBubble::~CRecipientBubble() {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "NDisplay::CRecipientBubble::~CRecipientBubble");

@@ -159,4 +159,24 @@ TEST_F(RecipientBubbleTest, EachSeatIsHiddenByItsOwnTimeline) {
   EXPECT_FALSE(bubble->getBubble(2)->isVisible());
 }
 
+// The timeline each seat plays fades that seat's own bubble in and out: a bubble shows at full
+// strength while its timeline holds, whatever another seat's timeline did before.
+TEST_F(RecipientBubbleTest, EachSeatsTimelineFadesItsOwnBubble) {
+  ASSERT_NE(atTable(), nullptr);
+  for (int round = 0; round < 2; ++round) {
+    for (int chair : {2, 1, 0}) {
+      notify(101 + chair, 3, kHello);
+      steps(1.f);
+      ASSERT_TRUE(bubble->getBubble(chair)->isVisible()) << "chair " << chair;
+      EXPECT_EQ(bubble->getBubble(chair)->getOpacity(), 255) << "chair " << chair << ", round " << round;
+      for (int other = 0; other < 3; ++other) {
+        if (other == chair) continue;
+        EXPECT_FALSE(bubble->getBubble(other)->isVisible()) << other << " after " << chair;
+      }
+      steps(1.5f);
+      EXPECT_FALSE(bubble->getBubble(chair)->isVisible()) << "chair " << chair;
+    }
+  }
+}
+
 }  // namespace
