@@ -9,6 +9,8 @@
 #include "Display/CommonRecipient/TableRandom.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Audio/MusicController.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
@@ -71,6 +73,12 @@ std::string voicePath(const char* pattern, const std::string& folder, int value 
   char path[1024];
   StringUtil::format(path, sizeof path, pattern, folder.c_str(), folder.c_str(), value);
   return path;
+}
+
+// The voice's file where the music controller looks for it.
+bool soundFileExists(const std::string& path) {
+  cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+  return files && files->isFileExist(LMMusicController::rewritePath(path));
 }
 
 }  // namespace
@@ -192,7 +200,14 @@ std::string LMAvatarSound::tryVoicePath(const std::string& folder, int nAvatarID
     if (!others.empty()) chosen = others[static_cast<size_t>(NDisplay::TableRandom()) % others.size()];
   }
   g_nLastTryPhrase = chosen;
-  m_strTryVoicePath = voicePath("%s/%s_Chat_%d.ogg", folder, chosen);
+  const std::string path = voicePath("%s/%s_Chat_%d.ogg", folder, chosen);
+  // Only a sound that starts ever reports its end, which lets the next try phrase play: a phrase
+  // whose file is not there (not downloaded yet) is not played, and the next request may try.
+  if (!soundFileExists(path)) {
+    LM_LOG(NOVA::LOG_INFO, "GAME", "try voice %s: no such sound file", path.c_str());
+    return std::string();
+  }
+  m_strTryVoicePath = path;
   NLogic::IClientStatisticInts* statistic = nullptr;
   if (fetchLogicBehavior(&statistic))
     statistic->oWrenClientStatistic_int_int(kStatAvatarDetail, kStatTrySound, nAvatarID, chosen);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "platform/ProgramDir.h"
 #include "support/KelpTableWriter.h"
 #include "support/LogCapture.h"
@@ -80,7 +82,13 @@ protected:
     store->GetPlayerDataByViewChair(2)->SetAvatarID(0);
     LMAvatarSound::resetCounters();
     NDisplay::SetTableRandomSource([this] { return nextRandom; });
+    // The own phrases' sound files, where the music controller finds them.
+    cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath((sounds_dir.path() + "/").c_str(), true);
+    for (const char* file :
+         {"Lily/Lily_Chat_1.ogg", "Lily/Lily_Chat_2.ogg", "Lily/Lily_Chat_3.ogg", "Dup/Dup_Chat_7.ogg"})
+      addSoundFile(file);
   }
+  void addSoundFile(const std::string& file) { sounds_dir.write("Sound/" + file, "OggS"); }
   void TearDown() override {
     NDisplay::SetTableRandomSource(nullptr);
     getGameSound().setEffectsEnabled(true);
@@ -89,6 +97,7 @@ protected:
     for (int8_t chair = 0; chair < 3; ++chair) store->GetPlayerDataByViewChair(chair)->SetAvatarID(0);
     configs.reset();
     lm::SetProgramDir("");
+    cocos2d::CCFileUtils::sharedFileUtils()->removeSearchPath((sounds_dir.path() + "/").c_str());
   }
 
   static LMAvatarSoundParam param(int type, int chair, int value = 0, int cardType = 0, int avatar = 0, int kind = 1) {
@@ -112,6 +121,7 @@ protected:
   }
 
   lmtest::TempDir dir;
+  lmtest::TempDir sounds_dir;
   std::unique_ptr<LMConfigMgr> configs;
   SoundRecorder sounds;
   int nextRandom = 0;
@@ -213,6 +223,22 @@ TEST_F(AvatarSoundTest, TryVoiceWaitsForItsEndAndThenChangesPhrase) {
   getGameSound().setEffectsEnabled(false);
   EXPECT_TRUE(play(param(LM_EFFECT_TRY_VOICE, 0, 0, 0, kOwn)).empty()) << "effects off";
   EXPECT_FALSE(sound->isTryVoicePlaying(LM_EFFECT_TRY_VOICE));
+}
+
+// A try phrase whose sound file is not there (not downloaded yet) plays nothing, so nothing will
+// report its end: it does not count as playing, and the next request tries again.
+TEST_F(AvatarSoundTest, TryPhraseWithoutItsFileLeavesTheNextTryFree) {
+  LMAvatarSound* sound = LMAvatarSound::getInstance();
+  for (const char* file : {"Lily/Lily_Chat_1.ogg", "Lily/Lily_Chat_2.ogg"})
+    ASSERT_EQ(std::remove((sounds_dir.path() + "/Sound/" + file).c_str()), 0) << file;
+  nextRandom = 0;
+  EXPECT_TRUE(play(param(LM_EFFECT_TRY_VOICE, 0, 0, 0, kOwn)).empty()) << "phrase 1 has no file";
+  EXPECT_FALSE(sound->isTryVoicePlaying(LM_EFFECT_TRY_VOICE));
+  EXPECT_TRUE(play(param(LM_EFFECT_TRY_VOICE, 0, 0, 0, kOwn)).empty()) << "phrase 2 has no file";
+  EXPECT_FALSE(sound->isTryVoicePlaying(LM_EFFECT_TRY_VOICE));
+  addSoundFile("Lily/Lily_Chat_1.ogg");  // downloaded meanwhile
+  EXPECT_EQ(play(param(LM_EFFECT_TRY_VOICE, 0, 0, 0, kOwn)), Requests{"1 Lily/Lily_Chat_1.ogg"});
+  EXPECT_TRUE(sound->isTryVoicePlaying(LM_EFFECT_TRY_VOICE));
 }
 
 TEST_F(AvatarSoundTest, PhraseListsAndOwnVoices) {
