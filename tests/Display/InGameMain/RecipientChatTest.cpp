@@ -337,4 +337,59 @@ TEST_F(RecipientChatTest, WelcomeResultAndBeanLines) {
   }
 }
 
+// Every kind of table welcomes with its own text and sums a round up in its own units.
+TEST_F(RecipientChatTest, WelcomeAndResultFollowTheKindOfTable) {
+  auto& strings = store()->getOuterGameData()->m_mapStringInfo;
+  strings[379] = "Match %s";
+  strings[380] = "Room %s";
+  for (LMOneSceneData& scene : store()->getOuterGameData()->m_vecSceneData)
+    scene.strSceneName = "scene" + std::to_string(scene.nPlayMode);
+  store()->getChallengeData()->m_strMatchName = "Cup";
+  LMOneSceneData global;  // a table of the global match
+  global.unSceneID = static_cast<uint32_t>(tablekit::ThreeSeats::SceneOf(6));
+  global.nPlayMode = 6;
+  global.strSceneName = "scene6";
+  store()->getOuterGameData()->m_vecSceneData.push_back(global);
+  struct Case {
+    int mode;
+    const char* welcome;
+    const char* result;
+  };
+  const Case cases[] = {
+      {0, "Room scene0", "seat0:+300|seat2:-5|seat1:0|"},
+      {28, "Match scene28", "seat0:+20|seat2:0|seat1:-20|"},
+      {2, "Match scene2", "seat0:+300豆,+20分|seat2:-5豆,0分|seat1:0豆,-20分|"},
+      {6, "Match Cup", "seat0:+20分|seat2:0分|seat1:-20分|"},
+      {4, "Room scene4", "seat0:+300|seat2:-5|seat1:0|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ASSERT_NE(atTable(c.mode), nullptr);
+    const std::vector<std::string> lines = historyTexts();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], c.welcome);
+    const int64_t beans[3] = {300, 0, -5};
+    const int64_t scores[3] = {20, -20, 0};
+    for (int8_t chair = 0; chair < 3; ++chair) {
+      LMPlayerData* player = store()->GetPlayerDataByViewChair(chair);  // all seated
+      player->m_uUin = 10001u + static_cast<uint32_t>(chair);
+      player->SetNickname("seat" + std::to_string(chair));
+      store()->GetPlayerDataByViewChair(chair)->m_n64OffsetBean = beans[chair];
+      store()->GetPlayerDataByViewChair(chair)->m_n64OffsetScore = scores[chair];
+    }
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_RESULT_SAVED, nullptr);
+    EXPECT_EQ(lastLine(), std::string("本局结束，结果统计：|") + c.result);
+    // A match introduction that succeeded welcomes again, on an emptied history.
+    LMFramework::LMEventParamBase intro;
+    intro.m_nResultID = 1;
+    LMFramework::LMEventManager::GetInstancePtr()->SendEventToHandler(
+        LM_EV_TP_OTHER_MSG, LM_EV_LGE_MATCH_INTRODUCTION, &intro, table()->getHandle(), LMFramework::LMEventHandle());
+    EXPECT_EQ(historyTexts().size(), 2u) << "a failed introduction changes nothing";
+    intro.m_nResultID = 0;
+    LMFramework::LMEventManager::GetInstancePtr()->SendEventToHandler(
+        LM_EV_TP_OTHER_MSG, LM_EV_LGE_MATCH_INTRODUCTION, &intro, table()->getHandle(), LMFramework::LMEventHandle());
+    EXPECT_EQ(historyTexts(), std::vector<std::string>{c.welcome});
+  }
+}
+
 }  // namespace
