@@ -1,6 +1,7 @@
 #include "Display/InGameMain/RecipientChat.h"
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "Data/Sub/ChallengeData.h"
@@ -642,7 +643,10 @@ void CRecipientChat::onChangeBeanNotify(LMFramework::LMEventParam* pParam) {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "CRecipientChat::onChangeBeanNotify");
   auto* bean = dynamic_cast<LMFramework::LMEventParamPlayerBean*>(pParam);
   if (!bean || bean->cViewChair != 0 || bean->m_nMoneyChangeReason != kBeanReasonRelief || bean->n64Change == 0) return;
-  const long long change = bean->n64Change < 0 ? -static_cast<long long>(bean->n64Change) : bean->n64Change;
+  // The amount without its sign; the server's smallest value is clamped rather than overflowed.
+  const int64_t change = bean->n64Change > 0                                      ? bean->n64Change
+                         : bean->n64Change == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max()
+                                                                                  : -bean->n64Change;
   addHistoryLine(systemLine(configuredText(kStringBeanNotice, {static_cast<long long>(change)}, kBeanBuffer)));
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "Data/Sub/InGameUserData.h"
@@ -302,7 +303,8 @@ TEST_F(RecipientChatTest, WelcomeResultAndBeanLines) {
     int reason;
     int64_t change;
   };
-  for (const Bean& b : {Bean{0, 14, -2000}, Bean{1, 14, 500}, Bean{0, 3, 500}, Bean{0, 14, 0}}) {
+  const int64_t smallest = std::numeric_limits<int64_t>::min();
+  for (const Bean& b : {Bean{0, 14, -2000}, Bean{1, 14, 500}, Bean{0, 3, 500}, Bean{0, 14, 0}, Bean{0, 14, smallest}}) {
     LMFramework::LMEventParamPlayerBean param;
     param.cViewChair = b.chair;
     param.m_nMoneyChangeReason = b.reason;
@@ -311,8 +313,9 @@ TEST_F(RecipientChatTest, WelcomeResultAndBeanLines) {
         LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_REFRESH_PLAYER_BEAN, &param, table()->getHandle(),
         LMFramework::LMEventHandle());
   }
-  ASSERT_EQ(historyTexts().size(), before + 1) << "only the own relief";
-  EXPECT_EQ(lastLine(), "Relief: 2000 beans");
+  ASSERT_EQ(historyTexts().size(), before + 2) << "only the own relief";
+  EXPECT_EQ(historyTexts()[before], "Relief: 2000 beans");
+  EXPECT_EQ(lastLine(), "Relief: 9223372036854775807 beans") << "the smallest amount, clamped";
 
   // Every line's text lies inside its line, 15 from its left edge, and inside the list across.
   cocos2d::ui::CustomListView* list = chat->getHistoryList();
