@@ -83,6 +83,7 @@ protected:
     LMAvatarSound::resetCounters();
     NDisplay::SetTableRandomSource([this] { return nextRandom; });
     // The own phrases' sound files, where the music controller finds them.
+    saved_search_paths = cocos2d::CCFileUtils::sharedFileUtils()->getSearchPaths();
     cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath((sounds_dir.path() + "/").c_str(), true);
     for (const char* file :
          {"Lily/Lily_Chat_1.ogg", "Lily/Lily_Chat_2.ogg", "Lily/Lily_Chat_3.ogg", "Dup/Dup_Chat_7.ogg"})
@@ -97,7 +98,7 @@ protected:
     for (int8_t chair = 0; chair < 3; ++chair) store->GetPlayerDataByViewChair(chair)->SetAvatarID(0);
     configs.reset();
     lm::SetProgramDir("");
-    cocos2d::CCFileUtils::sharedFileUtils()->removeSearchPath((sounds_dir.path() + "/").c_str());
+    cocos2d::CCFileUtils::sharedFileUtils()->setSearchPaths(saved_search_paths);
   }
 
   static LMAvatarSoundParam param(int type, int chair, int value = 0, int cardType = 0, int avatar = 0, int kind = 1) {
@@ -122,6 +123,7 @@ protected:
 
   lmtest::TempDir dir;
   lmtest::TempDir sounds_dir;
+  std::vector<std::string> saved_search_paths;
   std::unique_ptr<LMConfigMgr> configs;
   SoundRecorder sounds;
   int nextRandom = 0;
