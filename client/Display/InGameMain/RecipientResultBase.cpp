@@ -1,6 +1,8 @@
 #include "Display/InGameMain/RecipientResultBase.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Data/Sub/DataManager.h"
@@ -53,6 +55,13 @@ void setNamedLabel(Widget* pParent, const char* szName, const std::string& text)
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(FindNamedWidget(pParent, szName))) label->setText(text);
 }
 
+// The levels and experience come from the server: a figure beyond the int range stays at its
+// bound instead of overflowing.
+int clampToInt(int64_t nValue) {
+  return static_cast<int>(
+      std::clamp<int64_t>(nValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 void removeTaggedNodes(Widget* pHook, int nTag) {
   if (!pHook) return;
   while (pHook->getNodeByTag(nTag)) pHook->removeNodeByTag(nTag);
@@ -82,7 +91,7 @@ int CRecipientResultBase::levelPercent(int nLevel, int nExperience) {
   const LMOneGlobalLevelExpData* record =
       store ? store->getOuterGameData()->getGlobalLevelExpDataByLevel(nLevel) : nullptr;
   if (!record || record->unExp == 0) return 0;
-  return static_cast<int>(static_cast<int64_t>(nExperience) * 100 / static_cast<int64_t>(record->unExp));
+  return clampToInt(static_cast<int64_t>(nExperience) * 100 / static_cast<int64_t>(record->unExp));
 }
 
 Layout* CRecipientResultBase::loadLayoutFile(const char* szFile) {
@@ -409,9 +418,10 @@ LMAnimationLoadingBar* CRecipientResultBase::startExpBarAnim(cocos2d::ui::Loadin
     m_pExpBarAnim->release();
   }
   m_pExpBarAnim = new LMAnimationLoadingBar();
+  const int64_t gained = static_cast<int64_t>(newLevel) - oldLevel;
   if (pBar)
-    m_pExpBarAnim->startAnim(pBar, oldPercent, (newLevel - oldLevel) * 100 + newPercent, 6, newLevel - oldLevel, 0,
-                             this, pfnStep, pfnFinish);
+    m_pExpBarAnim->startAnim(pBar, oldPercent, clampToInt(gained * 100 + newPercent), 6, clampToInt(gained), 0, this,
+                             pfnStep, pfnFinish);
   return m_pExpBarAnim;
 }
 

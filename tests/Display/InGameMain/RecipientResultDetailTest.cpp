@@ -261,4 +261,18 @@ TEST_F(RecipientResultDetailTest, ExperienceBarCountsTheLevelsUpAndAnnouncesTheL
   EXPECT_TRUE(only({"bus 100470"}).empty()) << "no level gained";
 }
 
+// The levels are the server's: a jump far beyond the old level runs the bar to its end and
+// announces the level gained once, its figures held at the int range's bound.
+TEST_F(RecipientResultDetailTest, ALevelJumpBeyondTheIntRangeStillRunsTheBarToTheLevelUp) {
+  atTable();
+  inject(levelled(result({30, -15, -15}), 1, 0, 2000000000, 0));
+  toShownBoard();
+  auto* bar = dynamic_cast<cocos2d::ui::LoadingBar*>(onBoard("Ldb_Exp"));
+  ASSERT_NE(bar, nullptr);
+  for (int second = 0; second < 20 && only({"bus 100470"}).empty(); ++second) steps(1.0f);
+  EXPECT_EQ(only({"bus 100470"}).size(), 1u);
+  EXPECT_EQ(bar->getPercent(), 100);
+  clickOn(onBoard("Btn_Close"));
+}
+
 }  // namespace
