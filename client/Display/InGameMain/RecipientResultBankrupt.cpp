@@ -198,6 +198,13 @@ void CRecipientResultBankrupt::onAnimationFinish(cocos2d::CCObject* pSender, coc
 
 void CRecipientResultBankrupt::showWinPoints() {
   if (!m_pProvider) return;
+  // The win effect or the lose animation may end after the board has closed (by its timer or
+  // the next game): the score panel then stays away instead of standing over the table, and
+  // the bottom bar hears of the new win points at once.
+  if (!m_pResult || !m_pResult->isVisible()) {
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_UPDATE_TAODOU_SCORE_NOTIFY, nullptr);
+    return;
+  }
   showBankruptPart(m_pResult, kEffectHost, false);
   showBankruptPart(m_pResult, kShade, false);
   showBankruptPart(m_pResult, kLosePart, false);

@@ -6,6 +6,7 @@
 #include "ModeBoardFixture.h"
 #include "Source/ResManager/SpriteCCB.h"
 #include "engine/core/platform/CCFileUtils.h"
+#include "engine/ui/reader/ActionManager.h"
 
 namespace {
 
@@ -160,6 +161,45 @@ TEST_F(RecipientResultBankruptTest, AWinLayoutWithoutItsEffectHostClosesAtOnceAn
   EXPECT_EQ(only({"table 9/100300"}), (Log{"table 9/100300 n0"}));
   steps(5.5f);
   EXPECT_EQ(only({"table 9/100300", "table 8/100533"}), (Log{"table 8/100533", "table 9/100300 n0"}));
+}
+
+// The win effect or the lose animation ending after the board closed (the next game started, or
+// the close timer came first) leaves the score panel hidden; the bottom bar still hears of the
+// new win points, once.
+TEST_F(RecipientResultBankruptTest, AnEffectEndingAfterTheCloseLeavesTheScorePanelAway) {
+  atBankruptTable();
+  cocos2d::ui::Widget* score = nullptr;
+  for (bool win : {true, false}) {
+    SCOPED_TRACE(win ? "closed by the next game during the win effect" : "closed by its timer during the animation");
+    const int64_t scores[3] = {win ? 9 : -9, win ? -3 : 3, win ? -6 : 6};
+    injectResult(scores);
+    score = control(NDisplay::CRecipientResultBankrupt::kScorePanel);
+    ASSERT_NE(score, nullptr);
+    steps(2.05f);
+    ASSERT_TRUE(board->getResultLayout()->isVisible());
+    log.clear();
+    if (win) {
+      ASSERT_NE(winEffect(), nullptr);
+      inject([] {
+        GameSvr::TableMsg start;
+        start.iMsgType = 101;
+        return start;
+      }());
+    } else {
+      cocos2d::extension::ActionObject* lose = cocos2d::extension::ActionManager::shareManager()->getActionByName(
+          "ResultLoseBankrupt.json", "Panel_NongMingShibai_Xiuxian_donghua");
+      ASSERT_NE(lose, nullptr);
+      ASSERT_TRUE(lose->isPlaying());
+      lose->pause();
+      steps(5.1f);
+      lose->resume();
+    }
+    EXPECT_FALSE(board->getResultLayout()->isVisible());
+    steps(3.0f);
+    EXPECT_FALSE(score->isVisible());
+    EXPECT_EQ(only({"mode bus 100614"}).size(), 1u);
+    EXPECT_EQ(only({"table 8/100533"}).size(), 1u);
+  }
 }
 
 }  // namespace
