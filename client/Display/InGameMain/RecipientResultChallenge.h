@@ -39,7 +39,8 @@ public:
   void doFillLoseValue(cocos2d::ui::Layout* pLayout) override;
   void doShowResult() override;
   void releaseSpringAnim() override;
-  // A close while the spring still plays also ends the spring: its end shows nothing.
+  // A close while the spring still plays also ends the spring: its end shows nothing. A close
+  // before the show timer (the next game came first) ends the show before it begins.
   void afterClose() override;
   void showResultBoard() override { onResultSaved(); }
 
@@ -49,6 +50,9 @@ public:
 
 private:
   void onDealCard(int nEventID, LMFramework::LMEventParam* pParam);
+
+  // The result is prepared and its show timer has not run yet.
+  bool m_bShowPending = false;
 };
 
 }  // namespace NDisplay

@@ -299,6 +299,35 @@ TEST_F(RecipientResultChallengeTest, ANewDealClosesTheBoardAndTheFinalBoardsEndC
     EXPECT_EQ(cardPanel(name)->getCardChildrenCount(), 0) << name;
 }
 
+// The next game coming before the board showed (a new deal, its start) ends the board there: its
+// close is announced once and it neither shows nor plays its jingle over the new game.
+TEST_F(RecipientResultChallengeTest, TheNextGameBeforeTheShowEndsTheBoardUnshown) {
+  atChallengeTable();
+  for (bool deal : {true, false}) {
+    SCOPED_TRACE(deal ? "a new deal" : "the game's start");
+    inject(matchResult({-40, 20, 20}));
+    steps(1.0f);
+    log.clear();
+    if (deal) {
+      CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_GAMEMSG_DEALCARD, nullptr);
+      step();
+    } else {
+      GameSvr::TableMsg start;
+      start.iMsgType = 101;
+      inject(start);
+    }
+    EXPECT_EQ(only({"table 8/100533", "bus 100533"}), (Log{"table 8/100533", "bus 100533"}));
+    EXPECT_EQ(round()->m_bResultClosed, deal) << "a game's start clears the closed mark";
+    log.clear();
+    // Through the moments it would have shown and closed itself.
+    for (float second = 0; second < 8.0f; second += 0.25f) {
+      steps(0.25f);
+      ASSERT_FALSE(board->getResultLayout()->isVisible()) << second;
+    }
+    EXPECT_EQ(events(), Log{});
+  }
+}
+
 // The shipped panel lists of the bankrupt and challenge modes: the result brings the mode's own
 // board (no normal one), which closes itself after its seconds and lets the table go on.
 TEST_F(RecipientResultChallengeTest, ShippedListsEndOnTheModesBoardWhichClosesItself) {
