@@ -1,6 +1,8 @@
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -102,6 +104,17 @@ constexpr const char* kTextSpring = "春天";
 constexpr const char* kBonusNames[kItemBonusKinds + 1] = {"", "首胜", "场次", "道具", "技能", "等级"};
 
 const FightInfo_Competitive& fight() { return ranked()->m_stFightInfor; }
+
+// The fight figures are the server's. The ranked unit adds a won game's score to the run's in
+// wrapping 32-bit arithmetic; taking it off again the same way gives the score before the game.
+int32_t scoreBefore() {
+  return static_cast<int32_t>(static_cast<uint32_t>(fight().iCurScore) -
+                              static_cast<uint32_t>(ranked()->m_nGameingScore));
+}
+
+// A heart count one up or down, held at the int range's ends.
+int32_t oneMore(int32_t nCount) { return nCount == std::numeric_limits<int32_t>::max() ? nCount : nCount + 1; }
+int32_t oneLess(int32_t nCount) { return nCount == std::numeric_limits<int32_t>::min() ? nCount : nCount - 1; }
 
 Widget* find(Widget* pParent, const char* szName) { return pParent ? FindNamedWidget(pParent, szName) : nullptr; }
 
@@ -213,7 +226,7 @@ void CRecipientResultCompetitive::doResetWinBoard() {
     m_pScoreBar = new CCompetitiveProgressBar(panel, nullptr, nullptr);
     m_pScoreBar->setProgressData(ranked()->getCurSkillEntry());
   }
-  if (m_pScoreBar) m_pScoreBar->setLoadingScore(fight().iCurScore - ranked()->m_nGameingScore);
+  if (m_pScoreBar) m_pScoreBar->setLoadingScore(scoreBefore());
 }
 
 void CRecipientResultCompetitive::doResetLoseBoard() {
@@ -255,7 +268,7 @@ void CRecipientResultCompetitive::doFillWinValue(Layout* pLayout) {
   setRankedText(m_pResult, "LabBMF_Title", title);
   LMPlayerData* self = selfPlayer();
   loadAvatarImage(find(m_pResult, "Img_Charactor"), self ? self->GetAvatarID() : kDefaultAvatar);
-  setRankedText(m_pResult, "LabBMF_Score", std::to_string(info.iCurScore - data->m_nGameingScore));
+  setRankedText(m_pResult, "LabBMF_Score", std::to_string(scoreBefore()));
   Widget* content = find(m_pResult, "Pnl_Content01");
   setRankedText(content, "LabBMF_CurGetScore", "0");
   setRankedText(m_pResult, "Lbl_GainBean", "+" + std::to_string(self ? self->m_n64OffsetBean : 0));
@@ -268,7 +281,7 @@ void CRecipientResultCompetitive::doFillWinValue(Layout* pLayout) {
       m_pScoreBar->setProgressData(data->getCurSkillEntry());
     }
   }
-  if (m_pScoreBar) m_pScoreBar->setLoadingScore(info.iCurScore - data->m_nGameingScore);
+  if (m_pScoreBar) m_pScoreBar->setLoadingScore(scoreBefore());
 }
 
 void CRecipientResultCompetitive::fillBonuses(Widget* pContent) {
@@ -369,7 +382,7 @@ void CRecipientResultCompetitive::doFillLoseValue(Layout* pLayout) {
   setRankedText(curtain, "LabBMF_Score", std::to_string(fight().iCurScore));
   setRankedText(curtain, "LabBMF_CurGetScore", "+" + std::to_string(data->m_nGameingScore));
   remakeScoreBar(find(curtain, "Pnl_GotScoreBar"), false, fight().iCurScore);
-  showHearts(find(curtain, "Img_HeartArea"), fight().iCurHeart + 1, fight().iMaxHeartCout);
+  showHearts(find(curtain, "Img_HeartArea"), oneMore(fight().iCurHeart), fight().iMaxHeartCout);
 }
 
 void CRecipientResultCompetitive::remakeScoreBar(Widget* pPanel, bool bWithCallback, int nScore) {
@@ -405,7 +418,7 @@ void CRecipientResultCompetitive::showUseContinueWin() {
   const int streak = ranked()->m_nLastContinueWinPoint;
   if (count < 1 || streak < 1 || !panel) return;
   const std::map<int32_t, int32_t>& table = ranked()->m_mapWinningScore;
-  const int n = std::min(streak + 1, static_cast<int>(table.size()));
+  const int n = static_cast<int>(std::min<int64_t>(int64_t{streak} + 1, static_cast<int64_t>(table.size())));
   const auto entry = table.find(n);
   const int bonus = entry == table.end() ? 0 : entry->second / 100;
   setRankedText(panel, "Lab_Cnt", std::to_string(count));
@@ -502,7 +515,7 @@ void CRecipientResultCompetitive::onAnimationFinish(cocos2d::CCObject* pSender, 
     } else if (name == "Img_Progress") {
       if (m_pScoreBar) {
         m_bBarReports = true;
-        m_pScoreBar->playScoreAnim(info.iCurScore - ranked()->m_nGameingScore, info.iCurScore);
+        m_pScoreBar->playScoreAnim(scoreBefore(), info.iCurScore);
       }
       playSound(kSoundProgress, -1);
     } else if (name == kWinAnim2) {
@@ -586,7 +599,7 @@ void CRecipientResultCompetitive::playHeartBreak() {
   if (!m_pResult) return;
   const FightInfo_Competitive& info = fight();
   showHearts(find(find(m_pResult, "Pnl_CurtainLose"), "Img_HeartArea"), info.iCurHeart, info.iMaxHeartCout);
-  Widget* slot = heartSlot(info.iCurHeart + 1);
+  Widget* slot = heartSlot(oneMore(info.iCurHeart));
   if (!slot) {
     onCCBAnimationCallBack(nullptr, kHeartLostTag);
     return;
@@ -1035,7 +1048,7 @@ void CRecipientResultCompetitive::playReviveAnim() {
   if (!m_pResult) return;
   doShowReliveBtn(false);
   const FightInfo_Competitive& info = fight();
-  showHearts(find(find(m_pResult, "Pnl_CurtainLose"), "Img_HeartArea"), info.iCurHeart - 1, info.iMaxHeartCout);
+  showHearts(find(find(m_pResult, "Pnl_CurtainLose"), "Img_HeartArea"), oneLess(info.iCurHeart), info.iMaxHeartCout);
   Widget* slot = heartSlot(info.iCurHeart);
   if (!slot) {
     onCCBAnimationCallBack(nullptr, kHeartRestoredTag);

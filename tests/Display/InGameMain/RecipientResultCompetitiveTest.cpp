@@ -1,6 +1,10 @@
 // The ranked result board at the ranked table: filled from the points, drops and result
 // messages, its win and lose sequences driven by the layouts' timelines and the guide's
 // answers, the skip, the end buttons, the streak item and the relive with its dialogs.
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "ConfigTables/ResTable/ResTableList.h"
 #include "RankedBoardFixture.h"
@@ -146,6 +150,44 @@ TEST_F(RecipientResultCompetitiveTest, LoseSequenceBreaksAHeartAfterTheGuide) {
   EXPECT_FALSE(ranked->canSkip());
   EXPECT_FALSE(shownOnBoard("Btn_Relive")) << "hearts left";
   EXPECT_TRUE(visibleIn("Pnl_Buttons", "Pnl_NextGame"));
+}
+
+// The fight figures are the server's and may stand at the int range's ends: the score before a
+// won game is the run's score with the game's taken off as the ranked unit added it, the hearts
+// and the streak are counted one up without overflowing, and both sequences run to their end.
+TEST_F(RecipientResultCompetitiveTest, FightFiguresAtTheIntRangesEndsRunBothSequences) {
+  constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+  atRankedTable();
+  // A won game worth the lowest score, on a run at the lowest score: the unit's sum wraps to 0.
+  fight().iCurScore = kLowest;
+  rankedResult(true, kLowest);
+  EXPECT_EQ(fight().iCurScore, 0);
+  EXPECT_EQ(text("LabBMF_Score"), std::to_string(kLowest)) << "the score before the game";
+  toShownBoard();
+  waitFor(3.5f);
+  EXPECT_TRUE(shownOnBoard("Pnl_Buttons"));
+  EXPECT_EQ(text("LabBMF_Score"), "0");
+  clickOn(onBoard("Btn_Close"));
+
+  // A lost game on hearts the unit counts down to the highest, with a streak as long as it gets
+  // at stake and an item to keep it: every heart shows, the item's offer reads the table's last
+  // entry.
+  holdStreakItems(1);
+  competitive()->m_mapWinningScore = {{1, 500}, {2, 1000}, {3, 1500}};
+  fight().iMaxHeartCout = 3;
+  fight().iCurHeart = kLowest;
+  lastStreak = kHighest;
+  streak = 0;
+  rankedResult(false, 0);
+  EXPECT_EQ(fight().iCurHeart, kHighest);
+  for (const char* heart : {"Img_daxin01", "Img_daxin02", "Img_daxin03"}) EXPECT_TRUE(visibleIn("Panel_Heart", heart));
+  toShownBoard();
+  waitFor(2.0f);
+  EXPECT_TRUE(shownOnBoard("Pnl_Buttons"));
+  ASSERT_TRUE(shownOnBoard("Panel_lianshengfu"));
+  EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Tips"), "bonus 15%");
+  EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Txt"), "keep " + std::to_string(kHighest) + " wins");
 }
 
 TEST_F(RecipientResultCompetitiveTest, EndPanelFollowsHeartsAndScore) {
