@@ -563,7 +563,10 @@ void CRecipientResultCompetitive::showHearts(Widget* pArea, int nCurHeart, int n
   ShowWidget(plain, nMaxHeart <= 3, "Panel_Heart");
   ShowWidget(wide, nMaxHeart > 3, "Panel_HeartEx");
   Widget* row = nMaxHeart <= 3 ? plain : wide;
-  for (int k = 1; k <= nMaxHeart; ++k) {
+  // The maximum is the server's: the row holds one slot per heart it can show, and no more are
+  // looked for than it has.
+  const int slots = row ? static_cast<int>(row->getChildrenCount()) : 0;
+  for (int k = 1; k <= std::min(nMaxHeart, slots); ++k) {
     const std::string heart = "Img_daxin0" + std::to_string(k);
     ShowWidget(find(row, heart.c_str()), k <= nCurHeart, heart.c_str());
     removeTagged(find(row, ("Img_xincao0" + std::to_string(k)).c_str()), kHeartLostTag);

@@ -1,6 +1,7 @@
 // The ranked result board at the ranked table: filled from the points, drops and result
 // messages, its win and lose sequences driven by the layouts' timelines and the guide's
 // answers, the skip, the end buttons, the streak item and the relive with its dialogs.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -10,6 +11,7 @@
 #include "RankedBoardFixture.h"
 #include "support/AvatarSkillTableWriter.h"
 #include "support/KelpTableWriter.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -216,18 +218,22 @@ TEST_F(RecipientResultCompetitiveTest, EndPanelFollowsHeartsAndScore) {
   }
 }
 
+// The maximum picks the row; a maximum far beyond the row's slots (the server's figure) shows
+// the slots the row has and looks for no more.
 TEST_F(RecipientResultCompetitiveTest, HeartRowsByTheMaximum) {
   atRankedTable();
-  for (int max : {3, 5}) {
+  for (int max : {3, 5, 50000}) {
     SCOPED_TRACE(max);
     fight().iMaxHeartCout = max;
     fight().iCurHeart = 3;
+    lmtest::LogCapture logged;
     rankedResult(false, 0);
+    EXPECT_EQ(logged.count("--> Img_daxin0"), 0u);
     const bool wide = max > 3;
     EXPECT_EQ(visibleIn("Pnl_CurtainLose", "Panel_Heart"), !wide);
     EXPECT_EQ(visibleIn("Pnl_CurtainLose", "Panel_HeartEx"), wide);
     cocos2d::ui::Widget* row = onBoard("Pnl_CurtainLose")->getOffspringByName(wide ? "Panel_HeartEx" : "Panel_Heart");
-    for (int k = 1; k <= max; ++k)
+    for (int k = 1; k <= std::min(max, 5); ++k)
       EXPECT_EQ(row->getOffspringByName(("Img_daxin0" + std::to_string(k)).c_str())->isVisible(), k <= 3) << k;
     board->afterClose();
   }
