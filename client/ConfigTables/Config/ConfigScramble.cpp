@@ -23,9 +23,11 @@ std::string configFileBaseName(const std::string& path) {
 }
 
 int scrambleKeyOfName(const std::string& baseName) {
-  int sum = 0;
-  for (char c : baseName) sum = (sum + static_cast<signed char>(c) * kKeyWeight) % kKeyModulus;
-  return sum & 0xFF;
+  // The whole weighted sum first, then one remainder: reducing as it goes gives another
+  // remainder once the sum changes sign (a name with bytes of 0x80 and above).
+  int64_t sum = 0;
+  for (char c : baseName) sum += static_cast<int64_t>(static_cast<signed char>(c)) * kKeyWeight;
+  return static_cast<int>(sum % kKeyModulus) & 0xFF;
 }
 
 uint32_t scrambleHashOfName(const std::string& baseName) {

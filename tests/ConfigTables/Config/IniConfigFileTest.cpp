@@ -91,6 +91,32 @@ TEST(IniScramble, BaseNamesAndTrailer) {
   EXPECT_EQ(bytes.substr(0, plain.size()), plain);
 }
 
+// The key is one remainder of the whole weighted sum of the name's signed bytes, as the
+// producers of scrambled files compute it: names whose bytes add up to the same total share a
+// key, whatever their order, also when bytes of 0x80 and above take the sum across zero.
+TEST(IniScramble, KeyIsTheRemainderOfTheWholeSum) {
+  struct Case {
+    std::string name;
+    std::string sameSum;
+  };
+  const Case kCases[] = {
+      {"a\xE9", "J"},  // 97 - 23 = 74
+      {"\xE9"
+       "a",
+       "J"},                                                             // the other order
+      {"\xE5\x95\x86\xE5\xBA\x97.ini", ".ini\xE5\x95\x86\xE5\xBA\x97"},  // "shop" in UTF-8, -92
+      {"\xE9", "\xF0\xF9"},                                              // -23 = -16 - 7
+  };
+  for (const auto& c : kCases) {
+    int total = 0;
+    int other = 0;
+    for (char b : c.name) total += static_cast<signed char>(b);
+    for (char b : c.sameSum) other += static_cast<signed char>(b);
+    ASSERT_EQ(total, other) << c.sameSum;
+    EXPECT_EQ(scrambleKeyOfName(c.name), scrambleKeyOfName(c.sameSum)) << c.sameSum;
+  }
+}
+
 class IniCacheTest : public ::testing::Test {
 protected:
   lmtest::TempDir dir;
