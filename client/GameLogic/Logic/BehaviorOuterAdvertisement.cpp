@@ -82,7 +82,8 @@ void CBehaviorOuterAdvertisement::refreshAdvert() {
   LMAdvertList* adverts = store != nullptr ? store->getAdvertList() : nullptr;
   if (adverts == nullptr) return;
   adverts->clear();
-  LMConfigDataBase* table = ConfigManager::GetInstance()->GetConfigDataEx("Advert", CONFIG_FILE_INI, false);
+  // Read from disk again: a new online copy has just been written over the one read before.
+  LMConfigDataBase* table = ConfigManager::GetInstance()->GetConfigDataEx("Advert", CONFIG_FILE_INI, true);
   if (table == nullptr) return;
   const int count = std::atoi(table->getString("Advertisement", "Count", false).c_str());
   for (int i = 1; i <= count; ++i) {

@@ -16,15 +16,18 @@
 
 #include "ConfigTables/Config/Md5.h"
 #include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "Data/Sub/AdvertInfo.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/Marquee/MarqueeDataManager.h"
 #include "Data/Sub/OuterGameData.h"
+#include "Data/Sub/ServersTime.h"
 #include "GameLogic/Logic/ConfigFileSeams.h"
 #include "GameLogic/Logic/LogicUnitMakers.h"
 #include "GameLogic/Logic/OuterBaseSection.h"
 #include "GameLogic/Logic/UnitManagers.h"
 #include "GameLogic/NOVA/LogicUnits.h"
 #include "GameLogic/Control/GetBehavior.h"
+#include "GameLogic/Logic/BehaviorOuterAdvertisement.h"
 #include "GameLogic/NOVA/NovaEventHandler.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
@@ -505,6 +508,39 @@ TEST_F(ConfigFileTest, TheRemindHookReloadsTheRemindersOnlyWhenTheyExist) {
   kit.injectServerMsg(16048, ReplyBody({E(60004, "[RemindConfig]\nA=1\n")}));
   EXPECT_TRUE(neighbours.calls.empty());
   EXPECT_EQ(tap.seen, (Calls{"100427 60004", "100427 60004"}));
+}
+
+TEST_F(ConfigFileTest, EveryNewAdvertisementCopyReachesTheLobbysAdverts) {
+  const auto table = [](const char* picture) {
+    return std::string(
+               "[Advertisement]\nCount=1\n[Adverst1]\nDay=0123456\nStartDate=2000.1.1\nEndDate=2100.1.1\n"
+               "Time=(00:00:00-23:59:59)\nResUrl=") +
+           picture + "\nActionURL=open:advert\n";
+  };
+  const auto shown = [] {
+    std::vector<std::string> pictures;
+    for (const LMAdvertInfo& advert : *LMDataManager::GetInstancePtr()->getAdvertList()) {
+      pictures.push_back(advert.strResUrl);
+    }
+    return pictures;
+  };
+  LMServersTime::getInstance()->setServersTime(
+      static_cast<int>(DateTime(2026, 1, 3, 10, 0, 0, 0).toMilliseconds() / 1000));
+  std::unique_ptr<LMFramework::CLogicUnit> adverts(
+      NLogic::MakeLogicUnit(NLogic::CBehaviorOuterAdvertisement::kUnitName));
+  ASSERT_NE(adverts, nullptr);
+  component.add(NLogic::CBehaviorOuterAdvertisement::kUnitName, adverts.get());
+  // The copy of the last run is read at program start; each reply of the lobby brings a new one.
+  dir.write("Config/Advert_OL.ini", table("last-run.png"));
+  unit.onProgramInit(0, nullptr);
+  EXPECT_EQ(shown(), std::vector<std::string>{"last-run.png"});
+  for (const char* picture : {"first-reply.png", "second-reply.png"}) {
+    kit.injectServerMsg(16048, ReplyBody({E(60003, table(picture))}));
+    EXPECT_EQ(shown(), std::vector<std::string>{picture});
+  }
+  component.remove(NLogic::CBehaviorOuterAdvertisement::kUnitName);
+  LMDataManager::GetInstancePtr()->getAdvertList()->clear();
+  LMServersTime::getInstance()->setServersTime(0);
 }
 
 TEST_F(ConfigFileTest, AGroupReplyIsHandedOnDuringItsDispatchOnlyWhenItSucceeded) {
