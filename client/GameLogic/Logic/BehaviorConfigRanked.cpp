@@ -165,10 +165,10 @@ void CBehaviorConfigFile::parseFightCommonConfig(int32_t nArg) {
   (void)nArg;
   LMConfigDataBase* table = FetchRankedIni(kFightCommonTable);
   LMCompetitiveData* ranked = ConfigRankedStore();
-  // Without a table the settings stay: clearing them would also drop the running game's
-  // points and the fight information.
+  // Only the settings are replaced: a copy downloaded after login must not wipe what the
+  // server has told meanwhile (the power, the fight information, the running game's points).
+  // Without a table the settings stay.
   if (table == nullptr || ranked == nullptr) return;
-  ranked->clearData();
   ranked->m_nMaxPower = table->getIntValue("PowerBase", "power_timer_max", false, 0);
   ranked->m_nSecondPerPower = table->getIntValue("PowerRecover", "reover_time", false, 0);
   ranked->m_nTicketPower = table->getIntValue("Base", "ReqPowerPerFight", false, 0);

@@ -40,6 +40,8 @@ void ResetRankedStore() {
   ranked->m_nMaxPower = ranked->m_nSecondPerPower = ranked->m_nTicketPower = 0;
   ranked->m_vecReliveDiamond.clear();
   ranked->m_nGameingScore = 0;
+  ranked->m_nPower = ranked->m_nPowerTimer = 0;
+  ranked->m_mapGameingCardPoint.clear();
   ranked->m_stFightInfor = FightInfo_Competitive();
   ranked->m_mapWinningScore.clear();
   ranked->m_nHandClickTrustGiveTime = 1000;
@@ -121,7 +123,6 @@ TEST_F(RankedConfigTest, CommonSettingsFillPowerRelivesTrusteeshipAndWinningScor
   EXPECT_EQ(ranked->m_nHandClickTrustGiveTime, 3000);
   EXPECT_EQ(ranked->m_nTimeoutTrustGiveTime, 15000);
   EXPECT_EQ(ranked->m_mapWinningScore, (std::map<int32_t, int32_t>{{1, 500}, {2, 1000}, {3, 1500}}));
-  EXPECT_EQ(ranked->m_nGameingScore, 0) << "a read table starts from cleared competitive data";
 
   // A new copy without relives or winning scores empties both; defaults are 0.
   dir.write("Config/FightCommonConfig_OL.ini", "[WinningScore]\nwinScoreCnt=0\nwinning_score1=5\n");
@@ -131,6 +132,30 @@ TEST_F(RankedConfigTest, CommonSettingsFillPowerRelivesTrusteeshipAndWinningScor
   EXPECT_EQ(ranked->m_stFightInfor.iMaxRescueCount, 0);
   EXPECT_EQ(ranked->m_nMaxPower, 0);
   EXPECT_EQ(ranked->m_nHandClickTrustGiveTime, 0);
+}
+
+TEST_F(RankedConfigTest, ACopyDownloadedAfterLoginKeepsWhatTheServerSaid) {
+  LMCompetitiveData* ranked = Ranked();
+  dir.write("Config/FightCommonConfig.ini", "[PowerBase]\npower_timer_max=5\n[Relive]\ncount=1\nDiamond0=10\n");
+  unit.onProgramInit(0, nullptr);
+  // The server's answers after login: the power, the fight information, a game under way.
+  ranked->m_nPower = 4;
+  ranked->m_nPowerTimer = 300;
+  ranked->m_stFightInfor.iCurHeart = 2;
+  ranked->m_stFightInfor.iCurScore = 1450;
+  ranked->m_nGameingScore = 77;
+  ranked->m_mapGameingCardPoint[3] = 6;
+  dir.write("Config/FightCommonConfig_OL.ini", "[PowerBase]\npower_timer_max=8\n[Relive]\ncount=2\nDiamond0=20\n");
+  unit.onTransformCfgDownloaded(632, true, "");
+  EXPECT_EQ(ranked->m_nMaxPower, 8);
+  EXPECT_EQ(ranked->m_vecReliveDiamond, (std::vector<int32_t>{20, 0}));
+  EXPECT_EQ(ranked->m_stFightInfor.iMaxRescueCount, 2);
+  EXPECT_EQ(ranked->m_nPower, 4);
+  EXPECT_EQ(ranked->m_nPowerTimer, 300);
+  EXPECT_EQ(ranked->m_stFightInfor.iCurHeart, 2);
+  EXPECT_EQ(ranked->m_stFightInfor.iCurScore, 1450);
+  EXPECT_EQ(ranked->m_nGameingScore, 77);
+  EXPECT_EQ(ranked->m_mapGameingCardPoint, (std::map<int32_t, int32_t>{{3, 6}}));
 }
 
 TEST_F(RankedConfigTest, MissingCommonSettingsKeepPowerPricesAndTheRunningGame) {
