@@ -44,7 +44,17 @@ LMHeadFrameInfo LMHeadFrameData::makeHeadFrameInfo(const ItemInfo& item) {
 
 void LMHeadFrameData::buildFromItemConfig() {
   std::vector<LMHeadFrameInfo> frames;
-  for (const ItemInfo* item : LMItemInfoConfig::getInstance()->getItemInfosByType(kHeadFrameItemType))
-    frames.push_back(makeHeadFrameInfo(*item));
+  for (const ItemInfo* item : LMItemInfoConfig::getInstance()->getItemInfosByType(kHeadFrameItemType)) {
+    LMHeadFrameInfo frame = makeHeadFrameInfo(*item);
+    // A table read again after the item list arrived (a download) must not make the player's
+    // frames look unowned: the player's chosen frame would be replaced by the default one.
+    const LMHeadFrameInfo& known = findHeadFrame(frame.nFrameID);
+    if (frame.nFrameID != kDefaultFrameID && known.nFrameID == frame.nFrameID) {
+      frame.bFrameOwned = known.bFrameOwned;
+      frame.bFrameValid = known.bFrameValid;
+      frame.nFrameValidTime = known.nFrameValidTime;
+    }
+    frames.push_back(std::move(frame));
+  }
   if (!frames.empty()) m_vecHeadFrames = std::move(frames);
 }

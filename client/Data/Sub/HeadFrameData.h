@@ -36,7 +36,7 @@ public:
   bool isHeadFrameUsable(int32_t id);
   static LMHeadFrameInfo makeHeadFrameInfo(const ItemInfo& item);
   // For the item-table reader: the frames of the item configuration replace the list, unless
-  // it holds none.
+  // it holds none; a frame already listed keeps what the item list said of its ownership.
   void buildFromItemConfig();
 
   std::vector<LMHeadFrameInfo> m_vecHeadFrames;

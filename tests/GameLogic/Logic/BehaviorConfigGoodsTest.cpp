@@ -18,6 +18,7 @@
 #include "Data/Sub/ItemInfoConfig.h"
 #include "Data/Sub/LoginInfoData.h"
 #include "Data/Sub/SceneUIData.h"
+#include "Data/Sub/ServersTime.h"
 #include "Data/Sub/ShopData.h"
 #include "GameLogic/Logic/BehaviorConfigFile.h"
 #include "GameLogic/NOVA/LogicUnits.h"
@@ -281,6 +282,34 @@ TEST_F(GoodsConfigTest, ItemTableFeedsBackgroundsAndHeadFramesAndKeepsItsItemsWh
   dir.write("Config/Items_OL", "");
   unit.parseItemInfo(0);
   ASSERT_NE(LMItemInfoConfig::getInstance()->find(7), nullptr);
+}
+
+TEST_F(GoodsConfigTest, ANewItemTableKeepsTheOwnershipOfTheFramesTheItemListMarked) {
+  LMHeadFrameData* frames = LMHeadFrameData::getInstance();
+  dir.write("Config/Items", ItemRow("32010000", 38) + ItemRow("32010001", 38) + ItemRow("32010002", 38));
+  unit.onProgramInit(0, nullptr);
+  // The player's item list: frame 32010001 held until a time, frame 32010002 for good.
+  const int32_t until = LMServersTime::getInstance()->getCurServersTime() + 3600;
+  for (const auto& [id, validTime] : {std::make_pair(32010001, until), std::make_pair(32010002, 0)}) {
+    LMHeadFrameInfo& frame = frames->findHeadFrame(id);
+    frame.bFrameOwned = frame.bFrameValid = true;
+    frame.nFrameValidTime = validTime;
+  }
+  ASSERT_TRUE(frames->isHeadFrameUsable(32010001));
+
+  // A new copy renames frame 32010001, drops 32010002 and adds 32010003.
+  dir.write("Config/Items_OL",
+            ItemRow("32010000", 38) + ItemRow("32010001", 38, "new-frame.png") + ItemRow("32010003", 38));
+  unit.onTransformCfgDownloaded(628, true, "");
+  ASSERT_EQ(frames->m_vecHeadFrames.size(), 3u);
+  const LMHeadFrameInfo& held = frames->findHeadFrame(32010001);
+  EXPECT_EQ(held.sFrameIcon, "new-frame.png");
+  EXPECT_TRUE(held.bFrameOwned && held.bFrameValid);
+  EXPECT_EQ(held.nFrameValidTime, until);
+  EXPECT_TRUE(frames->isHeadFrameUsable(32010001));
+  EXPECT_TRUE(frames->isHeadFrameUsable(32010000)) << "the default frame";
+  EXPECT_FALSE(frames->isHeadFrameUsable(32010003)) << "a new frame is not held";
+  EXPECT_EQ(frames->findHeadFrame(32010002).nFrameID, -1) << "a dropped frame is gone";
 }
 
 // ---- exchange offers ----
