@@ -1,10 +1,12 @@
 // The goods tables of the configuration unit: the shop and bag layouts, the item table with the
 // backgrounds and head frames it feeds, the exchange offers of this login kind, the goods of
 // every shop type, the welfare exchange page and the avatar exchanges.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -214,6 +216,27 @@ GoodData GoodsFromRow(const std::vector<std::string>& row) {
   return goods;
 }
 
+// What the server filled into a goods entry of a shop type (ownership, level, experience,
+// skills, purchases left) passes to the same goods (id and sequence) of a new copy of the table:
+// a download after login would otherwise show bought roles as for sale until the role list came
+// again.
+void KeepServerFilledFields(const std::map<int, std::vector<GoodData>>& before, int shopType, GoodData& goods) {
+  const auto list = before.find(shopType);
+  if (list == before.end()) return;
+  for (const GoodData& old : list->second) {
+    if (old.m_nGoodID != goods.m_nGoodID || old.m_nGoodSeq != goods.m_nGoodSeq) continue;
+    goods.m_nSeqNo = old.m_nSeqNo;
+    goods.m_nLastCountOfLimit = old.m_nLastCountOfLimit;
+    goods.m_nSkillIDCount = old.m_nSkillIDCount;
+    std::copy(std::begin(old.m_arrSkillID), std::end(old.m_arrSkillID), std::begin(goods.m_arrSkillID));
+    goods.m_bHasBuy = old.m_bHasBuy;
+    goods.m_nCurrentLevel = old.m_nCurrentLevel;
+    goods.m_nExperience = old.m_nExperience;
+    goods.m_bUse = old.m_bUse;
+    return;
+  }
+}
+
 }  // namespace
 
 void CBehaviorConfigFile::parseShopUI(int32_t nArg) {
@@ -311,13 +334,18 @@ void CBehaviorConfigFile::parseShopData(int32_t nArg) {
   }
   if (table.rowCount() == 0) return;
   ShopDataManager* shop = ShopDataManager::getInstancePtr();
+  const std::map<int, std::vector<GoodData>> before = shop->m_mapGoodData;
   shop->clearGoods();
   for (unsigned i = 0; i < table.rowCount(); ++i) {
-    GoodData goods = GoodsFromRow(table.getRowByIndex(i));
+    const GoodData row = GoodsFromRow(table.getRowByIndex(i));
+    GoodData goods = row;
     goods.m_curCfgShopType = goods.m_vecOriginalShopType.empty() ? E_INVALID_SHOP : goods.m_vecOriginalShopType.front();
+    KeepServerFilledFields(before, E_ALL_SHOP, goods);
     shop->m_mapGoodData[E_ALL_SHOP].push_back(goods);
-    for (const EShopType type : goods.m_vecOriginalShopType) {
+    for (const EShopType type : row.m_vecOriginalShopType) {
+      goods = row;
       goods.m_curCfgShopType = type;
+      KeepServerFilledFields(before, type, goods);
       shop->m_mapGoodData[type].push_back(goods);
     }
   }

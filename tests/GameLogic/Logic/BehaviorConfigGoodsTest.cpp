@@ -461,6 +461,50 @@ TEST_F(GoodsConfigTest, ShopGoodsAreCopiedIntoEveryKeptShopTypeAndTypeZero) {
 
 // ---- exchange tables ----
 
+TEST_F(GoodsConfigTest, ANewShopTableKeepsWhatTheServerFilledIntoTheSameGoods) {
+  const auto role = [](const std::string& seq, const std::string& id, const std::string& price) {
+    return TableLine({seq, id, "Role" + id, "1", "0", "1", price});
+  };
+  dir.write("Config/Shop", role("1", "10000001", "30") + role("2", "10000002", "40"));
+  unit.onProgramInit(0, nullptr);
+  // The role list and the purchase limits of the server, as their units write them.
+  ShopDataManager* shop = ShopDataManager::getInstancePtr();
+  for (const int type : {E_ALL_SHOP, E_ROLE_SHOP}) {
+    GoodData& bought = shop->getDataByID(10000001, type);
+    bought.m_bHasBuy = true;
+    bought.m_bUse = true;
+    bought.m_nCurrentLevel = 3;
+    bought.m_nExperience = 120;
+    bought.m_nSkillIDCount = 1;
+    bought.m_arrSkillID[0] = 501;
+    bought.m_nSeqNo = 9;
+    bought.m_nLastCountOfLimit = 2;
+  }
+
+  // A new copy changes the price of the bought role and lists a third one.
+  dir.write("Config/Shop_OL", role("1", "10000001", "35") + role("2", "10000002", "40") + role("3", "10000003", "50"));
+  unit.onTransformCfgDownloaded(630, true, "");
+  EXPECT_EQ(itemUnit.asked, 1);
+  for (const int type : {E_ALL_SHOP, E_ROLE_SHOP}) {
+    SCOPED_TRACE(type);
+    ASSERT_EQ(shop->getGoodDataByType(type).size(), 3u);
+    const GoodData& bought = shop->getGoodDataByType(type)[0];
+    EXPECT_FLOAT_EQ(bought.m_fPrice, 35.0f) << "the table's own values are the new copy's";
+    EXPECT_TRUE(bought.m_bHasBuy && bought.m_bUse);
+    EXPECT_EQ(bought.m_nCurrentLevel, 3);
+    EXPECT_EQ(bought.m_nExperience, 120);
+    EXPECT_EQ(bought.m_nSkillIDCount, 1);
+    EXPECT_EQ(bought.m_arrSkillID[0], 501);
+    EXPECT_EQ(bought.m_nSeqNo, 9);
+    EXPECT_EQ(bought.m_nLastCountOfLimit, 2);
+    for (size_t i = 1; i < 3; ++i) {
+      const GoodData& other = shop->getGoodDataByType(type)[i];
+      EXPECT_FALSE(other.m_bHasBuy) << other.m_nGoodID;
+      EXPECT_EQ(other.m_nCurrentLevel, GoodData().m_nCurrentLevel) << other.m_nGoodID;
+    }
+  }
+}
+
 TEST_F(GoodsConfigTest, WelfareExchangeCategoriesAndDetailsAreReplacedWhole) {
   dir.write("Config/WelfareExchange_Detail.ini",
             "[Welfare_Exchange]\nCategoryNums=2\n"
