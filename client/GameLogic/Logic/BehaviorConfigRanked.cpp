@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,11 @@ void CBehaviorConfigFile::parseNewbieGiftBag(int32_t nArg) {
   LMConfigDataBase* table = FetchRankedIni(kNewbieGiftTable);
   NewbieGiftBagData* gift = NewbieGiftBagData::getInstance();
   if (table == nullptr || gift == nullptr) return;
+  // The days the server's last reply marked as got stay got in a copy downloaded after it.
+  std::map<int32_t, int32_t> gotDays;
+  for (const auto& day : gift->vecDayItem) {
+    if (day != nullptr) gotDays.emplace(day->nDay, day->bGot);
+  }
   gift->clearItems();
   gift->nAwardTime = table->getIntValue("LoginTime", "awardTime", false, 0);
   const int32_t gifts = RankedCount(*table, kNewbieGiftTable, "LoginTime", "awardcount");
@@ -213,6 +219,8 @@ void CBehaviorConfigFile::parseNewbieGiftBag(int32_t nArg) {
     day->nLuckyId = table->getIntValue(section, "LuckyId", false, 0);
     day->nCount = table->getIntValue(section, "Count", false, 0);
     day->nItemId = table->getIntValue(section, "ItemId", false, 0);
+    const auto got = gotDays.find(day->nDay);
+    if (got != gotDays.end()) day->bGot = got->second;
     gift->vecDayItem.push_back(std::move(day));
   }
   for (int32_t i = 0; i < pools; ++i) {

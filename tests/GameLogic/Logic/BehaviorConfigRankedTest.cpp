@@ -184,6 +184,27 @@ TEST_F(RankedConfigTest, HugeCountsAreBoundedAndNegativeCountsReadNothing) {
 
 // ---- the newbie gift bag ----
 
+TEST_F(RankedConfigTest, ANewGiftBagCopyKeepsTheDaysTheServerMarkedAsGot) {
+  NewbieGiftBagData* gift = NewbieGiftBagData::getInstance();
+  const auto days = [](const std::string& texts) {
+    return "[LoginTime]\nawardcount=3\n[Item0]\nDay=1\n[Item1]\nDay=2\n[Item2]\nDay=3\n" + texts;
+  };
+  dir.write("Config/NewbieGiftBagClient.ini", days(""));
+  unit.onProgramInit(0, nullptr);
+  // The gift unit's reply: two days rewarded.
+  gift->vecDayItem[0]->bGot = gift->vecDayItem[1]->bGot = 1;
+  ASSERT_EQ(gift->getFirstUngotDay(), gift->vecDayItem[2].get());
+
+  dir.write("Config/NewbieGiftBagClient_OL.ini", days("[Item1]\nViewDesc=New text\n"));
+  unit.onTransformCfgDownloaded(636, true, "");
+  ASSERT_EQ(gift->vecDayItem.size(), 3u);
+  EXPECT_EQ(gift->vecDayItem[1]->strViewDesc, "New text");
+  std::vector<int32_t> got;
+  for (const auto& day : gift->vecDayItem) got.push_back(day->bGot);
+  EXPECT_EQ(got, (std::vector<int32_t>{1, 1, 0}));
+  EXPECT_EQ(gift->getFirstUngotDay(), gift->vecDayItem[2].get());
+}
+
 TEST_F(RankedConfigTest, NewbieGiftBagReadsDaysPoolsAndStakes) {
   NewbieGiftBagData* gift = NewbieGiftBagData::getInstance();
   gift->vecDayItem.push_back(std::make_unique<NewbieGiftDayItem>());
