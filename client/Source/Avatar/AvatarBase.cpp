@@ -25,19 +25,18 @@ bool LMAvatarBase::onEnter(int avatarId, cocos2d::ui::Widget* widget, const std:
                            cocos2d::CCObject* loadTarget, SEL_AvatarEntered loadCallback) {
   LM_LOG(NOVA::LOG_INFO, "GAME", "[onEnter] avatar enter!");
   LMAvatarBaseData* avatars = LMAvatarBaseData::GetInstancePtr();
-  const stAvatarConfigItem* config = avatars->findAvatarConfig(avatarId);
-  if (!config) {
+  const stAvatarConfigItem* item = avatars->findAvatarConfig(avatarId);
+  if (!item) {
     avatarId = kDefaultAvatarId;
-    config = avatars->findAvatarConfig(avatarId);
+    item = avatars->findAvatarConfig(avatarId);
   }
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "LMAvatarBase nAvatarID = %d", avatarId);
-  if (!widget || !config) return false;
+  if (!widget || !item) return false;
 
   scheduler()->unscheduleSelector(schedule_selector(LMAvatarBase::updataAvatarAnim), this);
   widget->removeAllNodes();
   m_pAttachNode = widget;
   m_nAvatarID = avatarId;
-  m_pConfig = config;
 
   if (async) {
     m_pLoadTarget = loadTarget;
@@ -87,6 +86,10 @@ void LMAvatarBase::onExit() {
   removeAvatarAnim();
 }
 
+const stAvatarConfigItem* LMAvatarBase::config() const {
+  return m_nAvatarID != 0 ? LMAvatarBaseData::GetInstancePtr()->findAvatarConfig(m_nAvatarID) : nullptr;
+}
+
 void LMAvatarBase::removeAvatarAnim() {
   scheduler()->unscheduleAllForTarget(this);
   if (m_pAvatar) {
@@ -97,7 +100,6 @@ void LMAvatarBase::removeAvatarAnim() {
   if (m_pAttachNode) m_pAttachNode->removeAllNodes();
   m_pAttachNode = nullptr;
   m_nAvatarID = 0;
-  m_pConfig = nullptr;
   m_strCurrentAction.clear();
   m_pLoadTarget = nullptr;
   m_pLoadCallback = nullptr;
@@ -107,10 +109,11 @@ void LMAvatarBase::removeAvatarAnim() {
 
 void LMAvatarBase::avatarPlayEvent(int type) {
   LM_LOG(NOVA::LOG_INFO, "GAME", "avatarPlayEvent  nAvatarID :%d  enType:%d ", m_nAvatarID, type);
-  if (!m_pAvatar || !m_pConfig || type < 0 || type >= stAvatarConfigItem::kActionCount) return;
-  m_strCurrentAction = m_pConfig->nConfigActionName[type];
+  const stAvatarConfigItem* item = config();
+  if (!m_pAvatar || !item || type < 0 || type >= stAvatarConfigItem::kActionCount) return;
+  m_strCurrentAction = item->nConfigActionName[type];
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "LMAvatarBase::avatarPlayEvent nActionType:%s", m_strCurrentAction.c_str());
-  m_pAvatar->playAction(m_strCurrentAction, m_pConfig->nConfigActionTime[type]);
+  m_pAvatar->playAction(m_strCurrentAction, item->nConfigActionTime[type]);
   scheduler()->scheduleSelector(schedule_selector(LMAvatarBase::updataAvatarAnim), this, 0, false);
 }
 

@@ -98,7 +98,8 @@ public:
   void removeNodeFromBone(cocos2d::CCNode* node);
 
 protected:
-  const stAvatarConfigItem* config() const { return m_pConfig; }
+  // Looked up by id at each use: a new copy of the avatar table replaces the entries.
+  const stAvatarConfigItem* config() const;
   // An asynchronous load that ended without a figure; the request is already forgotten.
   virtual void onLoadAvatarFailed() {}
 
@@ -108,8 +109,7 @@ private:
 
   int m_nAvatarID = 0;
   cocos2d::ui::Widget* m_pAttachNode = nullptr;  // not owned
-  const stAvatarConfigItem* m_pConfig = nullptr;
-  CAvatarAnimBase* m_pAvatar = nullptr;  // retainAnim while held
+  CAvatarAnimBase* m_pAvatar = nullptr;          // retainAnim while held
   std::string m_strCurrentAction;
   int m_nLeftCardCount = 0;
   cocos2d::CCObject* m_pLoadTarget = nullptr;

@@ -49,6 +49,24 @@ TEST_F(AvatarsTest, EventsPlayTheirConfiguredActionAndTheUnconfiguredOneNothing)
   }
 }
 
+TEST_F(AvatarsTest, AFigureShownPlaysTheActionsOfANewCopyOfTheAvatarTable) {
+  desk()->onEnter(0, kFirstFormat, seat(0));
+  // The avatar table read again, as its parser does after a download: emptied and refilled.
+  auto& avatars = LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig;
+  stAvatarConfigItem renewed = avatartest::avatarConfig(kFirstFormat, "SpFig");
+  renewed.nConfigActionName[enumConfigActionOutGameResultWin] = "deyi";
+  avatars.clear();
+  avatars[kFirstFormat] = renewed;
+  desk()->avatarPlayEvent(0, enumConfigActionOutGameResultWin, false);
+  EXPECT_EQ(desk()->getAvatarActionName(0), "deyi");
+  // A new copy without the figure's avatar: its events play nothing.
+  desk()->avatarPlayEvent(0, enumConfigActionNormalPlay, false);
+  avatars.erase(kFirstFormat);
+  desk()->avatarPlayEvent(0, enumConfigActionOutGameResultWin, false);
+  EXPECT_EQ(desk()->getAvatarActionName(0), "daiji");
+  desk()->leaveTable(0);
+}
+
 TEST_F(AvatarsTest, PlayCardHandsOverOnceAndDropsEventsUntilThen) {
   // The first format's PlayCardEvent (0.5 s) comes before the 1.0-s timer, the second's
   // (1.5 s) after it: either way one hand-over, and events in between are dropped.
