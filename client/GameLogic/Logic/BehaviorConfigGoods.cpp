@@ -237,6 +237,21 @@ void KeepServerFilledFields(const std::map<int, std::vector<GoodData>>& before, 
   }
 }
 
+// Bought goods the new copy does not list (the role list adds the player's roles the shop does
+// not sell) stay in their shop type.
+void KeepBoughtGoodsTheTableDropped(const std::map<int, std::vector<GoodData>>& before,
+                                    std::map<int, std::vector<GoodData>>& after) {
+  for (const auto& [type, list] : before) {
+    for (const GoodData& old : list) {
+      if (!old.m_bHasBuy) continue;
+      std::vector<GoodData>& now = after[type];
+      const bool listed = std::any_of(now.begin(), now.end(),
+                                      [&old](const GoodData& goods) { return goods.m_nGoodID == old.m_nGoodID; });
+      if (!listed) now.push_back(old);
+    }
+  }
+}
+
 }  // namespace
 
 void CBehaviorConfigFile::parseShopUI(int32_t nArg) {
@@ -349,6 +364,7 @@ void CBehaviorConfigFile::parseShopData(int32_t nArg) {
       shop->m_mapGoodData[type].push_back(goods);
     }
   }
+  KeepBoughtGoodsTheTableDropped(before, shop->m_mapGoodData);
   if (nArg != 1) return;
   IItemEvents* item = nullptr;
   if (getBehavior(&item)) item->reqGetBuyLimitInfo();

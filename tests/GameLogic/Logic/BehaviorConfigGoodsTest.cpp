@@ -480,14 +480,26 @@ TEST_F(GoodsConfigTest, ANewShopTableKeepsWhatTheServerFilledIntoTheSameGoods) {
     bought.m_nSeqNo = 9;
     bought.m_nLastCountOfLimit = 2;
   }
+  // A role the player holds that the shop does not sell, as the role list adds it.
+  GoodData held;
+  held.m_nGoodSeq = 1;
+  held.m_nGoodID = 10000009;
+  held.m_bHasBuy = true;
+  held.m_nCurrentLevel = 2;
+  shop->m_mapGoodData[E_ROLE_SHOP].push_back(held);
 
   // A new copy changes the price of the bought role and lists a third one.
   dir.write("Config/Shop_OL", role("1", "10000001", "35") + role("2", "10000002", "40") + role("3", "10000003", "50"));
   unit.onTransformCfgDownloaded(630, true, "");
   EXPECT_EQ(itemUnit.asked, 1);
+  ASSERT_EQ(shop->getGoodDataByType(E_ROLE_SHOP).size(), 4u);
+  const GoodData& kept = shop->getGoodDataByType(E_ROLE_SHOP)[3];
+  EXPECT_EQ(kept.m_nGoodID, 10000009u);
+  EXPECT_TRUE(kept.m_bHasBuy);
+  EXPECT_EQ(kept.m_nCurrentLevel, 2);
   for (const int type : {E_ALL_SHOP, E_ROLE_SHOP}) {
     SCOPED_TRACE(type);
-    ASSERT_EQ(shop->getGoodDataByType(type).size(), 3u);
+    ASSERT_GE(shop->getGoodDataByType(type).size(), 3u);
     const GoodData& bought = shop->getGoodDataByType(type)[0];
     EXPECT_FLOAT_EQ(bought.m_fPrice, 35.0f) << "the table's own values are the new copy's";
     EXPECT_TRUE(bought.m_bHasBuy && bought.m_bUse);
