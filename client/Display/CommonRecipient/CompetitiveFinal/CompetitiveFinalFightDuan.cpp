@@ -133,6 +133,7 @@ int Percent(int have, int needed) { return needed < 1 ? 0 : have * 100 / needed;
 CCompetitiveFinalFightDuan::CCompetitiveFinalFightDuan() : m_stCurDuanInfo(), m_vecDuanSteps() {}
 
 CCompetitiveFinalFightDuan::~CCompetitiveFinalFightDuan() {
+  dropTipsDialog();
   if (m_pFightDuanAnim) {
     m_pFightDuanAnim->stopAll();
     m_pFightDuanAnim->release();
@@ -429,6 +430,7 @@ void CCompetitiveFinalFightDuan::onCCBAnimationCompleted(cocos2d::CCNode* pHolde
 }
 
 void CCompetitiveFinalFightDuan::hide() {
+  dropTipsDialog();
   BoardRemoveTag(find("Pnl_CCBNodeSpark"), kTagBackLight);
   cocos2d::ui::Widget* node = find("Pnl_CCBNode");
   BoardRemoveTag(node, kTagRibbon);
@@ -529,11 +531,28 @@ void CCompetitiveFinalFightDuan::showTipsDialog(const std::string& text, int nDi
   LMDialogManager* dialogs = LMDialogManager::getInstance();
   cocos2d::ui::LMTipsDialog* dialog = parent && dialogs ? dialogs->createTipsDialog(parent, 1, kTipsLayout) : nullptr;
   if (!dialog) return;
+  dropTipsDialog();
+  m_pTipsDialog = dialog;
+  m_pTipsDialog->retain();
   dialog->setControlNames("Btn_queding_tips", "Btn_quxiao_tips", "Label_neir_tips", "Btn_guanbi_tips", "", "");
   dialog->setTipsText(text, false);
   dialog->addButtonCallback("Btn_queding_tips", this, dialogcallback(CCompetitiveFinalFightDuan::onTipsDialogConfirm));
   dialog->setDialogId(nDialogId);
   dialog->show();
+}
+
+void CCompetitiveFinalFightDuan::dropTipsDialog() {
+  if (!m_pTipsDialog) return;
+  cocos2d::ui::LMTipsDialog* dialog = m_pTipsDialog;
+  m_pTipsDialog = nullptr;
+  dialog->setButtonCallbacks(nullptr, nullptr, nullptr);
+  if (!dialog->isHidden()) {
+    dialog->hide(false);
+  } else if (!dialog->isAnimating()) {
+    // One still waiting for its turn behind another dialog leaves the queue.
+    if (LMDialogManager* dialogs = LMDialogManager::getInstance()) dialogs->onDialogHidden(dialog, false);
+  }
+  dialog->release();
 }
 
 void CCompetitiveFinalFightDuan::onTipsDialogConfirm(int nDialogId, cocos2d::ui::LMDialogBase*) {

@@ -16,7 +16,8 @@ class CLableNumberAnim;
 namespace cocos2d {
 namespace ui {
 class LMDialogBase;
-}
+class LMTipsDialog;
+}  // namespace ui
 }  // namespace cocos2d
 
 namespace NDisplay {
@@ -89,6 +90,8 @@ private:
   void startNextStep();
   void endReplay();
   void showTipsDialog(const std::string& text, int nDialogId);
+  // The open tips dialog calls nothing back any more and goes.
+  void dropTipsDialog();
   cocos2d::ui::Widget* find(const char* szName) const;
   cocos2d::ui::Widget* badge() const;
   cocos2d::ui::Widget* pointPanel() const;
@@ -103,6 +106,9 @@ private:
   bool m_bPointAnimPlayed = false;
   // Whether the running ring fills up.
   bool m_bRingFull = false;
+  // The last tips dialog opened (retained): it must not call a board that is gone, and a second
+  // press replaces it rather than queueing another.
+  cocos2d::ui::LMTipsDialog* m_pTipsDialog = nullptr;
 };
 
 }  // namespace NDisplay

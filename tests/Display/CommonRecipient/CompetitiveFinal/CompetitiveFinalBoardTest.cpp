@@ -325,6 +325,58 @@ INSTANTIATE_TEST_SUITE_P(
                       TipsCase{
                           false, 1, "Btn_queding_tips", "豆子太多啦，其他场次更适合您的水平哦", {"100330"}, false}));
 
+// The tips dialogs let the board behind them be pressed: whatever closes the board takes its
+// dialog along, so no OK is left to call a board that is gone, and a second press of the
+// next-round button replaces the dialog instead of queueing another.
+TEST_F(CompetitiveFinalTest, ATipsDialogGoesWithItsBoard) {
+  cocos2d::ui::Widget* root = m_world.m_provider->getWidget();
+  const struct {
+    const char* what;
+    bool newSeason;
+    int answer;
+  } kCases[] = {{"a new season", true, 0}, {"too many beans", false, 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    FinalBoardWorld::ranked()->m_bNewFightSeason = c.newSeason;
+    EnterCheckUnit::answer = c.answer;
+    auto openDialog = [&](bool twice) {
+      wonWithTwoFullRings();
+      m_world.takeEvents();
+      cocos2d::ui::Widget* row = on("Pnl_UpButton");
+      row->setVisible(true);
+      clickOn(row->getChildByName("CBtn_Next"));
+      if (twice) {
+        step(20);
+        clickOn(row->getChildByName("CBtn_Next"));
+      }
+      return runUntil([&] { return shownNamed(root, "Btn_queding_tips") != nullptr; }, 120);
+    };
+
+    // The board's close pressed behind the dialog.
+    ASSERT_TRUE(openDialog(false));
+    clickOn(on("Pnl_UpButton")->getChildByName("CBtn_Close"));
+    step(2);
+    EXPECT_EQ(m_world.board(), nullptr);
+    EXPECT_EQ(shownNamed(root, "Btn_queding_tips"), nullptr) << "the dialog went with the board";
+    EXPECT_EQ(m_world.takeEvents(), std::vector<std::string>({"100330"}));
+
+    // The owner closes the board on a failed reply.
+    ASSERT_TRUE(openDialog(false));
+    FinalBoardWorld::Reply(NDisplay::CRecipientCompetitiveFinal::kErrorSilent, 0);
+    step(2);
+    EXPECT_EQ(m_world.board(), nullptr);
+    EXPECT_EQ(shownNamed(root, "Btn_queding_tips"), nullptr) << "the dialog went with the board";
+
+    // Two presses, one dialog: its OK leaves once and nothing comes after it.
+    ASSERT_TRUE(openDialog(true));
+    clickOn(shownNamed(root, "Btn_queding_tips"));
+    step(30);
+    EXPECT_EQ(m_world.board(), nullptr);
+    EXPECT_EQ(shownNamed(root, "Btn_queding_tips"), nullptr) << "no second dialog";
+    EXPECT_EQ(m_world.takeEvents(), std::vector<std::string>({"100330"}));
+  }
+}
+
 TEST_F(CompetitiveFinalTest, TheOwnerOnEmptyListsErrorsAndExit) {
   cocos2d::ui::Widget* root = m_world.m_provider->getWidget();
   // Success with nothing to replay: straight back to the ranked panel.
