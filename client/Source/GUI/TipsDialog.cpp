@@ -86,6 +86,18 @@ void LMTipsDialog::addButtonCallback(const std::string& buttonName, CCObject* pT
   registerEntry(buttonName, pTarget, callback);
 }
 
+void LMTipsDialog::dismiss() {
+  for (ButtonEntry& entry : m_buttons) {
+    entry.pTarget = nullptr;
+    entry.pfnCallback = nullptr;
+  }
+  if (!isHidden()) {
+    hide(false);
+  } else if (!isAnimating()) {
+    if (LMDialogManager* dialogs = LMDialogManager::getInstance()) dialogs->onDialogHidden(this, false);
+  }
+}
+
 const LMTipsDialog::ButtonEntry& LMTipsDialog::findEntry(const std::string& name) const {
   for (const ButtonEntry& entry : m_buttons)
     if (entry.strName == name) return entry;

@@ -33,6 +33,9 @@ public:
   void setButtonCallbacksEx(CCObject* pTarget, SEL_DialogCallback confirm, SEL_DialogCallback cancel,
                             SEL_DialogCallback close);
   void addButtonCallback(const std::string& buttonName, CCObject* pTarget, SEL_DialogCallback callback);
+  // For an opener that goes or asks again: every button callback is dropped, then the dialog
+  // hides when it is shown, or leaves the manager's queue while it still waits for its turn.
+  void dismiss();
   // GBK texts are converted when asked. The second text goes to the second label even when empty.
   void setTipsTextEx(const std::string& text, const std::string& secondText, bool bConvert);
   void setTipsText(const std::string& text, bool bConvert);

@@ -291,6 +291,34 @@ TEST_F(ExchangeContactFormTest, TheNumberFormConfirmsTheNumberAsTypedAndHandsItO
   EXPECT_EQ(heard.take(), std::vector<std::string>{kClosed});
 }
 
+// The confirm dialog lets the form behind it be used: a second confirmation replaces the first
+// (whose OK would otherwise hand on nothing), and closing the form takes the dialog along.
+TEST_F(ExchangeContactFormTest, TheConfirmDialogIsOneAndGoesWithItsForm) {
+  ask(true, 1, "phone credit");
+  type("TextField_info", "13900001111");
+  tap(control("CBtn_Ensure"));
+  step();
+  cocos2d::ui::Widget* first = dialogRoot();
+  ASSERT_NE(first, nullptr);
+  tap(control("CBtn_Ensure"));
+  step();
+  cocos2d::ui::Widget* root = dialogRoot();
+  ASSERT_NE(root, nullptr);
+  tap(root->getOffspringByName("Btn_queding_tips"));
+  step();
+  EXPECT_EQ(heard.take(), std::vector<std::string>{kEnsure + " s=13900001111 ctx=requester"});
+  EXPECT_EQ(dialogRoot(), nullptr) << "no second dialog behind the first";
+
+  // The form closed behind the dialog: the dialog goes with it.
+  tap(control("CBtn_Ensure"));
+  step();
+  ASSERT_NE(dialogRoot(), nullptr);
+  tap(control(CRecipientExchangePersonInfor::kNumberRoot, "CBtn_Close"));
+  step(2);
+  EXPECT_EQ(heard.take(), std::vector<std::string>{kClosed});
+  EXPECT_EQ(dialogRoot(), nullptr) << "the dialog went with the form";
+}
+
 TEST_F(ExchangeContactFormTest, NoEntryReachesTheLogOrStandardOutput) {
   lmtest::LogCapture capture;
   testing::internal::CaptureStdout();

@@ -545,13 +545,7 @@ void CCompetitiveFinalFightDuan::dropTipsDialog() {
   if (!m_pTipsDialog) return;
   cocos2d::ui::LMTipsDialog* dialog = m_pTipsDialog;
   m_pTipsDialog = nullptr;
-  dialog->setButtonCallbacks(nullptr, nullptr, nullptr);
-  if (!dialog->isHidden()) {
-    dialog->hide(false);
-  } else if (!dialog->isAnimating()) {
-    // One still waiting for its turn behind another dialog leaves the queue.
-    if (LMDialogManager* dialogs = LMDialogManager::getInstance()) dialogs->onDialogHidden(dialog, false);
-  }
+  dialog->dismiss();
   dialog->release();
 }
 

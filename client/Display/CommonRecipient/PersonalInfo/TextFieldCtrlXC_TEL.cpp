@@ -11,10 +11,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 
-TextFieldCtrlXC_TEL::~TextFieldCtrlXC_TEL() {
+TextFieldCtrlXC_TEL::~TextFieldCtrlXC_TEL() { dropConfirmDialog(); }
+
+void TextFieldCtrlXC_TEL::dropConfirmDialog() {
   if (!m_pConfirmDialog) return;
-  m_pConfirmDialog->setButtonCallbacks(nullptr, nullptr, nullptr);
-  m_pConfirmDialog->release();
+  cocos2d::ui::LMTipsDialog* dialog = m_pConfirmDialog;
+  m_pConfirmDialog = nullptr;
+  dialog->dismiss();
+  dialog->release();
 }
 
 void TextFieldCtrlXC_TEL::setCallbacks(cocos2d::CCObject* pOwner, cocos2d::SEL_CallFunc close,
@@ -68,10 +72,7 @@ void TextFieldCtrlXC_TEL::showConfirmDialog(const std::string& number) {
                           "Label_neir02_tips_Copy0", "");
   dialog->setTipsTextEx(text, "", false);
   dialog->setButtonCallbacks(this, dialogcallback(TextFieldCtrlXC_TEL::onConfirmNumber), nullptr);
-  if (m_pConfirmDialog) {
-    m_pConfirmDialog->setButtonCallbacks(nullptr, nullptr, nullptr);
-    m_pConfirmDialog->release();
-  }
+  dropConfirmDialog();
   m_pConfirmDialog = dialog;
   m_pConfirmDialog->retain();
   dialog->show();

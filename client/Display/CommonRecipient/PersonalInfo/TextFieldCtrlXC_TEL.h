@@ -37,7 +37,7 @@ public:
   static constexpr int kStrPhone = 370;
   static constexpr int kStrConfirmNumber = 277;
 
-  // A confirm dialog still open calls nothing back any more.
+  // A confirm dialog still open calls nothing back any more and goes with the form.
   ~TextFieldCtrlXC_TEL() override;
 
   void setCallbacks(cocos2d::CCObject* pOwner, cocos2d::SEL_CallFunc close, SEL_NumberConfirmed confirmed);
@@ -54,7 +54,10 @@ public:
 
 private:
   void updateDescription();
+  // A second confirmation replaces the first one rather than queueing behind it.
   void showConfirmDialog(const std::string& number);
+  // The last confirm dialog calls nothing back any more and goes.
+  void dropConfirmDialog();
   cocos2d::ui::TextField* field() const;
 
   cocos2d::CCObject* m_pOwner = nullptr;  // not owned
