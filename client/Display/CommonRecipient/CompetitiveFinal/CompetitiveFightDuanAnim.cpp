@@ -39,7 +39,7 @@ constexpr int kDelayActionTag = 0x2401;
 constexpr int kBubbleActionTag = 0x2402;
 constexpr float kBubbleMinWidth = 80.f;
 constexpr float kBubblePadding = 30.f;
-// The bubble's content is formatted into a buffer of 256 bytes.
+// The bubble's content is formatted into a buffer of 256 bytes (cut between characters).
 constexpr size_t kBubbleTextLimit = 255;
 
 const LMCompetitiveData* AnimRanked() {
@@ -424,7 +424,7 @@ void CCompetitiveFightDuanAnim::showBubble() {
   const LMCompetitiveData* ranked = AnimRanked();
   const std::string group = ranked ? ranked->getDuanGroupName(m_stAfter.iFightDuanID) : std::string();
   std::string content = StringUtil::formatText(AnimText(kStrBubbleContent), {group});
-  if (content.size() > kBubbleTextLimit) content.resize(kBubbleTextLimit);
+  StringUtil::cutUtf8StringWithSuffix(content, static_cast<int>(kBubbleTextLimit), "");
   cocos2d::ui::Widget* title = AnimFind(bubble, "Lab_Title");
   cocos2d::ui::Widget* body = AnimFind(bubble, "Lab_Content");
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(title)) label->setText(AnimText(kStrBubbleTitle));

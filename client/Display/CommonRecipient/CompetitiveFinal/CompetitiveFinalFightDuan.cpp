@@ -58,7 +58,7 @@ constexpr int kRingActionTag = 0x2404;
 constexpr const char* kTooRichGbk =
     "\xb6\xb9\xd7\xd3\xcc\xab\xb6\xe0\xc0\xb2\xa3\xac\xc6\xe4\xcb\xfb\xb3\xa1\xb4\xce\xb8\xfc\xca\xca\xba\xcf\xc4\xfa"
     "\xb5\xc4\xcb\xae\xc6\xbd\xc5\xb6";
-// The points text is formatted into a buffer of 256 bytes.
+// The points text is formatted into a buffer of 256 bytes (cut between characters).
 constexpr size_t kTextLimit = 255;
 
 LMCompetitiveData* BoardRanked() {
@@ -317,7 +317,7 @@ void CCompetitiveFinalFightDuan::updateFightPointInfo(int nHave, int nNeeded) {
   BoardLabel(panel, "Lab_FightPoint2AddStar", "/" + std::to_string(nNeeded));
   BoardLabel(panel, "Lab_AddFightPoint", "+" + std::to_string(m_nAddFightPoint));
   std::string fix = StringUtil::formatText(BoardText(kStrPointsPerStar), {nNeeded});
-  if (fix.size() > kTextLimit) fix.resize(kTextLimit);
+  StringUtil::cutUtf8StringWithSuffix(fix, static_cast<int>(kTextLimit), "");
   BoardLabel(panel, "CLab_Fix2", fix);
   cocos2d::CCProgressTimer* ring = fd::PointRing(find("Img_LoadingBar"), kTagRing, kRingPicture);
   if (!ring) return;

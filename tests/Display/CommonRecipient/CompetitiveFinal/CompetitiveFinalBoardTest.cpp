@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Data/Sub/OuterGameData.h"
+#include "Display/CommonRecipient/CompetitiveFinal/CompetitiveFightDuanAnim.h"
 #include "Display/CommonRecipient/CompetitiveFinal/CompetitiveFinalBase.h"
 #include "Display/CommonRecipient/CompetitiveFinal/FinalBoardWorld.h"
 #include "Source/GUI/DialogBase.h"
@@ -227,6 +229,21 @@ TEST_F(CompetitiveFinalTest, NoPointsNeededShowsAnEmptyRing) {
   runReplay();
   EXPECT_FLOAT_EQ(ring->getPercentage(), 0.f);
   EXPECT_EQ(text(on("Pnl_FightPointUp"), "Lab_AddFightPoint"), "+-30");
+}
+
+// Configured texts too long for their 256-byte buffers are cut between characters, never inside
+// one: the unchanged result's bubble and the points a star needs.
+TEST_F(CompetitiveFinalTest, LongTextsAreCutBetweenCharacters) {
+  LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
+  const std::string pad(254, 'x');
+  outer->m_mapStringInfo[Board::kStrPointsPerStar] = pad + "星%d";
+  outer->m_mapStringInfo[CCompetitiveFightDuanAnim::kStrBubbleContent] = pad + "段%s";
+  FinalBoardWorld::EndFight(FinalBoardWorld::Duan(11, 2, 50), FinalBoardWorld::Duan(11, 2), {Change(2, 11, 2)});
+  FinalBoardWorld::Reply(0, 10);
+  ASSERT_TRUE(runUntil([&] { return shown(on("Pnl_FightPoint")); }));
+  EXPECT_TRUE(shown(on("Img_Bubble")));
+  EXPECT_EQ(text(on("Img_Bubble"), "Lab_Content"), pad);
+  EXPECT_EQ(text(on("Pnl_FightPointUp"), "CLab_Fix2"), pad);
 }
 
 TEST_F(CompetitiveFinalTest, TheButtonsByTheEntryCheck) {
