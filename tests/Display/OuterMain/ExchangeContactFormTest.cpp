@@ -214,6 +214,23 @@ TEST_F(ExchangeContactFormTest, SavingChecksEveryFieldThenStoresShowsTheLoadingA
   EXPECT_EQ(control(CRecipientExchangePersonInfor::kPostalRoot), nullptr);
 }
 
+// The save button pressed again while the save's answer is awaited sends nothing more; once the
+// answer came, a changed form is saved again.
+TEST_F(ExchangeContactFormTest, ASecondSaveWaitsForTheAnswer) {
+  ask(false, 3);
+  fillPostalForm();
+  tap(control("CBtn_Save"));
+  tap(control("CBtn_Save"));
+  EXPECT_EQ(heard.take(), std::vector<std::string>{kSave}) << "one save sent";
+  answerUpload(0);
+  EXPECT_EQ(popup()->getPostalControl()->getMode(), 1);
+  tap(control("CBtn_Mod"));
+  tap(control("CBtn_Save"));
+  EXPECT_EQ(heard.take(), std::vector<std::string>{kSave}) << "saved again after the answer";
+  answerUpload(0);
+  EXPECT_EQ(popup()->getPostalControl()->getMode(), 1);
+}
+
 TEST_F(ExchangeContactFormTest, AFailedOrMissingAnswerClosesThePopup) {
   for (bool timeout : {false, true}) {
     SCOPED_TRACE(timeout ? "time-out" : "failed answer");

@@ -91,6 +91,8 @@ void CRecipientExchangePersonInfor::onShow() {
 }
 
 void CRecipientExchangePersonInfor::onHide() {
+  // A form opened again may save again, whatever became of the last one's save.
+  m_bSaveAwaited = false;
   retireForms();
   SendExchangeFormEvent(LM_EV_UTU_WELFARE_CLOSE_ENSURE_AWARD);
 }
@@ -159,6 +161,9 @@ void CRecipientExchangePersonInfor::initXC_TelView() {
 void CRecipientExchangePersonInfor::onClose() { hidePanel(); }
 
 void CRecipientExchangePersonInfor::onSubmitPersonalInfo() {
+  // One save at a time: a second press while the answer is awaited sends nothing.
+  if (m_bSaveAwaited) return;
+  m_bSaveAwaited = true;
   startLoading(kLoadingSeconds);
   SendExchangeFormEvent(LM_EV_UTE_REQ_SAVE_EXCHANGE_INFORMATION);
 }
@@ -205,6 +210,7 @@ bool CRecipientExchangePersonInfor::isLoading() const {
 }
 
 void CRecipientExchangePersonInfor::stopLoading() {
+  m_bSaveAwaited = false;
   ExchangeFormScheduler()->unscheduleSelector(schedule_selector(CRecipientExchangePersonInfor::loadingTimeout), this);
   // The shared animation is stopped only where this popup runs it.
   if (isLoading()) LoadingSprite::peekInstance()->stopOnWidget();

@@ -92,5 +92,7 @@ private:
   TextFieldCtrlXC_TEL* m_pNumberCtrl = nullptr;        // owned (a reference)
   ExchangeInfoRequest m_request;
   cocos2d::ui::Widget* m_pLoadingHost = nullptr;  // compared by address only
-  std::vector<cocos2d::CCObject*> m_retired;      // one reference each, let go at the next frame
+  // A save was sent and neither its answer nor the time-out has come.
+  bool m_bSaveAwaited = false;
+  std::vector<cocos2d::CCObject*> m_retired;  // one reference each, let go at the next frame
 };
