@@ -102,6 +102,8 @@ void PlayerInfoManager::resetRankPlayerInfo() {
 }
 
 void PlayerInfoManager::updateRankPlayerAvatarInfo(uint32_t uin, int32_t avatarID, int16_t avatarLevel) {
+  // Account 0 marks an empty entry: it is nobody's to update.
+  if (uin == 0) return;
   for (CPlayerRankInfo& entry : m_vecAllRankPlayerInfo) {
     if (entry.dwUin != uin) continue;
     entry.iAvatarID = avatarID;
@@ -111,6 +113,7 @@ void PlayerInfoManager::updateRankPlayerAvatarInfo(uint32_t uin, int32_t avatarI
 }
 
 void PlayerInfoManager::updateRankPlayerAvatarLvl(uint32_t uin, int32_t avatarID, int16_t avatarLevel) {
+  if (uin == 0) return;
   for (CPlayerRankInfo& entry : m_vecAllRankPlayerInfo) {
     if (entry.dwUin != uin) continue;
     if (entry.iAvatarID == avatarID) entry.nAvatarLvl = avatarLevel;

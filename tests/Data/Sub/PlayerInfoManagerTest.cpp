@@ -50,6 +50,22 @@ TEST_F(PlayerInfoManagerTest, StoredByScoreAndLookedUp) {
   EXPECT_EQ(players.GetPlayerRankInfoByUin(12).nAvatarLvl, 9);
 }
 
+// A server page may carry a filled entry without an account; no update by account reaches it.
+TEST_F(PlayerInfoManagerTest, AvatarUpdatesSkipTheEntryWithoutAccount) {
+  CPlayerRankInfo blank = Entry(0, 8, 50);
+  blank.iAvatarID = 10000003;
+  blank.nAvatarLvl = 2;
+  players.SavePlayerRankInfoFromSever(blank);
+  ASSERT_EQ(players.GetAllRankPlayerInfoSize(), 4);
+  const CPlayerRankInfo& stored = players.m_vecAllRankPlayerInfo.back();
+  ASSERT_EQ(stored.nIndex, 8);
+  players.updateRankPlayerAvatarLvl(0, 10000003, 9);
+  EXPECT_EQ(stored.nAvatarLvl, 2);
+  players.updateRankPlayerAvatarInfo(0, 10000009, 7);
+  EXPECT_EQ(stored.iAvatarID, 10000003);
+  EXPECT_EQ(stored.nAvatarLvl, 2);
+}
+
 TEST_F(PlayerInfoManagerTest, OvertakingUpdate) {
   EXPECT_EQ(players.UpdateCompetitionScore(13, 250), 1);
   EXPECT_EQ(players.GetIndexByUin(13), 1);
