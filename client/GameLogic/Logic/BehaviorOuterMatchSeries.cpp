@@ -184,7 +184,8 @@ void CBehaviorOuterMatchSeries::OnRspFetchMatchList(int result, MarloOlympicSvr:
   LM_LOG(NOVA::LOG_INFO, kGame, "OnRspFetchMatchList:m_nResultID = %d,MatchListLen = %d", answer->nResultID, count);
   LMMatchDataManager* store = MatchStore();
   if (answer->nResultID == 0) {
-    store->reset();
+    // The selected tab and the current game's start time belong to the views, not to the list.
+    store->reset(false);
     std::vector<TMatchInfo> matches;
     for (int i = 0; i < count; ++i) {
       const MarloOlympicSvr::TMatch& entry = answer->astMatchList[i];

@@ -156,6 +156,9 @@ protected:
 
 TEST_F(MatchSeriesTest, TheMatchListReplacesTheStoredMatchesAndAsksForARecount) {
   Store()->m_vecSeriesInfo.push_back(TSeriesInfo());  // gone with the new list
+  // The views' tab and the enrolled game's start time outlive a new list.
+  Store()->setCurrentTabIndex(2);
+  Store()->setCurrentGameStartTime(1700000900);
   auto reply = std::make_unique<MarloOlympicSvr::CRspFetchMatchList>();
   reply->nMatchListLen = 2;
   reply->astMatchList[0].iId = 70;
@@ -188,6 +191,8 @@ TEST_F(MatchSeriesTest, TheMatchListReplacesTheStoredMatchesAndAsksForARecount) 
   ASSERT_EQ(Store()->m_vecNoRVQMatchInfo.size(), 1u);
   EXPECT_EQ(Store()->m_vecNoRVQMatchInfo[0].nMatchId, 71);
   EXPECT_TRUE(Store()->getAllSeriesInfo().empty());
+  EXPECT_EQ(Store()->getCurrentTabIndex(), 2);
+  EXPECT_EQ(Store()->getCurrentGameStartTime(), 1700000900);
   EXPECT_EQ(recounts, 1);
   EXPECT_EQ(local.Heard(LM_EV_UI_ONLINE_NUMBER_RSP).size(), 1u);
 
