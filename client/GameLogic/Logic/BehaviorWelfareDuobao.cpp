@@ -2,6 +2,8 @@
 #include "GameLogic/Logic/BehaviorWelfareDuobao.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -40,6 +42,15 @@ std::string DrawText(const char (&field)[N], int16_t length) {
 }
 
 int DrawCount(int count, int most) { return std::clamp(count, 0, most); }
+
+// The index of entry i of a page that the server starts at `from`; false past the largest
+// index, where the page ends instead of running over into negative indexes.
+bool PageIndex(int64_t from, int i, int& index) {
+  const int64_t at = from + i;
+  if (at > std::numeric_limits<int>::max()) return false;
+  index = static_cast<int>(at);
+  return true;
+}
 
 // The reply when its body came and decodes; `result` is the reply's result, else the transport
 // result (-1 for none).
@@ -275,13 +286,14 @@ void CBehaviorWelfareDuobao::onRspDuobaoRecord(int nResult, const NOVA::CUnknowM
   if (rsp != nullptr && result == 0) {
     std::map<int, WelfareDuobaoInfo> records;
     const int count = DrawCount(rsp->nCount, kMaxRecords);
-    for (int i = 0; i < count; ++i) {
+    int index = 0;
+    for (int i = 0; i < count && PageIndex(rsp->iFrom, i, index); ++i) {
       WelfareDuobaoInfo info = CopyDuobaoSpecial(rsp->astDuoBaoSpecial[i], i);
       const DuoBaoSpecDyn& dyn = rsp->astDuoBaoSpecDyn[i];
       info.dwBoughtNum = static_cast<int32_t>(dyn.dwBoughtNum);
       info.dwMyBoughtTimes = static_cast<int32_t>(dyn.dwMyBoughtTimes);
       info.dwAwardStatus = static_cast<int32_t>(dyn.dwAwardStatus);
-      records[rsp->iFrom + i] = info;
+      records[index] = info;
     }
     DrawStore()->getWelfareDuobaoRecordData()->setBuyRecords(rsp->iTotalRecord, records);
     param.nParam1 = rsp->iFrom;
@@ -364,7 +376,8 @@ void CBehaviorWelfareDuobao::onRspDuobaoLuckPlayers(int nResult, const NOVA::CUn
     std::map<int, WelfareDuobaoLuckyPlayer> players;
     constexpr int kRoom = static_cast<int>(sizeof rsp->astLuckyPlayer / sizeof rsp->astLuckyPlayer[0]);
     const int count = DrawCount(rsp->nLuckyPlayerNum, kRoom);
-    for (int i = 0; i < count; ++i) {
+    int index = 0;
+    for (int i = 0; i < count && PageIndex(rsp->iFrom, i, index); ++i) {
       const DuoBaoLuckyPlayer& in = rsp->astLuckyPlayer[i];
       WelfareDuobaoLuckyPlayer out;
       out.dwCurPeriod = static_cast<int32_t>(in.dwCurPeriod);
@@ -374,7 +387,7 @@ void CBehaviorWelfareDuobao::onRspDuobaoLuckPlayers(int nResult, const NOVA::CUn
       out.dwLuckyCode = static_cast<int32_t>(in.dwLuckyCode);
       out.dwBoughtTimes = static_cast<int32_t>(in.dwBoughtTimes);
       out.dwLotteryTime = static_cast<int32_t>(in.dwLotteryTime);
-      players[rsp->iFrom + i] = out;
+      players[index] = out;
     }
     DrawStore()->getWelfareDuobaoLuckyPlayerData()->setLuckyPlayers(rsp->iDuobaoID, rsp->iTotalPeriod, players);
   } else if (rsp != nullptr) {
@@ -399,8 +412,9 @@ void CBehaviorWelfareDuobao::onRspDuobaoLotteryCode(int nResult, const NOVA::CUn
     std::map<int, int32_t> codes;
     constexpr int kRoom = static_cast<int>(sizeof rsp->LotteryCode / sizeof rsp->LotteryCode[0]);
     const int count = DrawCount(rsp->nLotteryCodeNum, kRoom);
-    for (int i = 0; i < count; ++i)
-      codes[static_cast<int>(rsp->dwFrom) + i] = static_cast<int32_t>(rsp->LotteryCode[i]);
+    int index = 0;
+    for (int i = 0; i < count && PageIndex(rsp->dwFrom, i, index); ++i)
+      codes[index] = static_cast<int32_t>(rsp->LotteryCode[i]);
     DrawStore()->getWelfareLotteryCodeData()->setLotteryCodes(rsp->iDuobaoID, static_cast<int32_t>(rsp->dwPeriod),
                                                               static_cast<int32_t>(rsp->dwTotal),
                                                               static_cast<int32_t>(rsp->dwLuckyCode), codes);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,6 +296,47 @@ TEST_F(DuobaoTest, ListsRecordsAndCountersAreStored) {
   EXPECT_EQ(mine->dwLuckyCode, 10000003);
   EXPECT_EQ(local.Heard(100502).back().param.n64Param1, 40);
   EXPECT_EQ(local.Heard(100502).back().param.nParam3, 20);
+}
+
+// A page the server places at the very end of the index range ends there: the entries past
+// the largest index are dropped instead of running over into negative indexes.
+TEST_F(DuobaoTest, PagesAtTheEndOfTheIndexRangeStopThere) {
+  constexpr int kLast = std::numeric_limits<int>::max();
+  *store->getWelfareDuobaoLuckyPlayerData() = CWelfareDuobaoLuckyPlayerData();
+  store->getWelfareLotteryCodeData()->reset();
+  auto records = std::make_unique<CRspBuyRecord>();
+  records->iTotalRecord = kLast;
+  records->iFrom = kLast;
+  records->nCount = 3;
+  for (int i = 0; i < 3; ++i) records->astDuoBaoSpecial[i] = Draw(100 + i, 1, "R");
+  Exchange(33804, *records, 100498, [&] { draw->reqDuobaoRecord(kLast, 3); });
+  const auto& kept = store->getWelfareDuobaoRecordData()->m_mapRecords;
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.at(kLast).iDuobaoID, 100);
+
+  auto lucky = std::make_unique<CRspFetchLuckyPlayers>();
+  lucky->iDuobaoID = 7;
+  lucky->iFrom = kLast;
+  lucky->iTotalPeriod = kLast;
+  lucky->nLuckyPlayerNum = 2;
+  lucky->astLuckyPlayer[0].dwGameUin = 55;
+  Exchange(33803, *lucky, 100501, [&] { draw->reqDuobaoLuckPlayers(7, kLast, 2); });
+  const auto& winners = store->getWelfareDuobaoLuckyPlayerData()->m_mapPlayers;
+  ASSERT_EQ(winners.size(), 1u);
+  EXPECT_EQ(winners.at(kLast).dwGameUin, 55);
+
+  auto codes = std::make_unique<CRspLotteryCode>();
+  codes->iDuobaoID = 7;
+  codes->dwPeriod = 3;
+  codes->dwTotal = static_cast<uint32_t>(kLast);
+  codes->dwFrom = static_cast<uint32_t>(kLast);
+  codes->nLotteryCodeNum = 2;
+  codes->LotteryCode[0] = 10000001;
+  codes->LotteryCode[1] = 10000002;
+  Exchange(33806, *codes, 100502, [&] { draw->reqDuobaoLotteryCode(7, 3, kLast); });
+  const auto& mine = store->getWelfareLotteryCodeData()->m_mapCodes;
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine.at(kLast), 10000001);
 }
 
 TEST_F(DuobaoTest, ABetRefreshesThePlayerAndReportsItsCall) {
