@@ -75,7 +75,10 @@ void LMCompetitiveData::resetSeatSkills() {
 
 void LMCompetitiveData::sumGameingCardPoint(int32_t type, int32_t points) {
   if (type == 30 || type == 31) type = kMergedPointType;
-  m_mapGameingCardPoint[type] += points;
+  // The server's points are added as its 32-bit counters add them: a sum past the range wraps
+  // instead of overflowing.
+  int32_t& sum = m_mapGameingCardPoint[type];
+  sum = static_cast<int32_t>(static_cast<uint32_t>(sum) + static_cast<uint32_t>(points));
 }
 
 int32_t LMCompetitiveData::getGameingCardPoint(int32_t type) const {

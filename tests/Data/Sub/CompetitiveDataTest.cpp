@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "Data/Sub/DataManager.h"
@@ -43,6 +44,17 @@ TEST(LMCompetitiveData, PointsByType) {
   EXPECT_EQ(data.getGameingCardPoint(30), 0);
   EXPECT_EQ(data.getGameingCardPoint(31), 0);
   EXPECT_EQ(data.getGameingCardPoint(4), 3);
+}
+
+// Points come from the server: sums at the ends of the range wrap as 32-bit counters do.
+TEST(LMCompetitiveData, GameingCardPointSumsWrapAtTheRangeEnds) {
+  LMCompetitiveData data;
+  data.sumGameingCardPoint(30, INT32_MAX);
+  data.sumGameingCardPoint(6, 1);
+  EXPECT_EQ(data.getGameingCardPoint(6), INT32_MIN);
+  data.sumGameingCardPoint(5, INT32_MIN);
+  data.sumGameingCardPoint(5, -1);
+  EXPECT_EQ(data.getGameingCardPoint(5), INT32_MAX);
 }
 
 TEST(LMCompetitiveData, SeatSkills) {
