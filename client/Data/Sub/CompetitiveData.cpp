@@ -2,6 +2,7 @@
 #include "Data/Sub/CompetitiveData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "sdk/Log/LMLog.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int32_t kMergedPointType = 6;
 // The longest skill text handed to the UI.
 constexpr size_t kMaxSkillText = 127;
+// A shift of an order by this much or more leaves the range of the orders, whatever it starts at.
+constexpr float kBeyondEveryOrder = 4294967296.0f;
 
 const CompetitiveSkillMsg& ZeroSkill() {
   static const CompetitiveSkillMsg zero{};
@@ -174,6 +177,9 @@ void LMCompetitiveData::inheritFightDuan(int32_t tierA, int32_t starA, int32_t& 
   auto display = m_mapFightDisplay.find(tierA / 10);
   const float factor = display == m_mapFightDisplay.end() ? 1.0f : display->second.fFactor;
   const float product = static_cast<float>(int64_t{b} - a) * factor;
+  // A factor of the display table that is no number, or so large that the target lies beyond
+  // every order a row can hold, leads to no row.
+  if (!(std::fabs(product) < kBeyondEveryOrder)) return;
   const int64_t target = int64_t{a} + static_cast<int64_t>(product);
   for (const FightDuanEntry& entry : m_vecFightDuan) {
     if (entry.iOrder != target) continue;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "Data/Sub/DataManager.h"
 #include "support/LogCapture.h"
@@ -241,6 +242,24 @@ TEST(LMCompetitiveData, TierTable) {
   star = 9;
   data.inheritFightDuan(9, 8, tier, star);  // order 0 matches no row: B stays
   EXPECT_EQ(tier, 9);
+}
+
+// The factor comes from the display table as raw float bytes: one that is no number or far too
+// large moves B nowhere, as a target beyond every order would.
+TEST(LMCompetitiveData, InheritedTierWithAnUnusableFactorStays) {
+  LMCompetitiveData data;
+  data.m_vecFightDuan = {Tier(1, 1, 3), Tier(2, 1, 10), Tier(3, 1, 7)};
+  for (const float factor : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN(), 1e30f, -1e30f}) {
+    FightDisplayEntry display;
+    display.fFactor = factor;
+    data.setFightDisplay(0, display);
+    int32_t tier = 3;
+    int32_t star = 1;
+    data.inheritFightDuan(2, 1, tier, star);
+    EXPECT_EQ(tier, 3) << factor;
+    EXPECT_EQ(star, 1) << factor;
+  }
 }
 
 TEST(LMCompetitiveData, RewardsAndDisplayTexts) {
