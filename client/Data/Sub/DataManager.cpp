@@ -198,11 +198,11 @@ int LMDataManager::GetPlayerOnTableCount() const {
 }
 
 void LMDataManager::setPlayerLord(int8_t viewChair) {
-  // The shared empty record must never change, so an invalid chair leaves everything alone.
-  if (viewChair < 0 || viewChair >= kSeatCount) return;
   for (int8_t seat = 0; seat < kSeatCount; ++seat) {
     GetPlayerDataByViewChair(seat)->m_bLord = false;
   }
+  // A lord at no seat leaves no seat the lord; the shared empty record is never marked.
+  if (viewChair < 0 || viewChair >= kSeatCount) return;
   GetPlayerDataByViewChair(viewChair)->m_bLord = true;
 }
 

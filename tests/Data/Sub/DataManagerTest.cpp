@@ -109,7 +109,9 @@ TEST_F(DataManagerTest, TwoSeatsWithOneChairGiveTheLowerViewChair) {
   EXPECT_EQ(store.GetPlayerDataByChair(2), seat(0));
 }
 
-TEST_F(DataManagerTest, LandlordMovesAndInvalidChairsChangeNothing) {
+// A lord at a chair outside the seats (the lord's server chair held by no seat) leaves no seat
+// the lord, and never marks the shared empty record.
+TEST_F(DataManagerTest, LandlordMovesAndAChairOutsideTheSeatsLeavesNoLord) {
   store.setPlayerLord(1);
   EXPECT_FALSE(seat(0)->m_bLord);
   EXPECT_TRUE(seat(1)->m_bLord);
@@ -118,8 +120,9 @@ TEST_F(DataManagerTest, LandlordMovesAndInvalidChairsChangeNothing) {
   EXPECT_FALSE(seat(1)->m_bLord);
   EXPECT_TRUE(seat(2)->m_bLord);
   for (int8_t invalid : {int8_t(-1), int8_t(3), int8_t(100)}) {
+    store.setPlayerLord(2);
     store.setPlayerLord(invalid);
-    EXPECT_TRUE(seat(2)->m_bLord) << int(invalid);
+    for (int v = 0; v < 3; ++v) EXPECT_FALSE(seat(v)->m_bLord) << int(invalid) << " seat " << v;
     EXPECT_FALSE(store.GetPlayerDataByViewChair(-1)->m_bLord) << int(invalid);
   }
 }
