@@ -1,8 +1,11 @@
 // The player's item package. Every entry it ever made stays owned in m_owned, so an entry taken
 // off the list is freed only with the package and no pointer a panel holds can dangle.
 #include "Data/Sub/ItemInfoManager.h"
-#include "Data/DataContext.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "Data/DataContext.h"
 #include "Data/Sub/ItemInfoConfig.h"
 
 namespace {
@@ -56,7 +59,9 @@ ItemInfo* ItemInfoManager::appendFromConfig(uint32_t id, int32_t seq) {
 
 void ItemInfoManager::addItemCount(uint32_t id, int32_t count) {
   if (ItemInfo* stock = getItemInfoById(id, 0)) {
-    stock->m_nCount += count;
+    // The count comes from the server: a sum past the int range stops at its end.
+    const int64_t sum = static_cast<int64_t>(stock->m_nCount) + count;
+    stock->m_nCount = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
     return;
   }
   if (ItemInfo* item = appendFromConfig(id, 0)) item->m_nCount = count;

@@ -2,7 +2,9 @@
 // package.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/DataStoreScopes.h"
@@ -262,6 +264,20 @@ TEST_F(ItemInfoManagerTest, AddingToThePlainStock) {
   EXPECT_EQ(items.m_vecUserItemPackage[2]->m_nItemSeq, 0);
   EXPECT_EQ(items.getItemCount(kOther, 0), 3);
   EXPECT_EQ(items.getItemCount(kOther, 7), 1);
+}
+
+TEST_F(ItemInfoManagerTest, AddedCountsStopAtTheIntRangesEnds) {
+  struct Case {
+    int32_t held, added, count;
+  };
+  const Case kCases[] = {{INT32_MAX - 1, 5, INT32_MAX}, {INT32_MIN + 1, -5, INT32_MIN}, {INT32_MAX, INT32_MIN, -1}};
+  items.addItemCount(kCard, 0);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.held) + " + " + std::to_string(c.added));
+    items.setItemCount(kCard, c.held);
+    items.addItemCount(kCard, c.added);
+    EXPECT_EQ(items.getItemCount(kCard, 0), c.count);
+  }
 }
 
 TEST_F(ItemInfoManagerTest, RemovalKeepsHeldEntriesAlive) {
