@@ -3,6 +3,7 @@
 // page's result and the payment statistics.
 #include "Display/CommonRecipient/Shop/RecipientDiamondShop.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Data/Sub/CommonInfoManager.h"
@@ -390,8 +391,11 @@ void CRecipientDiamondShop::updateMissionUI() {
       std::string text;
       if (svr->nStatus < kMissionRewardReady) {
         // The configured text is filled, never read as a format.
-        text = StringUtil::formatText(cfg->strProgressText,
-                                      {cfg->nTargetCount, cfg->nShowNumber, cfg->nTargetCount - svr->nProgress});
+        // The progress comes from the server: what is left stays within the int range.
+        const int64_t left = static_cast<int64_t>(cfg->nTargetCount) - svr->nProgress;
+        text = StringUtil::formatText(
+            cfg->strProgressText,
+            {cfg->nTargetCount, cfg->nShowNumber, static_cast<int>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX))});
         if (text.size() > kMissionTextSize - 1) text.resize(kMissionTextSize - 1);
         text += cfg->strRewardText;
         ShowNamed(panel, "ImageView_Doing", true);
@@ -409,6 +413,8 @@ void CRecipientDiamondShop::updateMissionUI() {
       float percent =
           cfg->nTargetCount != 0 ? static_cast<float>(progress) / static_cast<float>(cfg->nTargetCount) * 100.f : 0.f;
       if (percent > 0.f && percent < 5.f) percent = 5.f;
+      // A bar holds 0 to 100: a server's progress beyond its target fills it, below 0 empties it.
+      percent = std::clamp(percent, 0.f, 100.f);
       if (auto* bar = dynamic_cast<cocos2d::ui::LoadingBar*>(FindNamedWidget(panel, "LoadingBar_Mission")))
         bar->setPercent(static_cast<int>(percent));
       if (auto* label = dynamic_cast<cocos2d::ui::Label*>(FindNamedWidget(panel, "Label_Progress"))) {

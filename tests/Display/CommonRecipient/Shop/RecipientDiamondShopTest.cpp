@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "Data/Sub/DataWeekRechargeMission.h"
@@ -209,6 +210,9 @@ TEST_F(DiamondShopTest, TheWeeklyRechargeMissionShowsItsStateAndSwitchesTheRedDo
       {2, 60, "pay 100, get 8: 40 to go (a gift)", 60, "ImageView_Doing", false},
       {3, 60, "done (a gift)", 100, "Button_GetReward", true},
       {4, 100, "taken (a gift)", 100, "ImageView_HasGotReward", false},
+      // The server's progress at the int range's ends.
+      {2, INT32_MIN, "pay 100, get 8: 2147483647 to go (a gift)", 0, "ImageView_Doing", false},
+      {2, INT32_MAX, "pay 100, get 8: -2147483547 to go (a gift)", 100, "ImageView_Doing", false},
   };
   openDiamondTab();
   EXPECT_EQ(reports(), Lines{"10000,10026"});
