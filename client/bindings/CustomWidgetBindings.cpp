@@ -149,7 +149,8 @@ int scroll(lua_State* L) {
   }
   Check c(L);
   c.self(C::name).number(2).optBoolean(3);
-  if (auto* self = selfOf<C>(L, c, 2, "scroll")) self->scroll(toFloat(L, 2), toBool(L, 3));
+  // Left out, the distance is the content's.
+  if (auto* self = selfOf<C>(L, c, 2, "scroll")) self->scroll(toFloat(L, 2), toBool(L, 3, true));
   return 0;
 }
 
@@ -426,7 +427,8 @@ int button_setNormalCCB(lua_State* L) {
   Check c(L);
   c.self("CustomButton").value(2, "const CustomButtonCCBInfo").optBoolean(3);
   auto* self = selfOf<ButtonT>(L, c, 2, "setNormalCCB");
-  if (self) self->setNormalCCB(*toUser<CustomButtonCCBInfo>(L, 2), toBool(L, 3));
+  // Left out, the animation starts.
+  if (self) self->setNormalCCB(*toUser<CustomButtonCCBInfo>(L, 2), toBool(L, 3, true));
   return 0;
 }
 

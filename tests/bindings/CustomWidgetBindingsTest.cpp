@@ -180,6 +180,17 @@ TEST_F(CustomWidgetBindingsTest, GridScrollsAndEmpties) {
   EXPECT_FLOAT_EQ(innerY(grid), -500);
   ASSERT_EQ(run("grid:scrollUp(100)"), "");
   EXPECT_FLOAT_EQ(innerY(grid), -400);
+  // A distance given alone is the content's, as with the flag set; along the thumb's travel
+  // it is scaled by (900 - 400) / (400 - thumb height).
+  ASSERT_EQ(run("grid:scroll(100)"), "");
+  EXPECT_FLOAT_EQ(innerY(grid), -300);
+  ASSERT_EQ(run("grid:scroll(-100, true)"), "");
+  EXPECT_FLOAT_EQ(innerY(grid), -400);
+  const float byThumb = 36 * 500 / (400 - thumb->getContentSize().height);
+  ASSERT_EQ(run("grid:scroll(36, false)"), "");
+  EXPECT_FLOAT_EQ(innerY(grid), -400 + byThumb);
+  ASSERT_EQ(run("grid:scroll(-36, nil)"), "");
+  EXPECT_FLOAT_EQ(innerY(grid), -400);
   ASSERT_EQ(run("grid:scrollDownPage()"), "");
   EXPECT_FLOAT_EQ(innerY(grid), 0);
   ASSERT_EQ(run("grid:scrollItemToTop(3)"), "");
@@ -259,6 +270,22 @@ TEST_F(CustomWidgetBindingsTest, AnimationDescriptionsFromScripts) {
   EXPECT_NE(run("button:setHoverCCB(nil)").find("error in function 'setHoverCCB'."), std::string::npos);
   EXPECT_NE(run("local i = CustomButtonCCBInfo()\ni.bLoop = 'yes'").find("invalid type in variable assignment"),
             std::string::npos);
+  // Left out, the idle animation is switched on; given false (or nil) it is not.
+  const struct {
+    const char* call;
+    bool enabled;
+  } kIdleCalls[] = {{"button:setNormalCCB(idle, false)", false},
+                    {"button:setNormalCCB(idle)", true},
+                    {"button:setNormalCCB(idle, nil)", false}};
+  for (const auto& idle : kIdleCalls) {
+    ASSERT_EQ(run(std::string("local idle = CustomButtonCCBInfo()\nidle.strCCBFileName = 'idle.ccbi'\n"
+                              "idle.strCCBAniName = 'once'\n") +
+                  idle.call),
+              "")
+        << idle.call;
+    EXPECT_TRUE(button->getIsLoadedNormalCCB()) << idle.call;
+    EXPECT_EQ(button->getNormalCCBEnable(), idle.enabled) << idle.call;
+  }
   EXPECT_EQ(run("local i = CustomButtonCCBInfo()\nhide = i.bHideRedDot"), "");
   EXPECT_EQ(globalString("hide"), "<nil>");
 }
