@@ -3,11 +3,16 @@
 // with the collector. The bus never takes a parameter: it is the sender's after the send.
 #include "bindings/FrameworkBindings.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "bindings/BindingSupport.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Event/Param/LMMusicParam.h"
+#include "gen/framework/Event/LMEventId.h"
+#include "gen/framework/Event/LMEventType.h"
+#include "Source/Scene/SceneManager.h"
 
 namespace lmbindings {
 
@@ -106,6 +111,66 @@ int setInt(lua_State* L) {
 
 #define LM_PARAM_INT(M, NAME) tolua_variable(L, NAME, getInt<&Param::M, NAME>, setInt<&Param::M, NAME>)
 
+// --- constants
+
+struct NamedNumber {
+  const char* name;
+  int value;
+};
+
+const NamedNumber kTransitions[] = {
+    {"LM_TRANSITION_NONE", LM_TRANSITION_NONE},
+    {"LM_TRANSITION_DEFAULT", LM_TRANSITION_DEFAULT},
+    {"LM_TRANSITION_CROSS_FADE", LM_TRANSITION_CROSS_FADE},
+    {"LM_TRANSITION_FADE", LM_TRANSITION_FADE},
+    {"LM_TRANSITION_FADE_TR", LM_TRANSITION_FADE_TR},
+    {"LM_TRANSITION_JUMP_ZOOM", LM_TRANSITION_JUMP_ZOOM},
+    {"LM_TRANSITION_MOVE_IN_L", LM_TRANSITION_MOVE_IN_L},
+    {"LM_TRANSITION_PAGE_TURN_UP", LM_TRANSITION_PAGE_TURN_UP},
+    {"LM_TRANSITION_PAGE_TURN_DOWN", LM_TRANSITION_PAGE_TURN_DOWN},
+    {"LM_TRANSITION_PROGRESS", LM_TRANSITION_PROGRESS},
+    {"LM_TRANSITION_ROTO_ZOOM", LM_TRANSITION_ROTO_ZOOM},
+    {"LM_TRANSITION_SCENE_ORIENTED", LM_TRANSITION_SCENE_ORIENTED},
+    {"LM_TRANSITION_SHRINK_GROW", LM_TRANSITION_SHRINK_GROW},
+    {"LM_TRANSITION_SLIDE_IN_L", LM_TRANSITION_SLIDE_IN_L},
+    {"LM_TRANSITION_SLIDE_IN_R", LM_TRANSITION_SLIDE_IN_R},
+    {"LM_TRANSITION_SPLIT_COLS", LM_TRANSITION_SPLIT_COLS},
+    {"LM_TRANSITION_TURN_OFF_TILES", LM_TRANSITION_TURN_OFF_TILES},
+};
+
+const NamedNumber kSoundOperations[] = {
+    {"LM_MUSIC_INVALID", LM_MUSIC_INVALID},
+    {"LM_EFFECT_PLAY", LM_EFFECT_PLAY},
+    {"LM_LONG_EFFECT", LM_LONG_EFFECT},
+    {"LM_BG_MUSIC_PLAY", LM_BG_MUSIC_PLAY},
+    {"LM_BG_MUSIC_PAUSE", LM_BG_MUSIC_PAUSE},
+    {"LM_BG_MUSIC_STOP", LM_BG_MUSIC_STOP},
+    {"LM_VIBRATE_PLAY", LM_VIBRATE_PLAY},
+    {"LM_SET_EFFECT_ENABLE", LM_SET_EFFECT_ENABLE},
+    {"LM_SET_MUSIC_ENABLE", LM_SET_MUSIC_ENABLE},
+    {"LM_SET_VIBRATE_ENABLE", LM_SET_VIBRATE_ENABLE},
+    {"LM_EFFECT_PLAY_MUTEX", LM_EFFECT_PLAY_MUTEX},
+    {"LM_EFFECT_STOP", LM_EFFECT_STOP},
+    {"LM_BG_MUSIC_VOLUME", LM_BG_MUSIC_VOLUME},
+    {"LM_EFFECT_VOLUME", LM_EFFECT_VOLUME},
+};
+
+template <std::size_t N>
+void openNumbers(lua_State* L, const NamedNumber (&numbers)[N]) {
+  for (const NamedNumber& number : numbers) tolua_constant(L, number.name, number.value);
+}
+
+// The window/server event types and the local event ids; the ids after the skill x-ray are the
+// program's own and have no script name.
+void openEventNumbers(lua_State* L) {
+  for (int i = 0; i < kLMEventTypeCount; ++i)
+    tolua_constant(L, kLMEventTypeEntries[i].name, kLMEventTypeEntries[i].value);
+  for (int i = 0; i < kLMEventIdCount; ++i) {
+    if (kLMEventIdEntries[i].value > LM_EV_UI_PIG_SKILL_X_RAY) continue;
+    tolua_constant(L, kLMEventIdEntries[i].name, kLMEventIdEntries[i].value);
+  }
+}
+
 }  // namespace
 
 int OpenFrameworkBindings(lua_State* L) {
@@ -113,6 +178,8 @@ int OpenFrameworkBindings(lua_State* L) {
   for (const char* type : {kBus, kParam, kParamBase, kParamBaseType}) tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
+  openNumbers(L, kTransitions);
+  openEventNumbers(L);
   // The bus lives as long as the program: no collector, no delete.
   tolua_cclass(L, kBus, kBus, "", nullptr);
   tolua_beginmodule(L, kBus);
@@ -129,6 +196,7 @@ int OpenFrameworkBindings(lua_State* L) {
   LM_PARAM_INT(nParam2, kParam2);
   LM_PARAM_INT(nParam3, kParam3);
   tolua_endmodule(L);
+  openNumbers(L, kSoundOperations);
   tolua_endmodule(L);
   return 1;
 }

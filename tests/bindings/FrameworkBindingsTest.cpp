@@ -76,4 +76,51 @@ TEST_F(FrameworkBindingsTest, ParametersBelongToTheScriptOrTheCollector) {
   EXPECT_NE(run("CEventManager.SendEvent(nil, 100669, b)"), "");
 }
 
+// The program's numbers reach scripts under their own names: every local event id up to the
+// skill x-ray (none of the program-only ones after it), the event types, the scene transitions
+// and the sound operations.
+TEST_F(FrameworkBindingsTest, ProgramNumbersAreScriptConstants) {
+  const struct {
+    const char* name;
+    double value;
+  } kNumbers[] = {
+      {"LM_EV_LOCAL_CALL", 0},
+      {"LM_EV_BEGIN", 100000},
+      {"LM_EV_UI_LOGIN_END_RSP", 100001},
+      {"LM_EV_UI_LOCAL_RESUME_GAMEMSG", 100113},
+      {"LM_EV_UI_MUSIC_CONTROL", 100236},
+      {"LM_EV_UIE_PROGRAM_INIT", 100240},
+      {"LM_EV_UIE_BTN_PRESS_GIVE", 100259},
+      {"LOCAL_EVENT_RECIPIENT_SHOW_RETENTION_TIPS_DIALOG", 100556},
+      {"LM_EV_UI_APPLICATION_READY_TO_QUIT", 100603},
+      {"LM_EV_UI_PIG_SKILL_X_RAY", 100669},
+      {"LM_EV_TP_DEFAULT", 0},
+      {"LM_EV_TP_CLIENT_INNER", 7},
+      {"LM_EV_TP_NET_EVENT", 11},
+      {"LM_TRANSITION_NONE", 0},
+      {"LM_TRANSITION_FADE", 3},
+      {"LM_TRANSITION_TURN_OFF_TILES", 16},
+      {"LM_MUSIC_INVALID", 0},
+      {"LM_EFFECT_PLAY", 1},
+      {"LM_EFFECT_PLAY_MUTEX", 10},
+      {"LM_EFFECT_VOLUME", 13},
+  };
+  for (const auto& number : kNumbers) {
+    lua_getglobal(L, number.name);
+    EXPECT_TRUE(lua_isnumber(L, -1)) << number.name;
+    EXPECT_EQ(lua_tonumber(L, -1), number.value) << number.name;
+    lua_pop(L, 1);
+  }
+  // The whole block from 100000 to 100669, each id once, and nothing of the program's own ids.
+  ASSERT_EQ(run("seen = {}\ncount = 0\nfor name, value in pairs(_G) do\n"
+                "  if type(value) == 'number' and value >= 100000 and value <= 100675 then\n"
+                "    if not seen[value] then count = count + 1 end\n    seen[value] = true\n  end\nend\n"
+                "top = 0\nfor value in pairs(seen) do if value > top then top = value end end\n"
+                "own = LM_EV_LGE_TOTAL_TIMER_BASE_INFO"),
+            "");
+  EXPECT_EQ(globalNumber("count"), 670);
+  EXPECT_EQ(globalNumber("top"), 100669);
+  EXPECT_EQ(globalString("own"), "<nil>");
+}
+
 }  // namespace
