@@ -23,46 +23,6 @@ namespace {
 constexpr char kRspParam[] = "ShopBuyRspParam";
 constexpr char kExchangeInfo[] = "ExchangeInformationRsp";
 constexpr char kExchangeRecord[] = "ExchangeRecordListData";
-// The data store's text type: a byte string that scripts hold and hand on but do not read.
-constexpr char kText[] = "LMString";
-constexpr char kInt64[] = "int64_t";
-
-// The record whose member a script reads or writes; null after raising when there is none.
-template <typename V>
-V* memberSelf(lua_State* L, const char* type, const char* name) {
-  tolua_Error err{};
-  V* self = tolua_isusertype(L, 1, type, 0, &err) ? toUser<V>(L, 1) : nullptr;
-  if (!self) {
-    char message[96];
-    std::snprintf(message, sizeof message, "invalid 'self' in accessing variable '%s'", name);
-    tolua_error(L, message, nullptr);
-  }
-  return self;
-}
-
-// The value assigned to a member; false after raising when it has another kind.
-bool assignedNumber(lua_State* L) {
-  tolua_Error err{};
-  if (tolua_isnumber(L, 2, 0, &err)) return true;
-  tolua_error(L, "#vinvalid type in variable assignment.", &err);
-  return false;
-}
-
-template <typename V>
-V* assignedValue(lua_State* L, const char* type) {
-  tolua_Error err{};
-  if (!tolua_isvaluenil(L, 2, &err) && tolua_isusertype(L, 2, type, 0, &err)) {
-    if (V* value = toUser<V>(L, 2)) return value;
-  }
-  tolua_error(L, "#vinvalid type in variable assignment.", &err);
-  return nullptr;
-}
-
-// The low 32 bits of the whole part of the number (-1 becomes 4294967295).
-uint32_t toUnsigned(lua_State* L, int i) {
-  const auto whole = static_cast<long long>(clamped(tolua_tonumber(L, i, 0), 9e18));
-  return static_cast<uint32_t>(static_cast<unsigned long long>(whole));
-}
 
 // --- Records: made by new (owned by the script), new_local or a call of the class (collected)
 
@@ -86,43 +46,6 @@ int newRecordLocal(lua_State* L) {
 template <class V>
 int collectRecord(lua_State* L) {
   delete toUser<V>(L, 1);
-  return 0;
-}
-
-template <class V, const char* Type, typename F, F V::*Member, const char* Name>
-int getNumber(lua_State* L) {
-  auto* self = memberSelf<V>(L, Type, Name);
-  if (!self) return 0;
-  tolua_pushnumber(L, static_cast<lua_Number>(self->*Member));
-  return 1;
-}
-
-template <class V, const char* Type, typename F, F V::*Member, const char* Name>
-int setNumber(lua_State* L) {
-  auto* self = memberSelf<V>(L, Type, Name);
-  if (!self || !assignedNumber(L)) return 0;
-  if constexpr (std::is_signed<F>::value) {
-    self->*Member = static_cast<F>(toInt(L, 2));
-  } else {
-    self->*Member = static_cast<F>(toUnsigned(L, 2));
-  }
-  return 0;
-}
-
-// A reference to the member inside the record, valid while the record lives.
-template <class V, const char* Type, typename F, F V::*Member, const char* Name, const char* ValueType>
-int getReference(lua_State* L) {
-  auto* self = memberSelf<V>(L, Type, Name);
-  if (!self) return 0;
-  tolua_pushusertype(L, &(self->*Member), ValueType);
-  return 1;
-}
-
-template <class V, const char* Type, typename F, F V::*Member, const char* Name, const char* ValueType>
-int setReference(lua_State* L) {
-  auto* self = memberSelf<V>(L, Type, Name);
-  if (!self) return 0;
-  if (const F* value = assignedValue<F>(L, ValueType)) self->*Member = *value;
   return 0;
 }
 
@@ -483,28 +406,9 @@ int retentionGetInstancePtr(lua_State* L) {
   return 1;
 }
 
-template <bool LMRetentionData::*Member, const char* Name>
-int getFlag(lua_State* L) {
-  auto* self = memberSelf<LMRetentionData>(L, kRetention, Name);
-  if (!self) return 0;
-  tolua_pushboolean(L, self->*Member ? 1 : 0);
-  return 1;
-}
-
-template <bool LMRetentionData::*Member, const char* Name>
-int setFlag(lua_State* L) {
-  auto* self = memberSelf<LMRetentionData>(L, kRetention, Name);
-  if (!self) return 0;
-  tolua_Error err{};
-  if (!tolua_isboolean(L, 2, 0, &err)) {
-    tolua_error(L, "#vinvalid type in variable assignment.", &err);
-    return 0;
-  }
-  self->*Member = tolua_toboolean(L, 2, 0) != 0;
-  return 0;
-}
-
-#define LM_FLAG(M, NAME) tolua_variable(L, NAME, getFlag<&LMRetentionData::M, NAME>, setFlag<&LMRetentionData::M, NAME>)
+#define LM_FLAG(M, NAME)                                                                   \
+  tolua_variable(L, NAME, getFlag<LMRetentionData, kRetention, &LMRetentionData::M, NAME>, \
+                 setFlag<LMRetentionData, kRetention, &LMRetentionData::M, NAME>)
 
 void openRetentionData(lua_State* L) {
   using R = LMRetentionData;

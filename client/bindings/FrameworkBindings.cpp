@@ -1,10 +1,14 @@
-// The framework package: the local event bus and the event parameter. A parameter made with
-// `new` is the script's until its `delete`; one of `new_local` or of calling the class goes
-// with the collector. The bus never takes a parameter: it is the sender's after the send.
+// The framework package: the local event bus, the event parameter and the sound parameter. A
+// parameter made with `new` is the script's until its `delete`; one of `new_local` or of calling
+// the class goes with the collector. The bus never takes a parameter: it is the sender's after
+// the send.
 #include "bindings/FrameworkBindings.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
+#include <type_traits>
 
 #include "bindings/BindingSupport.h"
 #include "framework/Event/EventManager.h"
@@ -22,6 +26,7 @@ constexpr char kBus[] = "CEventManager";
 constexpr char kParam[] = "LMEventParamBase";
 constexpr char kParamBase[] = "LMEventParam";
 constexpr char kParamBaseType[] = "LMFramework::LMEventParam";
+constexpr char kMusic[] = "LMMusicParam";
 
 using Param = LMFramework::LMEventParamBase;
 
@@ -46,70 +51,155 @@ int busSendEvent(lua_State* L) {
   return 0;
 }
 
-// --- LMEventParamBase
+// --- LMEventParamBase and LMMusicParam: made by new (the script's), new_local or a call of the
+// class (the collector's)
 
+template <class P, const char* Type>
 int paramNew(lua_State* L, bool local) {
   Check c(L);
-  if (!c.table(kParam).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new Param(), kParam);
+  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
+  tolua_pushusertype(L, new P(), Type);
   if (local) tolua_register_gc(L, lua_gettop(L));
   return 1;
 }
-int paramNewOwned(lua_State* L) { return paramNew(L, false); }
-int paramNewLocal(lua_State* L) { return paramNew(L, true); }
+template <class P, const char* Type>
+int paramNewOwned(lua_State* L) {
+  return paramNew<P, Type>(L, false);
+}
+template <class P, const char* Type>
+int paramNewLocal(lua_State* L) {
+  return paramNew<P, Type>(L, true);
+}
 
+template <class P>
 int paramCollect(lua_State* L) {
-  delete toUser<Param>(L, 1);
+  delete toUser<P>(L, 1);
   return 0;
 }
 
+template <class P, const char* Type>
 int paramDelete(lua_State* L) {
   Check c(L);
-  if (!c.self(kParam).end(2).ok()) return c.fail("delete");
-  auto* self = toUser<Param>(L, 1);
+  if (!c.self(Type).end(2).ok()) return c.fail("delete");
+  auto* self = toUser<P>(L, 1);
   if (!self) return invalidSelf(L, "delete");
   unmarkCollection(L, self);
   delete self;
   return 0;
 }
 
-Param* paramSelf(lua_State* L, const char* name) {
-  tolua_Error err{};
-  Param* self = tolua_isusertype(L, 1, kParam, 0, &err) ? toUser<Param>(L, 1) : nullptr;
-  if (!self) {
-    char message[96];
-    std::snprintf(message, sizeof message, "invalid 'self' in accessing variable '%s'", name);
-    tolua_error(L, message, nullptr);
-  }
-  return self;
+template <class P, const char* Type>
+void beginParamClass(lua_State* L) {
+  tolua_cclass(L, Type, Type, kParamBase, paramCollect<P>);
+  tolua_beginmodule(L, Type);
+  tolua_function(L, "new", paramNewOwned<P, Type>);
+  tolua_function(L, "new_local", paramNewLocal<P, Type>);
+  tolua_function(L, ".call", paramNewLocal<P, Type>);
+  tolua_function(L, "delete", paramDelete<P, Type>);
 }
 
-constexpr char kParam1[] = "nParam1";
-constexpr char kParam2[] = "nParam2";
-constexpr char kParam3[] = "nParam3";
-
-template <int32_t Param::*Member, const char* Name>
-int getInt(lua_State* L) {
-  Param* self = paramSelf(L, Name);
+// pParam: the address it holds as a light userdata (nil for none); set from a light userdata or
+// the object of a userdata.
+int getPointer(lua_State* L) {
+  Param* self = memberSelf<Param>(L, kParam, "pParam");
   if (!self) return 0;
-  tolua_pushnumber(L, static_cast<lua_Number>(self->*Member));
+  if (self->pParam)
+    lua_pushlightuserdata(L, self->pParam);
+  else
+    lua_pushnil(L);
   return 1;
 }
 
-template <int32_t Param::*Member, const char* Name>
-int setInt(lua_State* L) {
-  Param* self = paramSelf(L, Name);
+int setPointer(lua_State* L) {
+  Param* self = memberSelf<Param>(L, kParam, "pParam");
   if (!self) return 0;
-  tolua_Error err{};
-  if (!tolua_isnumber(L, 2, 0, &err)) {
-    tolua_error(L, "#vinvalid type in variable assignment.", &err);
+  if (!lua_isnil(L, 2) && !lua_isuserdata(L, 2)) {
+    tolua_error(L, "invalid type in variable assignment.", nullptr);
     return 0;
   }
-  self->*Member = toInt(L, 2);
+  self->pParam = tolua_touserdata(L, 2, nullptr);
   return 0;
 }
 
-#define LM_PARAM_INT(M, NAME) tolua_variable(L, NAME, getInt<&Param::M, NAME>, setInt<&Param::M, NAME>)
+// setStringValue(kind, text): kind 1 to 3 names strParam1 to strParam3.
+int paramSetStringValue(lua_State* L) {
+  Check c(L);
+  if (!c.self(kParam).number(2).string(3).end(4).ok()) return c.fail("setStringValue");
+  auto* self = toUser<Param>(L, 1);
+  if (!self) return invalidSelf(L, "setStringValue");
+  const std::string text = toString(L, 3);
+  self->setStringValue(toInt(L, 2), text.c_str());
+  return 0;
+}
+
+int musicSetMusicPath(lua_State* L) {
+  Check c(L);
+  if (!c.self(kMusic).string(2).end(3).ok()) return c.fail("setMusicPath");
+  auto* self = toUser<LMMusicParam>(L, 1);
+  if (!self) return invalidSelf(L, "setMusicPath");
+  self->setMusicPath(toString(L, 2));
+  return 0;
+}
+
+constexpr char kName_nParam1[] = "nParam1";
+constexpr char kName_nParam2[] = "nParam2";
+constexpr char kName_nParam3[] = "nParam3";
+constexpr char kName_unParam1[] = "unParam1";
+constexpr char kName_unParam2[] = "unParam2";
+constexpr char kName_n64Param1[] = "n64Param1";
+constexpr char kName_n64Param2[] = "n64Param2";
+constexpr char kName_fParam1[] = "fParam1";
+constexpr char kName_fParam2[] = "fParam2";
+constexpr char kName_bParam1[] = "bParam1";
+constexpr char kName_strParam1[] = "strParam1";
+constexpr char kName_strParam2[] = "strParam2";
+constexpr char kName_strParam3[] = "strParam3";
+constexpr char kName_m_strResPath[] = "m_strResPath";
+constexpr char kName_m_enmOperation[] = "m_enmOperation";
+constexpr char kName_m_bEnable[] = "m_bEnable";
+constexpr char kName_m_fParam[] = "m_fParam";
+
+#define LM_PARAM_NUMBER(P, TYPE, F, M) \
+  tolua_variable(L, #M, getNumber<P, TYPE, F, &P::M, kName_##M>, setNumber<P, TYPE, F, &P::M, kName_##M>)
+#define LM_PARAM_FLAG(P, TYPE, M) \
+  tolua_variable(L, #M, getFlag<P, TYPE, &P::M, kName_##M>, setFlag<P, TYPE, &P::M, kName_##M>)
+#define LM_PARAM_REFERENCE(P, TYPE, F, M, VALUE)                           \
+  tolua_variable(L, #M, getReference<P, TYPE, F, &P::M, kName_##M, VALUE>, \
+                 setReference<P, TYPE, F, &P::M, kName_##M, VALUE>)
+
+void openParams(lua_State* L) {
+  beginParamClass<Param, kParam>(L);
+  tolua_function(L, "setStringValue", paramSetStringValue);
+  LM_PARAM_NUMBER(Param, kParam, int32_t, nParam1);
+  LM_PARAM_NUMBER(Param, kParam, int32_t, nParam2);
+  LM_PARAM_NUMBER(Param, kParam, int32_t, nParam3);
+  LM_PARAM_REFERENCE(Param, kParam, uint32_t, unParam1, kUint32);
+  LM_PARAM_REFERENCE(Param, kParam, uint32_t, unParam2, kUint32);
+  LM_PARAM_REFERENCE(Param, kParam, int64_t, n64Param1, kInt64);
+  LM_PARAM_REFERENCE(Param, kParam, int64_t, n64Param2, kInt64);
+  LM_PARAM_NUMBER(Param, kParam, float, fParam1);
+  LM_PARAM_NUMBER(Param, kParam, float, fParam2);
+  LM_PARAM_FLAG(Param, kParam, bParam1);
+  LM_PARAM_REFERENCE(Param, kParam, std::string, strParam1, kText);
+  LM_PARAM_REFERENCE(Param, kParam, std::string, strParam2, kText);
+  LM_PARAM_REFERENCE(Param, kParam, std::string, strParam3, kText);
+  tolua_variable(L, "pParam", getPointer, setPointer);
+  tolua_endmodule(L);
+}
+
+void openMusicParam(lua_State* L) {
+  beginParamClass<LMMusicParam, kMusic>(L);
+  tolua_function(L, "setMusicPath", musicSetMusicPath);
+  LM_PARAM_REFERENCE(LMMusicParam, kMusic, std::string, m_strResPath, kText);
+  LM_PARAM_NUMBER(LMMusicParam, kMusic, int, m_enmOperation);
+  LM_PARAM_FLAG(LMMusicParam, kMusic, m_bEnable);
+  LM_PARAM_NUMBER(LMMusicParam, kMusic, float, m_fParam);
+  tolua_endmodule(L);
+}
+
+#undef LM_PARAM_NUMBER
+#undef LM_PARAM_FLAG
+#undef LM_PARAM_REFERENCE
 
 // --- constants
 
@@ -175,7 +265,8 @@ void openEventNumbers(lua_State* L) {
 
 int OpenFrameworkBindings(lua_State* L) {
   tolua_open(L);
-  for (const char* type : {kBus, kParam, kParamBase, kParamBaseType}) tolua_usertype(L, type);
+  for (const char* type : {kBus, kParam, kParamBase, kParamBaseType, kMusic, kText, kUint32, kInt64})
+    tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   openNumbers(L, kTransitions);
@@ -186,21 +277,11 @@ int OpenFrameworkBindings(lua_State* L) {
   tolua_function(L, "GetInstancePtr", busGetInstancePtr);
   tolua_function(L, "SendEvent", busSendEvent);
   tolua_endmodule(L);
-  tolua_cclass(L, kParam, kParam, kParamBase, paramCollect);
-  tolua_beginmodule(L, kParam);
-  tolua_function(L, "new", paramNewOwned);
-  tolua_function(L, "new_local", paramNewLocal);
-  tolua_function(L, ".call", paramNewLocal);
-  tolua_function(L, "delete", paramDelete);
-  LM_PARAM_INT(nParam1, kParam1);
-  LM_PARAM_INT(nParam2, kParam2);
-  LM_PARAM_INT(nParam3, kParam3);
-  tolua_endmodule(L);
+  openParams(L);
   openNumbers(L, kSoundOperations);
+  openMusicParam(L);
   tolua_endmodule(L);
   return 1;
 }
-
-#undef LM_PARAM_INT
 
 }  // namespace lmbindings

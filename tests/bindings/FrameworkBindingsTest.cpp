@@ -8,6 +8,7 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ extern "C" {
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
+#include "framework/Event/Param/LMMusicParam.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptProbe.h"
 
@@ -35,6 +38,21 @@ public:
     return 0;
   }
   std::vector<std::string> heard;
+};
+
+// Keeps a copy of the parameter of the last event heard.
+class ParamKeeper : public IEventHandler {
+public:
+  explicit ParamKeeper(int id) { subscribeEvent(id, this, &ParamKeeper::onEvent); }
+  int onEvent(int, LMFramework::LMEventParam* pParam) {
+    kept.reset(pParam ? pParam->Clone() : nullptr);
+    return 0;
+  }
+  template <typename P>
+  P* as() {
+    return dynamic_cast<P*>(kept.get());
+  }
+  std::unique_ptr<LMFramework::LMEventParam> kept;
 };
 
 class FrameworkBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
@@ -74,6 +92,69 @@ TEST_F(FrameworkBindingsTest, ParametersBelongToTheScriptOrTheCollector) {
   EXPECT_NE(run("CEventManager:GetInstancePtr():SendEvent()"), "");
   EXPECT_NE(run("b.nParam1 = 'x'"), "");
   EXPECT_NE(run("CEventManager.SendEvent(nil, 100669, b)"), "");
+}
+
+// Every field of the event parameter: numbers and the flag from Lua values, texts through
+// setStringValue, the unsigned and 64-bit numbers and texts copied from another parameter's
+// field, the pointer from a userdata.
+TEST_F(FrameworkBindingsTest, AScriptFillsEveryFieldOfAnEventParameter) {
+  LMFramework::LMEventParamBase native;
+  native.unParam1 = 4294967295u;
+  native.n64Param1 = int64_t{1} << 40;
+  native.strParam3 = "from the program";
+  tolua_pushusertype(L, &native, "LMEventParamBase");
+  lua_setglobal(L, "native");
+  ParamKeeper keeper(LM_EV_UI_PIG_SKILL_X_RAY);
+  ASSERT_EQ(run("p = LMEventParamBase:new_local()\n"
+                "fresh = p.nParam1 + p.fParam1 + p.fParam2 .. tostring(p.bParam1) .. tostring(p.pParam) .."
+                " tolua.type(p.strParam1) .. tolua.type(p.unParam1) .. tolua.type(p.n64Param2)\n"
+                "p.fParam1 = 1.5\np.fParam2 = -0.25\np.bParam1 = true\n"
+                "p:setStringValue(2, 'two')\np:setStringValue(4, 'none')\np:setStringValue(0, 'none')\n"
+                "p.strParam1 = native.strParam3\n"
+                "p.unParam2 = native.unParam1\np.n64Param2 = native.n64Param1\n"
+                "p.pParam = native\n"
+                "CEventManager:GetInstancePtr():SendEvent(LM_EV_UI_PIG_SKILL_X_RAY, p)"),
+            "");
+  EXPECT_EQ(globalString("fresh"), "0falsenilLMStringuint32_tint64_t");
+  auto* heard = keeper.as<LMFramework::LMEventParamBase>();
+  ASSERT_NE(heard, nullptr);
+  EXPECT_FLOAT_EQ(heard->fParam1, 1.5f);
+  EXPECT_FLOAT_EQ(heard->fParam2, -0.25f);
+  EXPECT_TRUE(heard->bParam1);
+  EXPECT_EQ(heard->strParam1, "from the program");
+  EXPECT_EQ(heard->strParam2, "two");
+  EXPECT_EQ(heard->strParam3, "");
+  EXPECT_EQ(heard->unParam1, 0u);
+  EXPECT_EQ(heard->unParam2, 4294967295u);
+  EXPECT_EQ(heard->n64Param1, 0);
+  EXPECT_EQ(heard->n64Param2, int64_t{1} << 40);
+  EXPECT_EQ(heard->pParam, &native);
+  // A reference writes through into the parameter; pParam cleared is nil again.
+  ASSERT_EQ(run("native.strParam1 = p.strParam2\np.pParam = nil\ncleared = tostring(p.pParam)"), "");
+  EXPECT_EQ(native.strParam1, "two");
+  EXPECT_EQ(globalString("cleared"), "nil");
+  // A Lua number is no 64-bit value.
+  EXPECT_NE(run("p.n64Param1 = 5"), "");
+}
+
+// The sound parameter from a script: the operation by its constant, the path, the switch and
+// the volume reach the listener of the sound requests.
+TEST_F(FrameworkBindingsTest, AScriptSendsASoundRequest) {
+  ParamKeeper keeper(LM_EV_UI_MUSIC_CONTROL);
+  ASSERT_EQ(run("m = LMMusicParam()\n"
+                "fresh = m.m_enmOperation .. tostring(m.m_bEnable) .. m.m_fParam .. tolua.type(m.m_strResPath)\n"
+                "m.m_enmOperation = LM_BG_MUSIC_VOLUME\nm:setMusicPath('Music/lobby.mp3')\n"
+                "m.m_bEnable = true\nm.m_fParam = 0.5\n"
+                "CEventManager:GetInstancePtr():SendEvent(LM_EV_UI_MUSIC_CONTROL, m)\n"
+                "owned = LMMusicParam:new()\nowned:delete()"),
+            "");
+  EXPECT_EQ(globalString("fresh"), "0false0LMString");
+  auto* heard = keeper.as<LMMusicParam>();
+  ASSERT_NE(heard, nullptr);
+  EXPECT_EQ(heard->m_enmOperation, LM_BG_MUSIC_VOLUME);
+  EXPECT_EQ(heard->m_strResPath, "Music/lobby.mp3");
+  EXPECT_TRUE(heard->m_bEnable);
+  EXPECT_FLOAT_EQ(heard->m_fParam, 0.5f);
 }
 
 // The program's numbers reach scripts under their own names: every local event id up to the
