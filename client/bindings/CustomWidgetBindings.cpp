@@ -3,6 +3,8 @@
 // null), then converts (numbers clamped to their type), calls and pushes.
 #include "bindings/CustomWidgetBindings.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -12,6 +14,7 @@
 #include "Source/GUI/CustomLabel.h"
 #include "Source/GUI/CustomLayout.h"
 #include "Source/GUI/CustomListView.h"
+#include "Source/GUI/LMGridView.h"
 #include "bindings/BindingSupport.h"
 #include "engine/core/base/CCArray.h"
 
@@ -41,6 +44,10 @@ struct ListT {
 struct GridT {
   typedef CustomGridView type;
   static constexpr const char* name = "CustomGridView";
+};
+struct RowsT {
+  typedef LMGridView type;
+  static constexpr const char* name = "LMGridView";
 };
 
 // create: the class's autoreleased widget (nil when its init fails).
@@ -554,6 +561,172 @@ int grid_removeAllChildren(lua_State* L) {
   return 0;
 }
 
+// --- LMGridView: the rows of items every grid lays out (a custom grid reaches these too)
+
+// A call with one widget (nil passed as null: the grid ignores it).
+template <void (LMGridView::*Op)(Widget*)>
+int rowsCallWidget(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(RowsT::name).object(2, "Widget");
+  if (auto* self = selfOf<RowsT>(L, c, 1, name)) (self->*Op)(toUser<Widget>(L, 2));
+  return 0;
+}
+
+int rows_insertCustomItem(lua_State* L) {
+  Check c(L);
+  c.self(RowsT::name).object(2, "Widget").number(3);
+  if (auto* self = selfOf<RowsT>(L, c, 2, "insertCustomItem"))
+    self->insertCustomItem(toUser<Widget>(L, 2), toInt(L, 3));
+  return 0;
+}
+
+// getItem(index): the index is unsigned; nil outside the items.
+int rows_getItem(lua_State* L) {
+  Check c(L);
+  c.self(RowsT::name).number(2);
+  auto* self = selfOf<RowsT>(L, c, 1, "getItem");
+  if (!self) return 0;
+  const uint32_t index = toUnsigned(L, 2);
+  Widget* item = index <= static_cast<uint32_t>(INT_MAX) ? self->getItem(static_cast<int>(index)) : nullptr;
+  LuaPushEngineObject(L, item, "Widget");
+  return 1;
+}
+
+int rows_getItems(lua_State* L) {
+  Check c(L);
+  c.self(RowsT::name);
+  auto* self = selfOf<RowsT>(L, c, 0, "getItems");
+  if (!self) return 0;
+  LuaPushEngineObject(L, self->getItems(), "CCArray");
+  return 1;
+}
+
+// getIndex(item): unsigned, so an absent item is 4294967295.
+int rows_getIndex(lua_State* L) {
+  Check c(L);
+  c.self(RowsT::name).object(2, "Widget");
+  auto* self = selfOf<RowsT>(L, c, 1, "getIndex");
+  if (!self) return 0;
+  tolua_pushnumber(L, static_cast<lua_Number>(static_cast<uint32_t>(self->getIndex(toUser<Widget>(L, 2)))));
+  return 1;
+}
+
+int rows_setItemsMargin(lua_State* L) {
+  Check c(L);
+  c.self(RowsT::name).number(2).number(3);
+  if (auto* self = selfOf<RowsT>(L, c, 2, "setItemsMargin")) self->setItemsMargin(toFloat(L, 2), toFloat(L, 3));
+  return 0;
+}
+
+template <typename R, R (LMGridView::*Op)() const>
+int rowsGetNumber(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(RowsT::name);
+  auto* self = selfOf<RowsT>(L, c, 0, name);
+  if (!self) return 0;
+  tolua_pushnumber(L, static_cast<lua_Number>((self->*Op)()));
+  return 1;
+}
+
+// setDirection(direction): 1 vertical, 2 horizontal, given as a number or as a direction
+// value; any other value changes nothing.
+int rows_setDirection(lua_State* L) {
+  Check c(L);
+  c.self(RowsT::name);
+  auto* self = selfOf<RowsT>(L, c, 1, "setDirection");
+  if (!self) return 0;
+  int direction = 0;
+  tolua_Error err{};
+  if (tolua_isusertype(L, 2, "SCROLLVIEW_DIR", 0, &err) && !lua_isnil(L, 2)) {
+    if (const int* value = toUser<int>(L, 2)) direction = *value;
+  } else {
+    direction = toInt(L, 2);
+  }
+  if (direction == SCROLLVIEW_DIR_VERTICAL || direction == SCROLLVIEW_DIR_HORIZONTAL)
+    self->setDirection(static_cast<SCROLLVIEW_DIR>(direction));
+  return 0;
+}
+
+int rows_getDescription(lua_State* L) {
+  Check c(L);
+  c.self(RowsT::name);
+  auto* self = selfOf<RowsT>(L, c, 0, "getDescription");
+  if (!self) return 0;
+  pushString(L, self->getDescription());
+  return 1;
+}
+
+int rows_copySpecialPropertiesFromScrollView(lua_State* L) {
+  Check c(L);
+  c.self(RowsT::name).object(2, "ScrollView");
+  auto* self = selfOf<RowsT>(L, c, 1, "copySpecialPropertiesFromScrollView");
+  if (self) self->copySpecialPropertiesFromScrollView(toUser<ScrollView>(L, 2));
+  return 0;
+}
+
+// copyPropertiesFrom(widget, flags): the flags' whole number, its low bits naming the properties.
+int rows_copyPropertiesFrom(lua_State* L) {
+  Check c(L);
+  c.self(RowsT::name).object(2, "Widget").number(3);
+  auto* self = selfOf<RowsT>(L, c, 2, "copyPropertiesFrom");
+  if (!self) return 0;
+  const auto flags = static_cast<unsigned long long>(static_cast<long long>(clamped(tolua_tonumber(L, 3, 0), 9e18)));
+  self->copyPropertiesFrom(toUser<Widget>(L, 2), static_cast<int>(flags & 0x7F));
+  return 0;
+}
+
+void openRows(lua_State* L) {
+  beginClass<RowsT>(L, "ScrollView");
+  tolua_function(L, "setItemModel",
+                 [](lua_State* S) { return rowsCallWidget<&LMGridView::setItemModel>(S, "setItemModel"); });
+  tolua_function(L, "pushBackDefaultItem",
+                 [](lua_State* S) { return call0<RowsT, &LMGridView::pushBackDefaultItem>(S, "pushBackDefaultItem"); });
+  tolua_function(L, "insertDefaultItem", [](lua_State* S) {
+    return callNumber<RowsT, int, &LMGridView::insertDefaultItem>(S, "insertDefaultItem");
+  });
+  tolua_function(L, "pushBackCustomItem",
+                 [](lua_State* S) { return rowsCallWidget<&LMGridView::pushBackCustomItem>(S, "pushBackCustomItem"); });
+  tolua_function(L, "insertCustomItem", rows_insertCustomItem);
+  tolua_function(L, "removeLastItem",
+                 [](lua_State* S) { return call0<RowsT, &LMGridView::removeLastItem>(S, "removeLastItem"); });
+  tolua_function(L, "removeItem",
+                 [](lua_State* S) { return callNumber<RowsT, int, &LMGridView::removeItem>(S, "removeItem"); });
+  tolua_function(L, "removeAllItems",
+                 [](lua_State* S) { return call0<RowsT, &LMGridView::removeAllItems>(S, "removeAllItems"); });
+  tolua_function(L, "getItem", rows_getItem);
+  tolua_function(L, "getItems", rows_getItems);
+  tolua_function(L, "getIndex", rows_getIndex);
+  tolua_function(L, "setGravity",
+                 [](lua_State* S) { return callNumber<RowsT, int, &LMGridView::setGravity>(S, "setGravity"); });
+  tolua_function(L, "setItemsMargin", rows_setItemsMargin);
+  tolua_function(L, "getItemsMarginHor", [](lua_State* S) {
+    return rowsGetNumber<float, &LMGridView::getItemsMarginHor>(S, "getItemsMarginHor");
+  });
+  tolua_function(L, "getItemsMarginVer", [](lua_State* S) {
+    return rowsGetNumber<float, &LMGridView::getItemsMarginVer>(S, "getItemsMarginVer");
+  });
+  tolua_function(L, "setNumOfItemsInARow", [](lua_State* S) {
+    return callNumber<RowsT, int, &LMGridView::setNumOfItemsInARow>(S, "setNumOfItemsInARow");
+  });
+  tolua_function(L, "getNumOfItemsInARow", [](lua_State* S) {
+    return rowsGetNumber<int, &LMGridView::getNumOfItemsInARow>(S, "getNumOfItemsInARow");
+  });
+  tolua_function(L, "sortAllChildren",
+                 [](lua_State* S) { return call0<RowsT, &LMGridView::sortAllChildren>(S, "sortAllChildren"); });
+  tolua_function(L, "getCurSelectedIndex", [](lua_State* S) {
+    return rowsGetNumber<int, &LMGridView::getCurSelectedIndex>(S, "getCurSelectedIndex");
+  });
+  tolua_function(L, "setDirection", rows_setDirection);
+  tolua_function(L, "getDescription", rows_getDescription);
+  tolua_function(L, "requestRefreshView",
+                 [](lua_State* S) { return call0<RowsT, &LMGridView::requestRefreshView>(S, "requestRefreshView"); });
+  tolua_function(L, "refreshView",
+                 [](lua_State* S) { return call0<RowsT, &LMGridView::refreshView>(S, "refreshView"); });
+  tolua_function(L, "copySpecialPropertiesFromScrollView", rows_copySpecialPropertiesFromScrollView);
+  tolua_function(L, "copyPropertiesFrom", rows_copyPropertiesFrom);
+  tolua_endmodule(L);
+}
+
 void openButton(lua_State* L) {
   beginClass<ButtonT>(L, "Button");
   tolua_function(L, "loadTextures", button_loadTextures);
@@ -656,17 +829,47 @@ void openGrid(lua_State* L) {
   tolua_endmodule(L);
 }
 
+// The button states, texture kinds and the grid's gravities, item events and copied properties.
+const struct {
+  const char* name;
+  int value;
+} kWidgetNumbers[] = {
+    {"CUSTOM_BUTTON_STATE_NORMAL", CUSTOM_BUTTON_STATE_NORMAL},
+    {"CUSTOM_BUTTON_STATE_PRESSED", CUSTOM_BUTTON_STATE_PRESSED},
+    {"CUSTOM_BUTTON_STATE_DISABLE", CUSTOM_BUTTON_STATE_DISABLE},
+    {"CUSTOM_BUTTON_STATE_HOVER", CUSTOM_BUTTON_STATE_HOVER},
+    {"UI_TEX_TYPE_LOCAL", UI_TEX_TYPE_LOCAL},
+    {"UI_TEX_TYPE_PLIST", UI_TEX_TYPE_PLIST},
+    {"GRIDVIEW_GRAVITY_LEFT", 0},
+    {"GRIDVIEW_GRAVITY_RIGHT", 1},
+    {"GRIDVIEW_GRAVITY_CENTER_HORIZONTAL", 2},
+    {"GRIDVIEW_ONSELECTEDITEM_START", 0},
+    {"GRIDVIEW_ONSELECTERITEM_SCROLL", 1},
+    {"GRIDVIEW_ONSELECTEDITEM_END", 2},
+    {"GRIDVIEW_ONSELECTEDITEM_CANCEL", 3},
+    {"GRIDVIEW_ONSELECTEDITEM_HOVER", 4},
+    {"GRIDVIEW_PROPERTY_POSITION", 0x01},
+    {"GRIDVIEW_PROPERTY_ANCHORPOINT", 0x02},
+    {"GRIDVIEW_PROPERTY_SIZE", 0x04},
+    {"GRIDVIEW_PROPERTY_ZORDER", 0x08},
+    {"GRIDVIEW_PROPERTY_PARENT", 0x10},
+    {"GRIDVIEW_PROPERTY_MARGIN", 0x20},
+    {"GRIDVIEW_PROPERTY_ALIGN", 0x40},
+};
+
 }  // namespace
 
 int OpenCustomWidgetBindings(lua_State* L) {
   tolua_open(L);
   const char* const kTypes[] = {"Button",       "Label",          "Layout",         "ScrollView",
                                 "ListView",     "LMGridView",     "CustomButton",   "CustomLabel",
-                                "CustomLayout", "CustomListView", "CustomGridView", "CustomButtonCCBInfo"};
+                                "CustomLayout", "CustomListView", "CustomGridView", "CustomButtonCCBInfo",
+                                "CCArray",      "SCROLLVIEW_DIR"};
   for (const char* type : kTypes) tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
 
+  for (const auto& number : kWidgetNumbers) tolua_constant(L, number.name, number.value);
   tolua_constant(L, "CustomListView_ONSELECTEDITEM_START", CustomListView_ONSELECTEDITEM_START);
   tolua_constant(L, "CustomListView_ONSELECTERITEM_SCROLL", CustomListView_ONSELECTERITEM_SCROLL);
   tolua_constant(L, "CustomListView_ONSELECTEDITEM_END", CustomListView_ONSELECTEDITEM_END);
@@ -682,8 +885,8 @@ int OpenCustomWidgetBindings(lua_State* L) {
   tolua_cclass(L, "Layout", "Layout", "Widget", nullptr);
   tolua_cclass(L, "ScrollView", "ScrollView", "Layout", nullptr);
   tolua_cclass(L, "ListView", "ListView", "ScrollView", nullptr);
-  tolua_cclass(L, "LMGridView", "LMGridView", "ScrollView", nullptr);
 
+  openRows(L);
   openInfo(L);
   openButton(L);
   beginClass<LabelT>(L, "Label");

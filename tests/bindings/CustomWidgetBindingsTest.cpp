@@ -204,6 +204,45 @@ TEST_F(CustomWidgetBindingsTest, GridScrollsAndEmpties) {
   EXPECT_FALSE(thumb->isVisible());
 }
 
+// The rows every grid lays out, from a script: on a new grid and on the layout's custom grid,
+// whose own overrides the shared members reach.
+TEST_F(CustomWidgetBindingsTest, GridRowsFromScripts) {
+  ASSERT_EQ(
+      run("g = LMGridView:create()\n"
+          "fresh = g:getDescription() .. ' ' .. g:getItemsMarginHor() .. ' ' .. g:getItemsMarginVer() .. ' ' .."
+          " g:getNumOfItemsInARow() .. ' ' .. g:getCurSelectedIndex() .. ' ' .. g:getIndex(nil) .. ' ' .."
+          " tostring(g:getItem(0)) .. ' ' .. grid:getDescription()\n"
+          "numbers = GRIDVIEW_GRAVITY_CENTER_HORIZONTAL .. GRIDVIEW_ONSELECTEDITEM_HOVER .. GRIDVIEW_PROPERTY_ALIGN .."
+          " CUSTOM_BUTTON_STATE_HOVER .. UI_TEX_TYPE_PLIST\n"
+          "a = CustomLayout:create()\nb = CustomLayout:create()\n"
+          "grid:pushBackCustomItem(a)\ngrid:insertCustomItem(b, 0)\ngrid:pushBackCustomItem(nil)\n"
+          "order = grid:getIndex(a) .. grid:getIndex(b) .. tostring(grid:getItem(2)) .. ' ' .. grid:getIndex(g)\n"
+          "first = grid:getItem(0)\n"
+          "grid:setItemsMargin(4, 6)\ngrid:setNumOfItemsInARow(3)\ngrid:setGravity(GRIDVIEW_GRAVITY_LEFT)\n"
+          "margins = grid:getItemsMarginHor() .. ' ' .. grid:getItemsMarginVer() .. ' ' .. grid:getNumOfItemsInARow()\n"
+          "grid:removeItem(5)\ngrid:removeItem(0)\n"
+          "g:copyPropertiesFrom(grid, GRIDVIEW_PROPERTY_POSITION + GRIDVIEW_PROPERTY_SIZE)\n"
+          "g:setDirection(2)"),
+      "");
+  EXPECT_EQ(globalString("fresh"), "GridView 0 0 1 0 4294967295 nil GridView");
+  EXPECT_EQ(globalString("numbers"), "246431");
+  EXPECT_EQ(globalString("order"), "10nil 4294967295");
+  auto* made = dynamic_cast<LMGridView*>(global<CCObject>("g"));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(global<CCObject>("first"), global<CCObject>("b"));
+  EXPECT_EQ(globalString("margins"), "4 6 3");
+  EXPECT_EQ(grid->getGravity(), 0);
+  ASSERT_EQ(grid->getItems()->count(), 1u) << "an index outside the items removes nothing";
+  EXPECT_EQ(grid->getItem(0), global<CCObject>("a"));
+  EXPECT_TRUE(made->getPosition().equals(grid->getPosition()));
+  EXPECT_TRUE(made->getSize().equals(grid->getSize()));
+  EXPECT_EQ(made->getInnerContainer()->getLayoutType(), LAYOUT_LINEAR_HORIZONTAL);
+  // A direction that is neither vertical nor horizontal changes nothing.
+  ASSERT_EQ(run("g:setDirection(7)\ng:removeAllItems()\ngrid:removeAllItems()"), "");
+  EXPECT_EQ(made->getInnerContainer()->getLayoutType(), LAYOUT_LINEAR_HORIZONTAL);
+  EXPECT_EQ(grid->getItems()->count(), 0u);
+}
+
 TEST_F(CustomWidgetBindingsTest, ButtonHoverPictureAndAnimationFlags) {
   ASSERT_TRUE(enginetest::writePatternPng(m_dir, "image/hover.png", 20, 10));
   ASSERT_EQ(run("button:loadTextureHover(nil)\nbefore = button:getTextureHover()"), "");
