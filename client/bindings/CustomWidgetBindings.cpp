@@ -15,8 +15,11 @@
 #include "Source/GUI/CustomLayout.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/LMGridView.h"
+#include "Source/ResManager/SpriteCCB.h"
 #include "bindings/BindingSupport.h"
+#include "engine/core/actions/CCActionInstant.h"
 #include "engine/core/base/CCArray.h"
+#include "engine/lua/LuaHandlers.h"
 
 namespace lmbindings {
 
@@ -44,6 +47,10 @@ struct ListT {
 struct GridT {
   typedef CustomGridView type;
   static constexpr const char* name = "CustomGridView";
+};
+struct SpriteT {
+  typedef CCSpriteCCB type;
+  static constexpr const char* name = "CCSpriteCCB";
 };
 struct RowsT {
   typedef LMGridView type;
@@ -561,6 +568,103 @@ int grid_removeAllChildren(lua_State* L) {
   return 0;
 }
 
+// --- CCSpriteCCB: made by createByCcbi only (autoreleased, kept by the node it is added to)
+
+// createByCcbi(path): the sprite (nil when it cannot be made), then the path.
+int sprite_createByCcbi(lua_State* L) {
+  Check c(L);
+  if (!c.table(SpriteT::name).string(2).end(3).ok()) return c.fail("createByCcbi");
+  const std::string path = toString(L, 2);
+  LuaPushEngineObject(L, CCSpriteCCB::createByCcbi(path.c_str()), SpriteT::name);
+  pushString(L, path);
+  return 2;
+}
+
+// runAnimation(name, holdLastFrame, loop): the timeline runs from its start; gives the name.
+int sprite_runAnimation(lua_State* L) {
+  Check c(L);
+  c.self(SpriteT::name).string(2).optBoolean(3).optBoolean(4);
+  auto* self = selfOf<SpriteT>(L, c, 3, "runAnimation");
+  if (!self) return 0;
+  const std::string name = toString(L, 2);
+  self->runAnimation(name.c_str(), toBool(L, 3), toBool(L, 4), true);
+  pushString(L, name);
+  return 1;
+}
+
+// hasAnimation(name): whether the document has that timeline, then the name.
+int sprite_hasAnimation(lua_State* L) {
+  Check c(L);
+  c.self(SpriteT::name).string(2);
+  auto* self = selfOf<SpriteT>(L, c, 1, "hasAnimation");
+  if (!self) return 0;
+  const std::string name = toString(L, 2);
+  tolua_pushboolean(L, self->hasAnimation(name.c_str()) ? 1 : 0);
+  pushString(L, name);
+  return 2;
+}
+
+int sprite_setAnimationCompletedCallback(lua_State* L) {
+  Check c(L);
+  c.self(SpriteT::name).object(2, "CCCallFunc");
+  auto* self = selfOf<SpriteT>(L, c, 1, "setAnimationCompletedCallback");
+  if (self) self->setAnimationCompletedCallback(toUser<CCCallFunc>(L, 2));
+  return 0;
+}
+
+// setKeyFrameCallback(name, action): gives the name.
+int sprite_setKeyFrameCallback(lua_State* L) {
+  Check c(L);
+  c.self(SpriteT::name).string(2).object(3, "CCCallFunc");
+  auto* self = selfOf<SpriteT>(L, c, 2, "setKeyFrameCallback");
+  if (!self) return 0;
+  const std::string name = toString(L, 2);
+  self->setKeyFrameCallback(name.c_str(), toUser<CCCallFunc>(L, 3));
+  pushString(L, name);
+  return 1;
+}
+
+// register...(function): the function is kept under a new handler id, which the sprite calls
+// at each completion; anything else registers handler 0 (none).
+template <void (CCSpriteCCB::*Op)(int)>
+int spriteRegister(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(SpriteT::name);
+  auto* self = selfOf<SpriteT>(L, c, 1, name);
+  if (!self) return 0;
+  (self->*Op)(LuaStoreHandler(L, 2));
+  return 0;
+}
+
+void openSprite(lua_State* L) {
+  tolua_cclass(L, SpriteT::name, SpriteT::name, "CCSprite", collectEngineObject<SpriteT>);
+  tolua_beginmodule(L, SpriteT::name);
+  tolua_function(L, "delete", bindDelete<SpriteT>);
+  tolua_function(L, "createByCcbi", sprite_createByCcbi);
+  tolua_function(L, "runAnimation", sprite_runAnimation);
+  tolua_function(L, "stopAnimation",
+                 [](lua_State* S) { return call0<SpriteT, &CCSpriteCCB::stopAnimation>(S, "stopAnimation"); });
+  tolua_function(L, "setCCBSpriteVisible", [](lua_State* S) {
+    return callBool<SpriteT, &CCSpriteCCB::setCCBSpriteVisible>(S, "setCCBSpriteVisible");
+  });
+  tolua_function(L, "hasAnimation", sprite_hasAnimation);
+  tolua_function(L, "setAnimationCompletedCallback", sprite_setAnimationCompletedCallback);
+  tolua_function(L, "setKeyFrameCallback", sprite_setKeyFrameCallback);
+  tolua_function(L, "registerScriptCompletedCallback", [](lua_State* S) {
+    return spriteRegister<&CCSpriteCCB::registerScriptCompletedCallback>(S, "registerScriptCompletedCallback");
+  });
+  tolua_function(L, "unregisterScriptCompletedCallback", [](lua_State* S) {
+    return call0<SpriteT, &CCSpriteCCB::unregisterScriptCompletedCallback>(S, "unregisterScriptCompletedCallback");
+  });
+  tolua_function(L, "registerScriptCompletedCallbackP", [](lua_State* S) {
+    return spriteRegister<&CCSpriteCCB::registerScriptCompletedCallbackP>(S, "registerScriptCompletedCallbackP");
+  });
+  tolua_function(L, "unregisterScriptCompletedCallbackP", [](lua_State* S) {
+    return call0<SpriteT, &CCSpriteCCB::unregisterScriptCompletedCallbackP>(S, "unregisterScriptCompletedCallbackP");
+  });
+  tolua_endmodule(L);
+}
+
 // --- LMGridView: the rows of items every grid lays out (a custom grid reaches these too)
 
 // A call with one widget (nil passed as null: the grid ignores it).
@@ -861,10 +965,10 @@ const struct {
 
 int OpenCustomWidgetBindings(lua_State* L) {
   tolua_open(L);
-  const char* const kTypes[] = {"Button",       "Label",          "Layout",         "ScrollView",
-                                "ListView",     "LMGridView",     "CustomButton",   "CustomLabel",
-                                "CustomLayout", "CustomListView", "CustomGridView", "CustomButtonCCBInfo",
-                                "CCArray",      "SCROLLVIEW_DIR"};
+  const char* const kTypes[] = {
+      "Button",       "Label",          "Layout",       "ScrollView",     "ListView",       "LMGridView",
+      "CustomButton", "CustomLabel",    "CustomLayout", "CustomListView", "CustomGridView", "CustomButtonCCBInfo",
+      "CCArray",      "SCROLLVIEW_DIR", "CCSprite",     "CCSpriteCCB",    "CCCallFunc"};
   for (const char* type : kTypes) tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
@@ -886,7 +990,10 @@ int OpenCustomWidgetBindings(lua_State* L) {
   tolua_cclass(L, "ScrollView", "ScrollView", "Layout", nullptr);
   tolua_cclass(L, "ListView", "ListView", "ScrollView", nullptr);
 
+  tolua_cclass(L, "CCSprite", "CCSprite", "CCNode", nullptr);
+  tolua_cclass(L, "CCCallFunc", "CCCallFunc", "CCObject", nullptr);
   openRows(L);
+  openSprite(L);
   openInfo(L);
   openButton(L);
   beginClass<LabelT>(L, "Label");

@@ -16,6 +16,8 @@ extern "C" {
 #include "Source/GUI/CustomLabel.h"
 #include "Source/GUI/CustomLayout.h"
 #include "Source/GUI/CustomListView.h"
+#include "Source/GUI/LMGridView.h"
+#include "Source/ResManager/SpriteCCB.h"
 #include "support/ScriptProbe.h"
 #include "engine/ImageFiles.h"
 #include "engine/core/base/CCArray.h"
@@ -241,6 +243,49 @@ TEST_F(CustomWidgetBindingsTest, GridRowsFromScripts) {
   ASSERT_EQ(run("g:setDirection(7)\ng:removeAllItems()\ngrid:removeAllItems()"), "");
   EXPECT_EQ(made->getInnerContainer()->getLayoutType(), LAYOUT_LINEAR_HORIZONTAL);
   EXPECT_EQ(grid->getItems()->count(), 0u);
+}
+
+// The timeline sprite from a script: made from its document, its timelines asked for and run,
+// each finished pass reported to the script's handlers (the second with the parent and tag).
+TEST_F(CustomWidgetBindingsTest, TimelineSpriteReportsToScriptHandlers) {
+  m_dir.write("fx/pulse.ccbi",
+              "{\"root\":{\"class\":\"CCNode\",\"children\":[{\"class\":\"CCLayerColor\",\"size\":[10,10]}]},"
+              "\"sequences\":[{\"name\":\"x\",\"id\":0,\"duration\":0.1,\"autoPlay\":false}]}");
+  ASSERT_EQ(run("s, path = CCSpriteCCB:createByCcbi('fx/pulse.ccbi')\n"
+                "has, hasName = s:hasAnimation('x')\nhas = tostring(has)\nhasNot = tostring(s:hasAnimation('y'))\n"
+                "plain, pass = 0, 0\n"
+                "s:registerScriptCompletedCallback(function() plain = plain + 1 end)\n"
+                "s:registerScriptCompletedCallbackP(function(parent, tag) pass = pass + 1\n"
+                "  passParent = parent\n  passTag = tag end)\n"
+                "missing, missingPath = CCSpriteCCB:createByCcbi('fx/none.ccbi')\n"
+                "ranMissing = missing:runAnimation('x', true, true) .. tostring(missing:hasAnimation('x'))"),
+            "");
+  auto* sprite = dynamic_cast<CCSpriteCCB*>(global<CCObject>("s"));
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(globalString("path"), "fx/pulse.ccbi");
+  EXPECT_EQ(globalString("has") + globalString("hasName") + globalString("hasNot"), "truexfalse");
+  EXPECT_EQ(globalString("missingPath"), "fx/none.ccbi");
+  EXPECT_EQ(globalString("ranMissing"), "xfalse");
+  sprite->setTag(42);
+  m_scene->addChild(sprite);
+  ASSERT_EQ(run("ran = s:runAnimation('x', false, false)"), "");
+  EXPECT_EQ(globalString("ran"), "x");
+  ASSERT_NE(sprite->getCCBNode(), nullptr);
+  EXPECT_TRUE(sprite->getCCBNode()->isVisible());
+  for (int frame = 0; frame < 600 && globalNumber("pass") < 1; ++frame) step();
+  EXPECT_EQ(globalNumber("plain"), 1);
+  EXPECT_EQ(globalNumber("pass"), 1);
+  EXPECT_EQ(globalNumber("passTag"), 42);
+  EXPECT_EQ(global<CCObject>("passParent"), m_scene);
+  EXPECT_FALSE(sprite->getCCBNode()->isVisible()) << "a pass not held hides the document";
+  // Without its handler the plain report stops; the other goes on.
+  ASSERT_EQ(run("s:unregisterScriptCompletedCallback()\ns:runAnimation('x', true, false)"), "");
+  for (int frame = 0; frame < 600 && globalNumber("pass") < 2; ++frame) step();
+  EXPECT_EQ(globalNumber("pass"), 2);
+  EXPECT_EQ(globalNumber("plain"), 1);
+  EXPECT_TRUE(sprite->getCCBNode()->isVisible()) << "the last frame is held";
+  ASSERT_EQ(run("s:unregisterScriptCompletedCallbackP()\ns:stopAnimation()"), "");
+  EXPECT_FALSE(sprite->getCCBNode()->isVisible());
 }
 
 TEST_F(CustomWidgetBindingsTest, ButtonHoverPictureAndAnimationFlags) {
