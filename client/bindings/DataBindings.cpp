@@ -410,11 +410,26 @@ int retentionGetInstancePtr(lua_State* L) {
   tolua_variable(L, NAME, getFlag<LMRetentionData, kRetention, &LMRetentionData::M, NAME>, \
                  setFlag<LMRetentionData, kRetention, &LMRetentionData::M, NAME>)
 
+// delete: a record the script made; the shared record stays, as the program keeps reading it.
+int retentionDelete(lua_State* L) {
+  Check c(L);
+  if (!c.self(kRetention).end(2).ok()) return c.fail("delete");
+  auto* self = toUser<LMRetentionData>(L, 1);
+  if (!self) return invalidSelf(L, "delete");
+  if (self == LMRetentionData::GetInstancePtr()) {
+    tolua_error(L, "error in function 'delete': the shared retention data is not the script's.", nullptr);
+    return 0;
+  }
+  unmarkCollection(L, self);
+  delete self;
+  return 0;
+}
+
 void openRetentionData(lua_State* L) {
   using R = LMRetentionData;
-  // The data store's record: scripts neither make nor free one.
-  tolua_cclass(L, kRetention, kRetention, "", nullptr);
-  tolua_beginmodule(L, kRetention);
+  // The shared record, and records of the script's own with the same defaults.
+  beginRecordClass<R, kRetention>(L);
+  tolua_function(L, "delete", retentionDelete);
   tolua_function(L, "GetInstancePtr", retentionGetInstancePtr);
   LM_NUMBER(R, kRetention, int32_t, m_enumLastShowType, kLastShowType);
   LM_FLAG(m_bIsMissionComplete, kMissionComplete);

@@ -14,6 +14,7 @@ extern "C" {
 #include "Data/Sub/CompetitiveData.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/ExchangeDataManager.h"
+#include "Data/Sub/RetentionData.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "bindings/DataBindings.h"
 #include "support/EngineFixture.h"
@@ -234,6 +235,30 @@ TEST_F(RankedDataBindingsTest, CardPointsAndTheHeldSkillPointsFromScripts) {
   EXPECT_EQ(globalString("held"), "32 40");
   EXPECT_EQ(ranked->m_nGameingScore, 12);
   EXPECT_NE(run("ranked:getGameingCardPoint()"), "") << "the type is needed";
+}
+
+// Retention records of the script's own: each constructor gives the defaults, apart from the
+// shared record; delete frees one of them but leaves the shared record to the program.
+TEST_F(DataBindingsTest, RetentionRecordsOfTheScriptsOwn) {
+  LMRetentionData* shared = LMRetentionData::GetInstancePtr();
+  shared->m_nLeftSubsidyTimes = 9;
+  ASSERT_EQ(run("a = LMRetentionData:new()\nb = LMRetentionData:new_local()\nc = LMRetentionData()\n"
+                "defaults = ''\nfor _, r in ipairs({a, b, c}) do\n"
+                "  defaults = defaults .. r.m_nLeftSubsidyTimes .. ' ' .. r.m_nNeedGamesForNextDayGift .. ' ' .."
+                " r.m_nNextDayGiftID .. ' ' .. r.m_enumLastShowType .. ' ' .. tostring(r.m_bIsMissionComplete) .. ';'\n"
+                "end\n"
+                "a.m_nLeftSubsidyTimes = 1\n"
+                "sharedLeft = LMRetentionData:GetInstancePtr().m_nLeftSubsidyTimes\n"
+                "a:delete()"),
+            "");
+  const std::string one = "2 5 31000003 0 false;";
+  EXPECT_EQ(globalString("defaults"), one + one + one);
+  EXPECT_EQ(globalNumber("sharedLeft"), 9) << "the script's records are not the shared one";
+  EXPECT_NE(global<LMRetentionData>("b"), shared);
+  EXPECT_NE(run("LMRetentionData:GetInstancePtr():delete()").find("shared retention data"), std::string::npos);
+  EXPECT_EQ(LMRetentionData::GetInstancePtr(), shared);
+  EXPECT_EQ(shared->m_nLeftSubsidyTimes, 9);
+  shared->m_nLeftSubsidyTimes = 2;
 }
 
 }  // namespace
