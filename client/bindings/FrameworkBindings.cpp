@@ -1,7 +1,7 @@
-// The framework package: the local event bus, the event parameter and the sound parameter. A
-// parameter made with `new` is the script's until its `delete`; one of `new_local` or of calling
-// the class goes with the collector. The bus never takes a parameter: it is the sender's after
-// the send.
+// The framework package: the scene manager with its running provider and the scripts' log, the
+// local event bus, the event parameter and the sound parameter. A parameter made with `new` is
+// the script's until its `delete`; one of `new_local` or of calling the class goes with the
+// collector. The bus never takes a parameter: it is the sender's after the send.
 #include "bindings/FrameworkBindings.h"
 
 #include <cstddef>
@@ -16,6 +16,7 @@
 #include "framework/Event/Param/LMMusicParam.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "Display/Logic/Provider.h"
 #include "Source/Scene/SceneManager.h"
 
 namespace lmbindings {
@@ -27,6 +28,8 @@ constexpr char kParam[] = "LMEventParamBase";
 constexpr char kParamBase[] = "LMEventParam";
 constexpr char kParamBaseType[] = "LMFramework::LMEventParam";
 constexpr char kMusic[] = "LMMusicParam";
+constexpr char kScenes[] = "LMSceneManager";
+constexpr char kProvider[] = "CProvider";
 
 using Param = LMFramework::LMEventParamBase;
 
@@ -201,6 +204,82 @@ void openMusicParam(lua_State* L) {
 #undef LM_PARAM_FLAG
 #undef LM_PARAM_REFERENCE
 
+// --- LMSceneManager and the provider it finds (the running scene)
+
+int scenesGetInstancePtr(lua_State* L) {
+  Check c(L);
+  if (!c.table(kScenes).end(2).ok()) return c.fail("GetInstancePtr");
+  tolua_pushusertype(L, LMSceneManager::GetInstancePtr(), kScenes);
+  return 1;
+}
+
+// getCurrentProvider(): the running scene as a provider; nil when it is none.
+int scenesGetCurrentProvider(lua_State* L) {
+  Check c(L);
+  if (!c.self(kScenes).end(2).ok()) return c.fail("getCurrentProvider");
+  auto* self = toUser<LMSceneManager>(L, 1);
+  if (!self) return invalidSelf(L, "getCurrentProvider");
+  tolua_pushusertype(L, self->getCurrentProvider(), kProvider);
+  return 1;
+}
+
+// LuaLog(function, line, text) and LuaLogNoFunName(text): one info record tagged "LUA"; the
+// text is never a format.
+int scenesLuaLog(lua_State* L) {
+  Check c(L);
+  if (!c.self(kScenes).string(2).optNumber(3).string(4).end(5).ok()) return c.fail("LuaLog");
+  const char* function = tolua_tostring(L, 2, nullptr);
+  LMSceneManager::LuaLog(function, toInt(L, 3), tolua_tostring(L, 4, nullptr));
+  return 0;
+}
+
+int scenesLuaLogNoFunName(lua_State* L) {
+  Check c(L);
+  if (!c.self(kScenes).string(2).end(3).ok()) return c.fail("LuaLogNoFunName");
+  LMSceneManager::LuaLogNoFunName(tolua_tostring(L, 2, nullptr));
+  return 0;
+}
+
+// sendLocalEvent(id, parameter): the provider hands the event to its own recipients.
+int providerSendLocalEvent(lua_State* L) {
+  Check c(L);
+  if (!c.self(kProvider).number(2).object(3, kParamBase).end(4).ok()) return c.fail("sendLocalEvent");
+  auto* self = toUser<NDisplay::CProvider>(L, 1);
+  if (!self) return invalidSelf(L, "sendLocalEvent");
+  self->sendLocalEvent(toInt(L, 2), toUser<LMFramework::LMEventParam>(L, 3));
+  return 0;
+}
+
+// sendGlobalEvent(type, id, parameter, handler name): sent to the named window/server event
+// handler; gives the name back.
+int providerSendGlobalEvent(lua_State* L) {
+  Check c(L);
+  if (!c.self(kProvider).number(2).number(3).object(4, kParamBase).string(5).end(6).ok())
+    return c.fail("sendGlobalEvent");
+  auto* self = toUser<NDisplay::CProvider>(L, 1);
+  if (!self) return invalidSelf(L, "sendGlobalEvent");
+  const std::string handler = toString(L, 5);
+  self->sendGlobalEvent(toInt(L, 2), toInt(L, 3), toUser<LMFramework::LMEventParam>(L, 4), handler);
+  pushString(L, handler);
+  return 1;
+}
+
+void openScenes(lua_State* L) {
+  tolua_cclass(L, kProvider, kProvider, "", nullptr);
+  tolua_beginmodule(L, kProvider);
+  tolua_function(L, "sendLocalEvent", providerSendLocalEvent);
+  tolua_function(L, "sendGlobalEvent", providerSendGlobalEvent);
+  tolua_endmodule(L);
+  // The scene manager lives as long as the program: no collector, no delete.
+  tolua_cclass(L, kScenes, kScenes, "", nullptr);
+  tolua_beginmodule(L, kScenes);
+  tolua_function(L, "GetInstancePtr", scenesGetInstancePtr);
+  tolua_function(L, "getCurrentProvider", scenesGetCurrentProvider);
+  tolua_function(L, "LuaLog", scenesLuaLog);
+  tolua_function(L, "LuaLogNoFunName", scenesLuaLogNoFunName);
+  tolua_endmodule(L);
+}
+
 // --- constants
 
 struct NamedNumber {
@@ -265,11 +344,13 @@ void openEventNumbers(lua_State* L) {
 
 int OpenFrameworkBindings(lua_State* L) {
   tolua_open(L);
-  for (const char* type : {kBus, kParam, kParamBase, kParamBaseType, kMusic, kText, kUint32, kInt64})
+  for (const char* type :
+       {kBus, kParam, kParamBase, kParamBaseType, kMusic, kText, kUint32, kInt64, kScenes, kProvider})
     tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   openNumbers(L, kTransitions);
+  openScenes(L);
   openEventNumbers(L);
   // The bus lives as long as the program: no collector, no delete.
   tolua_cclass(L, kBus, kBus, "", nullptr);

@@ -12,13 +12,17 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "Display/Logic/Provider.h"
+#include "Source/Scene/SceneManager.h"
 #include "bindings/FrameworkBindings.h"
+#include "engine/core/tree/CCScene.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/ScriptProbe.h"
 
 namespace {
@@ -53,6 +57,21 @@ public:
     return dynamic_cast<P*>(kept.get());
   }
   std::unique_ptr<LMFramework::LMEventParam> kept;
+};
+
+// A running scene that is a provider: notes the events it is asked to send.
+class ProbeScene : public cocos2d::CCScene, public NDisplay::CProvider {
+public:
+  void sendLocalEvent(int nEventID, LMFramework::LMEventParam* pParam) override {
+    auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
+    sent.push_back("local " + std::to_string(nEventID) + " " + (base ? std::to_string(base->nParam1) : "-"));
+  }
+  void sendGlobalEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam,
+                       const std::string& strName) override {
+    sent.push_back("global " + std::to_string(nType) + " " + std::to_string(nEventID) + " " + strName +
+                   (pParam ? " +" : " -"));
+  }
+  std::vector<std::string> sent;
 };
 
 class FrameworkBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
@@ -155,6 +174,42 @@ TEST_F(FrameworkBindingsTest, AScriptSendsASoundRequest) {
   EXPECT_EQ(heard->m_strResPath, "Music/lobby.mp3");
   EXPECT_TRUE(heard->m_bEnable);
   EXPECT_FLOAT_EQ(heard->m_fParam, 0.5f);
+}
+
+// The scene manager from a script: the running scene as a provider that sends the script's
+// events, and the script's log records.
+TEST_F(FrameworkBindingsTest, SceneManagerGivesTheProviderAndTheLog) {
+  ASSERT_EQ(run("none = tostring(LMSceneManager:GetInstancePtr())"), "");
+  EXPECT_EQ(globalString("none"), "nil") << "no manager yet";
+  LMSceneManager scenes;
+  ASSERT_EQ(run("plain = tostring(LMSceneManager:GetInstancePtr():getCurrentProvider())"), "");
+  EXPECT_EQ(globalString("plain"), "nil") << "a plain scene is no provider";
+
+  auto* scene = new ProbeScene();
+  scene->init();
+  scene->autorelease();
+  director()->replaceScene(scene);
+  step();
+  lmtest::LogCapture logs;
+  ASSERT_EQ(run("manager = LMSceneManager:GetInstancePtr()\n"
+                "provider = manager:getCurrentProvider()\n"
+                "p = LMEventParamBase()\np.nParam1 = 7\n"
+                "provider:sendLocalEvent(LOCAL_EVENT_RECIPIENT_SHOW_RETENTION_TIPS_DIALOG, p)\n"
+                "name = provider:sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UIE_PROGRAM_INIT, p, 'lm_GameLogic')\n"
+                "provider:sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, nil, 'nobody')\n"
+                "manager:LuaLog('onClick', 12, 'clicked %s%n')\nmanager:LuaLog(nil, 3, 'plain')\n"
+                "manager:LuaLogNoFunName('bare %d')"),
+            "");
+  EXPECT_EQ(scene->sent,
+            (std::vector<std::string>{"local 100556 7", "global 9 100240 lm_GameLogic +", "global 7 100236 nobody -"}));
+  EXPECT_EQ(globalString("name"), "lm_GameLogic");
+  EXPECT_EQ(scenes.getRememberedProvider(), scene);
+  const auto records = logs.records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].file + " " + std::to_string(records[0].line) + " " + records[0].tag + " " + records[0].text,
+            "onClick 12 LUA clicked %s%n");
+  EXPECT_EQ(records[1].file + " " + std::to_string(records[1].line) + " " + records[1].text, "funcname 3 plain");
+  EXPECT_EQ(records[2].file + " " + std::to_string(records[2].line) + " " + records[2].text, "** 0 bare %d");
 }
 
 // The program's numbers reach scripts under their own names: every local event id up to the
