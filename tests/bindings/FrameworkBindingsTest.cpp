@@ -213,8 +213,8 @@ TEST_F(FrameworkBindingsTest, SceneManagerGivesTheProviderAndTheLog) {
 }
 
 // The program's numbers reach scripts under their own names: every local event id up to the
-// skill x-ray (none of the program-only ones after it), the event types, the scene transitions
-// and the sound operations.
+// skill x-ray (none of the program-only ones after it), the event types, the scene transitions,
+// the statistics report ids and the sound operations.
 TEST_F(FrameworkBindingsTest, ProgramNumbersAreScriptConstants) {
   const struct {
     const char* name;
@@ -236,6 +236,20 @@ TEST_F(FrameworkBindingsTest, ProgramNumbersAreScriptConstants) {
       {"LM_TRANSITION_NONE", 0},
       {"LM_TRANSITION_FADE", 3},
       {"LM_TRANSITION_TURN_OFF_TILES", 16},
+      {"LM_WREN_RANK_INVITE", 1000},
+      {"LM_WRED_SHARE_SNS_ROLE_QUEDING", 3004},
+      {"LM_WREN_FPS", 9000},
+      {"LM_WREN_FPS_10", 9010},
+      {"LM_WREN_FPS_65", 9065},
+      {"LM_WREN_CLICK_FAKE_LINK_GOTO_WELFARE", 13100},
+      {"LM_Wren_MoneyGod_CLICK_TREASURE", 15002},
+      {"LM_WREN_MISSION_TOUCH_PANEL_0", 15805},
+      {"LM_WREN_WELFARE_DETAIL_TO_GET_FUKA", 26022},
+      {"LM_WREN_FIGHT_TOP_RULE", 29002},
+      {"LM_WREN_FIGHT_READY_CONTINUE_PLAY", 29014},
+      {"LM_WREN_PAYMENT_GAME_BUY_RESULT", 29338},
+      {"LM_WREN_MISSION_GOTO_PANEL_NEWBIE", 0},
+      {"LM_WREN_MISSION_GOTO_PANEL_WELFARE", 5},
       {"LM_MUSIC_INVALID", 0},
       {"LM_EFFECT_PLAY", 1},
       {"LM_EFFECT_PLAY_MUTEX", 10},
@@ -257,6 +271,12 @@ TEST_F(FrameworkBindingsTest, ProgramNumbersAreScriptConstants) {
   EXPECT_EQ(globalNumber("count"), 670);
   EXPECT_EQ(globalNumber("top"), 100669);
   EXPECT_EQ(globalString("own"), "<nil>");
+  // 310 report names: 304 ids and the six panel numbers.
+  ASSERT_EQ(run("reports = 0\nfor name, value in pairs(_G) do\n"
+                "  if type(value) == 'number' and (name:find('^LM_WREN_') or name:find('^LM_Wren_') or "
+                "name:find('^LM_WRED_')) then reports = reports + 1 end\nend"),
+            "");
+  EXPECT_EQ(globalNumber("reports"), 310);
 }
 
 }  // namespace
