@@ -9,6 +9,9 @@
 #include <string>
 #include <type_traits>
 
+#include "Source/Avatar/AvatarAtDesk.h"
+#include "Source/Avatar/AvatarBase.h"
+#include "Source/Avatar/AvatarDeskManager.h"
 #include "Source/GUI/CustomButton.h"
 #include "Source/GUI/CustomGridView.h"
 #include "Source/GUI/CustomLabel.h"
@@ -568,6 +571,158 @@ int grid_removeAllChildren(lua_State* L) {
   return 0;
 }
 
+// --- LMAvatarDeskManager: the table's three seat figures, by view chair
+
+constexpr char kDesk[] = "LMAvatarDeskManager";
+constexpr char kDeskAvatar[] = "LMAvatarAtDesk";
+
+// A view chair: the number's low 8 bits as a signed byte.
+int toChair(lua_State* L, int i) { return static_cast<int8_t>(toByte(L, i)); }
+
+LMAvatarDeskManager* deskSelf(lua_State* L, Check& c, int args, const char* name) {
+  if (!c.end(2 + args).ok()) {
+    c.fail(name);
+    return nullptr;
+  }
+  auto* self = toUser<LMAvatarDeskManager>(L, 1);
+  if (!self) invalidSelf(L, name);
+  return self;
+}
+
+int desk_getInstancePtr(lua_State* L) {
+  Check c(L);
+  if (!c.table(kDesk).end(2).ok()) return c.fail("getInstancePtr");
+  LuaPushEngineObject(L, LMAvatarDeskManager::getInstancePtr(), kDesk);
+  return 1;
+}
+
+int desk_onEnter(lua_State* L) {
+  Check c(L);
+  c.self(kDesk).number(2).number(3).object(4, "Widget");
+  if (auto* self = deskSelf(L, c, 3, "onEnter")) self->onEnter(toChair(L, 2), toInt(L, 3), toUser<Widget>(L, 4));
+  return 0;
+}
+
+int desk_onExit(lua_State* L) {
+  Check c(L);
+  c.self(kDesk);
+  if (auto* self = deskSelf(L, c, 0, "onExit")) self->onExit();
+  return 0;
+}
+
+// avatarDeskEvent(chair, avatarId, widget, action or sitDown[, checkSeated]): a number plays
+// that action (seating the figure first when needed); otherwise the fourth value sits down
+// (true) or stands up.
+int desk_avatarDeskEvent(lua_State* L) {
+  Check c(L);
+  c.self(kDesk).number(2).number(3).object(4, "Widget").optBoolean(6);
+  auto* self = deskSelf(L, c, 5, "avatarDeskEvent");
+  if (!self) return 0;
+  const bool check = toBool(L, 6, true);
+  if (lua_type(L, 5) == LUA_TNUMBER)
+    self->avatarDeskEvent(toChair(L, 2), toInt(L, 3), toUser<Widget>(L, 4), toInt(L, 5), check);
+  else
+    self->avatarDeskEvent(toChair(L, 2), toInt(L, 3), toUser<Widget>(L, 4), toBool(L, 5), check);
+  return 0;
+}
+
+int desk_avatarPlayEvent(lua_State* L) {
+  Check c(L);
+  c.self(kDesk).number(2).number(3).optBoolean(4);
+  auto* self = deskSelf(L, c, 3, "avatarPlayEvent");
+  if (self) self->avatarPlayEvent(toChair(L, 2), toInt(L, 3), toBool(L, 4));
+  return 0;
+}
+
+template <void (LMAvatarDeskManager::*Op)(int)>
+int deskChairCall(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(kDesk).number(2);
+  if (auto* self = deskSelf(L, c, 1, name)) (self->*Op)(toChair(L, 2));
+  return 0;
+}
+
+template <void (LMAvatarDeskManager::*Op)(int, int)>
+int deskChairNumber(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(kDesk).number(2).number(3);
+  if (auto* self = deskSelf(L, c, 2, name)) (self->*Op)(toChair(L, 2), toInt(L, 3));
+  return 0;
+}
+
+int desk_setVisible(lua_State* L) {
+  Check c(L);
+  c.self(kDesk).number(2).optBoolean(3);
+  if (auto* self = deskSelf(L, c, 2, "setVisible")) self->setVisible(toChair(L, 2), toBool(L, 3));
+  return 0;
+}
+
+int desk_isRightAvatar(lua_State* L) {
+  Check c(L);
+  c.self(kDesk).number(2).number(3);
+  auto* self = deskSelf(L, c, 2, "IsRightAvatarAlreadyInPostion");
+  if (!self) return 0;
+  tolua_pushboolean(L, self->IsRightAvatarAlreadyInPostion(toChair(L, 2), toInt(L, 3)) ? 1 : 0);
+  return 1;
+}
+
+int desk_getAvatarActionName(lua_State* L) {
+  Check c(L);
+  c.self(kDesk).number(2);
+  auto* self = deskSelf(L, c, 1, "getAvatarActionName");
+  if (!self) return 0;
+  pushString(L, self->getAvatarActionName(toChair(L, 2)));
+  return 1;
+}
+
+// getAvatarDeskItem(chair): the seat's figure, the manager's; nil for an empty seat.
+int desk_getAvatarDeskItem(lua_State* L) {
+  Check c(L);
+  c.self(kDesk).number(2);
+  auto* self = deskSelf(L, c, 1, "getAvatarDeskItem");
+  if (!self) return 0;
+  LuaPushEngineObject(L, self->getAvatarDeskItem(toChair(L, 2)), kDeskAvatar);
+  return 1;
+}
+
+int desk_getAvatarLeftCardNum(lua_State* L) {
+  Check c(L);
+  c.self(kDesk).number(2);
+  auto* self = deskSelf(L, c, 1, "getAvatarLeftCardNum");
+  if (!self) return 0;
+  tolua_pushnumber(L, self->getAvatarLeftCardNum(toChair(L, 2)));
+  return 1;
+}
+
+// The manager lives as long as the program: scripts get no delete and no collector for it.
+void openDesk(lua_State* L) {
+  tolua_cclass(L, kDeskAvatar, kDeskAvatar, "", nullptr);
+  tolua_cclass(L, kDesk, kDesk, "", nullptr);
+  tolua_beginmodule(L, kDesk);
+  tolua_function(L, "getInstancePtr", desk_getInstancePtr);
+  tolua_function(L, "onEnter", desk_onEnter);
+  tolua_function(L, "onExit", desk_onExit);
+  tolua_function(L, "avatarDeskEvent", desk_avatarDeskEvent);
+  tolua_function(L, "avatarPlayEvent", desk_avatarPlayEvent);
+  tolua_function(L, "continuePlayLastAction", [](lua_State* S) {
+    return deskChairCall<&LMAvatarDeskManager::continuePlayLastAction>(S, "continuePlayLastAction");
+  });
+  tolua_function(L, "setVisible", desk_setVisible);
+  tolua_function(L, "IsRightAvatarAlreadyInPostion", desk_isRightAvatar);
+  tolua_function(L, "getAvatarActionName", desk_getAvatarActionName);
+  tolua_function(L, "leaveTable",
+                 [](lua_State* S) { return deskChairCall<&LMAvatarDeskManager::leaveTable>(S, "leaveTable"); });
+  tolua_function(L, "updateAvatarCardCount", [](lua_State* S) {
+    return deskChairNumber<&LMAvatarDeskManager::updateAvatarCardCount>(S, "updateAvatarCardCount");
+  });
+  tolua_function(L, "updateAvatarLeftCardCound", [](lua_State* S) {
+    return deskChairNumber<&LMAvatarDeskManager::updateAvatarLeftCardCound>(S, "updateAvatarLeftCardCound");
+  });
+  tolua_function(L, "getAvatarDeskItem", desk_getAvatarDeskItem);
+  tolua_function(L, "getAvatarLeftCardNum", desk_getAvatarLeftCardNum);
+  tolua_endmodule(L);
+}
+
 // --- CCSpriteCCB: made by createByCcbi only (autoreleased, kept by the node it is added to)
 
 // createByCcbi(path): the sprite (nil when it cannot be made), then the path.
@@ -933,6 +1088,51 @@ void openGrid(lua_State* L) {
   tolua_endmodule(L);
 }
 
+// The avatar actions, from no action (0) to the lost result (37).
+const struct {
+  const char* name;
+  int value;
+} kAvatarActions[] = {
+    {"enumConfigActionNone", enumConfigActionNone},
+    {"enumConfigActionClk", enumConfigActionClk},
+    {"enumConfigActionChgInMarket", enumConfigActionChgInMarket},
+    {"enumConfigActionChgInBag", enumConfigActionChgInBag},
+    {"enumConfigActionDispInMarket", enumConfigActionDispInMarket},
+    {"enumConfigActionSitDown", enumConfigActionSitDown},
+    {"enumConfigActionLeave", enumConfigActionLeave},
+    {"enumConfigActionNormalPlay", enumConfigActionNormalPlay},
+    {"enumConfigActionOrder", enumConfigActionOrder},
+    {"enumConfigActionRober", enumConfigActionRober},
+    {"enumConfigActionMulty", enumConfigActionMulty},
+    {"enumConfigActionDispCard", enumConfigActionDispCard},
+    {"enumConfigActionChooseCard", enumConfigActionChooseCard},
+    {"enumConfigActionGiveCard", enumConfigActionGiveCard},
+    {"enumConfigActionEnemyGiveBomb", enumConfigActionEnemyGiveBomb},
+    {"enumConfigActionGiveBomb", enumConfigActionGiveBomb},
+    {"enumConfigActionGivePlane", enumConfigActionGivePlane},
+    {"enumConfigActionGiveTuple", enumConfigActionGiveTuple},
+    {"enumConfigActionGiveSingle", enumConfigActionGiveSingle},
+    {"enumConfigActionCannotGive", enumConfigActionCannotGive},
+    {"enumConfigActionJustBigger", enumConfigActionJustBigger},
+    {"enumConfigActionWaitToGive", enumConfigActionWaitToGive},
+    {"enumConfigActionLeaveTwoCards", enumConfigActionLeaveTwoCards},
+    {"enumConfigActionLeaveOneCard", enumConfigActionLeaveOneCard},
+    {"enumConfigActionEnemyLeaveTwoCards", enumConfigActionEnemyLeaveTwoCards},
+    {"enumConfigActionEnemyLeaveOneCard", enumConfigActionEnemyLeaveOneCard},
+    {"enumConfigActionTrust", enumConfigActionTrust},
+    {"enumConfigActionVictory", enumConfigActionVictory},
+    {"enumConfigActionFailed", enumConfigActionFailed},
+    {"enumConfigActionSkill", enumConfigActionSkill},
+    {"enumConfigActionOutGameLeft", enumConfigActionOutGameLeft},
+    {"enumConfigActionOutGameRight", enumConfigActionOutGameRight},
+    {"enumConfigActionOutGameRank", enumConfigActionOutGameRank},
+    {"enumConfigActionOutGameMark", enumConfigActionOutGameMark},
+    {"enumConfigActionOutGameUpgrade", enumConfigActionOutGameUpgrade},
+    {"enumConfigActionOutGamePersonInfo", enumConfigActionOutGamePersonInfo},
+    {"enumConfigActionOutGameResultWin", enumConfigActionOutGameResultWin},
+    {"enumConfigActionOutGameResultLose", enumConfigActionOutGameResultLose},
+};
+
 // The button states, texture kinds and the grid's gravities, item events and copied properties.
 const struct {
   const char* name;
@@ -966,13 +1166,15 @@ const struct {
 int OpenCustomWidgetBindings(lua_State* L) {
   tolua_open(L);
   const char* const kTypes[] = {
-      "Button",       "Label",          "Layout",       "ScrollView",     "ListView",       "LMGridView",
-      "CustomButton", "CustomLabel",    "CustomLayout", "CustomListView", "CustomGridView", "CustomButtonCCBInfo",
-      "CCArray",      "SCROLLVIEW_DIR", "CCSprite",     "CCSpriteCCB",    "CCCallFunc"};
+      "Button",        "Label",          "Layout",       "ScrollView",     "ListView",       "LMGridView",
+      "CustomButton",  "CustomLabel",    "CustomLayout", "CustomListView", "CustomGridView", "CustomButtonCCBInfo",
+      "CCArray",       "SCROLLVIEW_DIR", "CCSprite",     "CCSpriteCCB",    "CCCallFunc",     "LMAvatarDeskManager",
+      "LMAvatarAtDesk"};
   for (const char* type : kTypes) tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
 
+  for (const auto& action : kAvatarActions) tolua_constant(L, action.name, action.value);
   for (const auto& number : kWidgetNumbers) tolua_constant(L, number.name, number.value);
   tolua_constant(L, "CustomListView_ONSELECTEDITEM_START", CustomListView_ONSELECTEDITEM_START);
   tolua_constant(L, "CustomListView_ONSELECTERITEM_SCROLL", CustomListView_ONSELECTERITEM_SCROLL);
@@ -992,6 +1194,7 @@ int OpenCustomWidgetBindings(lua_State* L) {
 
   tolua_cclass(L, "CCSprite", "CCSprite", "CCNode", nullptr);
   tolua_cclass(L, "CCCallFunc", "CCCallFunc", "CCObject", nullptr);
+  openDesk(L);
   openRows(L);
   openSprite(L);
   openInfo(L);
