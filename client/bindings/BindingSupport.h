@@ -190,6 +190,32 @@ int setReference(lua_State* L) {
   return 0;
 }
 
+// Members of the standard string type: Lua strings of all their bytes, written from a string
+// (or a number's text; nil writes the empty string).
+template <class V, const char* Type, std::string V::*Member, const char* Name>
+int getText(lua_State* L) {
+  auto* self = memberSelf<V>(L, Type, Name);
+  if (!self) return 0;
+  const std::string& text = self->*Member;
+  lua_pushlstring(L, text.data(), text.size());
+  return 1;
+}
+
+template <class V, const char* Type, std::string V::*Member, const char* Name>
+int setText(lua_State* L) {
+  auto* self = memberSelf<V>(L, Type, Name);
+  if (!self) return 0;
+  tolua_Error err{};
+  if (!tolua_isstring(L, 2, 0, &err)) {
+    tolua_error(L, "#vinvalid type in variable assignment.", &err);
+    return 0;
+  }
+  size_t length = 0;
+  const char* text = lua_isnil(L, 2) ? nullptr : lua_tolstring(L, 2, &length);
+  self->*Member = text ? std::string(text, length) : std::string();
+  return 0;
+}
+
 template <class V, const char* Type, bool V::*Member, const char* Name>
 int getFlag(lua_State* L) {
   auto* self = memberSelf<V>(L, Type, Name);

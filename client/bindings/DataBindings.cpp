@@ -1,7 +1,8 @@
 // The data package of the script bindings. Numbers reach their members converted as every
 // package converts them (integers clamped, unsigned members taking the low 32 bits of the whole
-// number); 64-bit integers and the texts of the data store never become Lua values: their
-// members are references into the record, assigned from another reference of the same type.
+// number); 64-bit integers and the texts held as the store's text type never become Lua values:
+// their members are references into the record, assigned from another reference of the same
+// type. Texts of the exchange records and the skill description are Lua strings.
 #include "bindings/DataBindings.h"
 
 #include <cstdint>
@@ -62,6 +63,7 @@ void beginRecordClass(lua_State* L) {
 
 #define LM_NUMBER(V, TYPE, F, M, NAME) \
   tolua_variable(L, NAME, getNumber<V, TYPE, F, &V::M, NAME>, setNumber<V, TYPE, F, &V::M, NAME>)
+#define LM_TEXT(V, TYPE, M, NAME) tolua_variable(L, NAME, getText<V, TYPE, &V::M, NAME>, setText<V, TYPE, &V::M, NAME>)
 #define LM_REFERENCE(V, TYPE, F, M, NAME, VALUE) \
   tolua_variable(L, NAME, getReference<V, TYPE, F, &V::M, NAME, VALUE>, setReference<V, TYPE, F, &V::M, NAME, VALUE>)
 
@@ -112,12 +114,12 @@ constexpr char kDesc[] = "strDesc";
 void openExchangeInformationRsp(lua_State* L) {
   using R = ExchangeInformationRsp;
   beginRecordClass<R, kExchangeInfo>(L);
-  LM_REFERENCE(R, kExchangeInfo, std::string, strTransparent, kTransparent, kText);
+  LM_TEXT(R, kExchangeInfo, strTransparent, kTransparent);
   LM_NUMBER(R, kExchangeInfo, int32_t, iSourceItemID, kSourceItemId);
   LM_NUMBER(R, kExchangeInfo, int32_t, iSourceItemRemain, kSourceItemRemain);
   LM_NUMBER(R, kExchangeInfo, int32_t, iDestItemID, kDestItemId);
   LM_NUMBER(R, kExchangeInfo, int32_t, iDestItemNum, kDestItemNum);
-  LM_REFERENCE(R, kExchangeInfo, std::string, strDesc, kDesc, kText);
+  LM_TEXT(R, kExchangeInfo, strDesc, kDesc);
   tolua_endmodule(L);
 }
 
@@ -130,8 +132,8 @@ void openExchangeRecordListData(lua_State* L) {
   using R = ExchangeRecordListData;
   beginRecordClass<R, kExchangeRecord>(L);
   LM_NUMBER(R, kExchangeRecord, int32_t, nDataIndex, kDataIndex);
-  LM_REFERENCE(R, kExchangeRecord, std::string, strGiftName, kGiftName, kText);
-  LM_REFERENCE(R, kExchangeRecord, std::string, strExchanger, kExchanger, kText);
+  LM_TEXT(R, kExchangeRecord, strGiftName, kGiftName);
+  LM_TEXT(R, kExchangeRecord, strExchanger, kExchanger);
   LM_NUMBER(R, kExchangeRecord, uint32_t, unExchangeTime, kExchangeTime);
   tolua_endmodule(L);
 }
@@ -355,25 +357,6 @@ int skillSetValue(lua_State* L) {
   return 0;
 }
 
-int skillGetDesc(lua_State* L) {
-  auto* self = memberSelf<Skill_competitive>(L, kSkill, kSkillDesc);
-  if (!self) return 0;
-  pushString(L, self->strSkillDesc);
-  return 1;
-}
-
-int skillSetDesc(lua_State* L) {
-  auto* self = memberSelf<Skill_competitive>(L, kSkill, kSkillDesc);
-  if (!self) return 0;
-  tolua_Error err{};
-  if (!tolua_isstring(L, 2, 0, &err)) {
-    tolua_error(L, "#vinvalid type in variable assignment.", &err);
-    return 0;
-  }
-  self->strSkillDesc = toString(L, 2);
-  return 0;
-}
-
 void openSkill(lua_State* L) {
   using R = Skill_competitive;
   beginRecordClass<R, kSkill>(L);
@@ -381,7 +364,7 @@ void openSkill(lua_State* L) {
   LM_NUMBER(R, kSkill, int32_t, iSkillID, kSkillID);
   LM_NUMBER(R, kSkill, int32_t, iValueCount, kValueCount);
   tolua_array(L, kValue, skillGetValue, skillSetValue);
-  tolua_variable(L, kSkillDesc, skillGetDesc, skillSetDesc);
+  LM_TEXT(R, kSkill, strSkillDesc, kSkillDesc);
   tolua_endmodule(L);
 }
 
@@ -462,6 +445,7 @@ void openRetentionData(lua_State* L) {
 #undef LM_FLAG
 #undef LM_NUMBER
 #undef LM_REFERENCE
+#undef LM_TEXT
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The data package from Lua scripts: the purchase reply record made by each constructor with
 // its defaults, its numbers read and written with their conversions, the 64-bit balance and the
 // tips text as references into the record, and refused assignments; the exchange outcome and
-// record row likewise.
+// record row likewise, their texts as Lua strings.
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -135,7 +135,7 @@ TEST_F(DataBindingsTest, ExchangeRecordsFromScripts) {
                 "kinds = tolua.type(a.strDesc) .. ' ' .. tolua.type(r.strGiftName)"),
             "");
   EXPECT_EQ(globalNumber("sum"), 0);
-  EXPECT_EQ(globalString("kinds"), "LMString LMString");
+  EXPECT_EQ(globalString("kinds"), "string string");
   ExchangeInformationRsp* a = global<ExchangeInformationRsp>("a");
   ExchangeInformationRsp* b = global<ExchangeInformationRsp>("b");
   ExchangeRecordListData* r = global<ExchangeRecordListData>("r");
@@ -146,21 +146,28 @@ TEST_F(DataBindingsTest, ExchangeRecordsFromScripts) {
   EXPECT_EQ(r->nDataIndex, 2147483647);
   EXPECT_TRUE(b->strTransparent.empty() && b->strDesc.empty() && r->strExchanger.empty());
 
-  // Texts are handed on as references into the records.
+  // Texts are Lua strings of all their bytes, read and written from scripts.
   a->strDesc = "Exchanged";
   a->strTransparent = std::string("t\0r", 3);
-  ASSERT_EQ(run("b.strDesc = a.strDesc\nb.strTransparent = a.strTransparent\nr.strGiftName = a.strDesc"), "");
+  ASSERT_EQ(run("b.strDesc = a.strDesc\nb.strTransparent = a.strTransparent\nr.strGiftName = a.strDesc\n"
+                "r.strExchanger = 'Ann'\nlength = #a.strTransparent\ndesc = a.strDesc"),
+            "");
   EXPECT_EQ(b->strDesc, "Exchanged");
   EXPECT_EQ(b->strTransparent, std::string("t\0r", 3));
   EXPECT_EQ(r->strGiftName, "Exchanged");
-  // Values of another kind are refused and change nothing.
+  EXPECT_EQ(r->strExchanger, "Ann");
+  EXPECT_EQ(globalNumber("length"), 3);
+  EXPECT_EQ(globalString("desc"), "Exchanged");
+  // Values of another kind are refused and change nothing; nil writes the empty text.
   for (const char* code :
-       {"r.strExchanger = 'Ann'", "a.iSourceItemID = {}", "r.nDataIndex = a.strDesc", "b.strDesc = nil"}) {
+       {"r.strExchanger = {}", "a.iSourceItemID = {}", "r.nDataIndex = a.strDesc", "b.strDesc = {}"}) {
     EXPECT_NE(run(code), "") << code;
   }
   EXPECT_EQ(a->iSourceItemID, 2001);
   EXPECT_EQ(b->strDesc, "Exchanged");
-  EXPECT_TRUE(r->strExchanger.empty());
+  EXPECT_EQ(r->strExchanger, "Ann");
+  ASSERT_EQ(run("b.strDesc = nil"), "");
+  EXPECT_EQ(b->strDesc, "");
   // The record made by new belongs to the script: native code frees it here.
   delete global<ExchangeRecordListData>("owned");
 }
