@@ -268,4 +268,44 @@ TEST_F(DataBindingsTest, RetentionRecordsOfTheScriptsOwn) {
   shared->m_nLeftSubsidyTimes = 2;
 }
 
+// The data layer's numbers under their own names, irregular ones included; the exchange kinds
+// are no globals.
+TEST_F(DataBindingsTest, DataNumbersAreScriptConstants) {
+  const struct {
+    const char* name;
+    double value;
+  } kNumbers[] = {
+      {"MAX_PLAYER_NUM", 3},
+      {"E_PLAY_MODE_CLASSIC", 0},
+      {"E_PLAY_MODE_SHUANGLAIZI", 21},
+      {"E_SHOP_COUNT", 15},
+      {"E_BAG_COUNT", 8},
+      {"eGiveCardsTimeout_less", 5},
+      {"eGiveCardsTimeout_less_Obvious", 5},
+      {"eGiveCardsTimeout_normal", 25},
+      {"eGiveCardsTimeout_25", 25},
+      {"eInvalid_Chair", -1},
+      {"eOrder_Chair", -1},
+      {"E_TT_LARKBEAN", 2},
+      {"E_BT_LARKBEAN", 2},
+      {"eStrDefault", -1},
+      {"eStrNewbieTips_172", 174},
+      {"eStrNewbieTips_174", 176},
+      {"STUFF_ID_MISSION_SYSTEM", 136},
+      {"STUFF_ID_ITEMS", 628},
+      {"ERR_CAN_NOT_SEND_DURING_COOL_DOWN", 1000},
+      {"ERR_TIME_OUT_MAIL_SYSTEM", 8000},
+      {"ERR_GET_HOST_TIMER_OUT", 7000},
+      {"E_RETENTION_SHOWTYPE_DAILYGIFT", 7},
+  };
+  for (const auto& number : kNumbers) {
+    lua_getglobal(L, number.name);
+    EXPECT_TRUE(lua_isnumber(L, -1)) << number.name;
+    EXPECT_EQ(lua_tonumber(L, -1), number.value) << number.name;
+    lua_pop(L, 1);
+  }
+  ASSERT_EQ(run("coupon = tostring(EX_TYPE_XC_COUPON)"), "");
+  EXPECT_EQ(globalString("coupon"), "nil");
+}
+
 }  // namespace
