@@ -11,12 +11,14 @@
 #include <type_traits>
 
 #include "bindings/BindingSupport.h"
+#include "engine/ui/Widget.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "Display/Logic/Provider.h"
+#include "Display/Logic/Recipient.h"
 #include "Source/Scene/SceneManager.h"
 
 namespace lmbindings {
@@ -30,6 +32,7 @@ constexpr char kParamBaseType[] = "LMFramework::LMEventParam";
 constexpr char kMusic[] = "LMMusicParam";
 constexpr char kScenes[] = "LMSceneManager";
 constexpr char kProvider[] = "CProvider";
+constexpr char kRecipient[] = "CRecipient";
 
 using Param = LMFramework::LMEventParamBase;
 
@@ -264,11 +267,131 @@ int providerSendGlobalEvent(lua_State* L) {
   return 1;
 }
 
+// getRecipientByName(name): the first of the provider's recipients whose name after "class
+// NDisplay::" is the name (nil when none), then the name.
+int providerGetRecipientByName(lua_State* L) {
+  Check c(L);
+  if (!c.self(kProvider).string(2).end(3).ok()) return c.fail("getRecipientByName");
+  auto* self = toUser<NDisplay::CProvider>(L, 1);
+  if (!self) return invalidSelf(L, "getRecipientByName");
+  const std::string name = toString(L, 2);
+  tolua_pushusertype(L, dynamic_cast<NDisplay::CRecipient*>(self->getRecipientByName(name)), kRecipient);
+  pushString(L, name);
+  return 2;
+}
+
+// --- CRecipient: a plain recipient a script makes (new: the script's until delete; new_local
+// or calling the class: the collector's), or one of a provider's (the provider's)
+
+int recipientNew(lua_State* L, bool local) {
+  Check c(L);
+  if (!c.table(kRecipient).end(2).ok()) return c.fail(local ? "new_local" : "new");
+  tolua_pushusertype(L, new NDisplay::CRecipient(), kRecipient);
+  if (local) tolua_register_gc(L, lua_gettop(L));
+  return 1;
+}
+int recipientNewOwned(lua_State* L) { return recipientNew(L, false); }
+int recipientNewLocal(lua_State* L) { return recipientNew(L, true); }
+
+int recipientCollect(lua_State* L) {
+  delete toUser<NDisplay::CRecipient>(L, 1);
+  return 0;
+}
+
+NDisplay::CRecipient* recipientSelf(lua_State* L, Check& c, int last, const char* name) {
+  if (!c.end(last).ok()) {
+    c.fail(name);
+    return nullptr;
+  }
+  auto* self = toUser<NDisplay::CRecipient>(L, 1);
+  if (!self) invalidSelf(L, name);
+  return self;
+}
+
+int recipientDelete(lua_State* L) {
+  Check c(L);
+  c.self(kRecipient);
+  NDisplay::CRecipient* self = recipientSelf(L, c, 2, "delete");
+  if (!self) return 0;
+  unmarkCollection(L, self);
+  delete self;
+  return 0;
+}
+
+int recipientInit(lua_State* L) {
+  Check c(L);
+  c.self(kRecipient).object(2, kProvider);
+  if (NDisplay::CRecipient* self = recipientSelf(L, c, 3, "init")) self->init(toUser<NDisplay::CProvider>(L, 2));
+  return 0;
+}
+
+template <void (NDisplay::CRecipient::*Op)()>
+int recipientCall(lua_State* L, const char* name) {
+  Check c(L);
+  c.self(kRecipient);
+  if (NDisplay::CRecipient* self = recipientSelf(L, c, 2, name)) (self->*Op)();
+  return 0;
+}
+
+int recipientUpdate(lua_State* L) {
+  Check c(L);
+  c.self(kRecipient).number(2);
+  if (NDisplay::CRecipient* self = recipientSelf(L, c, 3, "update")) self->update(tolua_tonumber(L, 2, 0));
+  return 0;
+}
+
+int recipientGetName(lua_State* L) {
+  Check c(L);
+  c.self(kRecipient);
+  NDisplay::CRecipient* self = recipientSelf(L, c, 2, "getName");
+  if (!self) return 0;
+  tolua_pushstring(L, self->getName());
+  return 1;
+}
+
+int recipientGetRecipientRoot(lua_State* L) {
+  Check c(L);
+  c.self(kRecipient);
+  NDisplay::CRecipient* self = recipientSelf(L, c, 2, "getRecipientRoot");
+  if (!self) return 0;
+  cocos2d::LuaPushEngineObject(L, self->getRecipientRoot(), "Widget");
+  return 1;
+}
+
+int recipientOnEvent(lua_State* L) {
+  Check c(L);
+  c.self(kRecipient).object(2, "CCObject");
+  if (NDisplay::CRecipient* self = recipientSelf(L, c, 3, "onEvent")) self->onEvent(toUser<cocos2d::CCObject>(L, 2));
+  return 0;
+}
+
+void openRecipient(lua_State* L) {
+  tolua_cclass(L, kRecipient, kRecipient, "", recipientCollect);
+  tolua_beginmodule(L, kRecipient);
+  tolua_function(L, "new", recipientNewOwned);
+  tolua_function(L, "new_local", recipientNewLocal);
+  tolua_function(L, ".call", recipientNewLocal);
+  tolua_function(L, "delete", recipientDelete);
+  tolua_function(L, "init", recipientInit);
+  tolua_function(L, "onEnter",
+                 [](lua_State* S) { return recipientCall<&NDisplay::CRecipient::onEnter>(S, "onEnter"); });
+  tolua_function(L, "onEnterFinish",
+                 [](lua_State* S) { return recipientCall<&NDisplay::CRecipient::onEnterFinish>(S, "onEnterFinish"); });
+  tolua_function(L, "onExit", [](lua_State* S) { return recipientCall<&NDisplay::CRecipient::onExit>(S, "onExit"); });
+  tolua_function(L, "update", recipientUpdate);
+  tolua_function(L, "getName", recipientGetName);
+  tolua_function(L, "getRecipientRoot", recipientGetRecipientRoot);
+  tolua_function(L, "onEvent", recipientOnEvent);
+  tolua_endmodule(L);
+}
+
 void openScenes(lua_State* L) {
+  openRecipient(L);
   tolua_cclass(L, kProvider, kProvider, "", nullptr);
   tolua_beginmodule(L, kProvider);
   tolua_function(L, "sendLocalEvent", providerSendLocalEvent);
   tolua_function(L, "sendGlobalEvent", providerSendGlobalEvent);
+  tolua_function(L, "getRecipientByName", providerGetRecipientByName);
   tolua_endmodule(L);
   // The scene manager lives as long as the program: no collector, no delete.
   tolua_cclass(L, kScenes, kScenes, "", nullptr);
@@ -659,8 +782,8 @@ void openEventNumbers(lua_State* L) {
 
 int OpenFrameworkBindings(lua_State* L) {
   tolua_open(L);
-  for (const char* type :
-       {kBus, kParam, kParamBase, kParamBaseType, kMusic, kText, kUint32, kInt64, kScenes, kProvider})
+  for (const char* type : {kBus, kParam, kParamBase, kParamBaseType, kMusic, kText, kUint32, kInt64, kScenes, kProvider,
+                           kRecipient, "Widget", "CCObject"})
     tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);

@@ -13,6 +13,7 @@ extern "C" {
 #include <vector>
 
 #include "Display/Logic/Provider.h"
+#include "Display/Logic/Recipient.h"
 #include "Source/Scene/SceneManager.h"
 #include "bindings/FrameworkBindings.h"
 #include "engine/core/tree/CCScene.h"
@@ -72,6 +73,12 @@ public:
                    (pParam ? " +" : " -"));
   }
   std::vector<std::string> sent;
+};
+
+// A panel of the probe scene, named by the default rule.
+class ProbePanel : public NDisplay::CRecipient {
+public:
+  const char* getName() const override { return "class NDisplay::ProbePanel"; }
 };
 
 class FrameworkBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
@@ -210,6 +217,34 @@ TEST_F(FrameworkBindingsTest, SceneManagerGivesTheProviderAndTheLog) {
             "onClick 12 LUA clicked %s%n");
   EXPECT_EQ(records[1].file + " " + std::to_string(records[1].line) + " " + records[1].text, "funcname 3 plain");
   EXPECT_EQ(records[2].file + " " + std::to_string(records[2].line) + " " + records[2].text, "** 0 bare %d");
+}
+
+// Recipients from a script: a provider's panel found by its bare class name, and plain
+// recipients the script makes.
+TEST_F(FrameworkBindingsTest, RecipientsByNameAndOfTheScriptsOwn) {
+  LMSceneManager scenes;
+  auto* scene = new ProbeScene();
+  scene->init();
+  scene->autorelease();
+  auto* panel = new ProbePanel();
+  scene->addRecipient(panel);
+  director()->replaceScene(scene);
+  step();
+  ASSERT_EQ(run("provider = LMSceneManager:GetInstancePtr():getCurrentProvider()\n"
+                "found, foundName = provider:getRecipientByName('ProbePanel')\n"
+                "missing, missingName = provider:getRecipientByName('Nowhere')\n"
+                "names = found:getName() .. ' ' .. foundName .. ' ' .. tostring(missing) .. ' ' .. missingName\n"
+                "r = CRecipient()\n"
+                "plain = r:getName() .. ' ' .. tostring(r:getRecipientRoot())\n"
+                "r:init(provider)\nr:update(0.5)\nr:onEnterFinish()\nr:onEvent(nil)\n"
+                "owned = CRecipient:new()\nowned:delete()"),
+            "");
+  EXPECT_EQ(global<NDisplay::CRecipient>("found"), panel);
+  EXPECT_EQ(globalString("names"), "class NDisplay::ProbePanel ProbePanel nil Nowhere");
+  EXPECT_EQ(globalString("plain"), "class NDisplay::CRecipient nil");
+  auto* made = global<NDisplay::CRecipient>("r");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->getProvider(), static_cast<NDisplay::IProvider*>(scene));
 }
 
 // The program's numbers reach scripts under their own names: every local event id up to the
