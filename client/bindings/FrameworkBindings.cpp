@@ -12,6 +12,7 @@
 
 #include "bindings/BindingSupport.h"
 #include "engine/ui/Widget.h"
+#include "framework/Event/Delegate.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
@@ -54,6 +55,37 @@ int busSendEvent(lua_State* L) {
   const auto id = static_cast<uint32_t>(static_cast<long long>(clamped(tolua_tonumber(L, 2, 0), 4e18)));
   auto* param = toUser<LMFramework::LMEventParam>(L, 3);
   if (id != 0) self->SendEvent(static_cast<int>(id), param);
+  return 0;
+}
+
+// An event id: a number, or the userdata of an unsigned field (such as a parameter's unParam1).
+uint32_t eventIdAt(lua_State* L, int i) {
+  tolua_Error err{};
+  if (lua_isuserdata(L, i) && tolua_isusertype(L, i, kUint32, 0, &err)) {
+    const auto* id = toUser<uint32_t>(L, i);
+    return id ? *id : 0;
+  }
+  return toUnsigned(L, i);
+}
+
+// RegisterEvent(id, key, delegate): the bus takes the delegate; -1 for id 0 or no delegate
+// (scripts can make none).
+int busRegisterEvent(lua_State* L) {
+  Check c(L);
+  if (!c.self(kBus).number(2).number(3).object(4, "IDelegate").end(5).ok()) return c.fail("RegisterEvent");
+  auto* self = toUser<CEventManager>(L, 1);
+  if (!self) return invalidSelf(L, "RegisterEvent");
+  tolua_pushnumber(L, self->RegisterEvent(static_cast<int>(toUnsigned(L, 2)), toInt(L, 3), toUser<IDelegate>(L, 4)));
+  return 1;
+}
+
+// UnRegisterEvent(key, id): removes that subscription; nothing for id 0 or an unknown one.
+int busUnRegisterEvent(lua_State* L) {
+  Check c(L);
+  if (!c.self(kBus).number(2).end(4).ok()) return c.fail("UnRegisterEvent");
+  auto* self = toUser<CEventManager>(L, 1);
+  if (!self) return invalidSelf(L, "UnRegisterEvent");
+  self->UnRegisterEvent(toInt(L, 2), static_cast<int>(eventIdAt(L, 3)));
   return 0;
 }
 
@@ -795,6 +827,8 @@ int OpenFrameworkBindings(lua_State* L) {
   tolua_cclass(L, kBus, kBus, "", nullptr);
   tolua_beginmodule(L, kBus);
   tolua_function(L, "GetInstancePtr", busGetInstancePtr);
+  tolua_function(L, "RegisterEvent", busRegisterEvent);
+  tolua_function(L, "UnRegisterEvent", busUnRegisterEvent);
   tolua_function(L, "SendEvent", busSendEvent);
   tolua_endmodule(L);
   openParams(L);

@@ -247,6 +247,29 @@ TEST_F(FrameworkBindingsTest, RecipientsByNameAndOfTheScriptsOwn) {
   EXPECT_EQ(made->getProvider(), static_cast<NDisplay::IProvider*>(scene));
 }
 
+// Subscriptions from a script: none can be made without a delegate, and a script takes away a
+// subscription by its key and id (as a number or an unsigned field).
+TEST_F(FrameworkBindingsTest, ScriptsUnsubscribeButCannotSubscribe) {
+  BusEar first({LM_EV_UI_MUSIC_CONTROL});
+  BusEar second({LM_EV_UIE_PROGRAM_INIT});
+  const int firstKey = first.getHandlerID();
+  const int secondKey = second.getHandlerID();
+  lua_pushnumber(L, firstKey);
+  lua_setglobal(L, "firstKey");
+  lua_pushnumber(L, secondKey);
+  lua_setglobal(L, "secondKey");
+  ASSERT_EQ(run("bus = CEventManager:GetInstancePtr()\n"
+                "none = bus:RegisterEvent(LM_EV_UI_MUSIC_CONTROL, 77, nil) .. ' ' .. bus:RegisterEvent(0, 77, nil)\n"
+                "bus:UnRegisterEvent(firstKey, LM_EV_UI_MUSIC_CONTROL)\n"
+                "p = LMEventParamBase()\n"
+                "bus:SendEvent(LM_EV_UI_MUSIC_CONTROL, p)\nbus:SendEvent(LM_EV_UIE_PROGRAM_INIT, p)\n"
+                "bus:UnRegisterEvent(secondKey, 0)\nbus:SendEvent(LM_EV_UIE_PROGRAM_INIT, p)"),
+            "");
+  EXPECT_EQ(globalString("none"), "-1 -1");
+  EXPECT_TRUE(first.heard.empty()) << "unsubscribed";
+  EXPECT_EQ(second.heard.size(), 2u) << "id 0 removes nothing";
+}
+
 // The program's numbers reach scripts under their own names: every local event id up to the
 // skill x-ray (none of the program-only ones after it), the event types, the scene transitions,
 // the statistics report ids and the sound operations.
