@@ -262,11 +262,74 @@ int setChair(lua_State* L) {
 
 constexpr char kCurSkillChair[] = "m_cCurSkillChair";
 
+// The store's own fields of the round in play (chairs and orders as signed bytes).
+constexpr char kStore_m_bNewRound[] = "m_bNewRound";
+constexpr char kStore_m_cOrderStatus[] = "m_cOrderStatus";
+constexpr char kStore_m_cOrderRsp[] = "m_cOrderRsp";
+constexpr char kStore_m_nDealHandCardSize[] = "m_nDealHandCardSize";
+constexpr char kStore_m_nDealHandCardIndex[] = "m_nDealHandCardIndex";
+constexpr char kStore_m_nCurGiveCardType[] = "m_nCurGiveCardType";
+constexpr char kStore_m_unTotalTimer[] = "m_unTotalTimer";
+constexpr char kStore_m_nGiveCardTypeAniIDBomb[] = "m_nGiveCardTypeAniIDBomb";
+constexpr char kStore_m_nGiveCardTypeAniIDKingBomb[] = "m_nGiveCardTypeAniIDKingBomb";
+constexpr char kStore_m_nGiveCardTypeAniIDPlane[] = "m_nGiveCardTypeAniIDPlane";
+constexpr char kStore_m_nGiveCardTypeAniIDConSingle[] = "m_nGiveCardTypeAniIDConSingle";
+constexpr char kStore_m_nGiveCardTypeAniIDConTuple[] = "m_nGiveCardTypeAniIDConTuple";
+constexpr char kStore_m_cViewChairWaitToGive[] = "m_cViewChairWaitToGive";
+constexpr char kStore_m_cCurGiveChair[] = "m_cCurGiveChair";
+constexpr char kStore_m_bIsShowingLastRound[] = "m_bIsShowingLastRound";
+constexpr char kStore_m_bIsHintDisableGiveBtn[] = "m_bIsHintDisableGiveBtn";
+constexpr char kStore_m_bDealChoodeCard[] = "m_bDealChoodeCard";
+constexpr char kStore_m_bIsTurnToSelf[] = "m_bIsTurnToSelf";
+constexpr char kStore_m_strCurrentSceneName[] = "m_strCurrentSceneName";
+constexpr char kStore_m_bIsLogicInGame[] = "m_bIsLogicInGame";
+constexpr char kStore_m_bIsNewbie[] = "m_bIsNewbie";
+constexpr char kStore_m_bIsFirstToPlay[] = "m_bIsFirstToPlay";
+constexpr char kStore_m_avatarCnt[] = "m_avatarCnt";
+constexpr char kStore_m_bClickedQuickStart[] = "m_bClickedQuickStart";
+
 void openRankedData(lua_State* L) {
+  using S = LMDataManager;
   tolua_cclass(L, kStore, kStore, "", nullptr);
   tolua_beginmodule(L, kStore);
   tolua_function(L, "GetInstancePtr", storeGetInstancePtr);
   tolua_function(L, "getCompetitiveData", storeGetCompetitiveData);
+  tolua_variable(L, kStore_m_bNewRound, getFlag<S, kStore, &S::m_bNewRound, kStore_m_bNewRound>,
+                 setFlag<S, kStore, &S::m_bNewRound, kStore_m_bNewRound>);
+  LM_NUMBER(S, kStore, int8_t, m_cOrderStatus, kStore_m_cOrderStatus);
+  LM_NUMBER(S, kStore, int8_t, m_cOrderRsp, kStore_m_cOrderRsp);
+  LM_NUMBER(S, kStore, int32_t, m_nDealHandCardSize, kStore_m_nDealHandCardSize);
+  LM_NUMBER(S, kStore, int32_t, m_nDealHandCardIndex, kStore_m_nDealHandCardIndex);
+  LM_NUMBER(S, kStore, int32_t, m_nCurGiveCardType, kStore_m_nCurGiveCardType);
+  LM_NUMBER(S, kStore, uint32_t, m_unTotalTimer, kStore_m_unTotalTimer);
+  LM_NUMBER(S, kStore, int32_t, m_nGiveCardTypeAniIDBomb, kStore_m_nGiveCardTypeAniIDBomb);
+  LM_NUMBER(S, kStore, int32_t, m_nGiveCardTypeAniIDKingBomb, kStore_m_nGiveCardTypeAniIDKingBomb);
+  LM_NUMBER(S, kStore, int32_t, m_nGiveCardTypeAniIDPlane, kStore_m_nGiveCardTypeAniIDPlane);
+  LM_NUMBER(S, kStore, int32_t, m_nGiveCardTypeAniIDConSingle, kStore_m_nGiveCardTypeAniIDConSingle);
+  LM_NUMBER(S, kStore, int32_t, m_nGiveCardTypeAniIDConTuple, kStore_m_nGiveCardTypeAniIDConTuple);
+  LM_NUMBER(S, kStore, int8_t, m_cViewChairWaitToGive, kStore_m_cViewChairWaitToGive);
+  LM_NUMBER(S, kStore, int8_t, m_cCurGiveChair, kStore_m_cCurGiveChair);
+  tolua_variable(L, kStore_m_bIsShowingLastRound,
+                 getFlag<S, kStore, &S::m_bIsShowingLastRound, kStore_m_bIsShowingLastRound>,
+                 setFlag<S, kStore, &S::m_bIsShowingLastRound, kStore_m_bIsShowingLastRound>);
+  tolua_variable(L, kStore_m_bIsHintDisableGiveBtn,
+                 getFlag<S, kStore, &S::m_bIsHintDisableGiveBtn, kStore_m_bIsHintDisableGiveBtn>,
+                 setFlag<S, kStore, &S::m_bIsHintDisableGiveBtn, kStore_m_bIsHintDisableGiveBtn>);
+  tolua_variable(L, kStore_m_bDealChoodeCard, getFlag<S, kStore, &S::m_bDealChoodeCard, kStore_m_bDealChoodeCard>,
+                 setFlag<S, kStore, &S::m_bDealChoodeCard, kStore_m_bDealChoodeCard>);
+  tolua_variable(L, kStore_m_bIsTurnToSelf, getFlag<S, kStore, &S::m_bIsTurnToSelf, kStore_m_bIsTurnToSelf>,
+                 setFlag<S, kStore, &S::m_bIsTurnToSelf, kStore_m_bIsTurnToSelf>);
+  LM_TEXT(S, kStore, m_strCurrentSceneName, kStore_m_strCurrentSceneName);
+  tolua_variable(L, kStore_m_bIsLogicInGame, getFlag<S, kStore, &S::m_bIsLogicInGame, kStore_m_bIsLogicInGame>,
+                 setFlag<S, kStore, &S::m_bIsLogicInGame, kStore_m_bIsLogicInGame>);
+  tolua_variable(L, kStore_m_bIsNewbie, getFlag<S, kStore, &S::m_bIsNewbie, kStore_m_bIsNewbie>,
+                 setFlag<S, kStore, &S::m_bIsNewbie, kStore_m_bIsNewbie>);
+  tolua_variable(L, kStore_m_bIsFirstToPlay, getFlag<S, kStore, &S::m_bIsFirstToPlay, kStore_m_bIsFirstToPlay>,
+                 setFlag<S, kStore, &S::m_bIsFirstToPlay, kStore_m_bIsFirstToPlay>);
+  LM_NUMBER(S, kStore, int16_t, m_avatarCnt, kStore_m_avatarCnt);
+  tolua_variable(L, kStore_m_bClickedQuickStart,
+                 getFlag<S, kStore, &S::m_bClickedQuickStart, kStore_m_bClickedQuickStart>,
+                 setFlag<S, kStore, &S::m_bClickedQuickStart, kStore_m_bClickedQuickStart>);
   tolua_endmodule(L);
 
   using R = LMCompetitiveData;

@@ -308,4 +308,31 @@ TEST_F(DataBindingsTest, DataNumbersAreScriptConstants) {
   EXPECT_EQ(globalString("coupon"), "nil");
 }
 
+// The store's fields of the round in play, read and written in place from a script.
+TEST_F(DataBindingsTest, StoreFieldsFromScripts) {
+  LMDataManager* store = LMDataManager::GetInstancePtr();
+  ASSERT_NE(store, nullptr);
+  store->m_nCurGiveCardType = 12;
+  store->m_strCurrentSceneName = "LMGameScene";
+  store->m_bIsTurnToSelf = true;
+  ASSERT_EQ(run("s = LMDataManager:GetInstancePtr()\n"
+                "read = s.m_nCurGiveCardType .. ' ' .. s.m_strCurrentSceneName .. ' ' .. tostring(s.m_bIsTurnToSelf)\n"
+                "s.m_cCurGiveChair = 257\ns.m_avatarCnt = 70000\ns.m_unTotalTimer = -1\n"
+                "s.m_bClickedQuickStart = true\ns.m_strCurrentSceneName = 'LMOuterMainScene'"),
+            "");
+  EXPECT_EQ(globalString("read"), "12 LMGameScene true");
+  EXPECT_EQ(store->m_cCurGiveChair, 1) << "a chair keeps its low 8 bits";
+  EXPECT_EQ(store->m_avatarCnt, static_cast<int16_t>(70000 & 0xFFFF));
+  EXPECT_EQ(store->m_unTotalTimer, 4294967295u);
+  EXPECT_TRUE(store->m_bClickedQuickStart);
+  EXPECT_EQ(store->m_strCurrentSceneName, "LMOuterMainScene");
+  store->m_nCurGiveCardType = 0;
+  store->m_strCurrentSceneName.clear();
+  store->m_bIsTurnToSelf = false;
+  store->m_cCurGiveChair = 0;
+  store->m_avatarCnt = 0;
+  store->m_unTotalTimer = 0;
+  store->m_bClickedQuickStart = false;
+}
+
 }  // namespace
