@@ -63,6 +63,7 @@ void beginRecordClass(lua_State* L) {
 
 #define LM_NUMBER(V, TYPE, F, M, NAME) \
   tolua_variable(L, NAME, getNumber<V, TYPE, F, &V::M, NAME>, setNumber<V, TYPE, F, &V::M, NAME>)
+#define LM_BOOL(V, TYPE, M, NAME) tolua_variable(L, NAME, getFlag<V, TYPE, &V::M, NAME>, setFlag<V, TYPE, &V::M, NAME>)
 #define LM_TEXT(V, TYPE, M, NAME) tolua_variable(L, NAME, getText<V, TYPE, &V::M, NAME>, setText<V, TYPE, &V::M, NAME>)
 #define LM_REFERENCE(V, TYPE, F, M, NAME, VALUE) \
   tolua_variable(L, NAME, getReference<V, TYPE, F, &V::M, NAME, VALUE>, setReference<V, TYPE, F, &V::M, NAME, VALUE>)
@@ -261,6 +262,29 @@ int setChair(lua_State* L) {
 }
 
 constexpr char kCurSkillChair[] = "m_cCurSkillChair";
+// The ranked power, trusteeship times, scores and additions, and the ranked switches.
+constexpr char kRanked_m_nPower[] = "m_nPower";
+constexpr char kRanked_m_nPowerTimer[] = "m_nPowerTimer";
+constexpr char kRanked_m_nMaxPower[] = "m_nMaxPower";
+constexpr char kRanked_m_nSecondPerPower[] = "m_nSecondPerPower";
+constexpr char kRanked_m_nTicketPower[] = "m_nTicketPower";
+constexpr char kRanked_m_nHandClickTrustGiveTime[] = "m_nHandClickTrustGiveTime";
+constexpr char kRanked_m_nTimeoutTrustGiveTime[] = "m_nTimeoutTrustGiveTime";
+constexpr char kRanked_m_nLastContinueWinPoint[] = "m_nLastContinueWinPoint";
+constexpr char kRanked_m_nRoundWinScore[] = "m_nRoundWinScore";
+constexpr char kRanked_m_nSceneAddition[] = "m_nSceneAddition";
+constexpr char kRanked_m_nItemAddition[] = "m_nItemAddition";
+constexpr char kRanked_m_nSkillAddition[] = "m_nSkillAddition";
+constexpr char kRanked_m_bTriggerReverseSkill[] = "m_bTriggerReverseSkill";
+constexpr char kRanked_m_bCompetitiveAutoSit[] = "m_bCompetitiveAutoSit";
+constexpr char kRanked_m_bFightCountAutoAdd[] = "m_bFightCountAutoAdd";
+
+int rankedClearData(lua_State* L) {
+  Check c(L);
+  c.self(kRanked);
+  if (LMCompetitiveData* self = rankedSelf(L, c, 2, "clearData")) self->clearData();
+  return 0;
+}
 
 // The store's own fields of the round in play (chairs and orders as signed bytes).
 constexpr char kStore_m_bNewRound[] = "m_bNewRound";
@@ -294,8 +318,7 @@ void openRankedData(lua_State* L) {
   tolua_beginmodule(L, kStore);
   tolua_function(L, "GetInstancePtr", storeGetInstancePtr);
   tolua_function(L, "getCompetitiveData", storeGetCompetitiveData);
-  tolua_variable(L, kStore_m_bNewRound, getFlag<S, kStore, &S::m_bNewRound, kStore_m_bNewRound>,
-                 setFlag<S, kStore, &S::m_bNewRound, kStore_m_bNewRound>);
+  LM_BOOL(S, kStore, m_bNewRound, kStore_m_bNewRound);
   LM_NUMBER(S, kStore, int8_t, m_cOrderStatus, kStore_m_cOrderStatus);
   LM_NUMBER(S, kStore, int8_t, m_cOrderRsp, kStore_m_cOrderRsp);
   LM_NUMBER(S, kStore, int32_t, m_nDealHandCardSize, kStore_m_nDealHandCardSize);
@@ -309,27 +332,16 @@ void openRankedData(lua_State* L) {
   LM_NUMBER(S, kStore, int32_t, m_nGiveCardTypeAniIDConTuple, kStore_m_nGiveCardTypeAniIDConTuple);
   LM_NUMBER(S, kStore, int8_t, m_cViewChairWaitToGive, kStore_m_cViewChairWaitToGive);
   LM_NUMBER(S, kStore, int8_t, m_cCurGiveChair, kStore_m_cCurGiveChair);
-  tolua_variable(L, kStore_m_bIsShowingLastRound,
-                 getFlag<S, kStore, &S::m_bIsShowingLastRound, kStore_m_bIsShowingLastRound>,
-                 setFlag<S, kStore, &S::m_bIsShowingLastRound, kStore_m_bIsShowingLastRound>);
-  tolua_variable(L, kStore_m_bIsHintDisableGiveBtn,
-                 getFlag<S, kStore, &S::m_bIsHintDisableGiveBtn, kStore_m_bIsHintDisableGiveBtn>,
-                 setFlag<S, kStore, &S::m_bIsHintDisableGiveBtn, kStore_m_bIsHintDisableGiveBtn>);
-  tolua_variable(L, kStore_m_bDealChoodeCard, getFlag<S, kStore, &S::m_bDealChoodeCard, kStore_m_bDealChoodeCard>,
-                 setFlag<S, kStore, &S::m_bDealChoodeCard, kStore_m_bDealChoodeCard>);
-  tolua_variable(L, kStore_m_bIsTurnToSelf, getFlag<S, kStore, &S::m_bIsTurnToSelf, kStore_m_bIsTurnToSelf>,
-                 setFlag<S, kStore, &S::m_bIsTurnToSelf, kStore_m_bIsTurnToSelf>);
+  LM_BOOL(S, kStore, m_bIsShowingLastRound, kStore_m_bIsShowingLastRound);
+  LM_BOOL(S, kStore, m_bIsHintDisableGiveBtn, kStore_m_bIsHintDisableGiveBtn);
+  LM_BOOL(S, kStore, m_bDealChoodeCard, kStore_m_bDealChoodeCard);
+  LM_BOOL(S, kStore, m_bIsTurnToSelf, kStore_m_bIsTurnToSelf);
   LM_TEXT(S, kStore, m_strCurrentSceneName, kStore_m_strCurrentSceneName);
-  tolua_variable(L, kStore_m_bIsLogicInGame, getFlag<S, kStore, &S::m_bIsLogicInGame, kStore_m_bIsLogicInGame>,
-                 setFlag<S, kStore, &S::m_bIsLogicInGame, kStore_m_bIsLogicInGame>);
-  tolua_variable(L, kStore_m_bIsNewbie, getFlag<S, kStore, &S::m_bIsNewbie, kStore_m_bIsNewbie>,
-                 setFlag<S, kStore, &S::m_bIsNewbie, kStore_m_bIsNewbie>);
-  tolua_variable(L, kStore_m_bIsFirstToPlay, getFlag<S, kStore, &S::m_bIsFirstToPlay, kStore_m_bIsFirstToPlay>,
-                 setFlag<S, kStore, &S::m_bIsFirstToPlay, kStore_m_bIsFirstToPlay>);
+  LM_BOOL(S, kStore, m_bIsLogicInGame, kStore_m_bIsLogicInGame);
+  LM_BOOL(S, kStore, m_bIsNewbie, kStore_m_bIsNewbie);
+  LM_BOOL(S, kStore, m_bIsFirstToPlay, kStore_m_bIsFirstToPlay);
   LM_NUMBER(S, kStore, int16_t, m_avatarCnt, kStore_m_avatarCnt);
-  tolua_variable(L, kStore_m_bClickedQuickStart,
-                 getFlag<S, kStore, &S::m_bClickedQuickStart, kStore_m_bClickedQuickStart>,
-                 setFlag<S, kStore, &S::m_bClickedQuickStart, kStore_m_bClickedQuickStart>);
+  LM_BOOL(S, kStore, m_bClickedQuickStart, kStore_m_bClickedQuickStart);
   tolua_endmodule(L);
 
   using R = LMCompetitiveData;
@@ -343,6 +355,22 @@ void openRankedData(lua_State* L) {
   tolua_function(L, "getPlayerSkillInfos", rankedGetPlayerSkillInfos);
   tolua_function(L, "sumGameingCardPoint", rankedSumGameingCardPoint);
   tolua_function(L, "getGameingCardPoint", rankedGetGameingCardPoint);
+  tolua_function(L, "clearData", rankedClearData);
+  LM_NUMBER(R, kRanked, int32_t, m_nPower, kRanked_m_nPower);
+  LM_NUMBER(R, kRanked, int32_t, m_nPowerTimer, kRanked_m_nPowerTimer);
+  LM_NUMBER(R, kRanked, int32_t, m_nMaxPower, kRanked_m_nMaxPower);
+  LM_NUMBER(R, kRanked, int32_t, m_nSecondPerPower, kRanked_m_nSecondPerPower);
+  LM_NUMBER(R, kRanked, int32_t, m_nTicketPower, kRanked_m_nTicketPower);
+  LM_NUMBER(R, kRanked, int32_t, m_nHandClickTrustGiveTime, kRanked_m_nHandClickTrustGiveTime);
+  LM_NUMBER(R, kRanked, int32_t, m_nTimeoutTrustGiveTime, kRanked_m_nTimeoutTrustGiveTime);
+  LM_NUMBER(R, kRanked, int32_t, m_nLastContinueWinPoint, kRanked_m_nLastContinueWinPoint);
+  LM_NUMBER(R, kRanked, int32_t, m_nRoundWinScore, kRanked_m_nRoundWinScore);
+  LM_NUMBER(R, kRanked, int32_t, m_nSceneAddition, kRanked_m_nSceneAddition);
+  LM_NUMBER(R, kRanked, int32_t, m_nItemAddition, kRanked_m_nItemAddition);
+  LM_NUMBER(R, kRanked, int32_t, m_nSkillAddition, kRanked_m_nSkillAddition);
+  LM_BOOL(R, kRanked, m_bTriggerReverseSkill, kRanked_m_bTriggerReverseSkill);
+  LM_BOOL(R, kRanked, m_bCompetitiveAutoSit, kRanked_m_bCompetitiveAutoSit);
+  LM_BOOL(R, kRanked, m_bFightCountAutoAdd, kRanked_m_bFightCountAutoAdd);
   LM_NUMBER(R, kRanked, int32_t, m_nGameingScore, kGameingScore);
   LM_NUMBER(R, kRanked, int32_t, m_nPointChange, kPointChange);
   // The skill points the ranked unit holds the table's messages for (type 32): the skill's
@@ -452,9 +480,7 @@ int retentionGetInstancePtr(lua_State* L) {
   return 1;
 }
 
-#define LM_FLAG(M, NAME)                                                                   \
-  tolua_variable(L, NAME, getFlag<LMRetentionData, kRetention, &LMRetentionData::M, NAME>, \
-                 setFlag<LMRetentionData, kRetention, &LMRetentionData::M, NAME>)
+#define LM_FLAG(M, NAME) LM_BOOL(LMRetentionData, kRetention, M, NAME)
 
 // delete: a record the script made; the shared record stays, as the program keeps reading it.
 int retentionDelete(lua_State* L) {
@@ -509,6 +535,7 @@ void openRetentionData(lua_State* L) {
 #undef LM_NUMBER
 #undef LM_REFERENCE
 #undef LM_TEXT
+#undef LM_BOOL
 
 // The data layer's enumerations and limits as scripts see them: seats, accounts, modes, shops,
 // items, table play, configuration table ids, string ids, mail and message codes, missions and

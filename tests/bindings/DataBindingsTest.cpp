@@ -335,4 +335,25 @@ TEST_F(DataBindingsTest, StoreFieldsFromScripts) {
   store->m_bClickedQuickStart = false;
 }
 
+// The ranked record's power, times, scores and switches from a script, and its clearing, which
+// keeps the trusteeship times and the current skill.
+TEST_F(DataBindingsTest, RankedFieldsAndClearing) {
+  LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+  ASSERT_NE(ranked, nullptr);
+  ASSERT_EQ(run("r = LMDataManager:GetInstancePtr():getCompetitiveData()\n"
+                "times = r.m_nHandClickTrustGiveTime .. ' ' .. r.m_nTimeoutTrustGiveTime\n"
+                "r.m_nPower = 7\nr.m_nMaxPower = 9\nr.m_nSkillAddition = 3\nr.m_bCompetitiveAutoSit = true\n"
+                "r.m_nHandClickTrustGiveTime = 1500\nr.m_iCurSkillID = 50130001\n"
+                "before = r.m_nPower .. ' ' .. r.m_nMaxPower .. ' ' .. tostring(r.m_bCompetitiveAutoSit)\n"
+                "r:clearData()\n"
+                "after = r.m_nPower .. ' ' .. r.m_nMaxPower .. ' ' .. r.m_nSkillAddition .. ' ' .."
+                " tostring(r.m_bCompetitiveAutoSit) .. ' ' .. r.m_nHandClickTrustGiveTime .. ' ' .. r.m_iCurSkillID"),
+            "");
+  EXPECT_EQ(globalString("times"), "1000 10000");
+  EXPECT_EQ(globalString("before"), "7 9 true");
+  EXPECT_EQ(globalString("after"), "0 0 0 false 1500 50130001");
+  ranked->m_nHandClickTrustGiveTime = 1000;
+  ranked->m_iCurSkillID = 0;
+}
+
 }  // namespace
