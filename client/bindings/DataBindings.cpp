@@ -16,6 +16,7 @@
 #include "Data/Sub/RetentionData.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "bindings/BindingSupport.h"
+#include "bindings/DataPlayerBindings.h"
 
 namespace lmbindings {
 
@@ -1265,6 +1266,7 @@ int OpenDataBindings(lua_State* L) {
   openRetentionData(L);
   for (const auto& number : kDataNumbers) tolua_constant(L, number.name, number.value);
   tolua_endmodule(L);
+  OpenDataPlayerBindings(L);
   return 1;
 }
 
