@@ -200,8 +200,7 @@ constexpr char kPlayerCount[] = "GetPlayerCount";
 constexpr char kValidPlayerCount[] = "GetValidPlayerCount";
 constexpr char kOnTableCount[] = "GetPlayerOnTableCount";
 
-#define LM_STORE_RECORD(T, GET, TYPE, NAME) \
-  tolua_function(L, NAME, storeRecord<T, &LMDataManager::GET, TYPE, NAME>)
+#define LM_STORE_RECORD(T, GET, TYPE, NAME) tolua_function(L, NAME, storeRecord<T, &LMDataManager::GET, TYPE, NAME>)
 
 int storeGetSelfPlayer(lua_State* L) {
   Check c(L);
@@ -941,10 +940,11 @@ void collectTextCopies(lua_State* L) {
 void openAll(lua_State* L) {
   tolua_open(L);
   for (const char* type :
-       {kStore, kPlayer, kActiveSkill, kLogin, kClock, kUpdate, kOuter, kReward, kPackage, kViewSeat, kRound, kMail,
-        kChallenge, kRanked, kInGame, kScene, kPlayMode, kRoomType, kLevelExp, kSysVoice, kSessionCfg, kActiveSkills,
-        kParams, kRewards, kSceneOnlineMap, kScenes, kPlayModes, kRoomTypes, kSceneMap, kTextMap, kLevelExpMap,
-        kSysVoiceMap, kIllustrations, kItems, kText, kInt64})
+       {kStore,          kPlayer,   kActiveSkill, kLogin,     kClock,      kUpdate,       kOuter,       kReward,
+        kPackage,        kViewSeat, kRound,       kMail,      kChallenge,  kRanked,       kInGame,      kScene,
+        kPlayMode,       kRoomType, kLevelExp,    kSysVoice,  kSessionCfg, kActiveSkills, kParams,      kRewards,
+        kSceneOnlineMap, kScenes,   kPlayModes,   kRoomTypes, kSceneMap,   kTextMap,      kLevelExpMap, kSysVoiceMap,
+        kIllustrations,  kItems,    kText,        kInt64})
     tolua_usertype(L, type);
   collectTextCopies(L);
   tolua_module(L, nullptr, 0);

@@ -104,9 +104,10 @@ TEST_F(DataPlayerBindingsTest, TheStoreHandsOutItsOwnRecords) {
   *store()->getGameUpdateData() = LMGameUpdateData();
   store()->getOuterGameData()->m_nCurSelectPlayType = -1;
   // The store and its records are not the script's to free; they stay usable.
-  for (const char* code : {"s:delete()", "OuterGameData:delete()", "GameUpdateData:delete()", "LoginInfoData:delete()",
-                           "self:delete()", "s:GetPlayerDataByViewChair(2):delete()", "s:GetPlayerDataByChair(99):delete()"}) {
-    EXPECT_NE(run(code), "") << code;
+  for (const char* code :
+       {"s:delete()", "OuterGameData:delete()", "GameUpdateData:delete()", "LoginInfoData:delete()", "self:delete()",
+        "s:GetPlayerDataByViewChair(2):delete()", "s:GetPlayerDataByChair(99):delete()"}) {
+    EXPECT_NE(run(code).find("not the script's"), std::string::npos) << code;
   }
   EXPECT_EQ(run("n = LMDataManager:GetInstancePtr():getOuterGameData():getStrGameID()"), "");
   EXPECT_EQ(globalString("n"), "260");
@@ -121,23 +122,24 @@ TEST_F(DataPlayerBindingsTest, SeatLookUpsAndCounts) {
   seat(1)->m_iPlayerID = 72;
   seat(2)->m_uUin = 4000000000u;  // state 0 with a uin and a chair: on the table
   seat(2)->m_cChair = 0;
-  ASSERT_EQ(run("s = LMDataManager:GetInstancePtr()\n"
-                "e1 = s:GetPlayerDataByViewChair(3)\n"
-                "e2 = s:GetPlayerDataByViewChair(-1)\n"
-                "e3 = s:GetPlayerDataByChair(5)\n"
-                "v2 = s:GetPlayerDataByViewChair(2)\n"
-                "c2 = s:GetPlayerDataByChair(2)\n"
-                "unseated = s:GetPlayerDataByChair(-1)\n"
-                "u0 = s:GetPlayerDataByUin(0)\n"
-                "big = s:GetPlayerDataByUin(4000000000)\n"
-                "noUin = tostring(s:GetPlayerDataByUin(5))\n"
-                "id72 = s:GetPlayerDataByID(72)\n"
-                "noId = tostring(s:GetPlayerDataByID(9))\n"
-                "valid = s:GetValidPlayerCount()\n"
-                "onTable = s:GetPlayerOnTableCount()\n"
-                "tests = tostring(s:IsPlayerOnTable(1)) .. tostring(s:IsPlayerOnTable(2)) .. tostring(s:IsPlayerOnTable(3))"
-                " .. tostring(s:IsPlayerOnTableBySeatID(2)) .. tostring(s:IsPlayerOnTableBySeatID(7))"),
-            "");
+  ASSERT_EQ(
+      run("s = LMDataManager:GetInstancePtr()\n"
+          "e1 = s:GetPlayerDataByViewChair(3)\n"
+          "e2 = s:GetPlayerDataByViewChair(-1)\n"
+          "e3 = s:GetPlayerDataByChair(5)\n"
+          "v2 = s:GetPlayerDataByViewChair(2)\n"
+          "c2 = s:GetPlayerDataByChair(2)\n"
+          "unseated = s:GetPlayerDataByChair(-1)\n"
+          "u0 = s:GetPlayerDataByUin(0)\n"
+          "big = s:GetPlayerDataByUin(4000000000)\n"
+          "noUin = tostring(s:GetPlayerDataByUin(5))\n"
+          "id72 = s:GetPlayerDataByID(72)\n"
+          "noId = tostring(s:GetPlayerDataByID(9))\n"
+          "valid = s:GetValidPlayerCount()\n"
+          "onTable = s:GetPlayerOnTableCount()\n"
+          "tests = tostring(s:IsPlayerOnTable(1)) .. tostring(s:IsPlayerOnTable(2)) .. tostring(s:IsPlayerOnTable(3))"
+          " .. tostring(s:IsPlayerOnTableBySeatID(2)) .. tostring(s:IsPlayerOnTableBySeatID(7))"),
+      "");
   for (const char* name : {"e1", "e2", "e3"}) EXPECT_EQ(object(name), seat(-1)) << name;
   EXPECT_EQ(object("v2"), seat(2));
   EXPECT_EQ(object("c2"), seat(0));
@@ -151,8 +153,9 @@ TEST_F(DataPlayerBindingsTest, SeatLookUpsAndCounts) {
   EXPECT_EQ(globalNumber("onTable"), 3);
   EXPECT_EQ(globalString("tests"), "truetruefalsetruefalse");
   // Writing to the empty-player record changes what later failed look-ups give.
-  ASSERT_EQ(run("e1.m_nPlayerState = 3\nlater = tostring(s:IsPlayerOnTable(9)) .. tostring(s:IsPlayerOnTableBySeatID(8))"),
-            "");
+  ASSERT_EQ(
+      run("e1.m_nPlayerState = 3\nlater = tostring(s:IsPlayerOnTable(9)) .. tostring(s:IsPlayerOnTableBySeatID(8))"),
+      "");
   EXPECT_EQ(seat(-1)->m_nPlayerState, 3);
   EXPECT_EQ(globalString("later"), "truetrue");
 }
@@ -178,7 +181,8 @@ TEST_F(DataPlayerBindingsTest, LordAndPrivateRoomResetReachEverySeat) {
 
 TEST_F(DataPlayerBindingsTest, PlayerRecordsOfTheScriptAreNotSeats) {
   ASSERT_EQ(run("a = LMPlayerData:new()\nb = LMPlayerData:new_local()\nc = LMPlayerData()\n"
-                "d = a.m_cChair .. ' ' .. a.m_cViewChair .. ' ' .. b.m_iAvatarID .. ' ' .. c.m_uUin .. ' ' .. c:GetSkillID(3)\n"
+                "d = a.m_cChair .. ' ' .. a.m_cViewChair .. ' ' .. b.m_iAvatarID .. ' ' .. c.m_uUin .. ' ' .. "
+                "c:GetSkillID(3)\n"
                 "a.m_uUin = 77\n"
                 "found = tostring(LMDataManager:GetInstancePtr():GetPlayerDataByUin(77))"),
             "");
@@ -197,22 +201,38 @@ TEST_F(DataPlayerBindingsTest, PlayerNumbersKeepTheirTypes) {
     double read;
   };
   const Case kCases[] = {
-      {"m_cChair", "5", 5},          {"m_cSex", "255", -1},  // char: 255 reads as -1
-      {"m_cViewChair", "2", 2},      {"m_iPlayerID", "-8", -8},
-      {"m_nPlayerState", "4", 4},    {"m_shTableID", "-300", -300},
-      {"m_uUin", "-1", 4294967295.0}, {"m_nLevel", "12", 12},
-      {"m_uExperience", "-5", -5},   {"m_nPingoVip", "1", 1},
-      {"m_nOldLevel", "11", 11},     {"m_uOldExperience", "-6", -6},
-      {"m_nChanllengeTicket", "3", 3}, {"m_nContinueWinCount", "9", 9},
-      {"m_nClientType", "2", 2},     {"m_nAccountType", "7", 7},
-      {"m_iAvatarLevel", "4", 4},    {"m_iAvatarSkillNum", "2", 2},
-      {"m_nCantMultiReason", "6", 6}, {"m_eMulti", "2", 2},
-      {"m_nExpAddition", "15", 15},  {"m_nCurLevelLowExp", "100", 100},
-      {"m_nCurLevelHighExp", "200", 200}, {"m_chGameVip", "1", 1},
-      {"m_chSuperGameVip", "128", -128}, {"m_chYearGameVip", "1", 1},
-      {"m_chGameVipLvl", "7", 7},    {"m_cShareType", "2", 2},
-      {"m_cTrust", "16", 16},        {"m_cOrderType", "3", 3},
-      {"m_nSuperMultiValue", "-2", 4294967294.0}, {"m_iAvatarID", "10000123", 10000123},
+      {"m_cChair", "5", 5},
+      {"m_cSex", "255", -1},  // char: 255 reads as -1
+      {"m_cViewChair", "2", 2},
+      {"m_iPlayerID", "-8", -8},
+      {"m_nPlayerState", "4", 4},
+      {"m_shTableID", "-300", -300},
+      {"m_uUin", "-1", 4294967295.0},
+      {"m_nLevel", "12", 12},
+      {"m_uExperience", "-5", -5},
+      {"m_nPingoVip", "1", 1},
+      {"m_nOldLevel", "11", 11},
+      {"m_uOldExperience", "-6", -6},
+      {"m_nChanllengeTicket", "3", 3},
+      {"m_nContinueWinCount", "9", 9},
+      {"m_nClientType", "2", 2},
+      {"m_nAccountType", "7", 7},
+      {"m_iAvatarLevel", "4", 4},
+      {"m_iAvatarSkillNum", "2", 2},
+      {"m_nCantMultiReason", "6", 6},
+      {"m_eMulti", "2", 2},
+      {"m_nExpAddition", "15", 15},
+      {"m_nCurLevelLowExp", "100", 100},
+      {"m_nCurLevelHighExp", "200", 200},
+      {"m_chGameVip", "1", 1},
+      {"m_chSuperGameVip", "128", -128},
+      {"m_chYearGameVip", "1", 1},
+      {"m_chGameVipLvl", "7", 7},
+      {"m_cShareType", "2", 2},
+      {"m_cTrust", "16", 16},
+      {"m_cOrderType", "3", 3},
+      {"m_nSuperMultiValue", "-2", 4294967294.0},
+      {"m_iAvatarID", "10000123", 10000123},
   };
   for (const Case& c : kCases) {
     const std::string code = std::string("r = LMPlayerData()\nr.") + c.member + " = " + c.value + "\nv = r." + c.member;
@@ -268,8 +288,9 @@ TEST_F(DataPlayerBindingsTest, PlayerReferencesAndTextCopies) {
   from->m_n64Bean = 9;
   ASSERT_EQ(run("b.m_n64Bean = a.m_n64Bean"), "");
   EXPECT_EQ(to->m_n64Bean, 9);
-  for (const char* code : {"b.m_n64Bean = 3", "b.m_szNickname = 'bob'", "b.m_szNickname = nil", "b:SetPlayerHeadUrl('x')",
-                           "b.m_strWinLimitTips = a.m_n64Bean", "b.m_vecActiveSkill = a.m_n64Bean"}) {
+  for (const char* code :
+       {"b.m_n64Bean = 3", "b.m_szNickname = 'bob'", "b.m_szNickname = nil", "b:SetPlayerHeadUrl('x')",
+        "b.m_strWinLimitTips = a.m_n64Bean", "b.m_vecActiveSkill = a.m_n64Bean"}) {
     EXPECT_NE(run(code), "") << code;
   }
   EXPECT_EQ(to->m_szNickname, "alice");
@@ -371,7 +392,8 @@ TEST_F(DataPlayerBindingsTest, ResetSkillsAndTrusteeship) {
   ASSERT_EQ(run("p = s:GetSelfPlayer()\n"
                 "k3 = p:GetSkillID(3)\nk4 = p:GetSkillID(4)\n"
                 "changed = tostring(p:ChangeSkillID(30001, 30002)) .. tostring(p:ChangeSkillID(40001, 1))\n"
-                "p.m_bShare = true\np.m_cOrderType = 2\ncan = tostring(LMPlayerData():IsCanSeeHandCard()) .. tostring(p:IsCanSeeHandCard())\n"
+                "p.m_bShare = true\np.m_cOrderType = 2\ncan = tostring(LMPlayerData():IsCanSeeHandCard()) .. "
+                "tostring(p:IsCanSeeHandCard())\n"
                 "p:onDealCardClear()\nafter = tostring(p.m_bShare) .. p.m_cOrderType"),
             "");
   EXPECT_EQ(globalNumber("k3"), 30001);
@@ -386,7 +408,8 @@ TEST_F(DataPlayerBindingsTest, ResetSkillsAndTrusteeship) {
   const struct {
     int trust;
     bool trusted;
-  } kTrust[] = {{0, false}, {2, false}, {8, false}, {32, false}, {1, true}, {4, true}, {16, true}, {2 | 4, true}, {-1, true}};
+  } kTrust[] = {{0, false}, {2, false}, {8, false},    {32, false}, {1, true},
+                {4, true},  {16, true}, {2 | 4, true}, {-1, true}};
   for (const auto& t : kTrust) {
     ASSERT_EQ(run("r = LMPlayerData()\nr.m_cTrust = " + std::to_string(t.trust) + "\nv = tostring(r:isTrust())"), "");
     EXPECT_EQ(globalString("v"), t.trusted ? "true" : "false") << t.trust;
@@ -449,16 +472,17 @@ TEST_F(DataPlayerBindingsTest, ServerClock) {
 }
 
 TEST_F(DataPlayerBindingsTest, LobbyConfigurationOfTheScript) {
-  ASSERT_EQ(run("o = LMOuterGameData:new_local()\n"
-                "id = o:getStrGameID()\no.m_nGameID = -12\nneg = o:getStrGameID()\n"
-                "defaults = tostring(o.m_bIsFirstInGame) .. tostring(o.m_bIsFristEnterOuterMain) .. o.m_nCurSelectPlayType"
-                " .. tostring(o.m_bIsEnterRoomFromInRoom)\n"
-                "none = tostring(o:getSceneDataBySceneID(1)) .. tostring(o:getSceneDataByModeType(0, 0))"
-                " .. tostring(o:getPlayModeDataByMode(0)) .. tostring(o:getRoomTypeDataByType(0))"
-                " .. tostring(o:getGlobalLevelExpDataByLevel(1)) .. tostring(o:getSysVoiceByStrId(1))"
-                " .. o:getStringByID(3) .. o:getSoundByID(3) .. '|'\n"
-                "mine = LMOuterGameData:new()"),
-            "");
+  ASSERT_EQ(
+      run("o = LMOuterGameData:new_local()\n"
+          "id = o:getStrGameID()\no.m_nGameID = -12\nneg = o:getStrGameID()\n"
+          "defaults = tostring(o.m_bIsFirstInGame) .. tostring(o.m_bIsFristEnterOuterMain) .. o.m_nCurSelectPlayType"
+          " .. tostring(o.m_bIsEnterRoomFromInRoom)\n"
+          "none = tostring(o:getSceneDataBySceneID(1)) .. tostring(o:getSceneDataByModeType(0, 0))"
+          " .. tostring(o:getPlayModeDataByMode(0)) .. tostring(o:getRoomTypeDataByType(0))"
+          " .. tostring(o:getGlobalLevelExpDataByLevel(1)) .. tostring(o:getSysVoiceByStrId(1))"
+          " .. o:getStringByID(3) .. o:getSoundByID(3) .. '|'\n"
+          "mine = LMOuterGameData:new()"),
+      "");
   EXPECT_EQ(globalString("id"), "260");
   EXPECT_EQ(globalString("neg"), "-12");
   EXPECT_EQ(globalString("defaults"), "truetrue-1false");
@@ -485,18 +509,19 @@ TEST_F(DataPlayerBindingsTest, LobbyConfigurationOfTheScript) {
   o->m_mapSoundInfo[3] = "sound.mp3";
   o->m_mapLevelExpData[5].unExp = 99;
   o->m_mapSysVoiceData[8].strVoice = "v";
-  ASSERT_EQ(run("o:updateAllSceneOnlineNum()\n"
-                "s1 = o:getSceneDataBySceneID(65537)\ns2 = o:getSceneDataByModeType(1, 4)\n"
-                "pm = o:getPlayModeDataByMode(1)\nrt = o:getRoomTypeDataByType(4)\n"
-                "lv = o:getGlobalLevelExpDataByLevel(5)\nsv = o:getSysVoiceByStrId(8)\n"
-                "texts = o:getStringByID(3) .. ' ' .. o:getSoundByID(3)\n"
-                "kinds = tolua.type(s1) .. ' ' .. tolua.type(pm) .. ' ' .. tolua.type(rt) .. ' ' .. tolua.type(lv) .. ' '"
-                " .. tolua.type(sv) .. ' ' .. tolua.type(o.m_vecSceneData) .. ' ' .. tolua.type(o.m_mapStringInfo)"
-                " .. ' ' .. tolua.type(o.m_SessionCfg) .. ' ' .. tolua.type(o.m_vecCompetitiveItems)\n"
-                "o:getSceneDatasByPlayMode(1, mine.m_vecSceneData)\n"
-                "mine.m_mapStringInfo = o.m_mapStringInfo\n"
-                "o:getSceneDatasByPlayMode(2, o.m_vecSceneData)"),
-            "");
+  ASSERT_EQ(
+      run("o:updateAllSceneOnlineNum()\n"
+          "s1 = o:getSceneDataBySceneID(65537)\ns2 = o:getSceneDataByModeType(1, 4)\n"
+          "pm = o:getPlayModeDataByMode(1)\nrt = o:getRoomTypeDataByType(4)\n"
+          "lv = o:getGlobalLevelExpDataByLevel(5)\nsv = o:getSysVoiceByStrId(8)\n"
+          "texts = o:getStringByID(3) .. ' ' .. o:getSoundByID(3)\n"
+          "kinds = tolua.type(s1) .. ' ' .. tolua.type(pm) .. ' ' .. tolua.type(rt) .. ' ' .. tolua.type(lv) .. ' '"
+          " .. tolua.type(sv) .. ' ' .. tolua.type(o.m_vecSceneData) .. ' ' .. tolua.type(o.m_mapStringInfo)"
+          " .. ' ' .. tolua.type(o.m_SessionCfg) .. ' ' .. tolua.type(o.m_vecCompetitiveItems)\n"
+          "o:getSceneDatasByPlayMode(1, mine.m_vecSceneData)\n"
+          "mine.m_mapStringInfo = o.m_mapStringInfo\n"
+          "o:getSceneDatasByPlayMode(2, o.m_vecSceneData)"),
+      "");
   EXPECT_EQ(globalString("kinds"),
             "LMOneSceneData LMPlayModeNameData LMRoomTypeNameData LMOneGlobalLevelExpData LMOneSysVoiceData "
             "std::vector<LMOneSceneData> std::map<uint32_t,std::string> SESSION_CFG vector<int>");
@@ -527,7 +552,8 @@ TEST_F(DataPlayerBindingsTest, AppIdFollowsTheLoginType) {
 }
 
 TEST_F(DataPlayerBindingsTest, UpdateOfferTreasurePackageAndActiveSkill) {
-  ASSERT_EQ(run("u = LMGameUpdateData()\nd = tostring(u.m_bCanUpdate) .. tostring(u.m_bMustUpdate) .. u.m_strUpdateDesc .. '|'\n"
+  ASSERT_EQ(run("u = LMGameUpdateData()\nd = tostring(u.m_bCanUpdate) .. tostring(u.m_bMustUpdate) .. "
+                "u.m_strUpdateDesc .. '|'\n"
                 "u.m_bCanUpdate = true\nu.m_strUpdateDesc = 'new'\nmine = LMGameUpdateData:new()\nmine:delete()\n"
                 "a = TreasurePackage:new_local()\nb = TreasurePackage()\na.strDescribe = 'box'\n"
                 "noDelete = tostring(TreasurePackage.delete == nil and TreasureReward.new == nil)\n"),
