@@ -17,6 +17,7 @@
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "bindings/BindingSupport.h"
 #include "bindings/DataPlayerBindings.h"
+#include "bindings/DataSceneBindings.h"
 
 namespace lmbindings {
 
@@ -1267,6 +1268,7 @@ int OpenDataBindings(lua_State* L) {
   for (const auto& number : kDataNumbers) tolua_constant(L, number.name, number.value);
   tolua_endmodule(L);
   OpenDataPlayerBindings(L);
+  OpenDataSceneBindings(L);
   return 1;
 }
 

@@ -125,6 +125,25 @@ struct SESSION_CFG {
   std::vector<MODE_BTN_CFG> vecModeBtnCfg;
 };
 
+// One match session of the match selection, and the match sessions and match sort settings.
+struct MATCH_ONE_SESSION_CFG {
+  std::string strSessionName;
+  std::string strSessionIconFile;
+  bool bSessionEnable = false;
+  // Shown while the session is disabled.
+  std::string strDisable;
+};
+
+struct MATCH_SESSION_CFG {
+  int32_t nMatchSessionCount = 0;
+  std::vector<MATCH_ONE_SESSION_CFG> vecMatchSessionCfg;
+};
+
+struct MATCH_SORT_CFG {
+  bool bEnableMatchSort = false;
+  std::vector<int32_t> vecSortLevel;
+};
+
 class LMOuterGameData {
 public:
   static constexpr int32_t kGameID = 260;
