@@ -18,6 +18,7 @@
 #include "bindings/BindingSupport.h"
 #include "bindings/DataPlayerBindings.h"
 #include "bindings/DataSceneBindings.h"
+#include "bindings/DataMissionBindings.h"
 
 namespace lmbindings {
 
@@ -1269,6 +1270,7 @@ int OpenDataBindings(lua_State* L) {
   tolua_endmodule(L);
   OpenDataPlayerBindings(L);
   OpenDataSceneBindings(L);
+  OpenDataMissionBindings(L);
   return 1;
 }
 

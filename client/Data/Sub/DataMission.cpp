@@ -24,6 +24,14 @@ bool MissionChainsBefore(const MissionSysItem* a, const MissionSysItem* b) {
   return a->nChainScheduleIndex < b->nChainScheduleIndex;
 }
 
+void MissionSysItem::copy(const MissionSysItem& other) {
+  const bool canDoToday = bCanDoToday;
+  const int32_t updateTime = nUpdateTime;
+  *this = other;
+  bCanDoToday = canDoToday;
+  nUpdateTime = updateTime;
+}
+
 void MissionSysItem::copyConfig(const MissionSysItem& other) {
   nMissionEnumType = other.nMissionEnumType;
   nCount = other.nCount;

@@ -25,6 +25,8 @@ public:
 
   // Back to the values of a new item.
   void reset() { *this = MissionSysItem(); }
+  // Takes everything of `other` but whether the mission can be done today and its update time.
+  void copy(const MissionSysItem& other);
   // Takes the configured part of `other`: texts, counts, reward and targets, but not the
   // id, the states, the progress or the times.
   void copyConfig(const MissionSysItem& other);
@@ -76,6 +78,37 @@ struct MissionTypeInfo {
 struct MissionSystemInfo {
   std::vector<MissionTypeInfo> vecMissionType;
   std::map<int32_t, MissionSysItem> mapMissionSysInfo;
+};
+
+// The mission server's answer to a mission change: its result and the missions swapped.
+struct MissionInfoRsp {
+  int16_t nResultID = 0;
+  int32_t nMissionType = 0;
+  int32_t nSrcMissionID = 0;
+  int32_t nDestMissionID = 0;
+};
+
+// One reward of a mission and what the player got of it.
+struct MissionRewardItem {
+  int32_t nRewardID = 0;
+  int32_t nRewardSelfValue = 0;
+};
+
+// The configured reward of a mission.
+struct MissionRewardInfo {
+  int32_t rewardID = 0;
+  int32_t nRewardValue = 0;
+  std::string strRewardDesc;
+  std::string strRewardUnit;
+  int32_t nItemID = 0;
+  int8_t chReWardType = 0;
+};
+
+// One mission's status as the mission server reports a change of it.
+struct MissionStatusInfo {
+  int32_t nStatusType = 0;
+  int32_t nMissionID = 0;
+  int32_t nProgress = 0;
 };
 
 // Which progress notices of one mission were already shown.

@@ -56,6 +56,26 @@ struct MailMessageItemInfo {
   int ItemCurNum = 0;
 };
 
+// A request to the mail service: the command, the mailbox asked for and the friend mails
+// wanted (-1: no bound), or the mail sent and its receiver.
+struct MailRequestMessage {
+  int m_nCmd = 0;
+  int m_nMsgsType = 0;
+  std::string m_strHeadUrl;
+  std::string m_szNickname;
+  uint32_t m_unDstUin = 0;
+  int m_nMsgID = 0;
+  std::string m_strPf;
+  std::string m_strPayToken;
+  int m_nCurPowerNum = 0;
+  int m_nFriendMailMaxID = -1;
+  int m_nFriendMailMinID = -1;
+  int m_nReqFetchFriendMailNum = -1;
+  bool m_bSendtomyself = false;
+  std::string m_strCgiUri;
+  std::string m_strCgiParam;
+};
+
 class LMMailData {
 public:
   // A gift kind and a friend.
