@@ -434,6 +434,16 @@ TEST_F(DataMissionBindingsTest, MailListsOfTheStore) {
   EXPECT_EQ(globalNumber("none"), 0);
   EXPECT_TRUE(store->m_vecMailFriList.empty() && store->m_vecMailSysList.empty());
 
+  // A script's write to the shared empty mail does not spoil later look-ups, and a mail without
+  // an id is kept once per list.
+  ASSERT_EQ(run("store.m_MailEmpty.unMsgID = 5\nm.unMsgID = 8\nstore:SaveMailRspList(1, m)\n"
+                "m.unMsgID = -1\nstore:SaveMailRspList(1, m)\nstore:SaveMailRspList(1, m)\n"
+                "emptyId = store:getMailDataByMsgID(99).unMsgID"),
+            "");
+  EXPECT_EQ(idsOf(store->m_vecMailFriList), (std::vector<int>{8, -1}));
+  EXPECT_EQ(globalNumber("emptyId"), -1);
+  ASSERT_EQ(run("store:resetMailMessage()\nm.unMsgID = -4"), "");
+
   // The lists and the empty records as properties, assigned from others of their type.
   ASSERT_EQ(run("own = LMMailData()\nown:SaveMailRspList(2, m)\nstore.m_vecMailSysList = own.m_vecMailSysList\n"
                 "store.m_vecMailFriList = own:getMailDataByType(2)\n"
