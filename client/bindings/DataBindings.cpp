@@ -19,6 +19,7 @@
 #include "bindings/DataPlayerBindings.h"
 #include "bindings/DataSceneBindings.h"
 #include "bindings/DataMissionBindings.h"
+#include "bindings/DataCommonBindings.h"
 
 namespace lmbindings {
 
@@ -1271,6 +1272,7 @@ int OpenDataBindings(lua_State* L) {
   OpenDataPlayerBindings(L);
   OpenDataSceneBindings(L);
   OpenDataMissionBindings(L);
+  OpenDataCommonBindings(L);
   return 1;
 }
 

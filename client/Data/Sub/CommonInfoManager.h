@@ -83,6 +83,8 @@ public:
   std::string m_strSpecialRollingSubTitles;
   int64_t m_n64SpecRollingSubTitlesShowTimeBegin = 0;
   int64_t m_n64SpecRollingSubTitlesShowTimeEnd = 0;
+  // No table sets the next three texts: scripts fill and read them.
+  std::string m_strDiamondBgURL;
   std::string m_strDailyRewardTips;
   std::string m_strSpecialRewardTips;
   int64_t m_n64SpecRewardTipsShowTimeBegin = 0;
@@ -98,8 +100,10 @@ public:
   std::vector<MoreGamesItem> m_vecMoreGamesItem;
   int32_t m_nUnlockMatchLevel = kDefaultUnlockMatchLevel;
   int32_t m_nUnlockCompetitiveLevel = kDefaultUnlockCompetitiveLevel;
+  std::string m_strMissionClientOpenUrl;
   bool m_bIosCheck = false;
   bool m_bHaoYouTongWan = false;
+  std::string m_strGUID;
   std::string m_strXunBaoImg;
   std::string m_strPersonalInfoComplain;
   std::string m_strResultComplain;

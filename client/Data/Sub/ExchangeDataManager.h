@@ -46,6 +46,12 @@ public:
   int32_t exExtra2 = 0;
 };
 
+// A range of the player's exchange records, as the record panel asks for it.
+struct ExchangeRecordReq {
+  int32_t nFrom = 0;
+  int32_t nTo = 0;
+};
+
 struct ExchangeRecordListData {
   int32_t nDataIndex = 0;
   std::string strGiftName;
