@@ -20,6 +20,7 @@
 #include "bindings/DataSceneBindings.h"
 #include "bindings/DataMissionBindings.h"
 #include "bindings/DataCommonBindings.h"
+#include "bindings/DataShopBindings.h"
 
 namespace lmbindings {
 
@@ -1273,6 +1274,7 @@ int OpenDataBindings(lua_State* L) {
   OpenDataSceneBindings(L);
   OpenDataMissionBindings(L);
   OpenDataCommonBindings(L);
+  OpenDataShopBindings(L);
   return 1;
 }
 
