@@ -20,20 +20,41 @@ LMRoundData::~LMRoundData() { DestroyCardObjects(); }
 // The hint search, the rule checker and the automatic selection come from the card model;
 // they are created here, in this order, and the automatic selection is given the other two.
 void LMRoundData::CreateCardObjects() {
-  m_pCCardsHinter = new CCardsHinter();
-  m_pRule = new CCardsRule();
-  m_pCCardsIntelligenceAuto = new CCardsIntelligenceAuto();
-  m_pCCardsIntelligenceAuto->attach(m_pCCardsHinter, m_pRule);
+  m_ownHinter = std::make_unique<CCardsHinter>();
+  m_ownRule = std::make_unique<CCardsRule>();
+  m_ownIntelligenceAuto = std::make_unique<CCardsIntelligenceAuto>();
+  m_ownIntelligenceAuto->attach(m_ownHinter.get(), m_ownRule.get());
+  m_pCCardsHinter = m_ownHinter.get();
+  m_pRule = m_ownRule.get();
+  m_pCCardsIntelligenceAuto = m_ownIntelligenceAuto.get();
 }
 
 // Deleted in the order automatic selection, hint search, rule checker.
 void LMRoundData::DestroyCardObjects() {
-  delete m_pCCardsIntelligenceAuto;
   m_pCCardsIntelligenceAuto = nullptr;
-  delete m_pCCardsHinter;
   m_pCCardsHinter = nullptr;
-  delete m_pRule;
   m_pRule = nullptr;
+  m_ownIntelligenceAuto.reset();
+  m_ownHinter.reset();
+  m_ownRule.reset();
+}
+
+bool LMRoundData::SetCardsHinter(CCardsHinter* hinter) {
+  if (hinter != nullptr && hinter != m_ownHinter.get()) return false;
+  m_pCCardsHinter = hinter;
+  return true;
+}
+
+bool LMRoundData::SetCCardsIntelligenceAuto(CCardsIntelligenceAuto* automatic) {
+  if (automatic != nullptr && automatic != m_ownIntelligenceAuto.get()) return false;
+  m_pCCardsIntelligenceAuto = automatic;
+  return true;
+}
+
+bool LMRoundData::SetCardsRule(CCardsRule* rule) {
+  if (rule != nullptr && rule != m_ownRule.get()) return false;
+  m_pRule = rule;
+  return true;
 }
 
 bool LMRoundData::IsMyselfFirstGiveCard() const {

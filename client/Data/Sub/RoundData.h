@@ -90,6 +90,12 @@ public:
   CCardsIntelligenceAuto* GetCCardsIntelligenceAuto() const { return m_pCCardsIntelligenceAuto; }
   CCardsHinter* GetCardsHinter() const { return m_pCCardsHinter; }
   CCardsRule* GetCardsRule() const { return m_pRule; }
+  // Scripts may take a card object out of use (null) and put it back: the round keeps owning
+  // the three objects it made and frees them with itself, so an object of another round is
+  // refused (false) rather than shared or one of the round's own lost.
+  bool SetCardsHinter(CCardsHinter* hinter);
+  bool SetCCardsIntelligenceAuto(CCardsIntelligenceAuto* automatic);
+  bool SetCardsRule(CCardsRule* rule);
 
   void SetBottomMulti(int multi) { m_nBottomMulti = multi; }
   int GetBottomMulti() const { return m_nBottomMulti; }
@@ -152,6 +158,10 @@ private:
   void CreateCardObjects();
   void DestroyCardObjects();
 
+  std::unique_ptr<CCardsHinter> m_ownHinter;
+  std::unique_ptr<CCardsIntelligenceAuto> m_ownIntelligenceAuto;
+  std::unique_ptr<CCardsRule> m_ownRule;
+  // The objects in use: the round's own, or null while taken out of use.
   CCardsHinter* m_pCCardsHinter = nullptr;
   CCardsIntelligenceAuto* m_pCCardsIntelligenceAuto = nullptr;
   CCardsRule* m_pRule = nullptr;

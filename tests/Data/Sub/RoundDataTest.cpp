@@ -276,4 +276,39 @@ TEST(RoundData, PlayingChangesAreLoggedWithOldAndNewValue) {
   }
 }
 
+// A card object can be taken out of use and put back, but never handed to another round: each
+// round frees exactly the three objects it made.
+TEST(RoundData, CardObjectsStayWithTheRoundThatMadeThem) {
+  LMRoundData a;
+  LMRoundData b;
+  CCardsHinter* hinter = a.GetCardsHinter();
+  CCardsRule* rule = a.GetCardsRule();
+  CCardsIntelligenceAuto* automatic = a.GetCCardsIntelligenceAuto();
+  EXPECT_TRUE(a.SetCardsHinter(nullptr));
+  EXPECT_TRUE(a.SetCardsRule(nullptr));
+  EXPECT_TRUE(a.SetCCardsIntelligenceAuto(nullptr));
+  EXPECT_EQ(a.GetCardsHinter(), nullptr);
+  EXPECT_EQ(a.GetCardsRule(), nullptr);
+  EXPECT_EQ(a.GetCCardsIntelligenceAuto(), nullptr);
+  a.SetOnTurnViewChair(0);  // nothing to clear
+  EXPECT_EQ(a.GetOnTurnViewChair(), 0);
+  // Another round's objects are refused; the round's own go back.
+  EXPECT_FALSE(a.SetCardsHinter(b.GetCardsHinter()));
+  EXPECT_FALSE(a.SetCardsRule(b.GetCardsRule()));
+  EXPECT_FALSE(a.SetCCardsIntelligenceAuto(b.GetCCardsIntelligenceAuto()));
+  EXPECT_EQ(a.GetCardsHinter(), nullptr);
+  EXPECT_TRUE(a.SetCardsHinter(hinter));
+  EXPECT_TRUE(a.SetCardsRule(rule));
+  EXPECT_TRUE(a.SetCCardsIntelligenceAuto(automatic));
+  EXPECT_EQ(a.GetCardsHinter(), hinter);
+  EXPECT_EQ(a.GetCardsRule(), rule);
+  EXPECT_EQ(a.GetCCardsIntelligenceAuto(), automatic);
+  EXPECT_EQ(automatic->m_pHinter, hinter);
+  // Taken out of use, the objects are still freed with their round (the leak checker sees it).
+  LMRoundData c;
+  c.SetCardsHinter(nullptr);
+  c.SetCardsRule(nullptr);
+  c.SetCCardsIntelligenceAuto(nullptr);
+}
+
 }  // namespace
