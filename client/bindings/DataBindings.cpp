@@ -21,6 +21,7 @@
 #include "bindings/DataMissionBindings.h"
 #include "bindings/DataCommonBindings.h"
 #include "bindings/DataShopBindings.h"
+#include "bindings/DataRoundBindings.h"
 
 namespace lmbindings {
 
@@ -1275,6 +1276,7 @@ int OpenDataBindings(lua_State* L) {
   OpenDataMissionBindings(L);
   OpenDataCommonBindings(L);
   OpenDataShopBindings(L);
+  OpenDataRoundBindings(L);
   return 1;
 }
 
