@@ -16,12 +16,12 @@
 #include "Data/Sub/RetentionData.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "bindings/BindingSupport.h"
-#include "bindings/DataPlayerBindings.h"
-#include "bindings/DataSceneBindings.h"
-#include "bindings/DataMissionBindings.h"
 #include "bindings/DataCommonBindings.h"
-#include "bindings/DataShopBindings.h"
+#include "bindings/DataMissionBindings.h"
+#include "bindings/DataPlayerBindings.h"
 #include "bindings/DataRoundBindings.h"
+#include "bindings/DataSceneBindings.h"
+#include "bindings/DataShopBindings.h"
 
 namespace lmbindings {
 

@@ -173,8 +173,7 @@ int callGet(lua_State* L) {
 
 // A setter of one argument, converted as the native parameter's type (`Script` where the
 // binding converts narrower than the parameter, as a chair given to an int).
-template <class V, const char* Type, typename A, void (V::*Set)(A), const char* Name,
-          typename Script = std::decay_t<A>>
+template <class V, const char* Type, typename A, void (V::*Set)(A), const char* Name, typename Script = std::decay_t<A>>
 int callSet(lua_State* L) {
   Check c(L);
   c.self(Type);
@@ -183,10 +182,10 @@ int callSet(lua_State* L) {
   return 0;
 }
 
-#define LM_ROUND_NAMED(NAME, ...)                    \
-  do {                                         \
-    static constexpr char name[] = NAME;       \
-    tolua_function(L, name, __VA_ARGS__);      \
+#define LM_ROUND_NAMED(NAME, ...)         \
+  do {                                    \
+    static constexpr char name[] = NAME;  \
+    tolua_function(L, name, __VA_ARGS__); \
   } while (0)
 #define LM_ROUND_OP(V, TYPE, M) LM_ROUND_NAMED(#M, callOp<V, TYPE, &V::M, name>)
 #define LM_ROUND_GET(V, TYPE, R, M) LM_ROUND_NAMED(#M, callGet<V, TYPE, R, &V::M, name>)
@@ -194,12 +193,13 @@ int callSet(lua_State* L) {
 
 // --- properties
 
-#define LM_ROUND_PROPERTY(M, GET, SET)            \
-  do {                                      \
-    static constexpr char name[] = #M;      \
-    tolua_variable(L, name, GET, SET);      \
+#define LM_ROUND_PROPERTY(M, GET, SET) \
+  do {                                 \
+    static constexpr char name[] = #M; \
+    tolua_variable(L, name, GET, SET); \
   } while (0)
-#define LM_ROUND_NUMBER(V, TYPE, F, M) LM_ROUND_PROPERTY(M, (getNumber<V, TYPE, F, &V::M, name>), (setNumber<V, TYPE, F, &V::M, name>))
+#define LM_ROUND_NUMBER(V, TYPE, F, M) \
+  LM_ROUND_PROPERTY(M, (getNumber<V, TYPE, F, &V::M, name>), (setNumber<V, TYPE, F, &V::M, name>))
 #define LM_ROUND_BOOL(V, TYPE, M) LM_ROUND_PROPERTY(M, (getFlag<V, TYPE, &V::M, name>), (setFlag<V, TYPE, &V::M, name>))
 #define LM_ROUND_TEXT(V, TYPE, M) LM_ROUND_PROPERTY(M, (getText<V, TYPE, &V::M, name>), (setText<V, TYPE, &V::M, name>))
 #define LM_ROUND_REFERENCE(V, TYPE, F, M, VALUE) \
@@ -259,15 +259,15 @@ int setCardObject(lua_State* L) {
   }
   if (!(self->*Set)(toUser<T>(L, 2))) {
     char message[128];
-    std::snprintf(message, sizeof message, "error in assigning '%s': the card object belongs to another round.",
-                  Name);
+    std::snprintf(message, sizeof message, "error in assigning '%s': the card object belongs to another round.", Name);
     tolua_error(L, message, nullptr);
   }
   return 0;
 }
 
-#define LM_ROUND_CARD_OBJECT(T, GET, SET, M, VALUE)                                                                    \
-  LM_ROUND_PROPERTY(M, (getCardObject<T, &LMRoundData::GET, VALUE, name>), (setCardObject<T, &LMRoundData::SET, VALUE, name>))
+#define LM_ROUND_CARD_OBJECT(T, GET, SET, M, VALUE)                        \
+  LM_ROUND_PROPERTY(M, (getCardObject<T, &LMRoundData::GET, VALUE, name>), \
+                    (setCardObject<T, &LMRoundData::SET, VALUE, name>))
 
 void openRoundData(lua_State* L) {
   using R = LMRoundData;
@@ -318,7 +318,7 @@ void openRoundData(lua_State* L) {
   LM_ROUND_SET(R, kRound, int8_t, SetOnTurnViewChair);
   LM_ROUND_GET(R, kRound, bool, IsMyselfFirstGiveCard);
   LM_ROUND_NAMED("GetCCardsIntelligenceAuto",
-           roundCardObject<CCardsIntelligenceAuto, &R::GetCCardsIntelligenceAuto, kAutomatic, name>);
+                 roundCardObject<CCardsIntelligenceAuto, &R::GetCCardsIntelligenceAuto, kAutomatic, name>);
   LM_ROUND_NAMED("GetCardsHinter", roundCardObject<CCardsHinter, &R::GetCardsHinter, kHinter, name>);
   LM_ROUND_NAMED("GetCardsRule", roundCardObject<CCardsRule, &R::GetCardsRule, kRule, name>);
   LM_ROUND_SET(R, kRound, int, SetBottomMulti);
@@ -332,7 +332,7 @@ void openRoundData(lua_State* L) {
   LM_ROUND_NUMBER(R, kRound, int8_t, m_cLastTurnChair);
   LM_ROUND_CARD_OBJECT(CCardsHinter, GetCardsHinter, SetCardsHinter, m_pCCardsHinter, kHinter);
   LM_ROUND_CARD_OBJECT(CCardsIntelligenceAuto, GetCCardsIntelligenceAuto, SetCCardsIntelligenceAuto,
-                 m_pCCardsIntelligenceAuto, kAutomatic);
+                       m_pCCardsIntelligenceAuto, kAutomatic);
   LM_ROUND_NUMBER(R, kRound, int32_t, m_nBottomMulti);
   LM_ROUND_TEXT(R, kRound, m_strBottomMultiText);
   LM_ROUND_CARD_OBJECT(CCardsRule, GetCardsRule, SetCardsRule, m_pRule, kRule);
@@ -380,8 +380,8 @@ int setKind(lua_State* L) {
   return 0;
 }
 
-#define LM_ROUND_KIND(GET, SET, KIND)                                            \
-  LM_ROUND_NAMED(#GET, getKind<&LMInGameUserData::GET, KIND, name>);             \
+#define LM_ROUND_KIND(GET, SET, KIND)                                \
+  LM_ROUND_NAMED(#GET, getKind<&LMInGameUserData::GET, KIND, name>); \
   LM_ROUND_NAMED(#SET, setKind<&LMInGameUserData::SET, KIND, name>)
 
 // The give-card limit is unsigned to scripts: -1 reads back as 4294967295.

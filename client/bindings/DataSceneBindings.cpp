@@ -134,8 +134,9 @@ int setIntList(lua_State* L) {
   return 0;
 }
 
-#define LM_INT_LIST(V, TYPE, M, NAME, VALUE) \
-  tolua_variable(L, NAME, getReference<V, TYPE, std::vector<int32_t>, &V::M, NAME, VALUE>, setIntList<V, TYPE, &V::M, NAME>)
+#define LM_INT_LIST(V, TYPE, M, NAME, VALUE)                                               \
+  tolua_variable(L, NAME, getReference<V, TYPE, std::vector<int32_t>, &V::M, NAME, VALUE>, \
+                 setIntList<V, TYPE, &V::M, NAME>)
 
 // --- Session, mode and room buttons, and the match sessions
 
@@ -558,12 +559,10 @@ void openAvatars(lua_State* L) {
   tolua_function(L, "delete", deleteOwnCopy<A, kAvatarBase>);
   tolua_function(L, "GetInstancePtr", avatarsGetInstancePtr);
   tolua_function(L, kGetAvartarSex, avatarsLookup<char, &A::getAvartarSex, pushSex, kGetAvartarSex>);
-  tolua_function(L, kGetAvartarName,
-                 avatarsLookup<std::string, &A::getAvartarName, pushTextCopy, kGetAvartarName>);
+  tolua_function(L, kGetAvartarName, avatarsLookup<std::string, &A::getAvartarName, pushTextCopy, kGetAvartarName>);
   tolua_function(L, kGetFileName, avatarsLookup<std::string, &A::getFileName, pushLuaString, kGetFileName>);
   tolua_function(L, kIsEffectiveAvatar, avatarsLookup<bool, &A::IsEffectiveAvatar, pushFlag, kIsEffectiveAvatar>);
-  tolua_function(L, kGetAvatarMaxLevel,
-                 avatarsLookup<int32_t, &A::getAvatarMaxLevel, pushInteger, kGetAvatarMaxLevel>);
+  tolua_function(L, kGetAvatarMaxLevel, avatarsLookup<int32_t, &A::getAvatarMaxLevel, pushInteger, kGetAvatarMaxLevel>);
   tolua_function(L, "setResourcePath", avatarsSetResourcePath);
   tolua_function(L, kGetAvatarDesc, avatarsLookup<std::string, &A::getAvatarDesc, pushTextCopy, kGetAvatarDesc>);
   LM_REFERENCE(A, kAvatarBase, AvatarMap, m_mapAvatarConfig, kAvatarConfig, kAvatarMap);
@@ -583,10 +582,11 @@ int OpenDataSceneBindings(lua_State* L) {
   using namespace scenedata;
   tolua_open(L);
   for (const char* type :
-       {kRoomBtn, kSessionBtn, kModeBtn, kSessionCfg, kMatchOneSession, kMatchSession, kMatchSort, kPlayModeName,
-        kRoomTypeName, kSceneOnline, kScene, kLevelExp, kSysVoice, kSceneUI, kSceneUIManager, kAvatarItem, kAvatarBase,
-        kRoomBtnList, kSessionBtnList, kSessionBtnPtrList, kModeBtnList, kIntList, kStdIntList, kMatchOneSessionList,
-        kSceneUIList, kAvatarMap, kText, kInt64})
+       {kRoomBtn,        kSessionBtn,        kModeBtn,        kSessionCfg,  kMatchOneSession, kMatchSession,
+        kMatchSort,      kPlayModeName,      kRoomTypeName,   kSceneOnline, kScene,           kLevelExp,
+        kSysVoice,       kSceneUI,           kSceneUIManager, kAvatarItem,  kAvatarBase,      kRoomBtnList,
+        kSessionBtnList, kSessionBtnPtrList, kModeBtnList,    kIntList,     kStdIntList,      kMatchOneSessionList,
+        kSceneUIList,    kAvatarMap,         kText,           kInt64})
     tolua_usertype(L, type);
   // The copies scripts are given of texts and of the background list.
   setCollector<std::string>(L, kText);

@@ -134,12 +134,13 @@ int shopInstance(lua_State* L, const char* name) {
 
 // Members, each bound under its own name (kClass_member names it in error messages).
 #define SHOP_NAME(C, M) constexpr char k##C##_##M[] = #M;
-#define SHOP_NUMBER(C, M)                                                    \
+#define SHOP_NUMBER(C, M)                                                      \
   tolua_variable(L, #M, getNumber<C, k##C, decltype(C::M), &C::M, k##C##_##M>, \
                  setNumber<C, k##C, decltype(C::M), &C::M, k##C##_##M>)
 #define SHOP_FLAG(C, M) tolua_variable(L, #M, getFlag<C, k##C, &C::M, k##C##_##M>, setFlag<C, k##C, &C::M, k##C##_##M>)
-#define SHOP_STRING(C, M) tolua_variable(L, #M, getText<C, k##C, &C::M, k##C##_##M>, setText<C, k##C, &C::M, k##C##_##M>)
-#define SHOP_REFERENCE(C, M, VALUE)                                                 \
+#define SHOP_STRING(C, M) \
+  tolua_variable(L, #M, getText<C, k##C, &C::M, k##C##_##M>, setText<C, k##C, &C::M, k##C##_##M>)
+#define SHOP_REFERENCE(C, M, VALUE)                                                      \
   tolua_variable(L, #M, getReference<C, k##C, decltype(C::M), &C::M, k##C##_##M, VALUE>, \
                  setReference<C, k##C, decltype(C::M), &C::M, k##C##_##M, VALUE>)
 
@@ -386,8 +387,7 @@ void openShopDataManager(lua_State* L) {
 // --- ShopUIDataManager
 
 int shopUIGetInstancePtr(lua_State* L) {
-  return shopInstance<ShopUIDataManager, kShopUIDataManager, &ShopUIDataManager::getInstancePtr>(L,
-                                                                                                 "getInstancePtr");
+  return shopInstance<ShopUIDataManager, kShopUIDataManager, &ShopUIDataManager::getInstancePtr>(L, "getInstancePtr");
 }
 
 template <typename R, R (ShopUIDataManager::*Get)() const, const char* Name>

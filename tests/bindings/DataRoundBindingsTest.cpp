@@ -136,41 +136,41 @@ TEST_F(DataRoundBindingsTest, RoundRecordsOfTheScriptsOwnHaveTheDefaults) {
 
 TEST_F(DataRoundBindingsTest, RoundMembersKeepTheirTypes) {
   expectMembers("round", {
-      {"m_unSuggestIndex", "-1", "4294967295"},  // unsigned: the low 32 bits
-      {"m_nLastRoundEndClicked", "4", "4"},
-      {"m_cSpring", "257", "1"},  // one byte: its low 8 bits
-      {"m_cFirstFinish", "-1", "-1"},
-      {"m_cCurSkillChair", "2.9", "2"},
-      {"chChair", "1", "1"},
-      {"chMultiMode", "2", "2"},
-      {"chMulti", "200", "-56"},
-      {"chEnd", "1", "1"},
-      {"chCurChair", "2", "2"},
-      {"chNextChar", "0", "0"},
-      {"chOrder", "3", "3"},
-      {"chFirstChair", "-2.9", "-2"},
-      {"m_cLordViewChair", "2", "2"},
-      {"m_cOnTurnViewChair", "1", "1"},
-      {"m_cLastGiveViewChair", "2", "2"},
-      {"m_cLastTurnViewChair", "2", "2"},
-      {"m_cLastTurnChair", "0", "0"},
-      {"m_nCurSOSection", "7", "7"},
-      {"m_iCurSkillID", "50130001", "50130001"},
-      {"m_nWildNumber", "'5'", "5"},  // a numeric string is its number
-      {"m_nExWildNumber", "1e12", "2147483647"},  // an int: clamped
-      {"m_cMaxShareTimes", "300", "300"},  // an int despite its prefix
-      {"m_nSceneID", "-4", "-4"},
-      {"m_nTimerOutNumber", "3", "3"},
-      {"m_nBottomMulti", "6", "6"},
-      {"m_bReplay", "true", "true"},
-      {"m_bStartSkill", "true", "true"},
-      {"m_bIsUseContinuousWin", "true", "true"},
-      {"m_bLastRoundWin", "true", "true"},
-      {"m_bFirstGame", "false", "false"},
-      {"m_strRoundID", "'r-1'", "r-1"},
-      {"m_strBottomMultiText", "'x3'", "x3"},
-      {"m_strRoundID", "nil", ""},
-  });
+                             {"m_unSuggestIndex", "-1", "4294967295"},  // unsigned: the low 32 bits
+                             {"m_nLastRoundEndClicked", "4", "4"},
+                             {"m_cSpring", "257", "1"},  // one byte: its low 8 bits
+                             {"m_cFirstFinish", "-1", "-1"},
+                             {"m_cCurSkillChair", "2.9", "2"},
+                             {"chChair", "1", "1"},
+                             {"chMultiMode", "2", "2"},
+                             {"chMulti", "200", "-56"},
+                             {"chEnd", "1", "1"},
+                             {"chCurChair", "2", "2"},
+                             {"chNextChar", "0", "0"},
+                             {"chOrder", "3", "3"},
+                             {"chFirstChair", "-2.9", "-2"},
+                             {"m_cLordViewChair", "2", "2"},
+                             {"m_cOnTurnViewChair", "1", "1"},
+                             {"m_cLastGiveViewChair", "2", "2"},
+                             {"m_cLastTurnViewChair", "2", "2"},
+                             {"m_cLastTurnChair", "0", "0"},
+                             {"m_nCurSOSection", "7", "7"},
+                             {"m_iCurSkillID", "50130001", "50130001"},
+                             {"m_nWildNumber", "'5'", "5"},              // a numeric string is its number
+                             {"m_nExWildNumber", "1e12", "2147483647"},  // an int: clamped
+                             {"m_cMaxShareTimes", "300", "300"},         // an int despite its prefix
+                             {"m_nSceneID", "-4", "-4"},
+                             {"m_nTimerOutNumber", "3", "3"},
+                             {"m_nBottomMulti", "6", "6"},
+                             {"m_bReplay", "true", "true"},
+                             {"m_bStartSkill", "true", "true"},
+                             {"m_bIsUseContinuousWin", "true", "true"},
+                             {"m_bLastRoundWin", "true", "true"},
+                             {"m_bFirstGame", "false", "false"},
+                             {"m_strRoundID", "'r-1'", "r-1"},
+                             {"m_strBottomMultiText", "'x3'", "x3"},
+                             {"m_strRoundID", "nil", ""},
+                         });
   // The writes reached the store's own record.
   const LMRoundData* r = round();
   EXPECT_EQ(r->m_cSpring, 1);
@@ -207,8 +207,7 @@ TEST_F(DataRoundBindingsTest, RoundMethodsFromScripts) {
       {"round:SetOnTurnViewChair(-1) v = tostring(round:IsOnTurnChairValid()) .. round:GetOnTurnViewChair()",
        "false-1"},
       {"round:SetOnTurnViewChair(3) v = tostring(round:IsOnTurnChairValid())", "false"},
-      {"round.m_cOnTurnViewChair = 2 v = tostring(round:IsOnTurnChairValid()) .. round:GetOnTurnViewChair()",
-       "true2"},
+      {"round.m_cOnTurnViewChair = 2 v = tostring(round:IsOnTurnChairValid()) .. round:GetOnTurnViewChair()", "true2"},
       {"round:SetBottomMulti(6) v = round:GetBottomMulti() .. round.m_nBottomMulti", "66"},
       {"round:SetBottomMultiDesc('x6') v = round:GetBottomMultiDesc() .. round.m_strBottomMultiText", "x6x6"},
       {"round:SetBottomMultiDesc(12) v = round:GetBottomMultiDesc()", "12"},
@@ -326,10 +325,11 @@ TEST_F(DataRoundBindingsTest, MultiDetailsFromScripts) {
   detail.TypeCount = 4;
   tolua_pushusertype(L, &detail, "MultiDetail_t");
   lua_setglobal(L, "detail");
-  ASSERT_EQ(run("read = detail.MultiType .. ' ' .. detail.TypeCount\n"
-                "detail.TypeCount = 8.7\ndetail.MultiType = 5\n"
-                "made = tostring(MultiDetail_t.new) .. tostring(MultiDetail_t.new_local) .. tostring(MultiDetail_t.delete)"),
-            "");
+  ASSERT_EQ(
+      run("read = detail.MultiType .. ' ' .. detail.TypeCount\n"
+          "detail.TypeCount = 8.7\ndetail.MultiType = 5\n"
+          "made = tostring(MultiDetail_t.new) .. tostring(MultiDetail_t.new_local) .. tostring(MultiDetail_t.delete)"),
+      "");
   EXPECT_EQ(globalString("read"), "1 4");
   EXPECT_EQ(detail.TypeCount, 8);
   EXPECT_EQ(detail.MultiType, 5);
@@ -407,8 +407,7 @@ TEST_F(DataRoundBindingsTest, InGameRecordsOfTheScriptsOwnHaveTheDefaults) {
                 "a:setSceneID(4)\n"
                 "a:delete()"),
             "");
-  const std::string one =
-      "0 00 1000 00falsefalsefalsefalsefalse 10 25 10100-10-1-10falsefalse -1truetrue;";
+  const std::string one = "0 00 1000 00falsefalsefalsefalsefalse 10 25 10100-10-1-10falsefalse -1truetrue;";
   EXPECT_EQ(globalString("defaults"), one + one + one);
   EXPECT_EQ(user()->getSceneID(), 0) << "a script's record is not the store's";
   EXPECT_NE(run("user:delete()").find("not the script's"), std::string::npos);
@@ -417,31 +416,22 @@ TEST_F(DataRoundBindingsTest, InGameRecordsOfTheScriptsOwnHaveTheDefaults) {
 }
 
 TEST_F(DataRoundBindingsTest, InGameMembersKeepTheirTypes) {
-  expectMembers("user", {
-      {"m_unTicket", "-1", "4294967295"},
-      {"m_unMoneyLimit", "4294967296 + 3", "3"},
-      {"m_dwTalkSwitch", "1", "1"},
-      {"m_nGiveCardLimit", "-1", "4294967295"},  // unsigned despite its prefix
-      {"m_nGiveCardLimit", "15.5", "15"},
-      {"m_TriggerPresentBeans", "2000", "2000"},
-      {"m_iOrderTimeout", "12", "12"},
-      {"m_iMultipleTimeout", "8", "8"},
-      {"m_iScoreBeanScale", "-3", "-3"},
-      {"m_eLifeStyle", "2", "2"},
-      {"m_nTicketKeyLen", "16", "16"},
-      {"m_nMatchType", "3", "3"},
-      {"m_nTimeType", "1", "1"},
-      {"m_nMatchResultType", "2", "2"},
-      {"m_shSvrID", "70000", "4464"},  // a short: the low 16 bits
-      {"m_shRoomID", "-5", "-5"},
-      {"m_ucSvrRoomType", "257", "1"},  // one byte
-      {"m_ucSvrRoomType", "-1", "255"},
-      {"m_bIsReplay", "true", "true"},
-      {"m_bIsNeedLogout", "true", "true"},
-      {"m_bIsEnterOKAutoSit", "true", "true"},
-      {"m_bHasEmptyBomb", "true", "true"},
-      {"m_bAlreadyLocked", "true", "true"},
-  });
+  expectMembers(
+      "user",
+      {
+          {"m_unTicket", "-1", "4294967295"},  {"m_unMoneyLimit", "4294967296 + 3", "3"},
+          {"m_dwTalkSwitch", "1", "1"},        {"m_nGiveCardLimit", "-1", "4294967295"},  // unsigned despite its prefix
+          {"m_nGiveCardLimit", "15.5", "15"},  {"m_TriggerPresentBeans", "2000", "2000"},
+          {"m_iOrderTimeout", "12", "12"},     {"m_iMultipleTimeout", "8", "8"},
+          {"m_iScoreBeanScale", "-3", "-3"},   {"m_eLifeStyle", "2", "2"},
+          {"m_nTicketKeyLen", "16", "16"},     {"m_nMatchType", "3", "3"},
+          {"m_nTimeType", "1", "1"},           {"m_nMatchResultType", "2", "2"},
+          {"m_shSvrID", "70000", "4464"},                                        // a short: the low 16 bits
+          {"m_shRoomID", "-5", "-5"},          {"m_ucSvrRoomType", "257", "1"},  // one byte
+          {"m_ucSvrRoomType", "-1", "255"},    {"m_bIsReplay", "true", "true"},
+          {"m_bIsNeedLogout", "true", "true"}, {"m_bIsEnterOKAutoSit", "true", "true"},
+          {"m_bHasEmptyBomb", "true", "true"}, {"m_bAlreadyLocked", "true", "true"},
+      });
   const LMInGameUserData* u = user();
   EXPECT_EQ(u->m_nGiveCardLimit, 15);
   EXPECT_EQ(u->m_shSvrID, 4464);
@@ -504,16 +494,17 @@ TEST_F(DataRoundBindingsTest, InGameMethodsFromScripts) {
 
 TEST_F(DataRoundBindingsTest, InGameResetAndTheLoggedSceneChanges) {
   lmtest::LogCapture capture;
-  ASSERT_EQ(run("user:setSceneID(5)\nuser.m_bIsNeedLogout = true\nuser.m_nGiveCardLimit = 10\n"
-                "user.m_eLifeStyle = 2\nuser.m_nTicketKeyLen = 8\nuser.m_nMatchType = 1\nuser.m_nTimeType = 0\n"
-                "user.m_nMatchResultType = 2\nuser.m_iOrderTimeout = 15\nuser.m_iMultipleTimeout = 20\n"
-                "user.m_unTicket = 4\nuser:setBackgroundSceneID(9)\n"
-                "user:Reset()\n"
-                "after = user:getSceneID() .. tostring(user.m_bIsNeedLogout) .. user.m_nGiveCardLimit .."
-                " user.m_eLifeStyle .. user.m_nTicketKeyLen .. user.m_nMatchType .. user.m_nTimeType .."
-                " user.m_nMatchResultType .. ' ' .. user.m_iOrderTimeout .. user.m_iMultipleTimeout .. user.m_unTicket .."
-                " user:getBackgroundSceneID()"),
-            "");
+  ASSERT_EQ(
+      run("user:setSceneID(5)\nuser.m_bIsNeedLogout = true\nuser.m_nGiveCardLimit = 10\n"
+          "user.m_eLifeStyle = 2\nuser.m_nTicketKeyLen = 8\nuser.m_nMatchType = 1\nuser.m_nTimeType = 0\n"
+          "user.m_nMatchResultType = 2\nuser.m_iOrderTimeout = 15\nuser.m_iMultipleTimeout = 20\n"
+          "user.m_unTicket = 4\nuser:setBackgroundSceneID(9)\n"
+          "user:Reset()\n"
+          "after = user:getSceneID() .. tostring(user.m_bIsNeedLogout) .. user.m_nGiveCardLimit .."
+          " user.m_eLifeStyle .. user.m_nTicketKeyLen .. user.m_nMatchType .. user.m_nTimeType .."
+          " user.m_nMatchResultType .. ' ' .. user.m_iOrderTimeout .. user.m_iMultipleTimeout .. user.m_unTicket .."
+          " user:getBackgroundSceneID()"),
+      "");
   EXPECT_EQ(globalString("after"), "0false25-10-1-10 152049");
   EXPECT_EQ(capture.count("[setSceneID]: change value 0 to 5"), 1u);
   EXPECT_EQ(capture.count("[setSceneID]: change value 5 to 0"), 1u);

@@ -94,8 +94,8 @@ TEST_F(DataSceneBindingsTest, SessionConfigurationInPlace) {
   EXPECT_EQ(cfg.vecModeBtnCfg[0].strCCBName, "ModeButton.ccbi");
   EXPECT_TRUE(cfg.vecModeBtnCfg[0].bShowQuickStart);
   // A list of another type, a number or nil is refused and changes nothing.
-  for (const char* code : {"mode.vecSessionBtnCfgIndex = a.vecRoomCfg", "sort.vecSortLevel = 3",
-                           "a.vecRoomCfg = nil", "cfg.vecModeBtnCfg = cfg.vecSessionBtnCfg",
+  for (const char* code : {"mode.vecSessionBtnCfgIndex = a.vecRoomCfg", "sort.vecSortLevel = 3", "a.vecRoomCfg = nil",
+                           "cfg.vecModeBtnCfg = cfg.vecSessionBtnCfg",
                            "mode.vecSessionBtnCfgPtr = mode.vecSessionBtnCfgIndex", "room.nSceneID = {}"}) {
     EXPECT_NE(run(code), "") << code;
   }
@@ -160,14 +160,17 @@ TEST_F(DataSceneBindingsTest, RecordConstructorsGiveTheDefaults) {
     void (*freeOwned)(void*);
   };
   const Case kCases[] = {
-      {"LMPlayModeNameData", "r.unPlayModeID .. ' [' .. r.strPlayModeName .. ']'", "4294967295 []", freeAs<LMPlayModeNameData>},
-      {"LMRoomTypeNameData", "r.unRoomTypeID .. ' [' .. r.strRoomTypeName .. ']'", "4294967295 []", freeAs<LMRoomTypeNameData>},
+      {"LMPlayModeNameData", "r.unPlayModeID .. ' [' .. r.strPlayModeName .. ']'", "4294967295 []",
+       freeAs<LMPlayModeNameData>},
+      {"LMRoomTypeNameData", "r.unRoomTypeID .. ' [' .. r.strRoomTypeName .. ']'", "4294967295 []",
+       freeAs<LMRoomTypeNameData>},
       {"LMOneSceneOnlineData", "r.unSceneID .. ' ' .. r.unOnlineNumber", "0 0", freeAs<LMOneSceneOnlineData>},
       {"LMOneSceneData",
        "r.unSceneID + r.unOnlineNumber + r.nPlayMode + r.nRoomType + r.nBaseScore + r.nBuyBeanIndex"
        " + r.nStandardMulti + r.nLoseTimes .. ' ' .. r.nTimeoutTrust .. ' ' .. tostring(r.bCanTalk)",
        "0 2 false", freeAs<LMOneSceneData>},
-      {"LMOneGlobalLevelExpData", "r.nlevel .. r.unExp .. r.nPower .. r.unBeans .. r.unAddition", "00000", freeAs<LMOneGlobalLevelExpData>},
+      {"LMOneGlobalLevelExpData", "r.nlevel .. r.unExp .. r.nPower .. r.unBeans .. r.unAddition", "00000",
+       freeAs<LMOneGlobalLevelExpData>},
       {"LMOneSysVoiceData", "r.unId .. ' ' .. tolua.type(r.strValue) .. ' ' .. tolua.type(r.strVoice)",
        "0 LMString LMString", freeAs<LMOneSysVoiceData>},
       {"SceneUIData",
@@ -234,7 +237,8 @@ TEST_F(DataSceneBindingsTest, RecordNumbersKeepTheirTypes) {
       {"SceneUIData", "nIndex", "2.5", 2},
   };
   for (const Case& c : kCases) {
-    const std::string code = std::string("r = ") + c.type + "()\nr." + c.member + " = " + c.value + "\nv = r." + c.member;
+    const std::string code =
+        std::string("r = ") + c.type + "()\nr." + c.member + " = " + c.value + "\nv = r." + c.member;
     ASSERT_EQ(run(code), "") << c.type << "." << c.member << " = " << c.value;
     EXPECT_EQ(globalNumber("v"), c.read) << c.type << "." << c.member << " = " << c.value;
   }
@@ -289,11 +293,12 @@ TEST_F(DataSceneBindingsTest, SceneBoundsAndTextsAreReferences) {
   for (const char* bound : kBounds) {
     code += std::string("b.") + bound + " = a." + bound + "\nkinds = kinds .. tolua.type(a." + bound + ") .. ' '\n";
   }
-  code += "b.strShowIconName = a.strShowIconName\nb.strSceneName = a.strSceneName\n"
-          "v.strValue = a.strSceneName\nv.strVoice = a.strShowIconName\n"
-          "u.sName = a.strSceneName\nu.sPicUrl = v.strVoice\nu.sIconUrl = a.strShowIconName\n"
-          "texts = tolua.type(a.strSceneName) .. ' ' .. type(a.strSceneName) .. ' ' .. tolua.type(u.sPicUrl)\n"
-          "held = a.u64BeanUp";
+  code +=
+      "b.strShowIconName = a.strShowIconName\nb.strSceneName = a.strSceneName\n"
+      "v.strValue = a.strSceneName\nv.strVoice = a.strShowIconName\n"
+      "u.sName = a.strSceneName\nu.sPicUrl = v.strVoice\nu.sIconUrl = a.strShowIconName\n"
+      "texts = tolua.type(a.strSceneName) .. ' ' .. type(a.strSceneName) .. ' ' .. tolua.type(u.sPicUrl)\n"
+      "held = a.u64BeanUp";
   ASSERT_EQ(run(code), "");
   std::string kinds;
   for (int i = 0; i < 8; ++i) kinds += "int64_t ";
@@ -396,12 +401,20 @@ TEST_F(DataSceneBindingsTest, AvatarConfigurationLookups) {
   for (const Case& c : kCases) {
     const std::string id(c.id);
     ASSERT_EQ(run("a = LMAvatarBaseData:GetInstancePtr()\n"
-                  "file = a:getFileName(" + id + ")\n"
+                  "file = a:getFileName(" +
+                  id +
+                  ")\n"
                   "if file == '' then file = '[]' end\n"
-                  "v = a:getAvartarSex(" + id + ") .. ' ' .. file .. ' ' .. tostring(a:IsEffectiveAvatar(" + id +
-                  ")) .. ' ' .. a:getAvatarMaxLevel(" + id + ")\n"
-                  "name = a:getAvartarName(" + id + ")\n"
-                  "desc = a:getAvatarDesc(" + id + ")\n"
+                  "v = a:getAvartarSex(" +
+                  id + ") .. ' ' .. file .. ' ' .. tostring(a:IsEffectiveAvatar(" + id +
+                  ")) .. ' ' .. a:getAvatarMaxLevel(" + id +
+                  ")\n"
+                  "name = a:getAvartarName(" +
+                  id +
+                  ")\n"
+                  "desc = a:getAvatarDesc(" +
+                  id +
+                  ")\n"
                   "kinds = tolua.type(name) .. ' ' .. tolua.type(desc) .. ' ' .. type(file)"),
               "")
         << c.id;

@@ -106,7 +106,7 @@ TEST_F(DataShopBindingsTest, GoodDataMembersKeepTheirTypes) {
   };
   const Case kCases[] = {
       {"m_nGoodSeq", "-3.7", "-3"},
-      {"m_nGoodID", "-1", "4294967295"},  // unsigned: the low 32 bits
+      {"m_nGoodID", "-1", "4294967295"},   // unsigned: the low 32 bits
       {"m_nSeqNo", "1e12", "2147483647"},  // signed: clamped
       {"m_nSaleNum", "5", "5"},
       {"m_presentationNum", "6", "6"},
@@ -424,8 +424,7 @@ TEST_F(DataShopBindingsTest, PlayerItemListLookupsAndRemovals) {
   // The list handed out is the store's own, and the store stays usable beside it.
   EXPECT_EQ(global<std::vector<ItemInfo*>>("list"), &items->m_vecUserItemPackage);
   EXPECT_EQ(globalString("stillStore"), "true");
-  EXPECT_EQ(items->m_vecUserItemPackage,
-            (std::vector<ItemInfo*>{owner[0].get(), owner[1].get(), owner[3].get()}));
+  EXPECT_EQ(items->m_vecUserItemPackage, (std::vector<ItemInfo*>{owner[0].get(), owner[1].get(), owner[3].get()}));
   // With any sequence number every entry of the id leaves the list; the records live on.
   ASSERT_EQ(run("items:deltItemInfoByID(7, -1)"), "");
   EXPECT_EQ(items->m_vecUserItemPackage, (std::vector<ItemInfo*>{owner[1].get()}));
