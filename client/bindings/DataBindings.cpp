@@ -22,6 +22,7 @@
 #include "bindings/DataRoundBindings.h"
 #include "bindings/DataSceneBindings.h"
 #include "bindings/DataShopBindings.h"
+#include "bindings/DataMatchBindings.h"
 
 namespace lmbindings {
 
@@ -1277,6 +1278,7 @@ int OpenDataBindings(lua_State* L) {
   OpenDataCommonBindings(L);
   OpenDataShopBindings(L);
   OpenDataRoundBindings(L);
+  OpenDataMatchBindings(L);
   return 1;
 }
 
