@@ -453,6 +453,41 @@ TEST_F(DataMatchBindingsTest, StoreLookUpsFromScripts) {
   EXPECT_EQ(store->getMarqueeData().size(), 2u);
 }
 
+// A script may hand the store back an entry it holds: storing a rank list given as the stored
+// entry of its own series and game moves that entry, unchanged, to the end.
+TEST_F(DataMatchBindingsTest, StoreTakesBackItsOwnRankEntry) {
+  store->m_vecPlayerRankInfo.resize(3);
+  for (int i = 0; i < 3; ++i) {
+    TSeriesPlayerRankInfo& entry = store->m_vecPlayerRankInfo[i];
+    entry.nSeriesId = entry.nGameId = i + 1;
+    entry.nMatchId = 10 * (i + 1);
+    entry.vecPlayerRankInfo.resize(i + 1);
+    entry.vecPlayerRankInfo[0].strNick = std::string(40, static_cast<char>('a' + i));
+  }
+  struct Case {
+    int id;
+    std::vector<int> order;  // nMatchId of the entries afterwards
+  };
+  const Case kCases[] = {{1, {20, 30, 10}}, {2, {30, 10, 20}}, {2, {30, 10, 20}}};
+  ASSERT_EQ(run("m = LMMatchDataManager:getInstance()"), "");
+  for (const Case& c : kCases) {
+    ASSERT_EQ(
+        run("m:setPlayerRankInfo(m:getPlayerRankInfoById(" + std::to_string(c.id) + ", " + std::to_string(c.id) + "))"),
+        "")
+        << c.id;
+    ASSERT_EQ(store->m_vecPlayerRankInfo.size(), 3u) << c.id;
+    for (size_t i = 0; i < 3; ++i) {
+      const TSeriesPlayerRankInfo& entry = store->m_vecPlayerRankInfo[i];
+      EXPECT_EQ(entry.nMatchId, c.order[i]) << c.id << " at " << i;
+      const int own = entry.nMatchId / 10;
+      EXPECT_EQ(entry.nSeriesId, own) << c.id << " at " << i;
+      ASSERT_EQ(entry.vecPlayerRankInfo.size(), static_cast<size_t>(own)) << c.id << " at " << i;
+      EXPECT_EQ(entry.vecPlayerRankInfo[0].strNick, std::string(40, static_cast<char>('a' + own - 1)))
+          << c.id << " at " << i;
+    }
+  }
+}
+
 // The offline ticket and the start-game record: copied whole into the store's own records.
 TEST_F(DataMatchBindingsTest, StoreOfflineTicketAndStartGame) {
   ASSERT_EQ(run("m = LMMatchDataManager:getInstance()\n"

@@ -3,6 +3,7 @@
 #include "Data/DataContext.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Clock.h"
 
@@ -81,12 +82,15 @@ TSeriesDetail& LMMatchDataManager::getSeriesDetailById(int32_t seriesId) {
 }
 
 void LMMatchDataManager::setPlayerRankInfo(const TSeriesPlayerRankInfo& info) {
+  // A copy first: the entry given may be the very one removed here (a script hands back what a
+  // look-up gave it), which the removal destroys or overwrites with its successor.
+  TSeriesPlayerRankInfo entry = info;
   auto it =
       std::find_if(m_vecPlayerRankInfo.begin(), m_vecPlayerRankInfo.end(), [&](const TSeriesPlayerRankInfo& known) {
-        return known.nSeriesId == info.nSeriesId && known.nGameId == info.nGameId;
+        return known.nSeriesId == entry.nSeriesId && known.nGameId == entry.nGameId;
       });
   if (it != m_vecPlayerRankInfo.end()) m_vecPlayerRankInfo.erase(it);
-  m_vecPlayerRankInfo.push_back(info);
+  m_vecPlayerRankInfo.push_back(std::move(entry));
 }
 
 TSeriesPlayerRankInfo& LMMatchDataManager::getPlayerRankInfoById(int32_t seriesId, int32_t gameId) {
