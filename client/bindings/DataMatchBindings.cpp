@@ -8,10 +8,12 @@
 // record of that type (nil for the reminder times).
 #include "bindings/DataMatchBindings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Data/Sub/MatchDataManager.h"
