@@ -17,12 +17,12 @@
 #include "GameLogic/Logic/ShopBuyRspParam.h"
 #include "bindings/BindingSupport.h"
 #include "bindings/DataCommonBindings.h"
+#include "bindings/DataMatchBindings.h"
 #include "bindings/DataMissionBindings.h"
 #include "bindings/DataPlayerBindings.h"
 #include "bindings/DataRoundBindings.h"
 #include "bindings/DataSceneBindings.h"
 #include "bindings/DataShopBindings.h"
-#include "bindings/DataMatchBindings.h"
 
 namespace lmbindings {
 

@@ -6,9 +6,10 @@
 // the round (`Skill_competitive`) that the ranked table's skill script reads; the retention data
 // (`LMRetentionData`) with its show types (`E_RETENTION_SHOWTYPE_...`) that the retention script
 // reads when the player closes the window. The package's other records are bound by its parts,
-// each opened from here: the store and players (DataPlayerBindings), the round (DataRoundBindings),
-// shop, goods and bag (DataShopBindings), missions and mail (DataMissionBindings), scenes, rooms
-// and avatars (DataSceneBindings), common information and exchange (DataCommonBindings).
+// each opened from here: the store and players (DataPlayerBindings), the round
+// (DataRoundBindings), shop, goods and bag (DataShopBindings), missions and mail
+// (DataMissionBindings), matches, tickets and series (DataMatchBindings), scenes, rooms and
+// avatars (DataSceneBindings), common information and exchange (DataCommonBindings).
 #pragma once
 
 struct lua_State;
