@@ -20,6 +20,16 @@ struct CookieEntry {
   bool secret;  // shown in the log by its length only
 };
 
+// A value that could end its cookie pair (";") or the header line (a line break or another
+// control byte) would let the account texts, which come from the launcher and the login
+// server, add cookies or headers of their own to every request: such a value is not sent.
+bool FitsCookie(const std::string& value) {
+  for (unsigned char c : value) {
+    if (c < 0x20 || c == 0x7F || c == ';') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CCurlHttpManager::~CCurlHttpManager() {
@@ -57,10 +67,16 @@ void CCurlHttpManager::StartUp() {
   std::string cookie;
   std::string shown;  // the same text with the session values masked
   for (const CookieEntry& e : entries) {
+    const bool fits = FitsCookie(e.value);
+    if (!fits) {
+      NOVA_LOG(LOG_ERROR, kCurlHttpManagerTag, "CCurlHttpClient::StartUp %s value refused: a separator or control byte",
+               e.key);
+    }
+    const std::string value = fits ? e.value : std::string();
     cookie += e.key;
-    cookie += e.value;
+    cookie += value;
     shown += e.key;
-    shown += e.secret ? LogSecret(e.value) : e.value;
+    shown += e.secret ? LogSecret(value) : value;
   }
   {
     LMAutoLock lock(m_mutex);

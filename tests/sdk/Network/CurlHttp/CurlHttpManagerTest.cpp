@@ -2,6 +2,7 @@
 // kept out of the log, and requests queued on the client of their index.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,43 @@ TEST_F(CurlHttpManagerTest, StartUpLogNamesEveryKeyButNoSessionValue) {
   }
   for (const char* key : {";accesstoken=", ";paytoken=", ";webskey=", ";openkey=", ";uin=4000000123"}) {
     EXPECT_NE(std::string::npos, text.find(key)) << key;
+  }
+}
+
+// The account texts come from the launcher and the login server: none of them may add a
+// cookie or a header line of its own to the requests.
+TEST_F(CurlHttpManagerTest, AValueThatWouldEndItsPairOrTheHeaderIsNotSent) {
+  struct Case {
+    int text;         // index of the account text
+    const char* key;  // its first key in the cookie
+    std::string value;
+  };
+  const Case cases[] = {
+      {7, ";webskey=", "WEBSKEY\r\nX-Injected: 1"},
+      {0, "openid=", "OPENID42;uin=7"},
+      {4, ";paytoken=", "PAY\nTOKEN"},
+      {2, ";pf=", std::string("desk\0top", 8)},
+      {1, ";accesstoken=", "ACCESS\x7fTOKEN"},
+  };
+  CCurlHttpManager* http = CCurlHttpManager::GetInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    FillAccount();
+    Data()->m_loginResult.strAccountTexts[c.text] = c.value;
+    lmtest::LogCapture capture;
+    http->StartUp();
+    const std::string cookie = http->GetCookie();
+    EXPECT_EQ(std::string::npos, cookie.find_first_of(std::string("\r\n\x7f\0", 4)));
+    // One pair per key: the uin is the account's, not one a value brought along.
+    EXPECT_EQ(cookie.find(";uin="), cookie.rfind(";uin="));
+    EXPECT_NE(std::string::npos, cookie.find(";uin=4000000123;"));
+    // The refused value is sent empty; the others are as they were.
+    const size_t at = cookie.find(c.key);
+    ASSERT_NE(std::string::npos, at);
+    const size_t end = at + std::strlen(c.key);
+    EXPECT_TRUE(end == cookie.size() || cookie[end] == ';') << cookie;
+    EXPECT_NE(std::string::npos, cookie.find(";gameid=1053;appid=1000001;channelid=17;"));
+    EXPECT_EQ(1u, capture.count(std::string("StartUp ") + c.key + " value refused"));
   }
 }
 
