@@ -1,6 +1,8 @@
 // Text helpers: colon and delimiter splitting, HTTP dates.
 #include "sdk/TextSplit.h"
 
+#include <strings.h>
+
 #include <ctime>
 
 #include "platform/LocalTime.h"
@@ -34,15 +36,30 @@ void SplitString(std::string text, const std::string& delimiter, std::vector<std
   }
 }
 
+namespace {
+
+// Where the value of the first "Date" field begins: a header line (never the status line)
+// whose name is "Date", in any letter case, followed by its colon. Another field that merely
+// holds the word, in its name ("X-Backend-Date") or its value, is no date of this answer.
+size_t DateFieldValue(const std::string& headers) {
+  for (size_t line = headers.find("\r\n"); line != std::string::npos; line = headers.find("\r\n", line + 2)) {
+    const size_t name = line + 2;
+    if (headers.size() < name + 5 || strncasecmp(headers.c_str() + name, "Date:", 5) != 0) continue;
+    size_t value = name + 5;
+    while (value < headers.size() && (headers[value] == ' ' || headers[value] == '\t')) ++value;
+    return value;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
 int64_t ParseHttpDate(const std::string& headers) {
-  size_t name = headers.find("Date");
-  if (name == std::string::npos || name == 0) return 0;
-  size_t lineEnd = headers.find("\r\n", name);
-  if (lineEnd == std::string::npos || lineEnd < 3) return 0;
+  const size_t start = DateFieldValue(headers);
+  if (start == std::string::npos) return 0;
+  const size_t lineEnd = headers.find("\r\n", start);
+  if (lineEnd == std::string::npos || lineEnd < start + 3) return 0;
   if (headers.compare(lineEnd - 3, 3, "GMT") != 0) return 0;
-  // The date follows the name, the colon and one space.
-  size_t start = name + 6;
-  if (start > lineEnd) return 0;
   std::string text = headers.substr(start, lineEnd - start);
   struct tm fields {};
   fields.tm_isdst = -1;

@@ -16,7 +16,7 @@ void SplitByColon(const std::string& text, std::string& first, std::string& seco
 // must not be empty), the piece after the last delimiter included.
 void SplitString(std::string text, const std::string& delimiter, std::vector<std::string>& out);
 
-// Seconds since the epoch (UTC) of the first "Date" header of an HTTP header block, read as
+// Seconds since the epoch (UTC) of the first "Date" field of an HTTP header block, read as
 // "%a, %e %b %Y %H:%M:%S" when its line ends in "GMT"; 0 when there is no such header or its
 // text does not read as a date.
 int64_t ParseHttpDate(const std::string& headers);

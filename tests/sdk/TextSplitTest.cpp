@@ -64,6 +64,12 @@ TEST(ParseHttpDate, GmtDatesOnly) {
       {"HTTP/1.1 200 OK\r\nDate: Thu, 01 Jan 1970 00:00:00 GMT\r\n", 0},
       {"HTTP/1.1 200 OK\r\nDate:GMT\r\n", 0},
       {"x\r\nDate: Sun, 6 Nov 1994 08:49:37 GMT\r\n", 784111777},
+      // Only the field named Date counts, not another that holds the word.
+      {"HTTP/1.1 200 OK\r\nX-Backend-Date: Mon, 01 Jan 2001 00:00:00 GMT\r\nDate: Tue, 15 Nov 1994 08:12:31 GMT\r\n",
+       784887151},
+      {"HTTP/1.1 200 OK\r\nX-Date-Version: 2\r\nDate: Tue, 15 Nov 1994 08:12:31 GMT\r\n", 784887151},
+      {"HTTP/1.1 200 OK\r\nSet-Cookie: a=b; Date: Mon, 01 Jan 2001 00:00:00 GMT\r\n\r\n", 0},
+      {"HTTP/1.1 200 OK\r\nDATE:Tue, 15 Nov 1994 08:12:31 GMT\r\n", 784887151},
   };
   for (const auto& c : kCases) EXPECT_EQ(NOVA::ParseHttpDate(c.headers), c.seconds) << c.headers;
 }
