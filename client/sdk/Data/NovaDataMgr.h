@@ -251,8 +251,12 @@ public:
   CVireoServerData m_vireoData;
   uint8_t m_bHttpDns = 0;
   std::unique_ptr<RecvBuffer> m_pRecvBuffer;
-  uint32_t m_dwConfigUpdateInterval = 1800000;
-  uint32_t m_dwSvrInfoSyncInterval = 60000;
+  // The configuration's intervals; 0 (an element without its "frequency") is no period, and
+  // the timers that take them then use the defaults.
+  static constexpr uint32_t kDefaultConfigUpdateIntervalMs = 1800000;
+  static constexpr uint32_t kDefaultSvrInfoSyncIntervalMs = 60000;
+  uint32_t m_dwConfigUpdateInterval = kDefaultConfigUpdateIntervalMs;
+  uint32_t m_dwSvrInfoSyncInterval = kDefaultSvrInfoSyncIntervalMs;
   // Server clock minus local clock in milliseconds, kept by SetSvrTimeOffset.
   int64_t m_llSvrTimeOffsetMs = 0;
   // Key of the scrambled log export (16 bytes: the text and zero padding). A setting rather

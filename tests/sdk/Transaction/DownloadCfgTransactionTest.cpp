@@ -12,8 +12,10 @@
 #include "Md5Digest.h"
 #include "gen/sdk/AppDir/AppDirStuffMsgPara.h"
 #include "sdk/DirUtil.h"
+#include "sdk/LMRunLoop.h"
 #include "sdk/NOVAService/NovaComEventHandler.h"
 #include "sdk/Network/Socket/IPChoiceMgr.h"
+#include "sdk/Transaction/Command/ParseLookoutConfig.h"
 #include "sdk/Transaction/OtherTransaction/DownloadCfgTransaction.h"
 #include "support/StuffAnswer.h"
 
@@ -101,6 +103,22 @@ TEST_F(DownloadCfgTransactionTest, TheUpdateTimerAsksWhileLoggedInAndStopsOutsid
   Data()->m_userInfo.nLoginStage = 3;
   Advance(1800000);
   EXPECT_EQ(Requests().size(), 4u) << "nothing until the next connection";
+}
+
+// An update element without its "frequency" reads as 0: the lists are still asked for at the
+// default period, not at every frame.
+TEST_F(DownloadCfgTransactionTest, AConfiguredPeriodOfZeroAsksAtTheDefaultPeriod) {
+  NOVA::ParseNOVAConfig(dir.write("NOVAConfig.xml", "<NOVAConfig><StuffConfigUpdate/></NOVAConfig>"), false);
+  ASSERT_EQ(Data()->m_dwConfigUpdateInterval, 0u);
+  Download()->OnHeronSvrConnected(0);
+  auto& timers = NOVA::LMRunLoop::GetInstance()->Timers();
+  ASSERT_EQ(timers.count(Download()->GetTimerId()), 1u);
+  EXPECT_EQ(timers.at(Download()->GetTimerId()).llInterval, 1800000);
+  Manager()->FailPendingRequests(0, 123060014);
+  for (int frame = 0; frame < 5; ++frame) Advance(16);
+  EXPECT_EQ(Requests().size(), 2u);
+  Advance(1800000 - 5 * 16);
+  EXPECT_EQ(Requests().size(), 4u);
 }
 
 TEST_F(DownloadCfgTransactionTest, AListIsSavedUnderTheNetworksNameAndCopiedUnderItsGenericName) {

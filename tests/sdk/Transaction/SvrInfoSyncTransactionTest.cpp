@@ -8,6 +8,8 @@
 #include "DirectoryFixture.h"
 #include "platform/Clock.h"
 #include "sdk/INIConfig.h"
+#include "sdk/LMRunLoop.h"
+#include "sdk/Transaction/Command/ParseLookoutConfig.h"
 #include "sdk/Transaction/LookoutEyeTransaction.h"
 #include "sdk/Transaction/OtherTransaction/SvrInfoSyncTransaction.h"
 
@@ -46,6 +48,23 @@ TEST_F(SvrInfoSyncTransactionTest, TheRequestRepeatsEveryIntervalUntilATimeIsTak
   Advance(600000);
   Sync()->RequestSvrInfoSync();
   EXPECT_EQ(Requests(), 3u) << "after a success requests do nothing";
+}
+
+// The SDK configuration may name the element without its "frequency", which reads as 0: the
+// request still waits the default interval instead of going out at every frame.
+TEST_F(SvrInfoSyncTransactionTest, AConfiguredIntervalOfZeroWaitsTheDefault) {
+  NOVA::ParseNOVAConfig(dir.write("NOVAConfig.xml", "<NOVAConfig><SvrInfoSync/></NOVAConfig>"), false);
+  ASSERT_EQ(Data()->m_dwSvrInfoSyncInterval, 0u);
+  Sync()->RequestSvrInfoSync();
+  // A timer of 0 that sets itself again when it fires would keep the frame's timer walk from
+  // ever ending: checked before any frame runs.
+  auto& timers = NOVA::LMRunLoop::GetInstance()->Timers();
+  ASSERT_EQ(timers.count(Sync()->GetTimerId()), 1u);
+  ASSERT_EQ(timers.at(Sync()->GetTimerId()).llInterval, 60000);
+  for (int frame = 0; frame < 5; ++frame) Advance(16);
+  EXPECT_EQ(Requests(), 1u);
+  Advance(60000 - 5 * 16);
+  EXPECT_EQ(Requests(), 2u);
 }
 
 TEST_F(SvrInfoSyncTransactionTest, ASecondRequestReplacesTheTimer) {

@@ -106,7 +106,9 @@ void CDownloadCfgTransaction::OnHeronSvrConnected(int errorCode) {
   if (errorCode != 0) return;
   DownloadCfg(kHeronList);
   DownloadCfg(kGameSvrList);
-  const uint32_t period = CNovaDataMgr::GetInstance()->m_dwConfigUpdateInterval;
+  // A period of 0 would ask for both lists at every frame.
+  const uint32_t configured = CNovaDataMgr::GetInstance()->m_dwConfigUpdateInterval;
+  const uint32_t period = configured != 0 ? configured : CNovaDataMgr::kDefaultConfigUpdateIntervalMs;
   NOVA_LOG(LOG_INFO, kDownloadCfgTransactionTag, "OnRecvMsg AppDir start update timer frq is: %d.",
            static_cast<int>(period));
   m_unTimerId = LMRunLoop::GetInstance()->AddTimer(period, true, this);

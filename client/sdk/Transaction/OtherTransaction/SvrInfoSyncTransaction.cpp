@@ -27,7 +27,10 @@ void SvrInfoSyncTracsaction::RequestSvrInfoSync() {
   if (IAppStatusTransaction* status = Transactions().AppStatus()) status->RequestSyncSvrTime();
   // A request before the timer fired replaces it: one retry cycle, not one per request.
   StopTimer();
-  m_unTimerId = LMRunLoop::GetInstance()->AddTimer(CNovaDataMgr::GetInstance()->m_dwSvrInfoSyncInterval, false, this);
+  // An interval of 0 would ask again at every frame until a time arrives.
+  const uint32_t configured = CNovaDataMgr::GetInstance()->m_dwSvrInfoSyncInterval;
+  const uint32_t interval = configured != 0 ? configured : CNovaDataMgr::kDefaultSvrInfoSyncIntervalMs;
+  m_unTimerId = LMRunLoop::GetInstance()->AddTimer(interval, false, this);
 }
 
 void SvrInfoSyncTracsaction::OnTimer(uint32_t timerId, int64_t elapsed) {
