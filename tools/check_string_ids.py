@@ -47,6 +47,7 @@ NOT_VALUES = {"uint32_t", "int32_t", "int", "unsigned", "size_t", "int64_t", "ui
 FROM_DATA = {
     "client/Display/InGameMain/RecipientInRoomNotices": "the server's notice names the text id",
     "client/Display/CommonRecipient/RecipientTreasurePackage": "a failure's text id is a base plus the server's result",
+    "client/bindings/DataPlayerBindings": "the script's call names the text id",
 }
 # Units that look their ids up in a table of their own: where the table starts and the pattern of
 # an id in it (the table ends at the first "};").

@@ -182,13 +182,13 @@ SHOP_NAME(GoodData, m_nExperience)
 SHOP_NAME(GoodData, m_bUse)
 
 // The sale state and price: booleans and numbers of the goods' own methods.
-template <typename R, R (GoodData::*Get)() const, const char* Name>
+template <typename Result, Result (GoodData::*Get)() const, const char* Name>
 int goodGet(lua_State* L) {
   Check c(L);
   c.self(kGoodData);
   const GoodData* self = shopSelf<GoodData>(L, c, 2, Name);
   if (!self) return 0;
-  if constexpr (std::is_same<R, bool>::value) {
+  if constexpr (std::is_same<Result, bool>::value) {
     tolua_pushboolean(L, (self->*Get)() ? 1 : 0);
   } else {
     tolua_pushnumber(L, static_cast<lua_Number>((self->*Get)()));
@@ -390,7 +390,7 @@ int shopUIGetInstancePtr(lua_State* L) {
   return shopInstance<ShopUIDataManager, kShopUIDataManager, &ShopUIDataManager::getInstancePtr>(L, "getInstancePtr");
 }
 
-template <typename R, R (ShopUIDataManager::*Get)() const, const char* Name>
+template <typename Result, Result (ShopUIDataManager::*Get)() const, const char* Name>
 int shopUIGet(lua_State* L) {
   Check c(L);
   c.self(kShopUIDataManager);
