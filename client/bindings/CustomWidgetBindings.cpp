@@ -19,6 +19,7 @@
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/LMGridView.h"
 #include "Source/ResManager/SpriteCCB.h"
+#include "bindings/AvatarBindings.h"
 #include "bindings/BindingSupport.h"
 #include "engine/core/actions/CCActionInstant.h"
 #include "engine/core/base/CCArray.h"
@@ -696,7 +697,6 @@ int desk_getAvatarLeftCardNum(lua_State* L) {
 
 // The manager lives as long as the program: scripts get no delete and no collector for it.
 void openDesk(lua_State* L) {
-  tolua_cclass(L, kDeskAvatar, kDeskAvatar, "", nullptr);
   tolua_cclass(L, kDesk, kDesk, "", nullptr);
   tolua_beginmodule(L, kDesk);
   tolua_function(L, "getInstancePtr", desk_getInstancePtr);
@@ -1194,6 +1194,7 @@ int OpenCustomWidgetBindings(lua_State* L) {
 
   tolua_cclass(L, "CCSprite", "CCSprite", "CCNode", nullptr);
   tolua_cclass(L, "CCCallFunc", "CCCallFunc", "CCObject", nullptr);
+  OpenAvatarBindings(L);
   openDesk(L);
   openRows(L);
   openSprite(L);
