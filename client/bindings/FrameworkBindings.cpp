@@ -4,13 +4,17 @@
 // collector. The bus never takes a parameter: it is the sender's after the send.
 #include "bindings/FrameworkBindings.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "bindings/BindingSupport.h"
+#include "engine/core/base/CCString.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "framework/Event/Delegate.h"
 #include "framework/Event/EventManager.h"
@@ -275,13 +279,74 @@ int scenesLuaLogNoFunName(lua_State* L) {
   return 0;
 }
 
+// --- the display framework: recipients and the providers that own them
+
+constexpr char kIRecipient[] = "IRecipient";
+constexpr char kIProvider[] = "IProvider";
+constexpr char kSender[] = "ILocalEventSender";
+constexpr char kSenderPart[] = "LMFramework::ILocalEventSender";
+constexpr char kSenderCast[] = "__LMFramework__ILocalEventSender__";
+constexpr char kRoot[] = "LMWidget";
+constexpr char kBody[] = "LMUIPanel";
+
+bool isA(lua_State* L, int i, const char* type) {
+  tolua_Error err{};
+  return lua_isuserdata(L, i) && tolua_isusertype(L, i, type, 0, &err);
+}
+
+// An event id: a number, or the userdata of an unsigned field; anything else is reported as
+// the number it should have been.
+Check& eventId(Check& c, lua_State* L, int i) { return lua_isnumber(L, i) || isA(L, i, kUint32) ? c : c.number(i); }
+
+// A recipient reached as a CRecipient (a plain one or a panel) or as the bare interface: the
+// interface part is not at the start of a CRecipient, so the pointer is converted by its type.
+NDisplay::IRecipient* recipientAt(lua_State* L, int i) {
+  if (isA(L, i, kRecipient)) return toUser<NDisplay::CRecipient>(L, i);
+  return toUser<NDisplay::IRecipient>(L, i);
+}
+
+NDisplay::IProvider* providerAt(lua_State* L, int i) {
+  if (isA(L, i, kProvider)) return toUser<NDisplay::CProvider>(L, i);
+  return toUser<NDisplay::IProvider>(L, i);
+}
+
+template <typename T>
+T* checkedSelf(lua_State* L, Check& c, int last, const char* name, T* (*at)(lua_State*, int)) {
+  if (!c.end(last).ok()) {
+    c.fail(name);
+    return nullptr;
+  }
+  T* self = at(L, 1);
+  if (!self) invalidSelf(L, name);
+  return self;
+}
+
+NDisplay::IRecipient* recipientSelf(lua_State* L, Check& c, int last, const char* name) {
+  return checkedSelf<NDisplay::IRecipient>(L, c, last, name, recipientAt);
+}
+
+NDisplay::IProvider* providerSelf(lua_State* L, Check& c, int last, const char* name) {
+  return checkedSelf<NDisplay::IProvider>(L, c, last, name, providerAt);
+}
+
+// The provider as the sender of its recipients' events: a provider, or its sender part (the
+// cast property's value, or a bare sender).
+LMFramework::ILocalEventSender* senderAt(lua_State* L, int i) {
+  if (isA(L, i, kProvider)) return toUser<NDisplay::CProvider>(L, i);
+  if (isA(L, i, kSender) || isA(L, i, kSenderPart)) return toUser<LMFramework::ILocalEventSender>(L, i);
+  return nullptr;
+}
+
+Check& senderSelf(Check& c, lua_State* L) {
+  return isA(L, 1, kProvider) || isA(L, 1, kSender) || isA(L, 1, kSenderPart) ? c : c.self(kProvider);
+}
+
 // sendLocalEvent(id, parameter): the provider hands the event to its own recipients.
 int providerSendLocalEvent(lua_State* L) {
   Check c(L);
-  if (!c.self(kProvider).number(2).object(3, kParamBase).end(4).ok()) return c.fail("sendLocalEvent");
-  auto* self = toUser<NDisplay::CProvider>(L, 1);
-  if (!self) return invalidSelf(L, "sendLocalEvent");
-  self->sendLocalEvent(toInt(L, 2), toUser<LMFramework::LMEventParam>(L, 3));
+  eventId(senderSelf(c, L), L, 2).object(3, kParamBase);
+  LMFramework::ILocalEventSender* self = checkedSelf(L, c, 4, "sendLocalEvent", senderAt);
+  if (self) self->sendLocalEvent(static_cast<int>(eventIdAt(L, 2)), toUser<LMFramework::LMEventParam>(L, 3));
   return 0;
 }
 
@@ -289,13 +354,108 @@ int providerSendLocalEvent(lua_State* L) {
 // handler; gives the name back.
 int providerSendGlobalEvent(lua_State* L) {
   Check c(L);
-  if (!c.self(kProvider).number(2).number(3).object(4, kParamBase).string(5).end(6).ok())
-    return c.fail("sendGlobalEvent");
-  auto* self = toUser<NDisplay::CProvider>(L, 1);
-  if (!self) return invalidSelf(L, "sendGlobalEvent");
+  eventId(eventId(senderSelf(c, L), L, 2), L, 3).object(4, kParamBase).string(5);
+  LMFramework::ILocalEventSender* self = checkedSelf(L, c, 6, "sendGlobalEvent", senderAt);
+  if (!self) return 0;
   const std::string handler = toString(L, 5);
-  self->sendGlobalEvent(toInt(L, 2), toInt(L, 3), toUser<LMFramework::LMEventParam>(L, 4), handler);
+  self->sendGlobalEvent(static_cast<int>(eventIdAt(L, 2)), static_cast<int>(eventIdAt(L, 3)),
+                        toUser<LMFramework::LMEventParam>(L, 4), handler);
   pushString(L, handler);
+  return 1;
+}
+
+// The provider seen as its sender part; that type has no methods of its own.
+int providerGetSenderPart(lua_State* L) {
+  auto* self = memberSelf<NDisplay::CProvider>(L, kProvider, kSenderCast);
+  if (!self) return 0;
+  tolua_pushusertype(L, static_cast<LMFramework::ILocalEventSender*>(self), kSenderPart);
+  return 1;
+}
+
+int providerGetWidget(lua_State* L) {
+  Check c(L);
+  c.self(kIProvider);
+  NDisplay::IProvider* self = providerSelf(L, c, 2, "getWidget");
+  if (!self) return 0;
+  cocos2d::LuaPushEngineObject(L, self->getWidget(), kRoot);
+  return 1;
+}
+
+// getBody(index): the root's layout "Panel_body_<index>", or nil.
+int providerGetBody(lua_State* L) {
+  Check c(L);
+  c.self(kIProvider).number(2);
+  NDisplay::IProvider* self = providerSelf(L, c, 3, "getBody");
+  if (!self) return 0;
+  cocos2d::LuaPushEngineObject(L, self->getBody(toInt(L, 2)), kBody);
+  return 1;
+}
+
+// playAnimation(layout, action): the scenes take the layout the action belongs to and the
+// action by its name, a text object of the engine; a script's text (LMString) is handed over as
+// such an object.
+int providerPlayAnimation(lua_State* L) {
+  Check c(L);
+  c.self(kIProvider);
+  if (c.ok() && !lua_isnil(L, 2) && !isA(L, 2, kBody) && !isA(L, 2, "Layout")) c.object(2, kBody);
+  if (c.ok() && !isA(L, 3, kText)) c.object(3, "CCObject");
+  NDisplay::IProvider* self = providerSelf(L, c, 4, "playAnimation");
+  if (!self) return 0;
+  cocos2d::CCObject* action = toUser<cocos2d::CCObject>(L, 3);
+  if (isA(L, 3, kText)) {
+    const std::string* name = toUser<std::string>(L, 3);
+    action = name ? cocos2d::CCString::create(*name) : nullptr;
+  }
+  self->playAnimation(toUser<cocos2d::ui::Layout>(L, 2), action);
+  return 0;
+}
+
+// sendEvent(id, parameter): the lobby sends it to the game logic; the other scenes send nothing.
+int providerSendEvent(lua_State* L) {
+  Check c(L);
+  eventId(c.self(kIProvider), L, 2).object(3, kParamBase);
+  NDisplay::IProvider* self = providerSelf(L, c, 4, "sendEvent");
+  if (self) self->sendEvent(static_cast<int>(eventIdAt(L, 2)), toUser<LMFramework::LMEventParam>(L, 3));
+  return 0;
+}
+
+// registerUpdate(name, recipient): the recipient hears when the resource is ready. Only a
+// recipient the provider owns is entered: the provider forgets its own when they go, but would
+// keep a script's after the script deleted it (or the collector did).
+int providerRegisterUpdate(lua_State* L) {
+  Check c(L);
+  c.self(kIProvider).value(2, kText).object(3, kIRecipient);
+  NDisplay::IProvider* self = providerSelf(L, c, 4, "registerUpdate");
+  if (!self) return 0;
+  NDisplay::IRecipient* recipient = recipientAt(L, 3);
+  auto* owner = dynamic_cast<NDisplay::CProvider*>(self);
+  if (owner) {
+    const std::vector<NDisplay::IRecipient*>& own = owner->getRecipients();
+    if (std::find(own.begin(), own.end(), recipient) == own.end()) {
+      tolua_error(L, "the recipient in function 'registerUpdate' is not one of the provider's", nullptr);
+      return 0;
+    }
+  }
+  self->registerUpdate(*toUser<std::string>(L, 2), recipient);
+  return 0;
+}
+
+// playAvatar(seat, event, last): the table plays the event on the avatar of that view seat.
+int providerPlayAvatar(lua_State* L) {
+  Check c(L);
+  c.self(kIProvider).number(2).number(3).optBoolean(4);
+  NDisplay::IProvider* self = providerSelf(L, c, 5, "playAvatar");
+  if (self) self->playAvatar(toByte(L, 2), toInt(L, 3), toBool(L, 4));
+  return 0;
+}
+
+// getAnimCallback(): the provider's animation-end callback, a number scripts only hand on.
+int providerGetAnimCallback(lua_State* L) {
+  Check c(L);
+  c.self(kIProvider);
+  NDisplay::IProvider* self = providerSelf(L, c, 2, "getAnimCallback");
+  if (!self) return 0;
+  tolua_pushnumber(L, self->getAnimCallback());
   return 1;
 }
 
@@ -303,17 +463,17 @@ int providerSendGlobalEvent(lua_State* L) {
 // NDisplay::" is the name (nil when none), then the name.
 int providerGetRecipientByName(lua_State* L) {
   Check c(L);
-  if (!c.self(kProvider).string(2).end(3).ok()) return c.fail("getRecipientByName");
-  auto* self = toUser<NDisplay::CProvider>(L, 1);
-  if (!self) return invalidSelf(L, "getRecipientByName");
+  c.self(kIProvider).string(2);
+  NDisplay::IProvider* self = providerSelf(L, c, 3, "getRecipientByName");
+  if (!self) return 0;
   const std::string name = toString(L, 2);
   tolua_pushusertype(L, dynamic_cast<NDisplay::CRecipient*>(self->getRecipientByName(name)), kRecipient);
   pushString(L, name);
   return 2;
 }
 
-// --- CRecipient: a plain recipient a script makes (new: the script's until delete; new_local
-// or calling the class: the collector's), or one of a provider's (the provider's)
+// --- recipients: a plain one a script makes (new: the script's until delete; new_local or
+// calling the class: the collector's), or one of a provider's (the provider's)
 
 int recipientNew(lua_State* L, bool local) {
   Check c(L);
@@ -330,52 +490,81 @@ int recipientCollect(lua_State* L) {
   return 0;
 }
 
-NDisplay::CRecipient* recipientSelf(lua_State* L, Check& c, int last, const char* name) {
-  if (!c.end(last).ok()) {
-    c.fail(name);
-    return nullptr;
-  }
-  auto* self = toUser<NDisplay::CRecipient>(L, 1);
-  if (!self) invalidSelf(L, name);
-  return self;
+int interfaceCollect(lua_State* L) {
+  delete toUser<NDisplay::IRecipient>(L, 1);
+  return 0;
 }
 
 int recipientDelete(lua_State* L) {
   Check c(L);
-  c.self(kRecipient);
-  NDisplay::CRecipient* self = recipientSelf(L, c, 2, "delete");
+  c.self(kIRecipient);
+  NDisplay::IRecipient* self = recipientSelf(L, c, 2, "delete");
   if (!self) return 0;
-  unmarkCollection(L, self);
+  unmarkCollection(L, tolua_tousertype(L, 1, nullptr));
   delete self;
   return 0;
 }
 
 int recipientInit(lua_State* L) {
   Check c(L);
-  c.self(kRecipient).object(2, kProvider);
-  if (NDisplay::CRecipient* self = recipientSelf(L, c, 3, "init")) self->init(toUser<NDisplay::CProvider>(L, 2));
+  c.self(kIRecipient);
+  if (c.ok() && !isA(L, 2, kProvider)) c.object(2, kIProvider);
+  if (NDisplay::IRecipient* self = recipientSelf(L, c, 3, "init")) self->init(providerAt(L, 2));
   return 0;
 }
 
-template <void (NDisplay::CRecipient::*Op)()>
+template <void (NDisplay::IRecipient::*Op)()>
 int recipientCall(lua_State* L, const char* name) {
   Check c(L);
-  c.self(kRecipient);
-  if (NDisplay::CRecipient* self = recipientSelf(L, c, 2, name)) (self->*Op)();
+  c.self(kIRecipient);
+  if (NDisplay::IRecipient* self = recipientSelf(L, c, 2, name)) (self->*Op)();
   return 0;
 }
+
+int recipientOnEnter(lua_State* L) { return recipientCall<&NDisplay::IRecipient::onEnter>(L, "onEnter"); }
+int recipientOnEnterFinish(lua_State* L) {
+  return recipientCall<&NDisplay::IRecipient::onEnterFinish>(L, "onEnterFinish");
+}
+int recipientOnExit(lua_State* L) { return recipientCall<&NDisplay::IRecipient::onExit>(L, "onExit"); }
 
 int recipientUpdate(lua_State* L) {
   Check c(L);
-  c.self(kRecipient).number(2);
-  if (NDisplay::CRecipient* self = recipientSelf(L, c, 3, "update")) self->update(tolua_tonumber(L, 2, 0));
+  c.self(kIRecipient).number(2);
+  if (NDisplay::IRecipient* self = recipientSelf(L, c, 3, "update")) self->update(tolua_tonumber(L, 2, 0));
+  return 0;
+}
+
+// onAnimationStart(sender) and onAnimationFinish(sender, data): the engine objects the scenes
+// report an animation with (its layout's and its action's names as texts).
+int recipientOnAnimationStart(lua_State* L) {
+  Check c(L);
+  c.self(kIRecipient).object(2, "CCObject");
+  if (NDisplay::IRecipient* self = recipientSelf(L, c, 3, "onAnimationStart"))
+    self->onAnimationStart(toUser<cocos2d::CCObject>(L, 2));
+  return 0;
+}
+
+int recipientOnAnimationFinish(lua_State* L) {
+  Check c(L);
+  c.self(kIRecipient).object(2, "CCObject").object(3, "CCObject");
+  if (NDisplay::IRecipient* self = recipientSelf(L, c, 4, "onAnimationFinish"))
+    self->onAnimationFinish(toUser<cocos2d::CCObject>(L, 2), toUser<cocos2d::CCObject>(L, 3));
+  return 0;
+}
+
+// onResourceReady(name): the recipient hears a copy of the name.
+int recipientOnResourceReady(lua_State* L) {
+  Check c(L);
+  c.self(kIRecipient).value(2, kText);
+  if (NDisplay::IRecipient* self = recipientSelf(L, c, 3, "onResourceReady"))
+    self->onResourceReady(*toUser<std::string>(L, 2));
   return 0;
 }
 
 int recipientGetName(lua_State* L) {
   Check c(L);
-  c.self(kRecipient);
-  NDisplay::CRecipient* self = recipientSelf(L, c, 2, "getName");
+  c.self(kIRecipient);
+  NDisplay::IRecipient* self = recipientSelf(L, c, 2, "getName");
   if (!self) return 0;
   tolua_pushstring(L, self->getName());
   return 1;
@@ -383,8 +572,8 @@ int recipientGetName(lua_State* L) {
 
 int recipientGetRecipientRoot(lua_State* L) {
   Check c(L);
-  c.self(kRecipient);
-  NDisplay::CRecipient* self = recipientSelf(L, c, 2, "getRecipientRoot");
+  c.self(kIRecipient);
+  NDisplay::IRecipient* self = recipientSelf(L, c, 2, "getRecipientRoot");
   if (!self) return 0;
   cocos2d::LuaPushEngineObject(L, self->getRecipientRoot(), "Widget");
   return 1;
@@ -393,38 +582,82 @@ int recipientGetRecipientRoot(lua_State* L) {
 int recipientOnEvent(lua_State* L) {
   Check c(L);
   c.self(kRecipient).object(2, "CCObject");
-  if (NDisplay::CRecipient* self = recipientSelf(L, c, 3, "onEvent")) self->onEvent(toUser<cocos2d::CCObject>(L, 2));
+  if (!c.end(3).ok()) return c.fail("onEvent");
+  auto* self = toUser<NDisplay::CRecipient>(L, 1);
+  if (!self) return invalidSelf(L, "onEvent");
+  self->onEvent(toUser<cocos2d::CCObject>(L, 2));
   return 0;
 }
 
+// The operations both recipient classes carry (the interface's getName is inherited).
+void openRecipientOperations(lua_State* L) {
+  tolua_function(L, "delete", recipientDelete);
+  tolua_function(L, "init", recipientInit);
+  tolua_function(L, "onEnter", recipientOnEnter);
+  tolua_function(L, "onEnterFinish", recipientOnEnterFinish);
+  tolua_function(L, "onExit", recipientOnExit);
+  tolua_function(L, "update", recipientUpdate);
+  tolua_function(L, "onAnimationStart", recipientOnAnimationStart);
+  tolua_function(L, "onAnimationFinish", recipientOnAnimationFinish);
+}
+
+void openInterfaces(lua_State* L) {
+  tolua_cclass(L, kIRecipient, kIRecipient, "", interfaceCollect);
+  tolua_beginmodule(L, kIRecipient);
+  openRecipientOperations(L);
+  tolua_function(L, "getName", recipientGetName);
+  tolua_function(L, "onResourceReady", recipientOnResourceReady);
+  tolua_function(L, "getRecipientRoot", recipientGetRecipientRoot);
+  tolua_endmodule(L);
+  // Providers are the scenes': no collector, no delete.
+  tolua_cclass(L, kIProvider, kIProvider, "", nullptr);
+  tolua_beginmodule(L, kIProvider);
+  tolua_function(L, "getWidget", providerGetWidget);
+  tolua_function(L, "getBody", providerGetBody);
+  tolua_function(L, "playAnimation", providerPlayAnimation);
+  tolua_function(L, "sendEvent", providerSendEvent);
+  tolua_function(L, "registerUpdate", providerRegisterUpdate);
+  tolua_function(L, "playAvatar", providerPlayAvatar);
+  tolua_function(L, "getAnimCallback", providerGetAnimCallback);
+  tolua_function(L, "getRecipientByName", providerGetRecipientByName);
+  tolua_endmodule(L);
+  tolua_cclass(L, kSender, kSender, "", nullptr);
+  tolua_beginmodule(L, kSender);
+  tolua_function(L, "sendLocalEvent", providerSendLocalEvent);
+  tolua_function(L, "sendGlobalEvent", providerSendGlobalEvent);
+  tolua_endmodule(L);
+}
+
 void openRecipient(lua_State* L) {
-  tolua_cclass(L, kRecipient, kRecipient, "", recipientCollect);
+  tolua_cclass(L, kRecipient, kRecipient, kIRecipient, recipientCollect);
   tolua_beginmodule(L, kRecipient);
   tolua_function(L, "new", recipientNewOwned);
   tolua_function(L, "new_local", recipientNewLocal);
   tolua_function(L, ".call", recipientNewLocal);
-  tolua_function(L, "delete", recipientDelete);
-  tolua_function(L, "init", recipientInit);
-  tolua_function(L, "onEnter",
-                 [](lua_State* S) { return recipientCall<&NDisplay::CRecipient::onEnter>(S, "onEnter"); });
-  tolua_function(L, "onEnterFinish",
-                 [](lua_State* S) { return recipientCall<&NDisplay::CRecipient::onEnterFinish>(S, "onEnterFinish"); });
-  tolua_function(L, "onExit", [](lua_State* S) { return recipientCall<&NDisplay::CRecipient::onExit>(S, "onExit"); });
-  tolua_function(L, "update", recipientUpdate);
-  tolua_function(L, "getName", recipientGetName);
+  openRecipientOperations(L);
+  tolua_function(L, "onResourceReady", recipientOnResourceReady);
   tolua_function(L, "getRecipientRoot", recipientGetRecipientRoot);
   tolua_function(L, "onEvent", recipientOnEvent);
   tolua_endmodule(L);
 }
 
-void openScenes(lua_State* L) {
-  openRecipient(L);
-  tolua_cclass(L, kProvider, kProvider, "", nullptr);
+void openProvider(lua_State* L) {
+  tolua_cclass(L, kProvider, kProvider, kIProvider, nullptr);
   tolua_beginmodule(L, kProvider);
+  tolua_function(L, "getBody", providerGetBody);
+  tolua_function(L, "registerUpdate", providerRegisterUpdate);
+  tolua_function(L, "playAvatar", providerPlayAvatar);
+  tolua_function(L, "getRecipientByName", providerGetRecipientByName);
+  tolua_function(L, "getWidget", providerGetWidget);
+  tolua_function(L, "playAnimation", providerPlayAnimation);
+  tolua_function(L, "sendEvent", providerSendEvent);
   tolua_function(L, "sendLocalEvent", providerSendLocalEvent);
   tolua_function(L, "sendGlobalEvent", providerSendGlobalEvent);
-  tolua_function(L, "getRecipientByName", providerGetRecipientByName);
+  tolua_variable(L, kSenderCast, providerGetSenderPart, nullptr);
   tolua_endmodule(L);
+}
+
+void openScenes(lua_State* L) {
   // The scene manager lives as long as the program: no collector, no delete.
   tolua_cclass(L, kScenes, kScenes, "", nullptr);
   tolua_beginmodule(L, kScenes);
@@ -814,11 +1047,16 @@ void openEventNumbers(lua_State* L) {
 
 int OpenFrameworkBindings(lua_State* L) {
   tolua_open(L);
-  for (const char* type : {kBus, kParam, kParamBase, kParamBaseType, kMusic, kText, kUint32, kInt64, kScenes, kProvider,
-                           kRecipient, "Widget", "CCObject"})
+  for (const char* type :
+       {kBus,    kParam,      kParamBase,     kParamBaseType, kMusic,     kText,     kUint32,     kInt64,
+        kScenes, kProvider,   kRecipient,     kIRecipient,    kIProvider, kSender,   kSenderPart, kRoot,
+        kBody,   "IDelegate", "ACT_NODE_SEL", "TEvIDInfo",    "Widget",   "CCObject"})
     tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
+  openInterfaces(L);
+  openRecipient(L);
+  openProvider(L);
   openNumbers(L, kTransitions);
   openScenes(L);
   openEventNumbers(L);

@@ -1,6 +1,6 @@
 // The framework package from Lua scripts: a local event raised on the bus with the numbers of an
-// event parameter the script built, parameters owned by the script or by the collector, and
-// calls the package refuses.
+// event parameter the script built, parameters owned by the script or by the collector, the
+// running scene's provider and its panels, and calls the package refuses.
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -16,7 +16,9 @@ extern "C" {
 #include "Display/Logic/Recipient.h"
 #include "Source/Scene/SceneManager.h"
 #include "bindings/FrameworkBindings.h"
+#include "engine/core/base/CCString.h"
 #include "engine/core/tree/CCScene.h"
+#include "engine/ui/Layout.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
@@ -24,6 +26,7 @@ extern "C" {
 #include "gen/framework/Event/LMEventId.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/BodyPanelScene.h"
 #include "support/ScriptProbe.h"
 
 namespace {
@@ -81,12 +84,68 @@ public:
   const char* getName() const override { return "class NDisplay::ProbePanel"; }
 };
 
+std::string TextOf(cocos2d::CCObject* object) {
+  auto* text = dynamic_cast<cocos2d::CCString*>(object);
+  return text ? text->getCString() : "-";
+}
+
+// A panel that notes the animations and the ready resources it hears.
+class ListeningPanel : public NDisplay::CRecipient {
+public:
+  const char* getName() const override { return "class NDisplay::ListeningPanel"; }
+  void onAnimationStart(cocos2d::CCObject* pSender) override { heard.push_back("start " + TextOf(pSender)); }
+  void onAnimationFinish(cocos2d::CCObject* pSender, cocos2d::CCObject* pData) override {
+    heard.push_back("finish " + TextOf(pSender) + " " + TextOf(pData));
+  }
+  void onResourceReady(std::string strName) override { heard.push_back("ready " + strName); }
+  std::vector<std::string> heard;
+};
+
+// A scene of the program with the root and body panel 2, as the lobby's; it notes what the
+// scenes' own operations are asked (the base provider does nothing there).
+class BodyScene : public scenetest::BodyPanelScene {
+public:
+  static BodyScene* create() { return Made(new BodyScene()); }
+  void sendEvent(int nEventID, LMFramework::LMEventParam* pParam) override {
+    calls.push_back("event " + std::to_string(nEventID) + (pParam ? " +" : " -"));
+  }
+  void playAvatar(uint8_t cViewChair, int nAvatarEvent, bool bFlag) override {
+    calls.push_back("avatar " + std::to_string(cViewChair) + " " + std::to_string(nAvatarEvent) + " " +
+                    (bFlag ? "last" : "more"));
+  }
+  void playAnimation(cocos2d::ui::Layout* pLayout, cocos2d::CCObject* pAction) override {
+    calls.push_back(std::string("animation ") +
+                    (pLayout == getBody(2) ? "body"
+                     : pLayout             ? "other"
+                                           : "-") +
+                    " " + TextOf(pAction));
+  }
+  void sendLocalEvent(int nEventID, LMFramework::LMEventParam* pParam) override {
+    calls.push_back("local " + std::to_string(nEventID) + (pParam ? " +" : " -"));
+  }
+  int getAnimCallback() override { return 41; }
+  std::vector<std::string> calls;
+
+private:
+  BodyScene() : BodyPanelScene("class BodyScene", 960, 640, "Panel_body_2") {}
+};
+
 class FrameworkBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
 protected:
   void SetUp() override {
     EngineFixture::SetUp();
     openScripts();
     lmbindings::OpenFrameworkBindings(L);
+  }
+  // The body scene running with a listening panel (the scene's).
+  BodyScene* runBodyScene(ListeningPanel*& panel) {
+    BodyScene* scene = BodyScene::create();
+    if (!scene) return nullptr;
+    panel = new ListeningPanel();
+    scene->addRecipient(panel);
+    director()->replaceScene(scene);
+    step();
+    return scene;
   }
 };
 
@@ -245,6 +304,75 @@ TEST_F(FrameworkBindingsTest, RecipientsByNameAndOfTheScriptsOwn) {
   auto* made = global<NDisplay::CRecipient>("r");
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->getProvider(), static_cast<NDisplay::IProvider*>(scene));
+}
+
+// The provider's members from a script, on the running scene: its root and body panel, the
+// scene's own operations with the script's arguments, its sender part, and the ready resources
+// its panels wait for.
+TEST_F(FrameworkBindingsTest, AScriptDrivesTheRunningProvider) {
+  LMSceneManager scenes;
+  ListeningPanel* panel = nullptr;
+  BodyScene* scene = runBodyScene(panel);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(run("provider = LMSceneManager:GetInstancePtr():getCurrentProvider()\n"
+                "body = provider:getBody(2)\n"
+                "shapes = tolua.type(body) .. ' ' .. tostring(provider:getBody(3)) .. ' ' .. "
+                "tolua.type(provider:getWidget()) .. ' ' .. provider:getAnimCallback()\n"
+                "p = LMEventParamBase()\np:setStringValue(1, 'Win_Animation')\n"
+                "p:setStringValue(2, 'Layout/shop.json')\n"
+                "provider:playAnimation(body, p.strParam1)\nprovider:playAnimation(nil, nil)\n"
+                "provider:sendEvent(LM_EV_UIE_PROGRAM_INIT, p)\nprovider:sendEvent(p.unParam1, nil)\n"
+                "provider:playAvatar(2, 7, true)\nprovider:playAvatar(-1, 3)\n"
+                "part = provider.__LMFramework__ILocalEventSender__\n"
+                "ILocalEventSender.sendLocalEvent(part, LM_EV_UI_MUSIC_CONTROL, p)\n"
+                "partType = tolua.type(part)\n"
+                "panel = provider:getRecipientByName('ListeningPanel')\n"
+                "provider:registerUpdate(p.strParam2, panel)\n"
+                "IProvider.registerUpdate(provider, p.strParam2, panel)"),
+            "");
+  EXPECT_EQ(globalString("shapes"), "LMUIPanel nil LMWidget 41");
+  EXPECT_EQ(global<cocos2d::ui::Layout>("body"), scene->getBody(2));
+  EXPECT_EQ(scene->calls,
+            (std::vector<std::string>{"animation body Win_Animation", "animation - -", "event 100240 +", "event 0 -",
+                                      "avatar 2 7 last", "avatar 255 3 more", "local 100236 +"}));
+  EXPECT_EQ(globalString("partType"), "LMFramework::ILocalEventSender");
+  LMFramework::LMEventParamBase ready;
+  ready.strParam1 = "Layout/shop.json";
+  scene->onResourceReady(&ready);
+  EXPECT_EQ(panel->heard, (std::vector<std::string>{"ready Layout/shop.json"})) << "entered once";
+
+  // A recipient of the script's own would outlive its entry: the provider takes only its own.
+  EXPECT_NE(run("provider:registerUpdate(p.strParam1, CRecipient())"), "");
+  EXPECT_EQ(scene->getUpdateLists().count("Win_Animation"), 0u);
+  // A name is a text of the program, not a Lua string.
+  EXPECT_NE(run("provider:registerUpdate('Layout/shop.json', panel)"), "");
+}
+
+// A provider's panel through the recipient interface: the animations and the resource the
+// scene reports reach the panel's own operations, whichever class the script calls them on.
+TEST_F(FrameworkBindingsTest, APanelHearsWhatTheScriptReports) {
+  LMSceneManager scenes;
+  ListeningPanel* panel = nullptr;
+  BodyScene* scene = runBodyScene(panel);
+  ASSERT_NE(scene, nullptr);
+  tolua_pushusertype(L, cocos2d::CCString::create("Layout/table.json"), "CCObject");
+  lua_setglobal(L, "file");
+  tolua_pushusertype(L, cocos2d::CCString::create("Deal"), "CCObject");
+  lua_setglobal(L, "action");
+  ASSERT_EQ(run("panel = LMSceneManager:GetInstancePtr():getCurrentProvider():getRecipientByName('ListeningPanel')\n"
+                "p = LMEventParamBase()\np:setStringValue(3, 'Image/rank.png')\n"
+                "panel:onAnimationStart(action)\nIRecipient.onAnimationFinish(panel, file, action)\n"
+                "panel:onResourceReady(p.strParam3)\nIRecipient.onResourceReady(panel, p.strParam1)\n"
+                "name = IRecipient.getName(panel) .. ' ' .. tostring(IRecipient.getRecipientRoot(panel))"),
+            "");
+  EXPECT_EQ(panel->heard, (std::vector<std::string>{"start Deal", "finish Layout/table.json Deal",
+                                                    "ready Image/rank.png", "ready "}));
+  EXPECT_EQ(globalString("name"), "class NDisplay::ListeningPanel nil");
+  // A plain recipient of the script's does nothing with them; the interface's delete destroys it.
+  ASSERT_EQ(run("r = CRecipient:new()\nr:onAnimationStart(nil)\nr:onAnimationFinish(action, nil)\n"
+                "r:onResourceReady(p.strParam3)\nIRecipient.delete(r)"),
+            "");
+  EXPECT_NE(run("panel:onResourceReady(nil)"), "") << "a text is needed";
 }
 
 // Subscriptions from a script: none can be made without a delegate, and a script takes away a
