@@ -18,6 +18,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/Event/Delegate.h"
 #include "framework/Event/EventManager.h"
+#include "framework/Event/LocalEventHandler.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "gen/framework/Event/LMEventId.h"
@@ -495,11 +496,24 @@ int interfaceCollect(lua_State* L) {
   return 0;
 }
 
+// Whether a provider lists the recipient: it destroys its own and would use one destroyed early.
+bool heldByProvider(NDisplay::IRecipient* recipient) {
+  auto* handler = dynamic_cast<LMFramework::CLocalEventHandler*>(recipient);
+  auto* owner = handler ? dynamic_cast<NDisplay::CProvider*>(handler->getLocalEventSender()) : nullptr;
+  if (!owner) return false;
+  const std::vector<NDisplay::IRecipient*>& own = owner->getRecipients();
+  return std::find(own.begin(), own.end(), recipient) != own.end();
+}
+
 int recipientDelete(lua_State* L) {
   Check c(L);
   c.self(kIRecipient);
   NDisplay::IRecipient* self = recipientSelf(L, c, 2, "delete");
   if (!self) return 0;
+  if (heldByProvider(self)) {
+    tolua_error(L, "the recipient in function 'delete' belongs to its provider", nullptr);
+    return 0;
+  }
   unmarkCollection(L, tolua_tousertype(L, 1, nullptr));
   delete self;
   return 0;

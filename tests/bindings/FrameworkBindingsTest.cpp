@@ -373,6 +373,12 @@ TEST_F(FrameworkBindingsTest, APanelHearsWhatTheScriptReports) {
                 "r:onResourceReady(p.strParam3)\nIRecipient.delete(r)"),
             "");
   EXPECT_NE(run("panel:onResourceReady(nil)"), "") << "a text is needed";
+  // The scene's panel stays the scene's: a script cannot destroy it under the scene.
+  EXPECT_NE(run("panel:delete()"), "");
+  EXPECT_NE(run("IRecipient.delete(panel)"), "");
+  ASSERT_EQ(scene->getRecipients().size(), 1u);
+  ASSERT_EQ(run("panel:onAnimationStart(action)"), "");
+  EXPECT_EQ(panel->heard.back(), "start Deal") << "still alive";
 }
 
 // Subscriptions from a script: none can be made without a delegate, and a script takes away a
