@@ -1,7 +1,8 @@
-// The framework package: the scene manager with its running provider and the scripts' log, the
-// local event bus, the event parameter and the sound parameter. A parameter made with `new` is
-// the script's until its `delete`; one of `new_local` or of calling the class goes with the
-// collector. The bus never takes a parameter: it is the sender's after the send.
+// The framework package: the recipient and provider interfaces with the running scene's provider
+// and its panels, the scene manager and the scripts' log, the local event bus, the event
+// parameter and the sound parameter. Providers and their panels stay the program's. A parameter
+// made with `new` is the script's until its `delete`; one of `new_local` or of calling the class
+// goes with the collector. The bus never takes a parameter: it is the sender's after the send.
 #include "bindings/FrameworkBindings.h"
 
 #include <algorithm>
