@@ -20,6 +20,7 @@
 #include "bindings/DataMatchBindings.h"
 #include "bindings/DataMissionBindings.h"
 #include "bindings/DataPlayerBindings.h"
+#include "bindings/DataRankedBindings.h"
 #include "bindings/DataRoundBindings.h"
 #include "bindings/DataSceneBindings.h"
 #include "bindings/DataShopBindings.h"
@@ -319,6 +320,16 @@ constexpr char kStore_m_bIsFirstToPlay[] = "m_bIsFirstToPlay";
 constexpr char kStore_m_avatarCnt[] = "m_avatarCnt";
 constexpr char kStore_m_bClickedQuickStart[] = "m_bClickedQuickStart";
 
+// The ranked data's containers and fight information, as the ranked package registers them.
+constexpr char kRanked_m_vecReliveDiamond[] = "m_vecReliveDiamond";
+constexpr char kRanked_m_mapGameingCardPoint[] = "m_mapGameingCardPoint";
+constexpr char kRanked_m_vecDropItemInfo[] = "m_vecDropItemInfo";
+constexpr char kRanked_m_stFightInfor[] = "m_stFightInfor";
+constexpr char kRankedIntList[] = "std::vector<int>";
+constexpr char kRankedIntMap[] = "std::map<int,int>";
+constexpr char kRankedDropList[] = "std::vector<DropItem_competitve>";
+constexpr char kRankedFightInfo[] = "FightInfo_Competitive";
+
 void openRankedData(lua_State* L) {
   using S = LMDataManager;
   tolua_cclass(L, kStore, kStore, "", nullptr);
@@ -352,9 +363,17 @@ void openRankedData(lua_State* L) {
   tolua_endmodule(L);
 
   using R = LMCompetitiveData;
-  // The store's own record: scripts neither make nor free one here.
-  tolua_cclass(L, kRanked, kRanked, "", nullptr);
-  tolua_beginmodule(L, kRanked);
+  // Scripts may make further records and free their own with delete.
+  beginRecordClass<R, kRanked>(L);
+  tolua_function(L, "delete", [](lua_State* S) -> int {
+    Check c(S);
+    if (!c.self(kRanked).end(2).ok()) return c.fail("delete");
+    auto* self = toUser<R>(S, 1);
+    if (!self) return invalidSelf(S, "delete");
+    unmarkCollection(S, self);
+    delete self;
+    return 0;
+  });
   tolua_function(L, "getCurSkillChair", rankedGetCurSkillChair);
   tolua_function(L, "getCurSkillID", rankedGetCurSkillID);
   tolua_function(L, "getCurStSkill", rankedGetCurStSkill);
@@ -387,6 +406,12 @@ void openRankedData(lua_State* L) {
   tolua_variable(L, kCurSkillChair, getChair<&R::m_cCurSkillChair, kCurSkillChair>,
                  setChair<&R::m_cCurSkillChair, kCurSkillChair>);
   LM_NUMBER(R, kRanked, int32_t, m_iCurSkillID, kCurSkillID);
+  using CardPoints = std::map<int32_t, int32_t>;
+  LM_REFERENCE(R, kRanked, std::vector<int32_t>, m_vecReliveDiamond, kRanked_m_vecReliveDiamond, kRankedIntList);
+  LM_REFERENCE(R, kRanked, CardPoints, m_mapGameingCardPoint, kRanked_m_mapGameingCardPoint, kRankedIntMap);
+  LM_REFERENCE(R, kRanked, std::vector<DropItem_competitve>, m_vecDropItemInfo, kRanked_m_vecDropItemInfo,
+               kRankedDropList);
+  LM_REFERENCE(R, kRanked, FightInfo_Competitive, m_stFightInfor, kRanked_m_stFightInfor, kRankedFightInfo);
   tolua_endmodule(L);
 }
 
@@ -1279,6 +1304,7 @@ int OpenDataBindings(lua_State* L) {
   OpenDataShopBindings(L);
   OpenDataRoundBindings(L);
   OpenDataMatchBindings(L);
+  OpenDataRankedBindings(L);
   return 1;
 }
 
