@@ -10,7 +10,9 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Data/Sub/ChallengeData.h"
 #include "Data/Sub/CompetitiveData.h"
@@ -97,7 +99,7 @@ TEST_F(DataRankedBindingsTest, QueryIntervalIsEasedForWholeTensOfSeconds) {
     int value;
     int stored;
   };
-  const Case cases[] = {{20000, 6000}, {30000, 6000},  {40000, 10000}, {60000, 10000}, {70000, 20000},
+  const Case cases[] = {{20000, 6000},  {30000, 6000},  {40000, 10000}, {60000, 10000}, {70000, 20000},
                         {10000, 10000}, {25000, 25000}, {500, 500},     {0, 1234},      {-5, 1234}};
   ASSERT_EQ(run("q = LMChallengeData()"), "");
   LMChallengeData* q = global<LMChallengeData>("q");
@@ -111,21 +113,22 @@ TEST_F(DataRankedBindingsTest, QueryIntervalIsEasedForWholeTensOfSeconds) {
 }
 
 TEST_F(DataRankedBindingsTest, RankedDataRecordsAndContainers) {
-  ASSERT_EQ(run("r = LMCompetitiveData:new()\nl = LMCompetitiveData:new_local()\n"
-                "f = r.m_stFightInfor\n"
-                "fight = tostring(f.bInStyle) .. ' ' .. f.iStartTime .. ' ' .. f.nPlayerLvl .. ' ' .. f.iRoundEndLeftTime"
-                " .. ' ' .. f.nHistoryMaxContinueWinCntPlus\n"
-                "trust = r.m_nHandClickTrustGiveTime .. ' ' .. r.m_nTimeoutTrustGiveTime\n"
-                "kinds = tolua.type(r.m_vecReliveDiamond) .. ' ' .. tolua.type(r.m_mapGameingCardPoint) .. ' '"
-                " .. tolua.type(r.m_vecDropItemInfo) .. ' ' .. tolua.type(f)\n"
-                "f.bInStyle = true\nf.nPetLvl = 65537\nf.iGoldPrizeNum = 12\n"
-                "d = DropItem_competitve()\ne = DropItem_competitve:new_local()\n"
-                "drop = d.nItemID .. ' ' .. d.nItemCount .. ' ' .. tostring(DropItem_competitve.delete == nil)\n"
-                "d.nItemID = 501\nd.nItemCount = 2\n"
-                "r:sumGameingCardPoint(30, 5)\nr:sumGameingCardPoint(6, 2)\n"
-                "points = r:getGameingCardPoint(6) .. ' ' .. r:getGameingCardPoint(30)\n"
-                "noFightNew = tostring(FightInfo_Competitive.new == nil)"),
-            "");
+  ASSERT_EQ(
+      run("r = LMCompetitiveData:new()\nl = LMCompetitiveData:new_local()\n"
+          "f = r.m_stFightInfor\n"
+          "fight = tostring(f.bInStyle) .. ' ' .. f.iStartTime .. ' ' .. f.nPlayerLvl .. ' ' .. f.iRoundEndLeftTime"
+          " .. ' ' .. f.nHistoryMaxContinueWinCntPlus\n"
+          "trust = r.m_nHandClickTrustGiveTime .. ' ' .. r.m_nTimeoutTrustGiveTime\n"
+          "kinds = tolua.type(r.m_vecReliveDiamond) .. ' ' .. tolua.type(r.m_mapGameingCardPoint) .. ' '"
+          " .. tolua.type(r.m_vecDropItemInfo) .. ' ' .. tolua.type(f)\n"
+          "f.bInStyle = true\nf.nPetLvl = 65537\nf.iGoldPrizeNum = 12\n"
+          "d = DropItem_competitve()\ne = DropItem_competitve:new_local()\n"
+          "drop = d.nItemID .. ' ' .. d.nItemCount .. ' ' .. tostring(DropItem_competitve.delete == nil)\n"
+          "d.nItemID = 501\nd.nItemCount = 2\n"
+          "r:sumGameingCardPoint(30, 5)\nr:sumGameingCardPoint(6, 2)\n"
+          "points = r:getGameingCardPoint(6) .. ' ' .. r:getGameingCardPoint(30)\n"
+          "noFightNew = tostring(FightInfo_Competitive.new == nil)"),
+      "");
   EXPECT_EQ(globalString("fight"), "false -1 -1 -1 -1");
   EXPECT_EQ(globalString("trust"), "1000 10000");
   EXPECT_EQ(globalString("kinds"),
@@ -197,28 +200,29 @@ TEST_F(DataRankedBindingsTest, RankEntryMembersAndConversions) {
 }
 
 TEST_F(DataRankedBindingsTest, RankManagerSavesLooksUpAndMovesPlayers) {
-  ASSERT_EQ(run("m = PlayerInfoManager:GetInstancePtr()\n"
-                "function entry(uin, score, index)\n"
-                "  local e = CPlayerRankInfo()\n  e.dwUin = uin\n  e.dwCompetitionScore = score\n"
-                "  e.nIndex = index\n  e.strNickName = 'p' .. uin\n  m:SavePlayerRankInfoFromSever(e)\nend\n"
-                "entry(30, 100, 3)\nentry(10, 300, 1)\nentry(20, 200, 2)\nentry(40, 999, 2)\n"
-                "size = m:GetAllRankPlayerInfoSize()\n"
-                "order = ''\nfor i = 0, 2 do order = order .. m:GetIndexByUin(10 * (i + 1)) end\n"
-                "missing = m:GetIndexByUin(40) .. ' ' .. m:GetIndexByUin(0)\n"
-                "moved = m:UpdateCompetitionScore(30, 250)\nagain = m:UpdateCompetitionScore(30, 250)\n"
-                "surpass = tostring(m:getIsSurpass())\n"
-                "byIndex = m:GetPlayerRankInfoByIndex(2).strNickName .. ' ' .. tolua.type(m:GetPlayerRankInfoByIndex(2))\n"
-                "emptyIndex = m:GetPlayerRankInfoByIndex(9).nIndex\n"
-                "constWrite = select(2, pcall(function() m:GetPlayerRankInfoByIndex(2).nIndex = 8 end))\n"
-                "byUin = m:GetPlayerRankInfoByUin(20).nIndex .. ' ' .. tolua.type(m:GetPlayerRankInfoByUin(20))\n"
-                "list = tolua.type(m.m_vecAllRankPlayerInfo)\n"
-                "m:updateRankPlayerAvatarInfo(10, 77, 65538)\nm:updateRankPlayerAvatarLvl(20, 5, 9)\n"
-                "m:SetCurrentSelectedIndex(4)\nm:SetCurrentSelectSource(2)\n"
-                "selected = m:GetCurrentSelectedIndex() .. ' ' .. m:GetCurrentSelectSource()\n"
-                "m.m_bNeedReqCompetitiveRankData = true\nm.m_nAllFriendCount = 12\nm.m_lastRspUin = -2\n"
-                "noNew = tostring(PlayerInfoManager.new == nil and PlayerInfoManager.delete == nil)\n"
-                "refused = select(2, pcall(function() m:setIsSurpass(1) end))"),
-            "");
+  ASSERT_EQ(
+      run("m = PlayerInfoManager:GetInstancePtr()\n"
+          "function entry(uin, score, index)\n"
+          "  local e = CPlayerRankInfo()\n  e.dwUin = uin\n  e.dwCompetitionScore = score\n"
+          "  e.nIndex = index\n  e.strNickName = 'p' .. uin\n  m:SavePlayerRankInfoFromSever(e)\nend\n"
+          "entry(30, 100, 3)\nentry(10, 300, 1)\nentry(20, 200, 2)\nentry(40, 999, 2)\n"
+          "size = m:GetAllRankPlayerInfoSize()\n"
+          "order = ''\nfor i = 0, 2 do order = order .. m:GetIndexByUin(10 * (i + 1)) end\n"
+          "missing = m:GetIndexByUin(40) .. ' ' .. m:GetIndexByUin(0)\n"
+          "moved = m:UpdateCompetitionScore(30, 250)\nagain = m:UpdateCompetitionScore(30, 250)\n"
+          "surpass = tostring(m:getIsSurpass())\n"
+          "byIndex = m:GetPlayerRankInfoByIndex(2).strNickName .. ' ' .. tolua.type(m:GetPlayerRankInfoByIndex(2))\n"
+          "emptyIndex = m:GetPlayerRankInfoByIndex(9).nIndex\n"
+          "constWrite = select(2, pcall(function() m:GetPlayerRankInfoByIndex(2).nIndex = 8 end))\n"
+          "byUin = m:GetPlayerRankInfoByUin(20).nIndex .. ' ' .. tolua.type(m:GetPlayerRankInfoByUin(20))\n"
+          "list = tolua.type(m.m_vecAllRankPlayerInfo)\n"
+          "m:updateRankPlayerAvatarInfo(10, 77, 65538)\nm:updateRankPlayerAvatarLvl(20, 5, 9)\n"
+          "m:SetCurrentSelectedIndex(4)\nm:SetCurrentSelectSource(2)\n"
+          "selected = m:GetCurrentSelectedIndex() .. ' ' .. m:GetCurrentSelectSource()\n"
+          "m.m_bNeedReqCompetitiveRankData = true\nm.m_nAllFriendCount = 12\nm.m_lastRspUin = -2\n"
+          "noNew = tostring(PlayerInfoManager.new == nil and PlayerInfoManager.delete == nil)\n"
+          "refused = select(2, pcall(function() m:setIsSurpass(1) end))"),
+      "");
   EXPECT_EQ(globalNumber("size"), 3) << "a second entry of rank 2 is refused";
   EXPECT_EQ(globalString("order"), "012") << "highest score first";
   EXPECT_EQ(globalString("missing"), "-1 -1");
@@ -261,6 +265,32 @@ TEST_F(DataRankedBindingsTest, RankManagerSavesLooksUpAndMovesPlayers) {
   EXPECT_EQ(globalNumber("zero"), -1);
   EXPECT_EQ(globalString("cleared"), "0 -1");
   EXPECT_TRUE(m->m_vecAllRankPlayerInfo.empty());
+}
+
+TEST_F(DataRankedBindingsTest, RankManagerRenumbersAndTakesAListCopy) {
+  std::vector<CPlayerRankInfo> list(3);
+  const int ranks[] = {5, 9, 2};
+  for (size_t i = 0; i < list.size(); ++i) {
+    list[i].dwUin = static_cast<uint32_t>(100 + i);
+    list[i].nIndex = ranks[i];
+    list[i].iAvatarID = 7;
+  }
+  tolua_pushusertype(L, &list, "std::vector<CPlayerRankInfo>");
+  lua_setglobal(L, "given");
+  ASSERT_EQ(run("m = PlayerInfoManager:GetInstancePtr()\nm.m_vecAllRankPlayerInfo = given\nm:UpdateIndex()\n"
+                "m:updateRankPlayerAvatarLvl(101, 7, 12)\nm:updateRankPlayerAvatarLvl(102, 8, 13)\n"
+                "ranks = m:GetPlayerRankInfoByUin(100).nIndex .. m:GetPlayerRankInfoByUin(101).nIndex"
+                " .. m:GetPlayerRankInfoByUin(102).nIndex\n"
+                "size = m:GetAllRankPlayerInfoSize()\nnoEntry = m:GetPlayerRankInfoByUin(555).dwUin"),
+            "");
+  EXPECT_EQ(globalString("ranks"), "567") << "consecutive from the first entry's rank";
+  EXPECT_EQ(globalNumber("size"), 0) << "the list setter does not record the ranks";
+  EXPECT_EQ(globalNumber("noEntry"), 0);
+  PlayerInfoManager* m = PlayerInfoManager::GetInstancePtr();
+  ASSERT_EQ(m->m_vecAllRankPlayerInfo.size(), 3u);
+  EXPECT_EQ(m->m_vecAllRankPlayerInfo[1].nAvatarLvl, 12) << "the same avatar takes the level";
+  EXPECT_EQ(m->m_vecAllRankPlayerInfo[2].nAvatarLvl, 0) << "another avatar does not";
+  EXPECT_EQ(list[1].nIndex, 9) << "the manager holds a copy";
 }
 
 }  // namespace
