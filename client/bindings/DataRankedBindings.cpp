@@ -162,44 +162,44 @@ void openChallenge(lua_State* L) {
 
 // --- FightInfo_Competitive, DropItem_competitve
 
-#define LM_DR_FIGHT_FIELDS(X)                                                                                      \
-  X(int32_t, iStartTime)                                                                                           \
-  X(int32_t, iSceneID)                                                                                             \
-  X(int32_t, iCurHeart)                                                                                            \
-  X(int32_t, iReliveCount)                                                                                         \
-  X(int32_t, iMaxReliveCount)                                                                                      \
-  X(int32_t, iFinishGameCount)                                                                                     \
-  X(int32_t, iCurScore)                                                                                            \
-  X(int32_t, iMaxWeekScore)                                                                                        \
-  X(int32_t, iCurContinueWin)                                                                                      \
-  X(int32_t, iMaxContinueWin)                                                                                      \
-  X(int32_t, iSprintCount)                                                                                         \
-  X(int32_t, iAntiSprintCount)                                                                                     \
-  X(int32_t, iWinBeanCount)                                                                                        \
-  X(int32_t, iMaxMultiple)                                                                                         \
-  X(int32_t, iRankState)                                                                                           \
-  X(int32_t, iRescueCount)                                                                                         \
-  X(int32_t, iMaxRescueCount)                                                                                      \
-  X(int32_t, iMaxHeartCout)                                                                                        \
-  X(int16_t, nPlayerLvl)                                                                                           \
-  X(int32_t, iPlayerLvlPlus)                                                                                       \
-  X(int32_t, iAvatarID)                                                                                            \
-  X(int16_t, nAvatarLvl)                                                                                           \
-  X(int32_t, iAvatarLvlPlus)                                                                                       \
-  X(int32_t, iPetID)                                                                                               \
-  X(int16_t, nPetLvl)                                                                                              \
-  X(int32_t, iPetLvlPlus)                                                                                          \
-  X(int32_t, iHistoryMaxFightScore)                                                                                \
-  X(int32_t, iHistoryMaxFightScorePlus)                                                                            \
-  X(int16_t, nHistoryMaxContinueWinCnt)                                                                            \
-  X(int16_t, nHistoryMaxContinueWinCntPlus)                                                                        \
-  X(int32_t, iMaxLastWeekFightScore)                                                                               \
-  X(int32_t, iGoldPrizeNum)                                                                                        \
-  X(int32_t, iSilverPrizeNum)                                                                                      \
-  X(int32_t, iCopperPrizeNum)                                                                                      \
-  X(int32_t, iFightScoreBeforeLvlPlus)                                                                             \
-  X(int32_t, iTotalReliveCnt)                                                                                      \
-  X(int32_t, iTotalRescueCnt)                                                                                      \
+#define LM_DR_FIGHT_FIELDS(X)               \
+  X(int32_t, iStartTime)                    \
+  X(int32_t, iSceneID)                      \
+  X(int32_t, iCurHeart)                     \
+  X(int32_t, iReliveCount)                  \
+  X(int32_t, iMaxReliveCount)               \
+  X(int32_t, iFinishGameCount)              \
+  X(int32_t, iCurScore)                     \
+  X(int32_t, iMaxWeekScore)                 \
+  X(int32_t, iCurContinueWin)               \
+  X(int32_t, iMaxContinueWin)               \
+  X(int32_t, iSprintCount)                  \
+  X(int32_t, iAntiSprintCount)              \
+  X(int32_t, iWinBeanCount)                 \
+  X(int32_t, iMaxMultiple)                  \
+  X(int32_t, iRankState)                    \
+  X(int32_t, iRescueCount)                  \
+  X(int32_t, iMaxRescueCount)               \
+  X(int32_t, iMaxHeartCout)                 \
+  X(int16_t, nPlayerLvl)                    \
+  X(int32_t, iPlayerLvlPlus)                \
+  X(int32_t, iAvatarID)                     \
+  X(int16_t, nAvatarLvl)                    \
+  X(int32_t, iAvatarLvlPlus)                \
+  X(int32_t, iPetID)                        \
+  X(int16_t, nPetLvl)                       \
+  X(int32_t, iPetLvlPlus)                   \
+  X(int32_t, iHistoryMaxFightScore)         \
+  X(int32_t, iHistoryMaxFightScorePlus)     \
+  X(int16_t, nHistoryMaxContinueWinCnt)     \
+  X(int16_t, nHistoryMaxContinueWinCntPlus) \
+  X(int32_t, iMaxLastWeekFightScore)        \
+  X(int32_t, iGoldPrizeNum)                 \
+  X(int32_t, iSilverPrizeNum)               \
+  X(int32_t, iCopperPrizeNum)               \
+  X(int32_t, iFightScoreBeforeLvlPlus)      \
+  X(int32_t, iTotalReliveCnt)               \
+  X(int32_t, iTotalRescueCnt)               \
   X(int32_t, iRoundEndLeftTime)
 
 #define LM_DR_FIGHT_NAME(F, M) constexpr char kFight_##M[] = #M;
@@ -251,36 +251,36 @@ constexpr char kRank_strOpenid[] = "strOpenid";
 
 // The look-up by rank gives a constant entry: its members are read on either kind, and written
 // only on an entry that is not constant.
-#define LM_DR_RANK_NUMBER(F, M, NAME)                                                                      \
+#define LM_DR_RANK_NUMBER(F, M, NAME)                                                               \
   tolua_variable(L, NAME, getNumber<CPlayerRankInfo, kConstRankInfo, F, &CPlayerRankInfo::M, NAME>, \
                  setNumber<CPlayerRankInfo, kRankInfo, F, &CPlayerRankInfo::M, NAME>)
-#define LM_DR_RANK_FLAG(M, NAME)                                                                  \
+#define LM_DR_RANK_FLAG(M, NAME)                                                               \
   tolua_variable(L, NAME, getFlag<CPlayerRankInfo, kConstRankInfo, &CPlayerRankInfo::M, NAME>, \
                  setFlag<CPlayerRankInfo, kRankInfo, &CPlayerRankInfo::M, NAME>)
-#define LM_DR_RANK_TEXT(M, NAME)                                                                  \
+#define LM_DR_RANK_TEXT(M, NAME)                                                               \
   tolua_variable(L, NAME, getText<CPlayerRankInfo, kConstRankInfo, &CPlayerRankInfo::M, NAME>, \
                  setText<CPlayerRankInfo, kRankInfo, &CPlayerRankInfo::M, NAME>)
 
 void openRankInfo(lua_State* L) {
   using R = CPlayerRankInfo;
   beginRecordClass<R, kRankInfo>(L, kListBase, true);
-  LM_DR_RANK_NUMBER( uint32_t, dwUin, kRank_dwUin);
-  LM_DR_RANK_NUMBER( int16_t, nPlayerLvl, kRank_nPlayerLvl);
-  LM_DR_RANK_NUMBER( int16_t, nSuperLvl, kRank_nSuperLvl);
-  LM_DR_RANK_NUMBER( int32_t, iAvatarID, kRank_iAvatarID);
-  LM_DR_RANK_NUMBER( int16_t, nAvatarLvl, kRank_nAvatarLvl);
-  LM_DR_RANK_NUMBER( int32_t, iPetID, kRank_iPetID);
-  LM_DR_RANK_NUMBER( int32_t, nIndex, kRank_nIndex);
-  LM_DR_RANK_NUMBER( uint32_t, dwCompetitionScore, kRank_dwCompetitionScore);
-  LM_DR_RANK_FLAG( bSentHeart, kRank_bSentHeart);
-  LM_DR_RANK_NUMBER( int32_t, nPingoVip, kRank_nPingoVip);
-  LM_DR_RANK_NUMBER( int8_t, chGameVip, kRank_chGameVip);
-  LM_DR_RANK_NUMBER( int8_t, chGameYearVip, kRank_chGameYearVip);
-  LM_DR_RANK_NUMBER( int8_t, chGameSuperVip, kRank_chGameSuperVip);
-  LM_DR_RANK_NUMBER( int8_t, chGameVipLvl, kRank_chGameVipLvl);
-  LM_DR_RANK_TEXT( strFaceUrl, kRank_strFaceUrl);
-  LM_DR_RANK_TEXT( strNickName, kRank_strNickName);
-  LM_DR_RANK_TEXT( strOpenid, kRank_strOpenid);
+  LM_DR_RANK_NUMBER(uint32_t, dwUin, kRank_dwUin);
+  LM_DR_RANK_NUMBER(int16_t, nPlayerLvl, kRank_nPlayerLvl);
+  LM_DR_RANK_NUMBER(int16_t, nSuperLvl, kRank_nSuperLvl);
+  LM_DR_RANK_NUMBER(int32_t, iAvatarID, kRank_iAvatarID);
+  LM_DR_RANK_NUMBER(int16_t, nAvatarLvl, kRank_nAvatarLvl);
+  LM_DR_RANK_NUMBER(int32_t, iPetID, kRank_iPetID);
+  LM_DR_RANK_NUMBER(int32_t, nIndex, kRank_nIndex);
+  LM_DR_RANK_NUMBER(uint32_t, dwCompetitionScore, kRank_dwCompetitionScore);
+  LM_DR_RANK_FLAG(bSentHeart, kRank_bSentHeart);
+  LM_DR_RANK_NUMBER(int32_t, nPingoVip, kRank_nPingoVip);
+  LM_DR_RANK_NUMBER(int8_t, chGameVip, kRank_chGameVip);
+  LM_DR_RANK_NUMBER(int8_t, chGameYearVip, kRank_chGameYearVip);
+  LM_DR_RANK_NUMBER(int8_t, chGameSuperVip, kRank_chGameSuperVip);
+  LM_DR_RANK_NUMBER(int8_t, chGameVipLvl, kRank_chGameVipLvl);
+  LM_DR_RANK_TEXT(strFaceUrl, kRank_strFaceUrl);
+  LM_DR_RANK_TEXT(strNickName, kRank_strNickName);
+  LM_DR_RANK_TEXT(strOpenid, kRank_strOpenid);
   tolua_endmodule(L);
 }
 
