@@ -370,6 +370,10 @@ void openRankedData(lua_State* L) {
     if (!c.self(kRanked).end(2).ok()) return c.fail("delete");
     auto* self = toUser<R>(S, 1);
     if (!self) return invalidSelf(S, "delete");
+    if (self == LMDataManager::GetInstancePtr()->getCompetitiveData()) {
+      tolua_error(S, "error in function 'delete': the store's ranked data is not the script's.", nullptr);
+      return 0;
+    }
     unmarkCollection(S, self);
     delete self;
     return 0;

@@ -14,6 +14,7 @@
 
 #include "Data/Sub/ChallengeData.h"
 #include "Data/Sub/CompetitiveData.h"
+#include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerInfoManager.h"
 #include "Data/Sub/PlayerRankInfo.h"
 #include "bindings/BindingSupport.h"
@@ -66,26 +67,44 @@ int collectRecord(lua_State* L) {
   return 0;
 }
 
-// delete: frees the script's record; a collected one is no longer collected.
+// Records the program owns and keeps using: the data manager's challenge record, the rank
+// manager's entries and its empty entry.
+bool ownedByProgram(const LMChallengeData* record) {
+  return record == LMDataManager::GetInstancePtr()->getChallengeData();
+}
+bool ownedByProgram(const CPlayerRankInfo* record) {
+  PlayerInfoManager* manager = PlayerInfoManager::GetInstancePtr();
+  const std::vector<CPlayerRankInfo>& list = manager->m_vecAllRankPlayerInfo;
+  if (!list.empty() && record >= list.data() && record < list.data() + list.size()) return true;
+  return record == &manager->GetPlayerRankInfoByUin(0);
+}
+
+// delete: frees a record the script made; a collected one is no longer collected. The
+// program's own records are refused, as freeing them would leave the program reading freed
+// memory.
 template <class V, const char* Type>
 int deleteRecord(lua_State* L) {
   Check c(L);
   if (!c.self(Type).end(2).ok()) return c.fail("delete");
   auto* self = toUser<V>(L, 1);
   if (!self) return invalidSelf(L, "delete");
+  if (ownedByProgram(self)) {
+    tolua_error(L, "error in function 'delete': the program's own record is not the script's.", nullptr);
+    return 0;
+  }
   unmarkCollection(L, self);
   delete self;
   return 0;
 }
 
-template <class V, const char* Type>
-void beginRecordClass(lua_State* L, const char* base, bool withDelete) {
+template <class V, const char* Type, bool WithDelete>
+void beginRecordClass(lua_State* L, const char* base) {
   tolua_cclass(L, Type, Type, base, collectRecord<V>);
   tolua_beginmodule(L, Type);
   tolua_function(L, "new", newRecordOwned<V, Type>);
   tolua_function(L, "new_local", newRecordLocal<V, Type>);
   tolua_function(L, ".call", newRecordLocal<V, Type>);
-  if (withDelete) tolua_function(L, "delete", deleteRecord<V, Type>);
+  if constexpr (WithDelete) tolua_function(L, "delete", deleteRecord<V, Type>);
 }
 
 // The object of a method call; null after raising.
@@ -142,7 +161,7 @@ constexpr char kChallenge_m_iQueryMatchSessionInterval[] = "m_iQueryMatchSession
 
 void openChallenge(lua_State* L) {
   using R = LMChallengeData;
-  beginRecordClass<R, kChallenge>(L, "", true);
+  beginRecordClass<R, kChallenge, true>(L, "");
   tolua_function(L, "Reset", challengeReset);
   tolua_function(L, "setQueryMatchInfoInterval", challengeSetQueryInterval);
   LM_DR_REFERENCE(R, kChallenge, MatchIntroductionExt, m_matchIntro, kChallenge_m_matchIntro, kMatchIntro);
@@ -223,7 +242,7 @@ constexpr char kDrop_nItemCount[] = "nItemCount";
 
 void openDropItem(lua_State* L) {
   using R = DropItem_competitve;
-  beginRecordClass<R, kDropItem>(L, "", false);
+  beginRecordClass<R, kDropItem, false>(L, "");
   LM_DR_NUMBER(R, kDropItem, int32_t, nItemID, kDrop_nItemID);
   LM_DR_NUMBER(R, kDropItem, int32_t, nItemCount, kDrop_nItemCount);
   tolua_endmodule(L);
@@ -263,7 +282,7 @@ constexpr char kRank_strOpenid[] = "strOpenid";
 
 void openRankInfo(lua_State* L) {
   using R = CPlayerRankInfo;
-  beginRecordClass<R, kRankInfo>(L, kListBase, true);
+  beginRecordClass<R, kRankInfo, true>(L, kListBase);
   LM_DR_RANK_NUMBER(uint32_t, dwUin, kRank_dwUin);
   LM_DR_RANK_NUMBER(int16_t, nPlayerLvl, kRank_nPlayerLvl);
   LM_DR_RANK_NUMBER(int16_t, nSuperLvl, kRank_nSuperLvl);

@@ -293,4 +293,31 @@ TEST_F(DataRankedBindingsTest, RankManagerRenumbersAndTakesAListCopy) {
   EXPECT_EQ(list[1].nIndex, 9) << "the manager holds a copy";
 }
 
+TEST_F(DataRankedBindingsTest, DeleteRefusesTheProgramsOwnRecords) {
+  PlayerInfoManager* m = PlayerInfoManager::GetInstancePtr();
+  CPlayerRankInfo entry;
+  entry.dwUin = 8;
+  entry.nIndex = 1;
+  m->SavePlayerRankInfoFromSever(entry);
+  struct Case {
+    const char* code;
+  };
+  const Case cases[] = {
+      {"LMDataManager:GetInstancePtr():getChallengeData():delete()"},
+      {"LMDataManager:GetInstancePtr():getCompetitiveData():delete()"},
+      {"PlayerInfoManager:GetInstancePtr():GetPlayerRankInfoByUin(8):delete()"},
+      {"PlayerInfoManager:GetInstancePtr():GetPlayerRankInfoByUin(9):delete()"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = run(c.code);
+    EXPECT_NE(error.find("is not the script's"), std::string::npos) << c.code << ": " << error;
+  }
+  ASSERT_EQ(m->m_vecAllRankPlayerInfo.size(), 1u);
+  EXPECT_EQ(m->m_vecAllRankPlayerInfo[0].dwUin, 8u);
+  ASSERT_EQ(run("LMDataManager:GetInstancePtr():getChallengeData().m_iStartPoint = 0\n"
+                "LMDataManager:GetInstancePtr():getCompetitiveData().m_nPower = 0"),
+            "")
+      << "the records live on";
+}
+
 }  // namespace
