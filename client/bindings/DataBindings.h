@@ -8,8 +8,9 @@
 // reads when the player closes the window. The package's other records are bound by its parts,
 // each opened from here: the store and players (DataPlayerBindings), the round
 // (DataRoundBindings), shop, goods and bag (DataShopBindings), missions and mail
-// (DataMissionBindings), matches, tickets and series (DataMatchBindings), scenes, rooms and
-// avatars (DataSceneBindings), common information and exchange (DataCommonBindings).
+// (DataMissionBindings), matches, tickets and series (DataMatchBindings), the challenge, fight
+// and rank records (DataRankedBindings), scenes, rooms and avatars (DataSceneBindings), common
+// information and exchange (DataCommonBindings).
 #pragma once
 
 struct lua_State;
