@@ -38,6 +38,7 @@
 #include "gen/GameLogic/CustomizeConfigMsgPara/CustomizeConfigMsgPara.h"
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
 #include "support/LogCapture.h"
+#include "support/SettableClock.h"
 #include "support/WindowFrame.h"
 
 namespace {
@@ -466,6 +467,9 @@ TEST_F(ActivityPanelTest, ServerRepliesReachTheBusAsTheActivityCentreReadsThem) 
 }
 
 TEST_F(ActivityPanelTest, TheFirstLobbyAfterLoginExchangesTheConfigurationLaterOnesFollowTheRecords) {
+  // The clock stands still while a case runs, so an age at a limit's edge stays on its side
+  // however long the lobby's entry takes.
+  lmtest::ScopedClock clock;
   // The first entry after the login.
   outer()->m_bIsFristEnterOuterMain = true;
   enterScene(LMSceneManager::kOuterMainScene);
