@@ -277,7 +277,7 @@ void CRecipientSetting::loadSettings() {
   if (m_pSliderMusic) m_pSliderMusic->setPercent(musicVolume);
   setBackgroundMusicVolume(SettingVolumeOf(musicVolume));
   if (m_pSliderSound) m_pSliderSound->setPercent(effectVolume);
-  setEffectsVolume(SettingVolumeOf(effectVolume));
+  setEffectVolume(SettingVolumeOf(effectVolume));
 
   const bool music = SettingReadBool(kSettingMusicOn, kSettingEnableKey, true);
   ShowWidget(m_pImgMusic, music, kSettingMark);
@@ -301,7 +301,7 @@ void CRecipientSetting::loadSettings() {
 void CRecipientSetting::reapply() {
   setBackgroundMusicVolume(
       SettingVolumeOf(SettingReadInt(kSettingMusicVolume, kSettingVolumeKey, kSettingDefaultVolume)));
-  setEffectsVolume(SettingVolumeOf(SettingReadInt(kSettingEffectVolume, kSettingVolumeKey, kSettingDefaultVolume)));
+  setEffectVolume(SettingVolumeOf(SettingReadInt(kSettingEffectVolume, kSettingVolumeKey, kSettingDefaultVolume)));
   applyMusicSwitch(SettingReadBool(kSettingMusicOn, kSettingEnableKey, true));
   applyEffectSwitch(SettingReadBool(kSettingEffectOn, kSettingEnableKey, true));
   SettingSwitchPointer(SettingReadBool(kSettingPointer, kSettingEnableKey, true));
@@ -469,7 +469,7 @@ void CRecipientSetting::onMusicSlider(cocos2d::CCObject* pSender, cocos2d::ui::S
 
 void CRecipientSetting::onEffectSlider(cocos2d::CCObject* pSender, cocos2d::ui::SliderEventType type) {
   auto* slider = dynamic_cast<cocos2d::ui::Slider*>(pSender);
-  if (type == cocos2d::ui::SLIDER_PERCENTCHANGED && slider) setEffectsVolume(SettingVolumeOf(slider->getPercent()));
+  if (type == cocos2d::ui::SLIDER_PERCENTCHANGED && slider) setEffectVolume(SettingVolumeOf(slider->getPercent()));
 }
 
 void CRecipientSetting::onHide() {

@@ -1,4 +1,4 @@
-// Volume requests to the music controller.
+// Sound requests to the music controller.
 #include "Source/Audio/MusicVolume.h"
 
 #include "Source/Audio/MusicController.h"
@@ -10,21 +10,40 @@
 
 namespace {
 
-// Posted from the UI event centre, as the scripts' sound requests are.
-void PostMusicVolume(int nOperation, float fVolume) {
+// Sent from the UI event centre, as the scripts' sound requests are; the parameter is the
+// caller's and goes when the controller has handled it.
+void SendMusicControl(LMMusicParam& param) {
   LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
   if (!manager) return;
+  // The controller registered under its name; the process's one is made on the first request
+  // that finds none.
+  LMFramework::LMEventHandle target = manager->GetHandlerByName(LMMusicController::kHandlerName);
+  if (target.isNone()) {
+    LMMusicController* controller = LMMusicController::getInstance();
+    controller->ensureRegistered();
+    target = controller->getHandle();
+  }
+  LMFramework::LMUIEventCenter* centre = LMFramework::LMUIEventCenter::GetInstancePtr();
+  manager->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &param, target,
+                              centre ? centre->getHandle() : LMFramework::LMEventHandle());
+}
+
+void SendMusicVolume(int nOperation, float fVolume) {
   LMMusicParam param;
   param.m_enmOperation = nOperation;
   param.m_fParam = fVolume;
-  LMFramework::LMUIEventCenter* centre = LMFramework::LMUIEventCenter::GetInstancePtr();
-  manager->PostEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &param,
-                              manager->GetHandlerByName(LMMusicController::kHandlerName),
-                              centre ? centre->getHandle() : LMFramework::LMEventHandle());
+  SendMusicControl(param);
 }
 
 }  // namespace
 
-void setBackgroundMusicVolume(float fVolume) { PostMusicVolume(LM_BG_MUSIC_VOLUME, fVolume); }
+void playSoundEffect(const char* szPath, bool bExclusive) {
+  LMMusicParam param;
+  param.m_strResPath = szPath ? szPath : "";
+  param.m_enmOperation = bExclusive ? LM_EFFECT_PLAY_MUTEX : LM_EFFECT_PLAY;
+  SendMusicControl(param);
+}
 
-void setEffectsVolume(float fVolume) { PostMusicVolume(LM_EFFECT_VOLUME, fVolume); }
+void setBackgroundMusicVolume(float fVolume) { SendMusicVolume(LM_BG_MUSIC_VOLUME, fVolume); }
+
+void setEffectVolume(float fVolume) { SendMusicVolume(LM_EFFECT_VOLUME, fVolume); }
