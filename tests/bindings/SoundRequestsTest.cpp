@@ -37,8 +37,8 @@ public:
                  LMFramework::LMEventHandle sender) override {
     auto* music = dynamic_cast<LMMusicParam*>(pParam);
     if (!music) return false;
-    heard.push_back({nType, nEventID, music->m_enmOperation, music->m_strResPath, music->m_bEnable, music->m_fParam,
-                     sender});
+    heard.push_back(
+        {nType, nEventID, music->m_enmOperation, music->m_strResPath, music->m_bEnable, music->m_fParam, sender});
     return true;
   }
   std::vector<Heard> heard;
