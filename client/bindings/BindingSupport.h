@@ -104,6 +104,30 @@ T* toUser(lua_State* L, int i) {
 
 inline void pushString(lua_State* L, const std::string& s) { tolua_pushstring(L, s.c_str()); }
 
+// A copy handed to a script of a type that is no bound class (a text, a list, a kind's number)
+// is freed by its own destructor when collected: the runtime's default collector would only
+// release the storage with free().
+template <typename V>
+int collectCopy(lua_State* L) {
+  delete toUser<V>(L, 1);
+  return 0;
+}
+
+// Makes collectCopy<V> the collector of the copies of `type` (and of "const type") that scripts
+// are given; the type must be registered.
+template <typename V>
+void setCopyCollector(lua_State* L, const char* type) {
+  for (const std::string& name : {std::string(type), "const " + std::string(type)}) {
+    luaL_getmetatable(L, name.c_str());
+    if (lua_istable(L, -1)) {
+      lua_pushstring(L, ".collector");
+      lua_pushcfunction(L, collectCopy<V>);
+      lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+  }
+}
+
 // --- members of records and parameters
 
 // The types scripts hold and hand on but do not read or compute with: the program's texts (byte

@@ -78,18 +78,6 @@ void beginRecordClass(lua_State* L) {
   tolua_function(L, ".call", newRecordLocal<V, Type>);
 }
 
-// A type that is no bound class but is returned by copy gets a collector of its own: the
-// runtime's default one would only release the storage.
-template <class V>
-void setCollector(lua_State* L, const char* type) {
-  lua_pushstring(L, type);
-  lua_rawget(L, LUA_REGISTRYINDEX);
-  lua_pushstring(L, ".collector");
-  lua_pushcfunction(L, collectValue<V>);
-  lua_rawset(L, -3);
-  lua_pop(L, 1);
-}
-
 // A manager's single instance, asked for on its class table.
 template <class V, const char* Type, V* (*Instance)(), const char* Name>
 int callInstance(lua_State* L) {
@@ -564,7 +552,7 @@ int OpenDataCommonBindings(lua_State* L) {
        {kBtnTips, kRoleTips, kMoreGame, kCommonInfo, kExchangeReq, kRecordReq, kOffer, kPerson, kExchange, kText,
         kUint64, kBtnTipsList, kRoleTipsList, kMoreGamesList, kIntList, kTextList, kOfferList, kRecordList})
     tolua_usertype(L, type);
-  setCollector<std::vector<ExchangeItem>>(L, kOfferList);
+  setCopyCollector<std::vector<ExchangeItem>>(L, kOfferList);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   openBtnTips(L);

@@ -921,22 +921,6 @@ void openTreasure(lua_State* L) {
 #undef LM_TEXT
 #undef LM_REFERENCE
 
-// Copies of the text type that scripts get (a seat's nickname and head URL) are freed by the
-// collector as the strings they are; a collector set before stays.
-void collectTextCopies(lua_State* L) {
-  luaL_getmetatable(L, kText);
-  lua_pushstring(L, ".collector");
-  lua_rawget(L, -2);
-  const bool unset = lua_isnil(L, -1);
-  lua_pop(L, 1);
-  if (unset) {
-    lua_pushstring(L, ".collector");
-    lua_pushcfunction(L, collectRecord<std::string>);
-    lua_rawset(L, -3);
-  }
-  lua_pop(L, 1);
-}
-
 void openAll(lua_State* L) {
   tolua_open(L);
   for (const char* type :
@@ -946,7 +930,8 @@ void openAll(lua_State* L) {
         kSceneOnlineMap, kScenes,   kPlayModes,   kRoomTypes, kSceneMap,   kTextMap,      kLevelExpMap, kSysVoiceMap,
         kIllustrations,  kItems,    kText,        kInt64})
     tolua_usertype(L, type);
-  collectTextCopies(L);
+  // The copies of texts scripts are given (a seat's nickname and head URL).
+  setCopyCollector<std::string>(L, kText);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   openStore(L);

@@ -341,24 +341,7 @@ void openRoundData(lua_State* L) {
 
 // --- LMInGameUserData, its UI flags and the kinds of the table
 
-// A kind travels as a copy of its number under the enumeration's name.
-int freeKind(lua_State* L) {
-  delete toUser<int32_t>(L, 1);
-  return 0;
-}
-
-void setKindCollector(lua_State* L, const char* type) {
-  for (const std::string& name : {std::string(type), "const " + std::string(type)}) {
-    luaL_getmetatable(L, name.c_str());
-    if (lua_istable(L, -1)) {
-      lua_pushstring(L, ".collector");
-      lua_pushcfunction(L, freeKind);
-      lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
-  }
-}
-
+// A kind travels as a copy of its number under the enumeration's name (collectCopy frees it).
 template <int32_t (LMInGameUserData::*Get)() const, const char* Kind, const char* Name>
 int getKind(lua_State* L) {
   Check c(L);
@@ -493,7 +476,7 @@ void open(lua_State* L) {
   for (const char* type : {kRound, kInGame, kUiData, kMultiDetail, kHinter, kAutomatic, kRule, kItems, kMultiType,
                            kOrderType, kCardRuleType, kText})
     tolua_usertype(L, type);
-  for (const char* kind : {kMultiType, kOrderType, kCardRuleType}) setKindCollector(L, kind);
+  for (const char* kind : {kMultiType, kOrderType, kCardRuleType}) setCopyCollector<int32_t>(L, kind);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   openRoundData(L);

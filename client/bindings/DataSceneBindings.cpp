@@ -96,20 +96,6 @@ void beginHeldClass(lua_State* L, const char* type) {
   tolua_beginmodule(L, type);
 }
 
-// Copies a script is given (texts, lists) are freed by their own destructor when collected.
-template <class V>
-void setCollector(lua_State* L, const char* type) {
-  for (const std::string& name : {std::string(type), "const " + std::string(type)}) {
-    luaL_getmetatable(L, name.c_str());
-    if (lua_istable(L, -1)) {
-      lua_pushstring(L, ".collector");
-      lua_pushcfunction(L, collectRecord<V>);
-      lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
-  }
-}
-
 #define LM_NUMBER(V, TYPE, F, M, NAME) \
   tolua_variable(L, NAME, getNumber<V, TYPE, F, &V::M, NAME>, setNumber<V, TYPE, F, &V::M, NAME>)
 #define LM_BOOL(V, TYPE, M, NAME) tolua_variable(L, NAME, getFlag<V, TYPE, &V::M, NAME>, setFlag<V, TYPE, &V::M, NAME>)
@@ -589,8 +575,8 @@ int OpenDataSceneBindings(lua_State* L) {
         kSceneUIList,    kAvatarMap,         kText,           kInt64})
     tolua_usertype(L, type);
   // The copies scripts are given of texts and of the background list.
-  setCollector<std::string>(L, kText);
-  setCollector<std::vector<SceneUIData>>(L, kSceneUIList);
+  setCopyCollector<std::string>(L, kText);
+  setCopyCollector<std::vector<SceneUIData>>(L, kSceneUIList);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   openButtons(L);

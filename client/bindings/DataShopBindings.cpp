@@ -89,23 +89,6 @@ void shopBeginRecord(lua_State* L, bool withDelete) {
   if (withDelete) tolua_function(L, "delete", shopDelete<V, Type>);
 }
 
-// Copies of texts that scripts get are given back to the collector, which must free them as the
-// strings they are (the text type has no class of its own).
-int shopCollectText(lua_State* L) {
-  delete toUser<std::string>(L, 1);
-  return 0;
-}
-
-void shopSetTextCollector(lua_State* L) {
-  luaL_getmetatable(L, kText);
-  if (lua_istable(L, -1)) {
-    lua_pushstring(L, ".collector");
-    lua_pushcfunction(L, shopCollectText);
-    lua_rawset(L, -3);
-  }
-  lua_pop(L, 1);
-}
-
 // A class scripts only reach through the stores.
 void shopBeginStoreClass(lua_State* L, const char* type) {
   tolua_cclass(L, type, type, "", nullptr);
@@ -631,7 +614,8 @@ int OpenDataShopBindings(lua_State* L) {
                            kItemInfoManager, kLMItemInfoConfig, kBagUIColumnData, kBagUIDataManager, kGoodList,
                            kShopTypeList, kTextList, kDate, kItemList, kColumnList, kText, kInt64})
     tolua_usertype(L, type);
-  shopSetTextCollector(L);
+  // The copies of texts scripts are given.
+  setCopyCollector<std::string>(L, kText);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   openGoodData(L);
