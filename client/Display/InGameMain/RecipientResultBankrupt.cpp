@@ -93,9 +93,7 @@ int CRecipientResultBankrupt::onResultSaved(LMFramework::LMEventParam*) {
   cocos2d::CCScheduler* scheduler = bankruptScheduler();
   // A close timer of the last result left running would close this board early.
   scheduler->unscheduleSelector(schedule_selector(CRecipientResultBankrupt::onAutoCloseTimer), this);
-  scheduler->unscheduleSelector(schedule_selector(CRecipientResultNormal::onShowBoardTimer), this);
-  scheduler->scheduleSelector(schedule_selector(CRecipientResultNormal::onShowBoardTimer), this, kShowDelaySeconds, 0,
-                              kShowDelaySeconds, false);
+  scheduleShowBoard();
   return 1;
 }
 

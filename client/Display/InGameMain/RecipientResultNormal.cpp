@@ -95,6 +95,7 @@ void CRecipientResultNormal::onEnter() {
 void CRecipientResultNormal::onExit() {
   cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
       schedule_selector(CRecipientResultNormal::onShowBoardTimer), this);
+  m_bShowPending = false;
   if (LMPenetration* penetration = LMPenetration::peekInstance()) penetration->removeWidget(this);
   CRecipientResultBase::onExit();
   m_pDetailButton = nullptr;
@@ -130,18 +131,36 @@ void CRecipientResultNormal::onResultSaved() {
   fillValue();
   playSeatResultAvatars();
   sendLocalEvent(LOCAL_EVENT_RECIPIENT_RESULT_START, nullptr);
+  scheduleShowBoard();
+}
+
+void CRecipientResultNormal::scheduleShowBoard() {
   cocos2d::CCScheduler* scheduler = cocos2d::CCDirector::sharedDirector()->getScheduler();
   scheduler->unscheduleSelector(schedule_selector(CRecipientResultNormal::onShowBoardTimer), this);
   scheduler->scheduleSelector(schedule_selector(CRecipientResultNormal::onShowBoardTimer), this, kShowDelaySeconds, 0,
                               kShowDelaySeconds, false);
+  m_bShowPending = true;
 }
 
 void CRecipientResultNormal::onShowBoardTimer(float) {
   cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
       schedule_selector(CRecipientResultNormal::onShowBoardTimer), this);
+  m_bShowPending = false;
   doShowSpringAnim();
   playResultMusic();
   sendLocalEvent(LOCAL_EVENT_RECIPIENT_RESULT_SHOW_START, nullptr);
+}
+
+void CRecipientResultNormal::afterClose() {
+  if (m_bShowPending && m_pResult && !m_pResult->isVisible()) {
+    // The room was entered again or the next game began before the board showed: it does not
+    // come over them any more, and its close announces itself as usual.
+    cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+        schedule_selector(CRecipientResultNormal::onShowBoardTimer), this);
+    m_bShowPending = false;
+    m_pResult->setVisible(true);
+  }
+  CRecipientResultBase::afterClose();
 }
 
 void CRecipientResultNormal::doResetBoard() {

@@ -55,7 +55,12 @@ public:
   virtual void clearOutCard();
 
   void onResultSaved();
+  // The board shows kShowDelaySeconds from now (a timer already running starts again).
+  void scheduleShowBoard();
   void onShowBoardTimer(float dt);
+  // A close before the show timer ran (a room entry or the next game came first) ends the show
+  // before it begins; the close announces itself as usual.
+  void afterClose() override;
   // Opens the line's limit tip for 5 seconds (line -1: the line of the named widget).
   void showLimitedTips(int nLine, const std::string& strTopName);
   void bindMultiDetail();
@@ -78,6 +83,9 @@ public:
   int getShownLevel() const { return m_nShownLevel; }
 
 private:
+  // The result is prepared and its show timer has not run yet.
+  bool m_bShowPending = false;
+
   void startGameDelegate(int nKind);
   void placeDetailPopup();
   cocos2d::ui::Widget* detailPopup() const;

@@ -202,4 +202,25 @@ TEST_F(RecipientResultBankruptTest, AnEffectEndingAfterTheCloseLeavesTheScorePan
   }
 }
 
+// A room entry or the next game's start before the board showed ends it there: one close, and
+// neither the board nor its score panel comes over what follows.
+TEST_F(RecipientResultBankruptTest, ARoomEntryOrTheNextGameBeforeTheShowEndsTheBoardUnshown) {
+  atBankruptTable();
+  for (bool entry : {true, false}) {
+    SCOPED_TRACE(entry ? "a room entry" : "the game's start");
+    injectResult({9, -3, -6});
+    steps(1.0f);
+    log.clear();
+    moveOn(entry);
+    EXPECT_EQ(only({"table 8/100533"}).size(), 1u);
+    log.clear();
+    for (float second = 0; second < 8.0f; second += 0.25f) {
+      steps(0.25f);
+      ASSERT_FALSE(board->getResultLayout()->isVisible()) << second;
+      ASSERT_FALSE(control(NDisplay::CRecipientResultBankrupt::kScorePanel)->isVisible()) << second;
+    }
+    EXPECT_TRUE(only({"table 8/", "table 9/", "bus"}).empty());
+  }
+}
+
 }  // namespace

@@ -571,6 +571,31 @@ TEST_F(RecipientResultCompetitiveTest, OneShowingPerResultAndCloseReleasesBarAnd
   EXPECT_NE(std::find(heard.begin(), heard.end(), "stat 29000 29037"), heard.end());
 }
 
+// A room entry or the next game's start before the board showed ends it there: one close, no
+// showing, no score bar or rolling number over what follows.
+TEST_F(RecipientResultCompetitiveTest, ARoomEntryOrTheNextGameBeforeTheShowEndsTheBoardUnshown) {
+  atRankedTable();
+  for (bool entry : {true, false}) {
+    SCOPED_TRACE(entry ? "a room entry" : "the game's start");
+    rankedResult(true, 240);
+    waitFor(1.0f);
+    log.clear();
+    moveOn(entry);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("/100533") != std::string::npos; }),
+              1)
+        << "one close";
+    log.clear();
+    staysHidden(4.0f);
+    EXPECT_FALSE(ranked->isShowing());
+    EXPECT_EQ(ranked->getScoreBar(), nullptr);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("/100531") != std::string::npos; }),
+              0)
+        << "no show start";
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -329,3 +329,22 @@ TEST_F(RecipientResultTest, TheJinglePlayedOutBringsTheNormalMusicBack) {
 }
 
 }  // namespace
+
+// A room entry or the next game's start in the two seconds before the board showed ends the
+// board there: its close is announced once and it neither shows nor plays its jingle over them.
+TEST_F(RecipientResultTest, ARoomEntryOrTheNextGameBeforeTheShowEndsTheBoardUnshown) {
+  atTable();
+  for (bool entry : {true, false}) {
+    SCOPED_TRACE(entry ? "a room entry" : "the game's start");
+    const int64_t scores[3] = {-40, 20, 20};
+    injectResult(scores);
+    steps(1.0f);
+    log.clear();
+    moveOn(entry);
+    EXPECT_EQ(only({"table 8/100533", "bus 100533"}), (Log{"table 8/100533", "bus 100533"}));
+    EXPECT_EQ(round()->m_bResultClosed, entry) << "a game's start clears the closed mark";
+    log.clear();
+    staysHidden(4.0f);  // through the moment it would have shown
+    EXPECT_EQ(events(), Log{});
+  }
+}

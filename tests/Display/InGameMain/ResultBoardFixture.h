@@ -186,6 +186,24 @@ protected:
     step();
   }
   void injectResult(const int64_t (&scores)[3], int spring = 0) { inject(result(scores, spring)); }
+  // What takes the table on past a result: the room entered again (true) or the next game's
+  // start (false).
+  void moveOn(bool entry) {
+    if (entry) {
+      CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_GET_INROOM, nullptr);
+    } else {
+      GameSvr::TableMsg start;
+      start.iMsgType = 101;
+      inject(start);
+    }
+  }
+  // Frames through the seconds, the board hidden after each quarter.
+  void staysHidden(float seconds) {
+    for (float second = 0; second < seconds; second += 0.25f) {
+      steps(0.25f);
+      ASSERT_FALSE(board->getResultLayout()->isVisible()) << second;
+    }
+  }
   // Through the two seconds to the shown board.
   void toShownBoard() {
     steps(2.05f);
