@@ -3,13 +3,18 @@
 // by size class, each against a memcpy of the same bytes message by message: the ratio
 // counters say how many memcpys of its bytes one pack or unpack costs. Packet encode is timed
 // for plain, enciphered and (on the receiving side) LZ4 and zlib packets of compressible bodies.
+// LM_CODEC_MIX_ONLY names a file of "family name" lines: the mix then takes only those messages
+// (to set one build's figures against an older build's on the messages both have).
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,13 +35,26 @@ struct Sample {
 // Size classes of the packed bytes: small under 64, medium under 512, large from 512 on.
 int ClassOf(size_t bytes) { return bytes < 64 ? 0 : (bytes < 512 ? 1 : 2); }
 
+// The messages LM_CODEC_MIX_ONLY lists ("family name" a line), empty where it is not set.
+std::set<std::string> OnlyListed() {
+  std::set<std::string> names;
+  if (const char* path = std::getenv("LM_CODEC_MIX_ONLY")) {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) names.insert(line);
+  }
+  return names;
+}
+
 class Mix {
 public:
   explicit Mix(int sizeClass) {
     NrxRng rng(2026);
     std::vector<char> buffer(65536);
+    const std::set<std::string> only = OnlyListed();
     for (const NrxEntry* e : NrxEntries()) {
       if (!e->isMessage || std::strcmp(e->family, "NrxFixture") == 0) continue;
+      if (!only.empty() && only.count(std::string(e->family) + " " + e->name) == 0) continue;
       for (int k = 0; k < kSamplesPerMessage; ++k) {
         void* object = e->create();
         e->fill(object, rng);
