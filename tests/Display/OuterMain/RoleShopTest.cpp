@@ -5,6 +5,7 @@
 // skill bubbles, and the tab released leaving no card behind; and the tab drawn in a window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,41 @@ TEST_F(RoleShopTest, PricePanelsAndDiscounts) {
   EXPECT_EQ(text(roles->getItemByIndex(8), "Lab_Dis"), "");
   EXPECT_TRUE(shown(roles->getItemByIndex(0), "Panel_Cur_Buy_zuan")) << "diamonds";
   EXPECT_EQ(text(roles->getItemByIndex(0), "Lab_Fee_zuan"), "1000");
+}
+
+// Prices come from the goods table as floats: beyond the int range, or not a number at all, they
+// are shown as whole numbers without wrapping, and their panel and ratio follow.
+TEST_F(RoleShopTest, PricesBeyondTheIntRangeAreShownWhole) {
+  goods(5);
+  good(1).m_fPrice = 5e9f;
+  good(2).m_fPrice = std::nanf("");
+  good(3).m_fPrice = 3e9f;  // on sale at half price
+  good(3).m_fLimitPrice = 1.5e9f;
+  good(3).m_nTag = ShopTagEnum_DisCount;
+  good(4).m_fPrice = 1e9f;  // diamonds
+  good(4).m_nMoneytype = 2;
+  good(4).m_fLimitPrice = 4e9f;
+  good(4).m_nTag = ShopTagEnum_DisCount;
+  Shop* roles = openTab();
+  const struct {
+    int card;
+    const char* panel;
+    const char* label;
+    const char* fee;
+  } kCases[] = {{1, "Panel_Cur_Buy_douzi_999999", "Lab_Fee_douzi", "5000000000"},
+                {2, "Panel_Cur_Buy_douzi_9999", "Lab_Fee_douzi", "0"},
+                {3, "Panel_Cur_Buy_douzi_999999", "Lab_Fee_douzi", "1500000000"},
+                {4, "Panel_Cur_Buy_zuan", "Lab_Fee_zuan", "4000000000"}};
+  for (const auto& c : kCases) {
+    cocos2d::ui::Widget* card = roles->getItemByIndex(c.card);
+    ASSERT_NE(card, nullptr) << c.card;
+    EXPECT_TRUE(shown(card, c.panel)) << c.card;
+    EXPECT_EQ(text(card->getOffspringByName(c.panel), c.label), c.fee) << c.card;
+  }
+  EXPECT_EQ(text(roles->getItemByIndex(3), "Label_OriginPrice"), "3000000000");
+  EXPECT_EQ(text(roles->getItemByIndex(3), "Lab_Dis"), "5");
+  EXPECT_EQ(text(roles->getItemByIndex(4), "Label_OriginPrice"), "1000000000");
+  EXPECT_EQ(text(roles->getItemByIndex(4), "Lab_Dis"), "40");
 }
 
 TEST_F(RoleShopTest, ATimeLimitedSaleIsRefreshedTwoSecondsAfterItEndsUnlessRefilled) {

@@ -6,6 +6,7 @@
 // built when the shop frame shows tab 3 and released when it hides it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,7 @@ private:
   void setButtonStatus(cocos2d::ui::Widget* pCard, int nIndex);
   void setBuyPanel(cocos2d::ui::Widget* pButton, int nIndex);
   void refreshAllButtons();
-  int getItemPrice(int nIndex) const;
+  int64_t getItemPrice(int nIndex) const;
   void onSaleEnd(cocos2d::CCNode* pNode, int nGoodsId);
   void reqChangeAvatar(int nAvatarId, int nSeqNo);
   void reqBuyAvatar(int nIndex);

@@ -1,6 +1,7 @@
 // The roles tab's cards: name, level, worn marks, voice and experience-card icons, the one action
 // a card offers with its price, and what buying, wearing, levelling up and seeking a role send.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "Data/Sub/AvatarBaseData.h"
@@ -56,6 +57,15 @@ const ShopBuyRspParam* rolePurchase(LMFramework::LMEventParam* pParam) {
   if (!param || param->nResult != 0 || !param->pParam) return nullptr;
   const auto* record = static_cast<const ShopBuyRspParam*>(param->pParam);
   return record->m_nShopType == E_ROLE_SHOP ? record : nullptr;
+}
+
+// A price of the goods table (a float that may hold anything) as the whole number shown: truncated
+// toward zero, not a number as 0, and held at the ends of the 64-bit range instead of wrapping.
+int64_t WholeAmount(double amount) {
+  if (std::isnan(amount)) return 0;
+  if (amount >= static_cast<double>(INT64_MAX)) return INT64_MAX;
+  if (amount <= static_cast<double>(INT64_MIN)) return INT64_MIN;
+  return static_cast<int64_t>(amount);
 }
 
 void runUrlCommand(const std::string& command, bool bLogMissing) {
@@ -156,8 +166,8 @@ void CRecipientRoleShop::setButtonStatus(cocos2d::ui::Widget* pCard, int nIndex)
   if (kind == kActionBuy) setBuyPanel(action, nIndex);
 }
 
-int CRecipientRoleShop::getItemPrice(int nIndex) const {
-  return static_cast<int>(m_vecGoods[static_cast<size_t>(nIndex)].getCurrentPrice());
+int64_t CRecipientRoleShop::getItemPrice(int nIndex) const {
+  return WholeAmount(m_vecGoods[static_cast<size_t>(nIndex)].getCurrentPrice());
 }
 
 void CRecipientRoleShop::setBuyPanel(cocos2d::ui::Widget* pButton, int nIndex) {
@@ -170,11 +180,10 @@ void CRecipientRoleShop::setBuyPanel(cocos2d::ui::Widget* pButton, int nIndex) {
   if (sale) {
     ShowWidget(FindNamedWidget(origin, "Img_Bean_icon"), g.m_nMoneytype == kMoneyBeans, "Img_Bean_icon");
     ShowWidget(FindNamedWidget(origin, "Img_Diamond_icon"), g.m_nMoneytype != kMoneyBeans, "Img_Diamond_icon");
-    setLabel(origin, "Label_OriginPrice", std::to_string(static_cast<long long>(g.m_fPrice)));
+    setLabel(origin, "Label_OriginPrice", std::to_string(WholeAmount(g.m_fPrice)));
     // A price of 0 or below has no ratio to show.
     const std::string discount =
-        g.m_fPrice > 0.0f ? std::to_string(static_cast<long long>((g.m_fLimitPrice / g.m_fPrice + 0.05f) * 10.0f))
-                          : std::string();
+        g.m_fPrice > 0.0f ? std::to_string(WholeAmount((g.m_fLimitPrice / g.m_fPrice + 0.05f) * 10.0f)) : std::string();
     setLabel(pButton, "Lab_Dis", discount);
     if (auto* layout = dynamic_cast<cocos2d::ui::Layout*>(origin)) layout->requestDoLayout();
   }
@@ -186,7 +195,7 @@ void CRecipientRoleShop::setBuyPanel(cocos2d::ui::Widget* pButton, int nIndex) {
         cocos2d::CCCallFuncNI::create(this, callfuncNI_selector(CRecipientRoleShop::onSaleEnd),
                                       static_cast<int>(g.m_nGoodID))));
   }
-  const int price = getItemPrice(nIndex);
+  const int64_t price = getItemPrice(nIndex);
   cocos2d::ui::Widget* buy = FindNamedWidget(pButton, "Panel_Cur_Buy");
   const char* const kBeanPanels[] = {"Panel_Cur_Buy_douzi_9999", "Panel_Cur_Buy_douzi_99999",
                                      "Panel_Cur_Buy_douzi_999999"};
