@@ -87,13 +87,15 @@ void StringUtil::split(std::string text, const std::string& delimiter, std::vect
   NOVA::SplitString(std::move(text), delimiter, out);
 }
 
-std::string StringUtil::urlEncode(const std::string& text) {
+std::string StringUtil::urlEncode(const std::string& text) { return urlEncode(text, ""); }
+
+std::string StringUtil::urlEncode(const std::string& text, const char* kept) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size() * 3);
   for (unsigned char c : text) {
-    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '_' || c == '.' || c == '~';
+    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      (c != '\0' && std::strchr(kept, c) != nullptr);
     if (keep) {
       out += static_cast<char>(c);
     } else {

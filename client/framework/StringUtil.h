@@ -33,8 +33,11 @@ public:
   // to the delimiter are dropped; pieces are appended to `out`. An empty delimiter appends the
   // whole (non-empty) text as one piece.
   static void split(std::string text, const std::string& delimiter, std::vector<std::string>& out);
-  // ASCII letters, digits and the unreserved marks - _ . ~ pass; every other byte becomes %XX.
+  // ASCII letters and digits pass; every other byte, marks and space included, becomes %XX
+  // (upper-case hexadecimal digits).
   static std::string urlEncode(const std::string& text);
+  // urlEncode, the bytes of `kept` passing too.
+  static std::string urlEncode(const std::string& text, const char* kept);
 
   // ---- GBK (code page 936) and UTF-8 ----------------------------------------------------------
   // Double-byte characters (lead 0x81-0xFE, trail 0x40-0x7E or 0x80-0xFE) become UTF-8; every

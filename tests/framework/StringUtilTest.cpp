@@ -111,13 +111,18 @@ TEST(StringUtilText, UrlEncode) {
     std::string encoded;
   };
   const Case kCases[] = {
-      {"azAZ09-_.~", "azAZ09-_.~"},
+      {"azAZ09", "azAZ09"},
+      // The marks other encoders keep are encoded too: only letters and digits pass.
+      {"-_.~", "%2D%5F%2E%7E"},
       {"a b", "a%20b"},
       {"\xC3\xA9", "%C3%A9"},
       {"a+b/c?d=e&f%", "a%2Bb%2Fc%3Fd%3De%26f%25"},
       {std::string("\0\xFF", 2), "%00%FF"},
   };
   for (const auto& c : kCases) EXPECT_EQ(StringUtil::urlEncode(c.text), c.encoded) << hex(c.text);
+  // Bytes named to pass do, the rest (NUL too) are encoded as before.
+  EXPECT_EQ(StringUtil::urlEncode(std::string("a-_.~ &\0", 8), "-_."), "a-_.%7E%20%26%00");
+  EXPECT_EQ(StringUtil::urlEncode("a-b", ""), "a%2Db");
 }
 
 TEST(StringUtilGbk, KnownPairs) {

@@ -42,17 +42,10 @@ Widget* findWidget(Widget* parent, const char* name) {
   return nullptr;
 }
 
-// Session values are percent-encoded, "~" too: the size suffix starts at the first "~".
-std::string encodeValue(const std::string& value) {
-  std::string out;
-  for (char c : StringUtil::urlEncode(value)) {
-    if (c == '~')
-      out += "%7E";
-    else
-      out += c;
-  }
-  return out;
-}
+// Session values are percent-encoded so that none can add a key of its own; letters, digits,
+// "-", "_" and "." stay as they are, as the pages read them, and "~" is encoded too: the size
+// suffix starts at the first "~".
+std::string encodeValue(const std::string& value) { return StringUtil::urlEncode(value, "-_."); }
 
 // Unsigned decimal of the whole text; 0 for an empty text, any other character or a value
 // past 32 bits.

@@ -249,13 +249,13 @@ TEST_F(AvatarWorldTest, UpgradesReachTheWebServiceWithEveryValueEncoded) {
   EXPECT_EQ(requests.back().line, "POST " + skillPath + " HTTP/1.1");
   EXPECT_EQ(requests.back().body,
             "avatarid=10012&avatarseq=7&costtype=2&costval=3000000000&curskillid=30002&dstskillid=30003"
-            "&paytoken=pay%26tok%3Den&pf=desktop_m_pg&pfkey=pfkey");
+            "&paytoken=pay%26tok%3Den&pf=desktop%5Fm%5Fpg&pfkey=pfkey");
 
   struct Case {
     float cost;
     const char* costText;
   };
-  for (const Case& c : {Case{1500.0f, "1500"}, Case{1234567.0f, "1.23457e%2B06"}}) {
+  for (const Case& c : {Case{1500.0f, "1500"}, Case{1234567.0f, "1%2E23457e%2B06"}}) {
     SCOPED_TRACE(c.costText);
     local.events.clear();
     LMFramework::LMEventParamBase level;
@@ -274,7 +274,7 @@ TEST_F(AvatarWorldTest, UpgradesReachTheWebServiceWithEveryValueEncoded) {
     EXPECT_EQ(requests.back().line, "POST " + levelPath + " HTTP/1.1");
     EXPECT_EQ(requests.back().body, std::string("avatarid=10012&avatarseq=7&costtype=1&costval=") + c.costText +
                                         "&expitems=2%2C52001%3B1%2C52002&addexp=300&curexp=140&curlvl=2&dstlvl=4"
-                                        "&paytoken=pay%26tok%3Den&pf=desktop_m_pg&pfkey=pfkey");
+                                        "&paytoken=pay%26tok%3Den&pf=desktop%5Fm%5Fpg&pfkey=pfkey");
     EXPECT_EQ(local.Heard(LM_EV_UI_AVATAR_LEVELUP_RSP).at(0).param.strParam1, "later");
   }
   EXPECT_FALSE(capture.contains("pay&tok=en")) << "the pay token never reaches the log";

@@ -371,7 +371,7 @@ TEST_F(MailCgiTest, TheRequestCarriesTheSessionAndForSendsTheSendersFace) {
       [&] { return answers.heard.size() == 1; });
   EXPECT_EQ(web.Requests().back().line, "POST " + path + " HTTP/1.1");
   EXPECT_EQ(web.Requests().back().body,
-            "cmd=2&msgtype=1&headurl=http%3A%2F%2Fimg.example%2Fa%20b.png&nickname=Ann50%20%26%20Co"
+            "cmd=2&msgtype=1&headurl=http%3A%2F%2Fimg%2Eexample%2Fa%20b%2Epng&nickname=Ann50%20%26%20Co"
             "&dstuin=4000000000&msgid=10001" +
                 tail + "&sendtomyself=1&");
 

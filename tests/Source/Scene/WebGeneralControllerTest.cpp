@@ -17,7 +17,6 @@
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
-#include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "platform/Web/RecordingWebHost.h"
 #include "sdk/Data/NovaDataMgr.h"
@@ -146,8 +145,8 @@ TEST_F(WebGeneralControllerTest, OperatorPagesGetTheSessionValuesInTheirFixedOrd
   const std::string empty =
       "&openid=&openkey=&pf=&clienttype=0&accounttype=-1&gameid=2000&clientver=217020015&accesstoken=&appid=&skey=";
   LMDataManager::GetInstancePtr()->getOuterGameData()->m_nGameID = 2000;
-  const std::string device =
-      "&systemversion=" + StringUtil::urlEncode(NOVA::LMDeviceInfo::GetInstance()->GetDeviceId());
+  // The device id's hexadecimal digits and dashes pass as they are.
+  const std::string device = "&systemversion=" + NOVA::LMDeviceInfo::GetInstance()->GetDeviceId();
   struct Case {
     std::string address;
     std::string expected;
