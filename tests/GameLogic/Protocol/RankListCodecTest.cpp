@@ -216,4 +216,44 @@ TEST(RankListCodecTest, CountsOutsideTheirRoomsAndShortInputsAreRefused) {
   EXPECT_EQ(ex.nM_shAlbumURLLen, 251);
 }
 
+// The 22 membership marks travel as one block: a cut inside them stores none of them, and
+// an output without room for all 22 gets none of them.
+TEST(RankListCodecTest, MembershipMarksAreCodedWhole) {
+  const std::string lead = I32(1) + I32(5) + I32(6) + RankListText("");
+  struct Case {
+    const char* name;
+    size_t marks;  // bytes of the marks on the wire
+    int rc;
+  };
+  const Case kCases[] = {{"all 22", 22, -2}, {"cut after 10", 10, -2}, {"cut after 21", 21, -2}, {"none", 0, -2}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    RankDetail row;
+    std::memset(row.stM_stExData.szM_abIdent, 0x5a, sizeof row.stM_stExData.szM_abIdent);
+    uint32_t used = 0;
+    EXPECT_EQ(c.rc, UnpackOf(row, lead + prototest::Codes(static_cast<int>(c.marks)), &used));
+    // Whole, or not at all.
+    const std::string marks(reinterpret_cast<const char*>(row.stM_stExData.szM_abIdent), 22);
+    EXPECT_EQ(lmtest::Hex(marks), c.marks == 22 ? prototest::Codes(22) : lmtest::Hex(std::string(22, '\x5a')));
+    EXPECT_EQ(used, lead.size() / 2 + (c.marks == 22 ? 22 : 0));
+  }
+
+  RankExData ex;
+  for (int i = 0; i < 22; ++i) ex.szM_abIdent[i] = static_cast<uint8_t>(i + 1);
+  ex.nM_shNickLen = 0;
+  ex.nM_shAlbumURLLen = 0;
+  for (uint32_t room : {0u, 10u, 21u}) {
+    SCOPED_TRACE(room);
+    std::vector<char> out(32, '\x77');
+    uint32_t used = 99;
+    EXPECT_EQ(-1, ex.pack(out.data(), room, &used, 0));
+    EXPECT_EQ(0u, used);
+    EXPECT_EQ(std::string(out.begin(), out.end()), std::string(32, '\x77'));
+  }
+  std::vector<char> out(26);
+  uint32_t used = 0;
+  EXPECT_EQ(0, ex.pack(out.data(), 26, &used, 0));
+  EXPECT_EQ(lmtest::Hex(std::string(out.data(), used)), prototest::Codes(22) + I16(0) + I16(0));
+}
+
 }  // namespace
