@@ -172,6 +172,11 @@ TEST(ShareTreasureCodecTest, TheExtensionRecordSkipsPresetsAndRefuses) {
       {"length past the end", ShareI16(1) + ShareI16(40) + ShareI32(1), -2, 0, 0},
       {"negative length", ShareI16(7) + ShareI16(-1) + ShareI32(1), -2, 77, 66},
       {"value torn inside a field", ShareI16(1) + ShareI16(6) + ShareI32(1) + ShareI16(2), -2, 1, 0},
+      // A value whose announced bytes end right after a count stands, the count without its bytes.
+      {"type 1, ending after the nickname's count",
+       ShareI16(1) + ShareI16(26) + ShareI32(5) + ShareI32(6) + ShareI32(0) + ShareI32(0) + ShareI32(0) + ShareI32(0) +
+           ShareI16(3),
+       0, 5, 6},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -185,6 +190,8 @@ TEST(ShareTreasureCodecTest, TheExtensionRecordSkipsPresetsAndRefuses) {
     EXPECT_EQ(offer.stShareExInfoTLV.stValue.stMatchResultInfo.iAccount, c.account);
     if (c.rc == 0) {
       EXPECT_EQ(used * 2, body.size()) << "the outer reader moves past the whole value";
+      Rti::CNotifyShareInfo message;
+      EXPECT_EQ(prototest::UnpackMsg(message, body), 0);
     }
   }
 }
