@@ -313,4 +313,9 @@ TEST(ShareTreasureCodecTest, CountsOutsideTheirRoomsAreRefused) {
   EXPECT_EQ(reply.nRewardCount, 9);
 }
 
+TEST(ShareTreasureSeeds, GoldenOffersReadWhole) {
+  prototest::ExpectSeedReadsWhole<Rti::CNotifyShareInfo>("share_offer");
+  prototest::ExpectSeedReadsWhole<Rti::CNotifyShareInfo>("share_offer_count_at_value_end");
+}
+
 }  // namespace
