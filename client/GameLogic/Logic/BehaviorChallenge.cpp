@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ namespace {
 // Events a sibling unit sends through the manager.
 constexpr int kTypeLocal = 10000;
 constexpr int kPersonalValues = 5;
+// The positions in the history answer's values of the five values a seat's personal record
+// keeps, in the record's order.
+constexpr int kPersonalValueAt[kPersonalValues] = {6, 2, 4, 7, 3};
 
 LMChallengeData* Challenge() {
   LMDataManager* store = LMDataManager::GetInstancePtr();
@@ -303,8 +307,11 @@ void CBehaviorChallenge::onMatchPersonalRecordRsp(int result,
         if (store->GetPlayerDataByViewChair(v)->m_uUin != answer->dwUin) continue;
         int32_t* entry = data->m_matchIntro.aaiPersonalRecord[v];
         // Values the answer does not carry read 0.
-        const int count = std::max(0, std::min<int>(answer->nInfoCount, kPersonalValues));
-        for (int i = 0; i < kPersonalValues; ++i) entry[i] = i < count ? answer->Info[i] : 0;
+        const int count = std::max(0, std::min<int>(answer->nInfoCount, std::size(answer->Info)));
+        for (int i = 0; i < kPersonalValues; ++i) {
+          const int at = kPersonalValueAt[i];
+          entry[i] = at < count ? answer->Info[at] : 0;
+        }
         entry[kPersonalValues] = static_cast<int32_t>(answer->dwUin);
         break;
       }

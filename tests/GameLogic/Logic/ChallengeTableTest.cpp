@@ -377,13 +377,21 @@ TEST_F(ChallengeTableTest, PersonalRecordGoesToTheSeatOfItsUinOrPassesTheResultO
   LogicSvc_ChallengeHistoryInfo::CRspChallengeHistoryInfo answer;
   answer.nResult = 0;
   answer.dwUin = 10003;
-  answer.nInfoCount = 7;
+  answer.nInfoCount = 8;
   for (int i = 0; i < 20; ++i) answer.Info[i] = 11 * (i + 1);
   challenge->onMatchPersonalRecordRsp(0, &answer);
+  // The record keeps the values at positions 6, 2, 4, 7 and 3 of the answer, then the uin.
   const int32_t* entry = Data().m_matchIntro.aaiPersonalRecord[2];
-  EXPECT_EQ(std::vector<int32_t>(entry, entry + 6), std::vector<int32_t>({11, 22, 33, 44, 55, 10003}));
+  EXPECT_EQ(std::vector<int32_t>(entry, entry + 6), std::vector<int32_t>({77, 33, 55, 88, 44, 10003}));
+  // Positions beyond the answer's count carried nothing: they read 0.
+  answer.nInfoCount = 7;
+  challenge->onMatchPersonalRecordRsp(0, &answer);
+  EXPECT_EQ(std::vector<int32_t>(entry, entry + 6), std::vector<int32_t>({77, 33, 55, 0, 44, 10003}));
+  answer.nInfoCount = 3;
+  challenge->onMatchPersonalRecordRsp(0, &answer);
+  EXPECT_EQ(std::vector<int32_t>(entry, entry + 6), std::vector<int32_t>({0, 33, 0, 0, 0, 10003}));
   EXPECT_EQ(Data().m_matchIntro.aaiPersonalRecord[0][0], 0);
-  EXPECT_EQ(Ui(), Calls({"lm_mainUI 2/100378/0"}));
+  EXPECT_EQ(Ui(), Calls({"lm_mainUI 2/100378/0", "lm_mainUI 2/100378/0", "lm_mainUI 2/100378/0"}));
 
   answer.nResult = 4;
   answer.dwUin = 10001;
