@@ -68,6 +68,18 @@ inline int invalidSelf(lua_State* L, const char* name) {
   return 0;
 }
 
+// The object of a method call whose arguments were checked up to `last`; null after raising.
+template <typename V>
+V* methodSelf(lua_State* L, Check& c, int last, const char* name) {
+  if (!c.end(last).ok()) {
+    c.fail(name);
+    return nullptr;
+  }
+  auto* self = static_cast<V*>(tolua_tousertype(L, 1, nullptr));
+  if (!self) invalidSelf(L, name);
+  return self;
+}
+
 // --- conversions
 
 inline std::string toString(lua_State* L, int i) {
@@ -104,9 +116,9 @@ T* toUser(lua_State* L, int i) {
 
 inline void pushString(lua_State* L, const std::string& s) { tolua_pushstring(L, s.c_str()); }
 
-// A copy handed to a script of a type that is no bound class (a text, a list, a kind's number)
-// is freed by its own destructor when collected: the runtime's default collector would only
-// release the storage with free().
+// A record, or a copy handed to a script of a type that is no bound class (a text, a list, a
+// kind's number), is freed by its own destructor when collected: the runtime's default collector
+// would only release the storage with free().
 template <typename V>
 int collectCopy(lua_State* L) {
   delete toUser<V>(L, 1);

@@ -15,6 +15,7 @@
 #include "Data/Sub/ExchangeDataManager.h"
 #include "Data/Sub/RetentionData.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
+#include "bindings/BindingRecords.h"
 #include "bindings/BindingSupport.h"
 #include "bindings/DataCommonBindings.h"
 #include "bindings/DataMatchBindings.h"
@@ -32,49 +33,6 @@ namespace {
 constexpr char kRspParam[] = "ShopBuyRspParam";
 constexpr char kExchangeInfo[] = "ExchangeInformationRsp";
 constexpr char kExchangeRecord[] = "ExchangeRecordListData";
-
-// --- Records: made by new (owned by the script), new_local or a call of the class (collected)
-
-template <class V, const char* Type>
-int newRecord(lua_State* L, bool local) {
-  Check c(L);
-  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new V(), Type);
-  if (local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-template <class V, const char* Type>
-int newRecordOwned(lua_State* L) {
-  return newRecord<V, Type>(L, false);
-}
-template <class V, const char* Type>
-int newRecordLocal(lua_State* L) {
-  return newRecord<V, Type>(L, true);
-}
-
-template <class V>
-int collectRecord(lua_State* L) {
-  delete toUser<V>(L, 1);
-  return 0;
-}
-
-// The class with its constructors; no delete: only the collector frees a record, those of
-// new_local and of calling the class.
-template <class V, const char* Type>
-void beginRecordClass(lua_State* L) {
-  tolua_cclass(L, Type, Type, "", collectRecord<V>);
-  tolua_beginmodule(L, Type);
-  tolua_function(L, "new", newRecordOwned<V, Type>);
-  tolua_function(L, "new_local", newRecordLocal<V, Type>);
-  tolua_function(L, ".call", newRecordLocal<V, Type>);
-}
-
-#define LM_NUMBER(V, TYPE, F, M, NAME) \
-  tolua_variable(L, NAME, getNumber<V, TYPE, F, &V::M, NAME>, setNumber<V, TYPE, F, &V::M, NAME>)
-#define LM_BOOL(V, TYPE, M, NAME) tolua_variable(L, NAME, getFlag<V, TYPE, &V::M, NAME>, setFlag<V, TYPE, &V::M, NAME>)
-#define LM_TEXT(V, TYPE, M, NAME) tolua_variable(L, NAME, getText<V, TYPE, &V::M, NAME>, setText<V, TYPE, &V::M, NAME>)
-#define LM_REFERENCE(V, TYPE, F, M, NAME, VALUE) \
-  tolua_variable(L, NAME, getReference<V, TYPE, F, &V::M, NAME, VALUE>, setReference<V, TYPE, F, &V::M, NAME, VALUE>)
 
 // --- ShopBuyRspParam
 
@@ -171,21 +129,10 @@ int storeGetCompetitiveData(lua_State* L) {
   return 1;
 }
 
-// The ranked data of a method call; null after raising.
-LMCompetitiveData* rankedSelf(lua_State* L, Check& c, int last, const char* name) {
-  if (!c.end(last).ok()) {
-    c.fail(name);
-    return nullptr;
-  }
-  auto* self = toUser<LMCompetitiveData>(L, 1);
-  if (!self) invalidSelf(L, name);
-  return self;
-}
-
 int rankedGetCurSkillChair(lua_State* L) {
   Check c(L);
   c.self(kRanked);
-  LMCompetitiveData* self = rankedSelf(L, c, 2, "getCurSkillChair");
+  LMCompetitiveData* self = methodSelf<LMCompetitiveData>(L, c, 2, "getCurSkillChair");
   if (!self) return 0;
   tolua_pushnumber(L, self->getCurSkillChair());
   return 1;
@@ -194,7 +141,7 @@ int rankedGetCurSkillChair(lua_State* L) {
 int rankedGetCurSkillID(lua_State* L) {
   Check c(L);
   c.self(kRanked);
-  LMCompetitiveData* self = rankedSelf(L, c, 2, "getCurSkillID");
+  LMCompetitiveData* self = methodSelf<LMCompetitiveData>(L, c, 2, "getCurSkillID");
   if (!self) return 0;
   tolua_pushnumber(L, self->getCurSkillID());
   return 1;
@@ -203,7 +150,7 @@ int rankedGetCurSkillID(lua_State* L) {
 int rankedGetCurStSkill(lua_State* L) {
   Check c(L);
   c.self(kRanked);
-  LMCompetitiveData* self = rankedSelf(L, c, 2, "getCurStSkill");
+  LMCompetitiveData* self = methodSelf<LMCompetitiveData>(L, c, 2, "getCurStSkill");
   if (!self) return 0;
   pushValue(L, self->getCurStSkill(), kSkill);
   return 1;
@@ -212,7 +159,7 @@ int rankedGetCurStSkill(lua_State* L) {
 int rankedGetStSkill(lua_State* L) {
   Check c(L);
   c.self(kRanked).number(2).number(3);
-  LMCompetitiveData* self = rankedSelf(L, c, 4, "getStSkill");
+  LMCompetitiveData* self = methodSelf<LMCompetitiveData>(L, c, 4, "getStSkill");
   if (!self) return 0;
   pushValue(L, self->getStSkill(static_cast<int8_t>(toByte(L, 2)), toInt(L, 3)), kSkill);
   return 1;
@@ -221,7 +168,7 @@ int rankedGetStSkill(lua_State* L) {
 int rankedGetPlayerSkillInfos(lua_State* L) {
   Check c(L);
   c.self(kRanked).number(2);
-  LMCompetitiveData* self = rankedSelf(L, c, 3, "getPlayerSkillInfos");
+  LMCompetitiveData* self = methodSelf<LMCompetitiveData>(L, c, 3, "getPlayerSkillInfos");
   if (!self) return 0;
   const LMCompetitiveData::SkillMap& skills = self->getPlayerSkillInfos(static_cast<int8_t>(toByte(L, 2)));
   tolua_pushusertype(L, const_cast<LMCompetitiveData::SkillMap*>(&skills), kConstSkillMap);
@@ -231,7 +178,7 @@ int rankedGetPlayerSkillInfos(lua_State* L) {
 int rankedSumGameingCardPoint(lua_State* L) {
   Check c(L);
   c.self(kRanked).number(2).number(3);
-  LMCompetitiveData* self = rankedSelf(L, c, 4, "sumGameingCardPoint");
+  LMCompetitiveData* self = methodSelf<LMCompetitiveData>(L, c, 4, "sumGameingCardPoint");
   if (!self) return 0;
   self->sumGameingCardPoint(toInt(L, 2), toInt(L, 3));
   return 0;
@@ -240,7 +187,7 @@ int rankedSumGameingCardPoint(lua_State* L) {
 int rankedGetGameingCardPoint(lua_State* L) {
   Check c(L);
   c.self(kRanked).number(2);
-  LMCompetitiveData* self = rankedSelf(L, c, 3, "getGameingCardPoint");
+  LMCompetitiveData* self = methodSelf<LMCompetitiveData>(L, c, 3, "getGameingCardPoint");
   if (!self) return 0;
   tolua_pushnumber(L, self->getGameingCardPoint(toInt(L, 2)));
   return 1;
@@ -290,7 +237,7 @@ constexpr char kRanked_m_bFightCountAutoAdd[] = "m_bFightCountAutoAdd";
 int rankedClearData(lua_State* L) {
   Check c(L);
   c.self(kRanked);
-  if (LMCompetitiveData* self = rankedSelf(L, c, 2, "clearData")) self->clearData();
+  if (LMCompetitiveData* self = methodSelf<LMCompetitiveData>(L, c, 2, "clearData")) self->clearData();
   return 0;
 }
 
@@ -519,25 +466,16 @@ int retentionGetInstancePtr(lua_State* L) {
 #define LM_FLAG(M, NAME) LM_BOOL(LMRetentionData, kRetention, M, NAME)
 
 // delete: a record the script made; the shared record stays, as the program keeps reading it.
-int retentionDelete(lua_State* L) {
-  Check c(L);
-  if (!c.self(kRetention).end(2).ok()) return c.fail("delete");
-  auto* self = toUser<LMRetentionData>(L, 1);
-  if (!self) return invalidSelf(L, "delete");
-  if (self == LMRetentionData::GetInstancePtr()) {
-    tolua_error(L, "error in function 'delete': the shared retention data is not the script's.", nullptr);
-    return 0;
-  }
-  unmarkCollection(L, self);
-  delete self;
-  return 0;
+const char* retentionRefusal(const LMRetentionData* record) {
+  return record == LMRetentionData::GetInstancePtr()
+             ? "error in function 'delete': the shared retention data is not the script's."
+             : nullptr;
 }
 
 void openRetentionData(lua_State* L) {
   using R = LMRetentionData;
   // The shared record, and records of the script's own with the same defaults.
-  beginRecordClass<R, kRetention>(L);
-  tolua_function(L, "delete", retentionDelete);
+  beginRecordClass<R, kRetention>(L, deleteRecord<R, kRetention, retentionRefusal>);
   tolua_function(L, "GetInstancePtr", retentionGetInstancePtr);
   LM_NUMBER(R, kRetention, int32_t, m_enumLastShowType, kLastShowType);
   LM_FLAG(m_bIsMissionComplete, kMissionComplete);
@@ -568,10 +506,6 @@ void openRetentionData(lua_State* L) {
 }
 
 #undef LM_FLAG
-#undef LM_NUMBER
-#undef LM_REFERENCE
-#undef LM_TEXT
-#undef LM_BOOL
 
 // The data layer's enumerations and limits as scripts see them: seats, accounts, modes, shops,
 // items, table play, configuration table ids, string ids, mail and message codes, missions and

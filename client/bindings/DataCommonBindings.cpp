@@ -13,6 +13,7 @@
 #include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/ExchangeDataManager.h"
 #include "GameLogic/Logic/BehaviorExchange.h"
+#include "bindings/BindingRecords.h"
 #include "bindings/BindingSupport.h"
 
 namespace lmbindings {
@@ -42,42 +43,6 @@ constexpr char kTextList[] = "std::vector<std::string>";
 constexpr char kOfferList[] = "vector<ExchangeItem>";
 constexpr char kRecordList[] = "std::vector<ExchangeRecordListData*>";
 
-// --- Records: made by new (owned by the script), new_local or a call of the class (collected)
-
-template <class V, const char* Type>
-int newRecord(lua_State* L, bool local) {
-  Check c(L);
-  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new V(), Type);
-  if (local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-template <class V, const char* Type>
-int newRecordOwned(lua_State* L) {
-  return newRecord<V, Type>(L, false);
-}
-template <class V, const char* Type>
-int newRecordLocal(lua_State* L) {
-  return newRecord<V, Type>(L, true);
-}
-
-template <class V>
-int collectValue(lua_State* L) {
-  delete toUser<V>(L, 1);
-  return 0;
-}
-
-// The class with its constructors and no delete: the collector frees the records of new_local,
-// of calling the class and the copies the managers return.
-template <class V, const char* Type>
-void beginRecordClass(lua_State* L) {
-  tolua_cclass(L, Type, Type, "", collectValue<V>);
-  tolua_beginmodule(L, Type);
-  tolua_function(L, "new", newRecordOwned<V, Type>);
-  tolua_function(L, "new_local", newRecordLocal<V, Type>);
-  tolua_function(L, ".call", newRecordLocal<V, Type>);
-}
-
 // A manager's single instance, asked for on its class table.
 template <class V, const char* Type, V* (*Instance)(), const char* Name>
 int callInstance(lua_State* L) {
@@ -87,24 +52,12 @@ int callInstance(lua_State* L) {
   return 1;
 }
 
-// The object of a method call; null after raising.
-template <class V>
-V* callSelf(lua_State* L, Check& c, int last, const char* name) {
-  if (!c.end(last).ok()) {
-    c.fail(name);
-    return nullptr;
-  }
-  auto* self = toUser<V>(L, 1);
-  if (!self) invalidSelf(L, name);
-  return self;
-}
-
 // A method without arguments, with no result or a flag.
 template <class V, const char* Type, auto Method, const char* Name>
 int callAction(lua_State* L) {
   Check c(L);
   c.self(Type);
-  if (auto* self = callSelf<V>(L, c, 2, Name)) (self->*Method)();
+  if (auto* self = methodSelf<V>(L, c, 2, Name)) (self->*Method)();
   return 0;
 }
 
@@ -112,7 +65,7 @@ template <class V, const char* Type, auto Method, const char* Name>
 int callFlag(lua_State* L) {
   Check c(L);
   c.self(Type);
-  auto* self = callSelf<V>(L, c, 2, Name);
+  auto* self = methodSelf<V>(L, c, 2, Name);
   if (!self) return 0;
   tolua_pushboolean(L, (self->*Method)() ? 1 : 0);
   return 1;
@@ -123,21 +76,11 @@ template <class V, const char* Type, auto Method, const char* Name, const char* 
 int callCopy(lua_State* L) {
   Check c(L);
   c.self(Type);
-  auto* self = callSelf<V>(L, c, 2, Name);
+  auto* self = methodSelf<V>(L, c, 2, Name);
   if (!self) return 0;
   pushValue(L, (self->*Method)(), Result);
   return 1;
 }
-
-// Members reached under the names scripts know, which may differ from the store's own.
-#define LM_DC_NUMBER(V, TYPE, F, M, NAME) \
-  tolua_variable(L, NAME, getNumber<V, TYPE, F, &V::M, NAME>, setNumber<V, TYPE, F, &V::M, NAME>)
-#define LM_DC_FLAG(V, TYPE, M, NAME) \
-  tolua_variable(L, NAME, getFlag<V, TYPE, &V::M, NAME>, setFlag<V, TYPE, &V::M, NAME>)
-#define LM_DC_TEXT(V, TYPE, M, NAME) \
-  tolua_variable(L, NAME, getText<V, TYPE, &V::M, NAME>, setText<V, TYPE, &V::M, NAME>)
-#define LM_DC_REFERENCE(V, TYPE, F, M, NAME, VALUE) \
-  tolua_variable(L, NAME, getReference<V, TYPE, F, &V::M, NAME, VALUE>, setReference<V, TYPE, F, &V::M, NAME, VALUE>)
 
 // --- BtnTipsInfo, RoleTipsInfo, MoreGamesItem
 
@@ -148,9 +91,9 @@ constexpr char kBtnTips_un64EndShowBtnTipsTime[] = "un64EndShowBtnTipsTime";
 void openBtnTips(lua_State* L) {
   using R = BtnTipsInfo;
   beginRecordClass<R, kBtnTips>(L);
-  LM_DC_TEXT(R, kBtnTips, strBtnTips, kBtnTips_strBtnTips);
-  LM_DC_REFERENCE(R, kBtnTips, uint64_t, un64BeginShowBtnTipsTime, kBtnTips_un64BeginShowBtnTipsTime, kUint64);
-  LM_DC_REFERENCE(R, kBtnTips, uint64_t, un64EndShowBtnTipsTime, kBtnTips_un64EndShowBtnTipsTime, kUint64);
+  LM_TEXT(R, kBtnTips, strBtnTips, kBtnTips_strBtnTips);
+  LM_REFERENCE(R, kBtnTips, uint64_t, un64BeginShowBtnTipsTime, kBtnTips_un64BeginShowBtnTipsTime, kUint64);
+  LM_REFERENCE(R, kBtnTips, uint64_t, un64EndShowBtnTipsTime, kBtnTips_un64EndShowBtnTipsTime, kUint64);
   tolua_endmodule(L);
 }
 
@@ -168,19 +111,17 @@ constexpr char kRoleTips_un64EndShowUpgradeBtnTipsTime[] = "un64EndShowUpgradeBt
 void openRoleTips(lua_State* L) {
   using R = RoleTipsInfo;
   beginRecordClass<R, kRoleTips>(L);
-  LM_DC_NUMBER(R, kRoleTips, uint32_t, unRoleID, kRoleTips_unRoleID);
-  LM_DC_TEXT(R, kRoleTips, strHuntBtnTips, kRoleTips_strHuntBtnTips);
-  LM_DC_REFERENCE(R, kRoleTips, uint64_t, un64BeginShowHuntBtnTipsTime, kRoleTips_un64BeginShowHuntBtnTipsTime,
-                  kUint64);
-  LM_DC_REFERENCE(R, kRoleTips, uint64_t, un64EndShowHuntBtnTipsTime, kRoleTips_un64EndShowHuntBtnTipsTime, kUint64);
-  LM_DC_TEXT(R, kRoleTips, strBuyBtnTips, kRoleTips_strBuyBtnTips);
-  LM_DC_REFERENCE(R, kRoleTips, uint64_t, un64BeginShowBuyBtnTipsTime, kRoleTips_un64BeginShowBuyBtnTipsTime, kUint64);
-  LM_DC_REFERENCE(R, kRoleTips, uint64_t, un64EndShowBuyBtnTipsTime, kRoleTips_un64EndShowBuyBtnTipsTime, kUint64);
-  LM_DC_TEXT(R, kRoleTips, strUpgradeBtnTips, kRoleTips_strUpgradeBtnTips);
-  LM_DC_REFERENCE(R, kRoleTips, uint64_t, un64BeginShowUpgradeBtnTipsTime, kRoleTips_un64BeginShowUpgradeBtnTipsTime,
-                  kUint64);
-  LM_DC_REFERENCE(R, kRoleTips, uint64_t, un64EndShowUpgradeBtnTipsTime, kRoleTips_un64EndShowUpgradeBtnTipsTime,
-                  kUint64);
+  LM_NUMBER(R, kRoleTips, uint32_t, unRoleID, kRoleTips_unRoleID);
+  LM_TEXT(R, kRoleTips, strHuntBtnTips, kRoleTips_strHuntBtnTips);
+  LM_REFERENCE(R, kRoleTips, uint64_t, un64BeginShowHuntBtnTipsTime, kRoleTips_un64BeginShowHuntBtnTipsTime, kUint64);
+  LM_REFERENCE(R, kRoleTips, uint64_t, un64EndShowHuntBtnTipsTime, kRoleTips_un64EndShowHuntBtnTipsTime, kUint64);
+  LM_TEXT(R, kRoleTips, strBuyBtnTips, kRoleTips_strBuyBtnTips);
+  LM_REFERENCE(R, kRoleTips, uint64_t, un64BeginShowBuyBtnTipsTime, kRoleTips_un64BeginShowBuyBtnTipsTime, kUint64);
+  LM_REFERENCE(R, kRoleTips, uint64_t, un64EndShowBuyBtnTipsTime, kRoleTips_un64EndShowBuyBtnTipsTime, kUint64);
+  LM_TEXT(R, kRoleTips, strUpgradeBtnTips, kRoleTips_strUpgradeBtnTips);
+  LM_REFERENCE(R, kRoleTips, uint64_t, un64BeginShowUpgradeBtnTipsTime, kRoleTips_un64BeginShowUpgradeBtnTipsTime,
+               kUint64);
+  LM_REFERENCE(R, kRoleTips, uint64_t, un64EndShowUpgradeBtnTipsTime, kRoleTips_un64EndShowUpgradeBtnTipsTime, kUint64);
   tolua_endmodule(L);
 }
 
@@ -197,13 +138,13 @@ void openMoreGame(lua_State* L) {
   // Entries live only inside the common information's list: no constructor, no collector.
   tolua_cclass(L, kMoreGame, kMoreGame, "", nullptr);
   tolua_beginmodule(L, kMoreGame);
-  LM_DC_NUMBER(R, kMoreGame, uint32_t, unItemTag, kMoreGame_unItemTag);
-  LM_DC_REFERENCE(R, kMoreGame, std::string, strItemAppID, kMoreGame_strItemAppID, kText);
-  LM_DC_REFERENCE(R, kMoreGame, std::string, strItemAppIconUrl, kMoreGame_strItemAppIconUrl, kText);
-  LM_DC_REFERENCE(R, kMoreGame, std::string, strItemAppDownloadUrl, kMoreGame_strItemAppDownloadUrl, kText);
-  LM_DC_REFERENCE(R, kMoreGame, std::string, strItemAppName, kMoreGame_strItemAppName, kText);
-  LM_DC_REFERENCE(R, kMoreGame, std::string, strItemAppSize, kMoreGame_strItemAppSize, kText);
-  LM_DC_REFERENCE(R, kMoreGame, std::string, strItemAppDesc, kMoreGame_strItemAppDesc, kText);
+  LM_NUMBER(R, kMoreGame, uint32_t, unItemTag, kMoreGame_unItemTag);
+  LM_REFERENCE(R, kMoreGame, std::string, strItemAppID, kMoreGame_strItemAppID, kText);
+  LM_REFERENCE(R, kMoreGame, std::string, strItemAppIconUrl, kMoreGame_strItemAppIconUrl, kText);
+  LM_REFERENCE(R, kMoreGame, std::string, strItemAppDownloadUrl, kMoreGame_strItemAppDownloadUrl, kText);
+  LM_REFERENCE(R, kMoreGame, std::string, strItemAppName, kMoreGame_strItemAppName, kText);
+  LM_REFERENCE(R, kMoreGame, std::string, strItemAppSize, kMoreGame_strItemAppSize, kText);
+  LM_REFERENCE(R, kMoreGame, std::string, strItemAppDesc, kMoreGame_strItemAppDesc, kText);
   tolua_endmodule(L);
 }
 
@@ -213,7 +154,7 @@ void openMoreGame(lua_State* L) {
 int infoGetOneRoleTipsInfoByRoleID(lua_State* L) {
   Check c(L);
   c.self(kCommonInfo).number(2).value(3, kRoleTips);
-  auto* self = callSelf<LMCommonInfoManager>(L, c, 4, "getOneRoleTipsInfoByRoleID");
+  auto* self = methodSelf<LMCommonInfoManager>(L, c, 4, "getOneRoleTipsInfoByRoleID");
   if (!self) return 0;
   auto* out = toUser<RoleTipsInfo>(L, 3);
   tolua_pushboolean(L, self->getOneRoleTipsInfoByRoleID(toUnsigned(L, 2), *out) ? 1 : 0);
@@ -224,7 +165,7 @@ template <bool (LMCommonInfoManager::*Visible)(int), const char* Name>
 int infoComplainVisible(lua_State* L) {
   Check c(L);
   c.self(kCommonInfo).number(2);
-  auto* self = callSelf<LMCommonInfoManager>(L, c, 3, Name);
+  auto* self = methodSelf<LMCommonInfoManager>(L, c, 3, Name);
   if (!self) return 0;
   tolua_pushboolean(L, (self->*Visible)(toInt(L, 2)) ? 1 : 0);
   return 1;
@@ -304,54 +245,54 @@ void openCommonInfo(lua_State* L) {
                  infoComplainVisible<&R::isPersonalInfoComplainVisible, kInfo_isPersonalInfoComplainVisible>);
   tolua_function(L, kInfo_isResultComplainVisible,
                  infoComplainVisible<&R::isResultComplainVisible, kInfo_isResultComplainVisible>);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nShunZiScore_Max, kInfo_m_nShunZiScore_Max);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nLianduiScore_Max, kInfo_m_nLianduiScore_Max);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nSanDaiScore_Max, kInfo_m_nSanDaiScore_Max);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nPlaneScore_Max, kInfo_m_nPlaneScore_Max);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nBombScore_Max, kInfo_m_nBombScore_Max);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nSuppressScore_Max, kInfo_m_nSuppressScore_Max);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nFinishScore_Max, kInfo_m_nFinishScore_Max);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nUpgradeAvatarPriceDiffer, kInfo_m_nUpgradeAvatarPriceDiffer);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nLessObviousTime, kInfo_m_nGiveCardLessObvious);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nLessJokerTime, kInfo_m_nGiveCardLess2Joker);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nLessNormalTime, kInfo_m_nGiveCardLessNormal);
-  LM_DC_TEXT(R, kCommonInfo, m_strDailyRollingSubTitles, kInfo_m_strMoneyMarketDailyRollingSubTitles);
-  LM_DC_TEXT(R, kCommonInfo, m_strSpecialRollingSubTitles, kInfo_m_strMoneyMarketSpecRollingSubTitles);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nShunZiScore_Max, kInfo_m_nShunZiScore_Max);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nLianduiScore_Max, kInfo_m_nLianduiScore_Max);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nSanDaiScore_Max, kInfo_m_nSanDaiScore_Max);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nPlaneScore_Max, kInfo_m_nPlaneScore_Max);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nBombScore_Max, kInfo_m_nBombScore_Max);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nSuppressScore_Max, kInfo_m_nSuppressScore_Max);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nFinishScore_Max, kInfo_m_nFinishScore_Max);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nUpgradeAvatarPriceDiffer, kInfo_m_nUpgradeAvatarPriceDiffer);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nLessObviousTime, kInfo_m_nGiveCardLessObvious);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nLessJokerTime, kInfo_m_nGiveCardLess2Joker);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nLessNormalTime, kInfo_m_nGiveCardLessNormal);
+  LM_TEXT(R, kCommonInfo, m_strDailyRollingSubTitles, kInfo_m_strMoneyMarketDailyRollingSubTitles);
+  LM_TEXT(R, kCommonInfo, m_strSpecialRollingSubTitles, kInfo_m_strMoneyMarketSpecRollingSubTitles);
   // The store keeps the show windows' times as signed 64-bit numbers of the same bits; scripts
   // know them as unsigned ones.
-  LM_DC_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecRollingSubTitlesShowTimeBegin,
-                  kInfo_m_un64SpecRollingSubTitlesBeginTime, kUint64);
-  LM_DC_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecRollingSubTitlesShowTimeEnd,
-                  kInfo_m_un64SpecRollingSubTitlesEndTime, kUint64);
-  LM_DC_TEXT(R, kCommonInfo, m_strDiamondBgURL, kInfo_m_strDiamondBgURL);
-  LM_DC_TEXT(R, kCommonInfo, m_strDailyRewardTips, kInfo_m_strDailyLastWeekRankRewardTips);
-  LM_DC_TEXT(R, kCommonInfo, m_strSpecialRewardTips, kInfo_m_strSpecLastWeekRankRewardTips);
-  LM_DC_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecRewardTipsShowTimeBegin,
-                  kInfo_m_un64SpecLastWeekRankRewardTipsBeginTime, kUint64);
-  LM_DC_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecRewardTipsShowTimeEnd,
-                  kInfo_m_un64SpecLastWeekRankRewardTipsEndTime, kUint64);
-  LM_DC_TEXT(R, kCommonInfo, m_strDailyGiftTips, kInfo_m_strDailyContinueLoginGiftTips);
-  LM_DC_TEXT(R, kCommonInfo, m_strSpecialGiftTips, kInfo_m_strSpecContinueLoginGiftTips);
-  LM_DC_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecGiftTipsShowTimeBegin,
-                  kInfo_m_un64SpecContinueLoginGiftTipsBeginTime, kUint64);
-  LM_DC_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecGiftTipsShowTimeEnd, kInfo_m_un64SpecContinueLoginGiftTipsEndTime,
-                  kUint64);
-  LM_DC_REFERENCE(R, kCommonInfo, std::vector<BtnTipsInfo>, m_vecTreasureHuntBtnTips, kInfo_m_vecTreasureHuntBtnTips,
-                  kBtnTipsList);
-  LM_DC_REFERENCE(R, kCommonInfo, std::vector<RoleTipsInfo>, m_vecRoleTipsInfo, kInfo_m_vecRoleTipsInfo, kRoleTipsList);
-  LM_DC_FLAG(R, kCommonInfo, m_bMoreGamesVisible, kInfo_m_bIsMoreGamesVisible);
-  LM_DC_REFERENCE(R, kCommonInfo, std::vector<MoreGamesItem>, m_vecMoreGamesItem, kInfo_m_vecMoreGamesData,
-                  kMoreGamesList);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nUnlockMatchLevel, kInfo_m_unlockMatchLevel);
-  LM_DC_NUMBER(R, kCommonInfo, int32_t, m_nUnlockCompetitiveLevel, kInfo_m_unlockCompetitiveLevel);
-  LM_DC_TEXT(R, kCommonInfo, m_strMissionClientOpenUrl, kInfo_m_strMissionClientOpenUrl);
-  LM_DC_FLAG(R, kCommonInfo, m_bIosCheck, kInfo_m_bIsIosCheck);
-  LM_DC_FLAG(R, kCommonInfo, m_bHaoYouTongWan, kInfo_m_bOpenFriendMode);
-  LM_DC_TEXT(R, kCommonInfo, m_strGUID, kInfo_m_strGUID);
-  LM_DC_TEXT(R, kCommonInfo, m_strXunBaoImg, kInfo_m_strXunbaoImg);
+  LM_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecRollingSubTitlesShowTimeBegin,
+               kInfo_m_un64SpecRollingSubTitlesBeginTime, kUint64);
+  LM_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecRollingSubTitlesShowTimeEnd, kInfo_m_un64SpecRollingSubTitlesEndTime,
+               kUint64);
+  LM_TEXT(R, kCommonInfo, m_strDiamondBgURL, kInfo_m_strDiamondBgURL);
+  LM_TEXT(R, kCommonInfo, m_strDailyRewardTips, kInfo_m_strDailyLastWeekRankRewardTips);
+  LM_TEXT(R, kCommonInfo, m_strSpecialRewardTips, kInfo_m_strSpecLastWeekRankRewardTips);
+  LM_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecRewardTipsShowTimeBegin,
+               kInfo_m_un64SpecLastWeekRankRewardTipsBeginTime, kUint64);
+  LM_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecRewardTipsShowTimeEnd, kInfo_m_un64SpecLastWeekRankRewardTipsEndTime,
+               kUint64);
+  LM_TEXT(R, kCommonInfo, m_strDailyGiftTips, kInfo_m_strDailyContinueLoginGiftTips);
+  LM_TEXT(R, kCommonInfo, m_strSpecialGiftTips, kInfo_m_strSpecContinueLoginGiftTips);
+  LM_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecGiftTipsShowTimeBegin, kInfo_m_un64SpecContinueLoginGiftTipsBeginTime,
+               kUint64);
+  LM_REFERENCE(R, kCommonInfo, int64_t, m_n64SpecGiftTipsShowTimeEnd, kInfo_m_un64SpecContinueLoginGiftTipsEndTime,
+               kUint64);
+  LM_REFERENCE(R, kCommonInfo, std::vector<BtnTipsInfo>, m_vecTreasureHuntBtnTips, kInfo_m_vecTreasureHuntBtnTips,
+               kBtnTipsList);
+  LM_REFERENCE(R, kCommonInfo, std::vector<RoleTipsInfo>, m_vecRoleTipsInfo, kInfo_m_vecRoleTipsInfo, kRoleTipsList);
+  LM_BOOL(R, kCommonInfo, m_bMoreGamesVisible, kInfo_m_bIsMoreGamesVisible);
+  LM_REFERENCE(R, kCommonInfo, std::vector<MoreGamesItem>, m_vecMoreGamesItem, kInfo_m_vecMoreGamesData,
+               kMoreGamesList);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nUnlockMatchLevel, kInfo_m_unlockMatchLevel);
+  LM_NUMBER(R, kCommonInfo, int32_t, m_nUnlockCompetitiveLevel, kInfo_m_unlockCompetitiveLevel);
+  LM_TEXT(R, kCommonInfo, m_strMissionClientOpenUrl, kInfo_m_strMissionClientOpenUrl);
+  LM_BOOL(R, kCommonInfo, m_bIosCheck, kInfo_m_bIsIosCheck);
+  LM_BOOL(R, kCommonInfo, m_bHaoYouTongWan, kInfo_m_bOpenFriendMode);
+  LM_TEXT(R, kCommonInfo, m_strGUID, kInfo_m_strGUID);
+  LM_TEXT(R, kCommonInfo, m_strXunBaoImg, kInfo_m_strXunbaoImg);
   // Writing a list text keeps the parsed list, as the panels' queries fill it only once.
-  LM_DC_TEXT(R, kCommonInfo, m_strPersonalInfoComplain, kInfo_m_strPersonCheatSceneID);
-  LM_DC_TEXT(R, kCommonInfo, m_strResultComplain, kInfo_m_strResultCheatSceneID);
+  LM_TEXT(R, kCommonInfo, m_strPersonalInfoComplain, kInfo_m_strPersonCheatSceneID);
+  LM_TEXT(R, kCommonInfo, m_strResultComplain, kInfo_m_strResultCheatSceneID);
   tolua_variable(L, kInfo_m_vecPersonCheatSceneID,
                  getReference<R, kCommonInfo, std::vector<int>, &R::m_vecPersonalInfoComplain,
                               kInfo_m_vecPersonCheatSceneID, kIntList>,
@@ -360,8 +301,8 @@ void openCommonInfo(lua_State* L) {
       L, kInfo_m_vecResultCheatSceneID,
       getReference<R, kCommonInfo, std::vector<int>, &R::m_vecResultComplain, kInfo_m_vecResultCheatSceneID, kIntList>,
       infoSetSceneList<&R::m_vecResultComplain, kInfo_m_vecResultCheatSceneID>);
-  LM_DC_REFERENCE(R, kCommonInfo, std::vector<std::string>, m_vecReportReason, kInfo_m_vecStrCheatReason, kTextList);
-  LM_DC_FLAG(R, kCommonInfo, m_bIsSysCheck, kInfo_m_bIsSysCheck);
+  LM_REFERENCE(R, kCommonInfo, std::vector<std::string>, m_vecReportReason, kInfo_m_vecStrCheatReason, kTextList);
+  LM_BOOL(R, kCommonInfo, m_bIsSysCheck, kInfo_m_bIsSysCheck);
   tolua_endmodule(L);
 }
 
@@ -378,13 +319,13 @@ constexpr char kExchangeReq_strPhone[] = "strPhone";
 void openExchangeReq(lua_State* L) {
   using R = NLogic::ExchangeInformationReq;
   beginRecordClass<R, kExchangeReq>(L);
-  LM_DC_NUMBER(R, kExchangeReq, int32_t, iExchangeID, kExchangeReq_iExchangeID);
-  LM_DC_NUMBER(R, kExchangeReq, int32_t, iSourceItemNum, kExchangeReq_iSourceItemNum);
-  LM_DC_NUMBER(R, kExchangeReq, int32_t, iSourceItemID, kExchangeReq_iSourceItemID);
-  LM_DC_NUMBER(R, kExchangeReq, int32_t, iDestItemNum, kExchangeReq_iDestItemNum);
-  LM_DC_NUMBER(R, kExchangeReq, int32_t, iDestItemID, kExchangeReq_iDestItemID);
-  LM_DC_TEXT(R, kExchangeReq, strPingo, kExchangeReq_strPingo);
-  LM_DC_TEXT(R, kExchangeReq, strPhone, kExchangeReq_strPhone);
+  LM_NUMBER(R, kExchangeReq, int32_t, iExchangeID, kExchangeReq_iExchangeID);
+  LM_NUMBER(R, kExchangeReq, int32_t, iSourceItemNum, kExchangeReq_iSourceItemNum);
+  LM_NUMBER(R, kExchangeReq, int32_t, iSourceItemID, kExchangeReq_iSourceItemID);
+  LM_NUMBER(R, kExchangeReq, int32_t, iDestItemNum, kExchangeReq_iDestItemNum);
+  LM_NUMBER(R, kExchangeReq, int32_t, iDestItemID, kExchangeReq_iDestItemID);
+  LM_TEXT(R, kExchangeReq, strPingo, kExchangeReq_strPingo);
+  LM_TEXT(R, kExchangeReq, strPhone, kExchangeReq_strPhone);
   tolua_endmodule(L);
 }
 
@@ -394,8 +335,8 @@ constexpr char kRecordReq_nTo[] = "nTo";
 void openRecordReq(lua_State* L) {
   using R = ExchangeRecordReq;
   beginRecordClass<R, kRecordReq>(L);
-  LM_DC_NUMBER(R, kRecordReq, int32_t, nFrom, kRecordReq_nFrom);
-  LM_DC_NUMBER(R, kRecordReq, int32_t, nTo, kRecordReq_nTo);
+  LM_NUMBER(R, kRecordReq, int32_t, nFrom, kRecordReq_nFrom);
+  LM_NUMBER(R, kRecordReq, int32_t, nTo, kRecordReq_nTo);
   tolua_endmodule(L);
 }
 
@@ -417,15 +358,15 @@ void openOffer(lua_State* L) {
   tolua_constant(L, "EX_TYPE_TEL_COUPON", EX_TYPE_TEL_COUPON);
   tolua_constant(L, "EX_TYPE_XC_COUPON", EX_TYPE_XC_COUPON);
   tolua_constant(L, "EX_TYPE_GOODS_COUPON", EX_TYPE_GOODS_COUPON);
-  LM_DC_NUMBER(R, kOffer, uint32_t, exID, kOffer_exID);
-  LM_DC_NUMBER(R, kOffer, uint32_t, exType, kOffer_exType);
-  LM_DC_NUMBER(R, kOffer, uint32_t, exSrcNum, kOffer_exSrcNum);
-  LM_DC_NUMBER(R, kOffer, uint32_t, exSrcID, kOffer_exSrcID);
-  LM_DC_TEXT(R, kOffer, exSrcName, kOffer_exSrcName);
-  LM_DC_NUMBER(R, kOffer, uint32_t, exTargetNum, kOffer_exTargetNum);
-  LM_DC_NUMBER(R, kOffer, uint32_t, exTargetID, kOffer_exTargetID);
-  LM_DC_TEXT(R, kOffer, exTargetName, kOffer_exTargetName);
-  LM_DC_TEXT(R, kOffer, exTargetIcon, kOffer_exTargetIcon);
+  LM_NUMBER(R, kOffer, uint32_t, exID, kOffer_exID);
+  LM_NUMBER(R, kOffer, uint32_t, exType, kOffer_exType);
+  LM_NUMBER(R, kOffer, uint32_t, exSrcNum, kOffer_exSrcNum);
+  LM_NUMBER(R, kOffer, uint32_t, exSrcID, kOffer_exSrcID);
+  LM_TEXT(R, kOffer, exSrcName, kOffer_exSrcName);
+  LM_NUMBER(R, kOffer, uint32_t, exTargetNum, kOffer_exTargetNum);
+  LM_NUMBER(R, kOffer, uint32_t, exTargetID, kOffer_exTargetID);
+  LM_TEXT(R, kOffer, exTargetName, kOffer_exTargetName);
+  LM_TEXT(R, kOffer, exTargetIcon, kOffer_exTargetIcon);
   tolua_endmodule(L);
 }
 
@@ -445,14 +386,14 @@ void openPerson(lua_State* L) {
   beginRecordClass<R, kPerson>(L);
   tolua_function(L, kPerson_reset, callAction<R, kPerson, &R::reset, kPerson_reset>);
   tolua_function(L, kPerson_isValid, callFlag<R, kPerson, &R::isValid, kPerson_isValid>);
-  LM_DC_FLAG(R, kPerson, bSave, kPerson_bSave);
-  LM_DC_TEXT(R, kPerson, name, kPerson_name);
-  LM_DC_TEXT(R, kPerson, idCardNo, kPerson_idCardNo);
-  LM_DC_TEXT(R, kPerson, phoneNum, kPerson_phoneNum);
-  LM_DC_TEXT(R, kPerson, pingo, kPerson_pingo);
-  LM_DC_TEXT(R, kPerson, EMail, kPerson_EMail);
-  LM_DC_TEXT(R, kPerson, zipCode, kPerson_zipCode);
-  LM_DC_TEXT(R, kPerson, address, kPerson_address);
+  LM_BOOL(R, kPerson, bSave, kPerson_bSave);
+  LM_TEXT(R, kPerson, name, kPerson_name);
+  LM_TEXT(R, kPerson, idCardNo, kPerson_idCardNo);
+  LM_TEXT(R, kPerson, phoneNum, kPerson_phoneNum);
+  LM_TEXT(R, kPerson, pingo, kPerson_pingo);
+  LM_TEXT(R, kPerson, EMail, kPerson_EMail);
+  LM_TEXT(R, kPerson, zipCode, kPerson_zipCode);
+  LM_TEXT(R, kPerson, address, kPerson_address);
   tolua_endmodule(L);
 }
 
@@ -462,7 +403,7 @@ void openPerson(lua_State* L) {
 int exchangeSetPersonInfor(lua_State* L) {
   Check c(L);
   c.self(kExchange).value(2, kPerson);
-  auto* self = callSelf<LMExchangeDataManager>(L, c, 3, "setPersonInfor");
+  auto* self = methodSelf<LMExchangeDataManager>(L, c, 3, "setPersonInfor");
   if (!self) return 0;
   self->setPersonInfor(*toUser<PersonInformation>(L, 2));
   return 0;
@@ -471,7 +412,7 @@ int exchangeSetPersonInfor(lua_State* L) {
 int exchangeIsExchangeID(lua_State* L) {
   Check c(L);
   c.self(kExchange).number(2);
-  auto* self = callSelf<LMExchangeDataManager>(L, c, 3, "isExchangeID");
+  auto* self = methodSelf<LMExchangeDataManager>(L, c, 3, "isExchangeID");
   if (!self) return 0;
   tolua_pushboolean(L, self->isExchangeID(toUnsigned(L, 2)) ? 1 : 0);
   return 1;
@@ -530,17 +471,12 @@ void openExchange(lua_State* L) {
                  callFlag<R, kExchange, &R::isCanShowExchangeTab, kExchange_isCanShowExchangeTab>);
   tolua_function(L, kExchange_clearExchangeRecord,
                  callAction<R, kExchange, &R::clearExchangeRecord, kExchange_clearExchangeRecord>);
-  LM_DC_NUMBER(R, kExchange, int32_t, m_nTotalExchangeRecord, kExchange_m_nTotalExchangeRecord);
-  LM_DC_NUMBER(R, kExchange, int32_t, m_nExchangeStart, kExchange_m_nExchangeStart);
-  LM_DC_NUMBER(R, kExchange, int32_t, m_nExchangeTo, kExchange_m_nExchangeTo);
+  LM_NUMBER(R, kExchange, int32_t, m_nTotalExchangeRecord, kExchange_m_nTotalExchangeRecord);
+  LM_NUMBER(R, kExchange, int32_t, m_nExchangeStart, kExchange_m_nExchangeStart);
+  LM_NUMBER(R, kExchange, int32_t, m_nExchangeTo, kExchange_m_nExchangeTo);
   tolua_variable(L, kExchange_m_vecExchangeRecord, exchangeGetRecords, exchangeSetRecords);
   tolua_endmodule(L);
 }
-
-#undef LM_DC_NUMBER
-#undef LM_DC_FLAG
-#undef LM_DC_TEXT
-#undef LM_DC_REFERENCE
 
 }  // namespace datacommon
 }  // namespace

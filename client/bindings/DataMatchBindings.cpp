@@ -18,6 +18,7 @@
 
 #include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/MatchRecords.h"
+#include "bindings/BindingRecords.h"
 #include "bindings/BindingSupport.h"
 
 namespace lmbindings {
@@ -75,46 +76,6 @@ using TextList = std::vector<std::string>;
 using AlertTimeList = std::vector<TAlertTimeInfo>;
 using TicketStrList = std::vector<TTicketStrInfo>;
 using NoticeList = std::vector<TTicketNotice>;
-
-// --- Records: made by new (owned by the script), new_local or a call of the class (collected)
-
-template <class V, const char* Type>
-int newRecord(lua_State* L, bool local) {
-  Check c(L);
-  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new V(), Type);
-  if (local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-template <class V, const char* Type>
-int newRecordOwned(lua_State* L) {
-  return newRecord<V, Type>(L, false);
-}
-template <class V, const char* Type>
-int newRecordLocal(lua_State* L) {
-  return newRecord<V, Type>(L, true);
-}
-
-template <class V>
-int collectRecord(lua_State* L) {
-  delete toUser<V>(L, 1);
-  return 0;
-}
-
-template <class V, const char* Type>
-void beginRecordClass(lua_State* L) {
-  tolua_cclass(L, Type, Type, "", collectRecord<V>);
-  tolua_beginmodule(L, Type);
-  tolua_function(L, "new", newRecordOwned<V, Type>);
-  tolua_function(L, "new_local", newRecordLocal<V, Type>);
-  tolua_function(L, ".call", newRecordLocal<V, Type>);
-}
-
-// A record scripts only reach: no constructor and no collector.
-void beginReachedClass(lua_State* L, const char* type) {
-  tolua_cclass(L, type, type, "", nullptr);
-  tolua_beginmodule(L, type);
-}
 
 template <class V, typename = void>
 struct HasReset : std::false_type {};
@@ -256,16 +217,12 @@ LM_MATCH_FIELD(m_nMatchRulePanelAuto)
 LM_MATCH_FIELD(m_bCanShowMatchRemind)
 #undef LM_MATCH_FIELD
 
-#define LM_MATCH_NUMBER(R, T, F, M) \
-  tolua_variable(L, #M, getNumber<R, T, F, &R::M, kField_##M>, setNumber<R, T, F, &R::M, kField_##M>)
+#define LM_MATCH_NUMBER(R, T, F, M) LM_NUMBER(R, T, F, M, kField_##M)
 #define LM_MATCH_INT(R, T, M) LM_MATCH_NUMBER(R, T, int32_t, M)
 #define LM_MATCH_SHORT(R, T, M) LM_MATCH_NUMBER(R, T, int16_t, M)
-#define LM_MATCH_BOOL(R, T, M) tolua_variable(L, #M, getFlag<R, T, &R::M, kField_##M>, setFlag<R, T, &R::M, kField_##M>)
-#define LM_MATCH_STRING(R, T, M) \
-  tolua_variable(L, #M, getText<R, T, &R::M, kField_##M>, setText<R, T, &R::M, kField_##M>)
-#define LM_MATCH_REFERENCE(R, T, F, M, VALUE)                            \
-  tolua_variable(L, #M, getReference<R, T, F, &R::M, kField_##M, VALUE>, \
-                 setReference<R, T, F, &R::M, kField_##M, VALUE>)
+#define LM_MATCH_BOOL(R, T, M) LM_BOOL(R, T, M, kField_##M)
+#define LM_MATCH_STRING(R, T, M) LM_TEXT(R, T, M, kField_##M)
+#define LM_MATCH_REFERENCE(R, T, F, M, VALUE) LM_REFERENCE(R, T, F, M, kField_##M, VALUE)
 #define LM_MATCH_TEXT(R, T, M) LM_MATCH_REFERENCE(R, T, std::string, M, kText)
 #define LM_MATCH_CHARS(R, T, N, M) \
   tolua_variable(L, #M, getChars<R, T, N, &R::M, kField_##M>, setChars<R, T, N, &R::M, kField_##M>)
@@ -513,17 +470,6 @@ void openRequestRecords(lua_State* L) {
 
 using Store = LMMatchDataManager;
 
-// The store of a method call; null after raising.
-Store* storeSelf(lua_State* L, Check& c, int last, const char* name) {
-  if (!c.end(last).ok()) {
-    c.fail(name);
-    return nullptr;
-  }
-  auto* self = toUser<Store>(L, 1);
-  if (!self) invalidSelf(L, name);
-  return self;
-}
-
 // The global-match clock as a 64-bit value the script holds: the runtime's default collector
 // releases it with free().
 void pushUint64(lua_State* L, int64_t value) {
@@ -588,7 +534,7 @@ template <typename V, void (Store::*Set)(const V&), const char* ValueType, const
 int storeSetValue(lua_State* L) {
   Check c(L);
   c.self(kManager).value(2, ValueType);
-  Store* self = storeSelf(L, c, 3, Name);
+  Store* self = methodSelf<Store>(L, c, 3, Name);
   if (!self) return 0;
   if (const V* value = toUser<V>(L, 2)) (self->*Set)(*value);
   return 0;
@@ -599,7 +545,7 @@ template <typename V, V& (Store::*Get)(), const char* ValueType, const char* Nam
 int storeGetReference(lua_State* L) {
   Check c(L);
   c.self(kManager);
-  Store* self = storeSelf(L, c, 2, Name);
+  Store* self = methodSelf<Store>(L, c, 2, Name);
   if (!self) return 0;
   tolua_pushusertype(L, &(self->*Get)(), ValueType);
   return 1;
@@ -610,7 +556,7 @@ template <typename A, void (Store::*Set)(A), const char* Name>
 int storeSetNumber(lua_State* L) {
   Check c(L);
   c.self(kManager).number(2);
-  Store* self = storeSelf(L, c, 3, Name);
+  Store* self = methodSelf<Store>(L, c, 3, Name);
   if (!self) return 0;
   if constexpr (std::is_signed<A>::value) {
     (self->*Set)(static_cast<A>(toInt(L, 2)));
@@ -624,7 +570,7 @@ template <typename R, R (Store::*Get)() const, const char* Name>
 int storeGetNumber(lua_State* L) {
   Check c(L);
   c.self(kManager);
-  Store* self = storeSelf(L, c, 2, Name);
+  Store* self = methodSelf<Store>(L, c, 2, Name);
   if (!self) return 0;
   if constexpr (std::is_same<R, bool>::value) {
     tolua_pushboolean(L, (self->*Get)() ? 1 : 0);
@@ -645,7 +591,7 @@ int storeGetInstance(lua_State* L) {
 int storeReset(lua_State* L) {
   Check c(L);
   c.self(kManager).optBoolean(2);
-  Store* self = storeSelf(L, c, 3, "reset");
+  Store* self = methodSelf<Store>(L, c, 3, "reset");
   if (!self) return 0;
   self->reset(toBool(L, 2, true));
   return 0;
@@ -657,7 +603,7 @@ template <typename V, V (Store::*Find)(int32_t), const char* ValueType, const ch
 int storeFind(lua_State* L) {
   Check c(L);
   c.self(kManager).number(2);
-  Store* self = storeSelf(L, c, 3, Name);
+  Store* self = methodSelf<Store>(L, c, 3, Name);
   if (!self) return 0;
   if constexpr (std::is_pointer<V>::value) {
     tolua_pushusertype(L, (self->*Find)(toInt(L, 2)), ValueType);
@@ -671,7 +617,7 @@ template <typename V, V& (Store::*Find)(int32_t, int32_t), const char* ValueType
 int storeFindInGame(lua_State* L) {
   Check c(L);
   c.self(kManager).number(2).number(3);
-  Store* self = storeSelf(L, c, 4, Name);
+  Store* self = methodSelf<Store>(L, c, 4, Name);
   if (!self) return 0;
   tolua_pushusertype(L, &(self->*Find)(toInt(L, 2), toInt(L, 3)), ValueType);
   return 1;
@@ -680,7 +626,7 @@ int storeFindInGame(lua_State* L) {
 int storeGetMatchTypeByMatchId(lua_State* L) {
   Check c(L);
   c.self(kManager).number(2);
-  Store* self = storeSelf(L, c, 3, "getMatchTypeByMatchId");
+  Store* self = methodSelf<Store>(L, c, 3, "getMatchTypeByMatchId");
   if (!self) return 0;
   tolua_pushnumber(L, self->getMatchTypeByMatchId(toInt(L, 2)));
   return 1;
@@ -689,7 +635,7 @@ int storeGetMatchTypeByMatchId(lua_State* L) {
 int storeGetEmptySeriesDetail(lua_State* L) {
   Check c(L);
   c.self(kManager);
-  Store* self = storeSelf(L, c, 2, "getEmptySeriesDetail");
+  Store* self = methodSelf<Store>(L, c, 2, "getEmptySeriesDetail");
   if (!self) return 0;
   pushValue(L, self->getEmptySeriesDetail(), kSeriesDetail);
   return 1;
@@ -698,7 +644,7 @@ int storeGetEmptySeriesDetail(lua_State* L) {
 int storeSetIsCanShowMatchRemind(lua_State* L) {
   Check c(L);
   c.self(kManager).optBoolean(2);
-  Store* self = storeSelf(L, c, 3, kFn_setIsCanShowMatchRemind);
+  Store* self = methodSelf<Store>(L, c, 3, kFn_setIsCanShowMatchRemind);
   if (!self) return 0;
   self->setIsCanShowMatchRemind(toBool(L, 2));
   return 0;
@@ -709,7 +655,7 @@ template <int64_t (Store::*Get)() const, const char* Name>
 int storeGetClock(lua_State* L) {
   Check c(L);
   c.self(kManager);
-  Store* self = storeSelf(L, c, 2, Name);
+  Store* self = methodSelf<Store>(L, c, 2, Name);
   if (!self) return 0;
   pushUint64(L, (self->*Get)());
   return 1;

@@ -16,6 +16,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/DataMission.h"
 #include "Data/Sub/MailData.h"
+#include "bindings/BindingRecords.h"
 #include "bindings/BindingSupport.h"
 
 namespace lmbindings {
@@ -53,68 +54,6 @@ using SysItemMap = std::map<int32_t, MissionSysItem>;
 using ItemLists = std::vector<std::vector<int>>;
 using SendInfoTable = std::map<int, std::vector<MailMessageSendInfo>>;
 
-// --- records: made by new (owned by the script), new_local or a call of the class (collected)
-
-template <class V, const char* Type>
-int makeRecord(lua_State* L, bool local) {
-  Check c(L);
-  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new V(), Type);
-  if (local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-template <class V, const char* Type>
-int makeRecordOwned(lua_State* L) {
-  return makeRecord<V, Type>(L, false);
-}
-template <class V, const char* Type>
-int makeRecordLocal(lua_State* L) {
-  return makeRecord<V, Type>(L, true);
-}
-
-template <class V>
-int freeRecord(lua_State* L) {
-  delete toUser<V>(L, 1);
-  return 0;
-}
-
-template <class V, const char* Type>
-void beginRecord(lua_State* L) {
-  tolua_cclass(L, Type, Type, "", freeRecord<V>);
-  tolua_beginmodule(L, Type);
-  tolua_function(L, "new", makeRecordOwned<V, Type>);
-  tolua_function(L, "new_local", makeRecordLocal<V, Type>);
-  tolua_function(L, ".call", makeRecordLocal<V, Type>);
-}
-
-// Records scripts only receive: no constructors, nothing collected.
-template <const char* Type>
-void beginReceivedRecord(lua_State* L) {
-  tolua_cclass(L, Type, Type, "", nullptr);
-  tolua_beginmodule(L, Type);
-}
-
-// The object of a method call after its arguments were checked; null after raising.
-template <class V>
-V* methodSelf(lua_State* L, Check& c, int last, const char* name) {
-  if (!c.end(last).ok()) {
-    c.fail(name);
-    return nullptr;
-  }
-  auto* self = toUser<V>(L, 1);
-  if (!self) invalidSelf(L, name);
-  return self;
-}
-
-#define LM_MM_NUMBER(V, TYPE, F, M, NAME) \
-  tolua_variable(L, NAME, getNumber<V, TYPE, F, &V::M, NAME>, setNumber<V, TYPE, F, &V::M, NAME>)
-#define LM_MM_BOOL(V, TYPE, M, NAME) \
-  tolua_variable(L, NAME, getFlag<V, TYPE, &V::M, NAME>, setFlag<V, TYPE, &V::M, NAME>)
-#define LM_MM_TEXT(V, TYPE, M, NAME) \
-  tolua_variable(L, NAME, getText<V, TYPE, &V::M, NAME>, setText<V, TYPE, &V::M, NAME>)
-#define LM_MM_REFERENCE(V, TYPE, F, M, NAME, VALUE) \
-  tolua_variable(L, NAME, getReference<V, TYPE, F, &V::M, NAME, VALUE>, setReference<V, TYPE, F, &V::M, NAME, VALUE>)
-
 // --- mission records
 
 constexpr char kResultID[] = "nResultID";
@@ -124,11 +63,11 @@ constexpr char kDestMissionID[] = "nDestMissionID";
 
 void openMissionInfoRsp(lua_State* L) {
   using R = MissionInfoRsp;
-  beginReceivedRecord<kMissionRsp>(L);
-  LM_MM_NUMBER(R, kMissionRsp, int16_t, nResultID, kResultID);
-  LM_MM_NUMBER(R, kMissionRsp, int32_t, nMissionType, kMissionType);
-  LM_MM_NUMBER(R, kMissionRsp, int32_t, nSrcMissionID, kSrcMissionID);
-  LM_MM_NUMBER(R, kMissionRsp, int32_t, nDestMissionID, kDestMissionID);
+  beginReachedClass(L, kMissionRsp);
+  LM_NUMBER(R, kMissionRsp, int16_t, nResultID, kResultID);
+  LM_NUMBER(R, kMissionRsp, int32_t, nMissionType, kMissionType);
+  LM_NUMBER(R, kMissionRsp, int32_t, nSrcMissionID, kSrcMissionID);
+  LM_NUMBER(R, kMissionRsp, int32_t, nDestMissionID, kDestMissionID);
   tolua_endmodule(L);
 }
 
@@ -137,9 +76,9 @@ constexpr char kRewardSelfValue[] = "nRewardSelfValue";
 
 void openMissionRewardItem(lua_State* L) {
   using R = MissionRewardItem;
-  beginReceivedRecord<kRewardItem>(L);
-  LM_MM_NUMBER(R, kRewardItem, int32_t, nRewardID, kRewardID);
-  LM_MM_NUMBER(R, kRewardItem, int32_t, nRewardSelfValue, kRewardSelfValue);
+  beginReachedClass(L, kRewardItem);
+  LM_NUMBER(R, kRewardItem, int32_t, nRewardID, kRewardID);
+  LM_NUMBER(R, kRewardItem, int32_t, nRewardSelfValue, kRewardSelfValue);
   tolua_endmodule(L);
 }
 
@@ -152,13 +91,13 @@ constexpr char kRewardType[] = "chReWardType";
 
 void openMissionRewardInfo(lua_State* L) {
   using R = MissionRewardInfo;
-  beginRecord<R, kRewardInfo>(L);
-  LM_MM_NUMBER(R, kRewardInfo, int32_t, rewardID, kRewardInfoID);
-  LM_MM_NUMBER(R, kRewardInfo, int32_t, nRewardValue, kRewardValue);
-  LM_MM_TEXT(R, kRewardInfo, strRewardDesc, kRewardDesc);
-  LM_MM_TEXT(R, kRewardInfo, strRewardUnit, kRewardUnit);
-  LM_MM_NUMBER(R, kRewardInfo, int32_t, nItemID, kItemID);
-  LM_MM_NUMBER(R, kRewardInfo, int8_t, chReWardType, kRewardType);
+  beginRecordClass<R, kRewardInfo>(L);
+  LM_NUMBER(R, kRewardInfo, int32_t, rewardID, kRewardInfoID);
+  LM_NUMBER(R, kRewardInfo, int32_t, nRewardValue, kRewardValue);
+  LM_TEXT(R, kRewardInfo, strRewardDesc, kRewardDesc);
+  LM_TEXT(R, kRewardInfo, strRewardUnit, kRewardUnit);
+  LM_NUMBER(R, kRewardInfo, int32_t, nItemID, kItemID);
+  LM_NUMBER(R, kRewardInfo, int8_t, chReWardType, kRewardType);
   tolua_endmodule(L);
 }
 
@@ -208,34 +147,34 @@ constexpr char kUpdateTime[] = "nUpdateTime";
 
 void openMissionSysItem(lua_State* L) {
   using R = MissionSysItem;
-  beginRecord<R, kSysItem>(L);
+  beginRecordClass<R, kSysItem>(L);
   tolua_function(L, "reset", sysItemReset);
   tolua_function(L, "copy", sysItemCopy);
   tolua_function(L, "copyConfig", sysItemCopyConfig);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nMissionID, kMissionID);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nMissionType, kMissionType);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nMissionEnumType, kMissionEnumType);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nCount, kCount);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nRewardValue, kRewardValue);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nLeftTime, kLeftTime);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nMissionSysState, kMissionSysState);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nMissionState, kMissionState);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nChainScheduleIndex, kChainScheduleIndex);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nMissionCurrProgress, kMissionCurrProgress);
-  LM_MM_TEXT(R, kSysItem, strTitle, kTitle);
-  LM_MM_TEXT(R, kSysItem, strDesc, kDesc);
-  LM_MM_TEXT(R, kSysItem, strRewardDesc, kRewardDesc);
-  LM_MM_TEXT(R, kSysItem, strRewardUnit, kRewardUnit);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nItemID, kItemID);
-  LM_MM_NUMBER(R, kSysItem, int8_t, chReWardType, kRewardType);
-  LM_MM_BOOL(R, kSysItem, bPCShow, kPCShow);
-  LM_MM_TEXT(R, kSysItem, strPCGoto, kPCGoto);
-  LM_MM_TEXT(R, kSysItem, strTime, kTime);
-  LM_MM_TEXT(R, kSysItem, strGoto, kGoto);
-  LM_MM_TEXT(R, kSysItem, strGotoFuli, kGotoFuli);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nSpecialID, kSpecialID);
-  LM_MM_BOOL(R, kSysItem, bCanDoToday, kCanDoToday);
-  LM_MM_NUMBER(R, kSysItem, int32_t, nUpdateTime, kUpdateTime);
+  LM_NUMBER(R, kSysItem, int32_t, nMissionID, kMissionID);
+  LM_NUMBER(R, kSysItem, int32_t, nMissionType, kMissionType);
+  LM_NUMBER(R, kSysItem, int32_t, nMissionEnumType, kMissionEnumType);
+  LM_NUMBER(R, kSysItem, int32_t, nCount, kCount);
+  LM_NUMBER(R, kSysItem, int32_t, nRewardValue, kRewardValue);
+  LM_NUMBER(R, kSysItem, int32_t, nLeftTime, kLeftTime);
+  LM_NUMBER(R, kSysItem, int32_t, nMissionSysState, kMissionSysState);
+  LM_NUMBER(R, kSysItem, int32_t, nMissionState, kMissionState);
+  LM_NUMBER(R, kSysItem, int32_t, nChainScheduleIndex, kChainScheduleIndex);
+  LM_NUMBER(R, kSysItem, int32_t, nMissionCurrProgress, kMissionCurrProgress);
+  LM_TEXT(R, kSysItem, strTitle, kTitle);
+  LM_TEXT(R, kSysItem, strDesc, kDesc);
+  LM_TEXT(R, kSysItem, strRewardDesc, kRewardDesc);
+  LM_TEXT(R, kSysItem, strRewardUnit, kRewardUnit);
+  LM_NUMBER(R, kSysItem, int32_t, nItemID, kItemID);
+  LM_NUMBER(R, kSysItem, int8_t, chReWardType, kRewardType);
+  LM_BOOL(R, kSysItem, bPCShow, kPCShow);
+  LM_TEXT(R, kSysItem, strPCGoto, kPCGoto);
+  LM_TEXT(R, kSysItem, strTime, kTime);
+  LM_TEXT(R, kSysItem, strGoto, kGoto);
+  LM_TEXT(R, kSysItem, strGotoFuli, kGotoFuli);
+  LM_NUMBER(R, kSysItem, int32_t, nSpecialID, kSpecialID);
+  LM_BOOL(R, kSysItem, bCanDoToday, kCanDoToday);
+  LM_NUMBER(R, kSysItem, int32_t, nUpdateTime, kUpdateTime);
   tolua_endmodule(L);
 }
 
@@ -246,12 +185,12 @@ constexpr char kValue[] = "nValue";
 
 void openMissionTypeInfo(lua_State* L) {
   using R = MissionTypeInfo;
-  beginRecord<R, kTypeInfo>(L);
-  LM_MM_TEXT(R, kTypeInfo, strName, kName);
-  LM_MM_NUMBER(R, kTypeInfo, int32_t, nType, kType);
-  LM_MM_NUMBER(R, kTypeInfo, int32_t, nChange, kChange);
-  LM_MM_NUMBER(R, kTypeInfo, int32_t, nValue, kValue);
-  LM_MM_TEXT(R, kTypeInfo, strDesc, kDesc);
+  beginRecordClass<R, kTypeInfo>(L);
+  LM_TEXT(R, kTypeInfo, strName, kName);
+  LM_NUMBER(R, kTypeInfo, int32_t, nType, kType);
+  LM_NUMBER(R, kTypeInfo, int32_t, nChange, kChange);
+  LM_NUMBER(R, kTypeInfo, int32_t, nValue, kValue);
+  LM_TEXT(R, kTypeInfo, strDesc, kDesc);
   tolua_endmodule(L);
 }
 
@@ -260,9 +199,9 @@ constexpr char kMapMissionSysInfo[] = "mapMissionSysInfo";
 
 void openMissionSystemInfo(lua_State* L) {
   using R = MissionSystemInfo;
-  beginRecord<R, kSystemInfo>(L);
-  LM_MM_REFERENCE(R, kSystemInfo, std::vector<MissionTypeInfo>, vecMissionType, kVecMissionType, kTypeList);
-  LM_MM_REFERENCE(R, kSystemInfo, SysItemMap, mapMissionSysInfo, kMapMissionSysInfo, kSysItemMap);
+  beginRecordClass<R, kSystemInfo>(L);
+  LM_REFERENCE(R, kSystemInfo, std::vector<MissionTypeInfo>, vecMissionType, kVecMissionType, kTypeList);
+  LM_REFERENCE(R, kSystemInfo, SysItemMap, mapMissionSysInfo, kMapMissionSysInfo, kSysItemMap);
   tolua_endmodule(L);
 }
 
@@ -271,10 +210,10 @@ constexpr char kProgress[] = "nProgress";
 
 void openMissionStatusInfo(lua_State* L) {
   using R = MissionStatusInfo;
-  beginRecord<R, kStatusInfo>(L);
-  LM_MM_NUMBER(R, kStatusInfo, int32_t, nStatusType, kStatusType);
-  LM_MM_NUMBER(R, kStatusInfo, int32_t, nMissionID, kMissionID);
-  LM_MM_NUMBER(R, kStatusInfo, int32_t, nProgress, kProgress);
+  beginRecordClass<R, kStatusInfo>(L);
+  LM_NUMBER(R, kStatusInfo, int32_t, nStatusType, kStatusType);
+  LM_NUMBER(R, kStatusInfo, int32_t, nMissionID, kMissionID);
+  LM_NUMBER(R, kStatusInfo, int32_t, nProgress, kProgress);
   tolua_endmodule(L);
 }
 
@@ -285,9 +224,9 @@ constexpr char kSendTime[] = "SendTime";
 
 void openMailMessageSendInfo(lua_State* L) {
   using R = MailMessageSendInfo;
-  beginRecord<R, kSendInfo>(L);
-  LM_MM_NUMBER(R, kSendInfo, uint32_t, Uin, kUin);
-  LM_MM_NUMBER(R, kSendInfo, uint32_t, SendTime, kSendTime);
+  beginRecordClass<R, kSendInfo>(L);
+  LM_NUMBER(R, kSendInfo, uint32_t, Uin, kUin);
+  LM_NUMBER(R, kSendInfo, uint32_t, SendTime, kSendTime);
   tolua_endmodule(L);
 }
 
@@ -296,9 +235,9 @@ constexpr char kItemCurNum[] = "ItemCurNum";
 
 void openMailMessageItemInfo(lua_State* L) {
   using R = MailMessageItemInfo;
-  beginRecord<R, kItemInfo>(L);
-  LM_MM_NUMBER(R, kItemInfo, int32_t, ItemId, kItemId);
-  LM_MM_NUMBER(R, kItemInfo, int32_t, ItemCurNum, kItemCurNum);
+  beginRecordClass<R, kItemInfo>(L);
+  LM_NUMBER(R, kItemInfo, int32_t, ItemId, kItemId);
+  LM_NUMBER(R, kItemInfo, int32_t, ItemCurNum, kItemCurNum);
   tolua_endmodule(L);
 }
 
@@ -320,22 +259,22 @@ constexpr char kCgiParam[] = "m_strCgiParam";
 
 void openMailRequestMessage(lua_State* L) {
   using R = MailRequestMessage;
-  beginRecord<R, kRequest>(L);
-  LM_MM_NUMBER(R, kRequest, int32_t, m_nCmd, kCmd);
-  LM_MM_NUMBER(R, kRequest, int32_t, m_nMsgsType, kMsgsType);
-  LM_MM_REFERENCE(R, kRequest, std::string, m_strHeadUrl, kHeadUrl, kText);
-  LM_MM_REFERENCE(R, kRequest, std::string, m_szNickname, kNickname, kText);
-  LM_MM_NUMBER(R, kRequest, uint32_t, m_unDstUin, kDstUin);
-  LM_MM_NUMBER(R, kRequest, int32_t, m_nMsgID, kReqMsgID);
-  LM_MM_REFERENCE(R, kRequest, std::string, m_strPf, kPf, kText);
-  LM_MM_REFERENCE(R, kRequest, std::string, m_strPayToken, kPayToken, kText);
-  LM_MM_NUMBER(R, kRequest, int32_t, m_nCurPowerNum, kCurPowerNum);
-  LM_MM_NUMBER(R, kRequest, int32_t, m_nFriendMailMaxID, kFriendMailMaxID);
-  LM_MM_NUMBER(R, kRequest, int32_t, m_nFriendMailMinID, kFriendMailMinID);
-  LM_MM_NUMBER(R, kRequest, int32_t, m_nReqFetchFriendMailNum, kReqFetchFriendMailNum);
-  LM_MM_BOOL(R, kRequest, m_bSendtomyself, kSendtomyself);
-  LM_MM_REFERENCE(R, kRequest, std::string, m_strCgiUri, kCgiUri, kText);
-  LM_MM_REFERENCE(R, kRequest, std::string, m_strCgiParam, kCgiParam, kText);
+  beginRecordClass<R, kRequest>(L);
+  LM_NUMBER(R, kRequest, int32_t, m_nCmd, kCmd);
+  LM_NUMBER(R, kRequest, int32_t, m_nMsgsType, kMsgsType);
+  LM_REFERENCE(R, kRequest, std::string, m_strHeadUrl, kHeadUrl, kText);
+  LM_REFERENCE(R, kRequest, std::string, m_szNickname, kNickname, kText);
+  LM_NUMBER(R, kRequest, uint32_t, m_unDstUin, kDstUin);
+  LM_NUMBER(R, kRequest, int32_t, m_nMsgID, kReqMsgID);
+  LM_REFERENCE(R, kRequest, std::string, m_strPf, kPf, kText);
+  LM_REFERENCE(R, kRequest, std::string, m_strPayToken, kPayToken, kText);
+  LM_NUMBER(R, kRequest, int32_t, m_nCurPowerNum, kCurPowerNum);
+  LM_NUMBER(R, kRequest, int32_t, m_nFriendMailMaxID, kFriendMailMaxID);
+  LM_NUMBER(R, kRequest, int32_t, m_nFriendMailMinID, kFriendMailMinID);
+  LM_NUMBER(R, kRequest, int32_t, m_nReqFetchFriendMailNum, kReqFetchFriendMailNum);
+  LM_BOOL(R, kRequest, m_bSendtomyself, kSendtomyself);
+  LM_REFERENCE(R, kRequest, std::string, m_strCgiUri, kCgiUri, kText);
+  LM_REFERENCE(R, kRequest, std::string, m_strCgiParam, kCgiParam, kText);
   tolua_endmodule(L);
 }
 
@@ -368,33 +307,28 @@ constexpr char kMailItemId[] = "itemId";
 
 void openMailResponseMessage(lua_State* L) {
   using R = MailResponseMessage;
-  beginRecord<R, kMail>(L);
+  beginRecordClass<R, kMail>(L);
   tolua_function(L, "GetItemInfos", mailGetItemInfos);
-  LM_MM_NUMBER(R, kMail, int32_t, unMsgID, kMsgID);
-  LM_MM_NUMBER(R, kMail, int32_t, nIReserver, kIReserver);
-  LM_MM_NUMBER(R, kMail, int32_t, unMsgType, kMsgType);
-  LM_MM_TEXT(R, kMail, szMsgTitle, kMsgTitle);
-  LM_MM_TEXT(R, kMail, szMsgContent, kMsgContent);
-  LM_MM_TEXT(R, kMail, szIconUrl, kIconUrl);
-  LM_MM_REFERENCE(R, kMail, int64_t, nDate, kDate, kInt64);
-  LM_MM_NUMBER(R, kMail, uint32_t, uiSenderUin, kSenderUin);
-  LM_MM_NUMBER(R, kMail, int32_t, nClientType, kClientType);
-  LM_MM_NUMBER(R, kMail, int32_t, nButtonType, kButtonType);
-  LM_MM_NUMBER(R, kMail, int32_t, nButtonAction, kButtonAction);
-  LM_MM_TEXT(R, kMail, szCGIUrl, kCGIUrl);
-  LM_MM_TEXT(R, kMail, szCGIParam, kCGIParam);
-  LM_MM_TEXT(R, kMail, szItemInfo, kItemInfoText);
-  LM_MM_NUMBER(R, kMail, int32_t, iReason, kReason);
-  LM_MM_NUMBER(R, kMail, int32_t, itemId, kMailItemId);
+  LM_NUMBER(R, kMail, int32_t, unMsgID, kMsgID);
+  LM_NUMBER(R, kMail, int32_t, nIReserver, kIReserver);
+  LM_NUMBER(R, kMail, int32_t, unMsgType, kMsgType);
+  LM_TEXT(R, kMail, szMsgTitle, kMsgTitle);
+  LM_TEXT(R, kMail, szMsgContent, kMsgContent);
+  LM_TEXT(R, kMail, szIconUrl, kIconUrl);
+  LM_REFERENCE(R, kMail, int64_t, nDate, kDate, kInt64);
+  LM_NUMBER(R, kMail, uint32_t, uiSenderUin, kSenderUin);
+  LM_NUMBER(R, kMail, int32_t, nClientType, kClientType);
+  LM_NUMBER(R, kMail, int32_t, nButtonType, kButtonType);
+  LM_NUMBER(R, kMail, int32_t, nButtonAction, kButtonAction);
+  LM_TEXT(R, kMail, szCGIUrl, kCGIUrl);
+  LM_TEXT(R, kMail, szCGIParam, kCGIParam);
+  LM_TEXT(R, kMail, szItemInfo, kItemInfoText);
+  LM_NUMBER(R, kMail, int32_t, iReason, kReason);
+  LM_NUMBER(R, kMail, int32_t, itemId, kMailItemId);
   tolua_endmodule(L);
 }
 
 // --- the mail data
-
-// The mail data of a method call whose arguments Check was given; null after raising.
-LMMailData* mailDataSelf(lua_State* L, Check& c, int last, const char* name) {
-  return methodSelf<LMMailData>(L, c, last, name);
-}
 
 // Names of the methods bound from templates.
 constexpr char kFnResetMailMessage[] = "resetMailMessage";
@@ -415,7 +349,7 @@ template <void (LMMailData::*Method)(), const char* Name>
 int mdRun(lua_State* L) {
   Check c(L);
   c.self(kMailData);
-  if (LMMailData* self = mailDataSelf(L, c, 2, Name)) (self->*Method)();
+  if (LMMailData* self = methodSelf<LMMailData>(L, c, 2, Name)) (self->*Method)();
   return 0;
 }
 
@@ -423,7 +357,7 @@ template <int (LMMailData::*Method)() const, const char* Name>
 int mdNumber(lua_State* L) {
   Check c(L);
   c.self(kMailData);
-  LMMailData* self = mailDataSelf(L, c, 2, Name);
+  LMMailData* self = methodSelf<LMMailData>(L, c, 2, Name);
   if (!self) return 0;
   tolua_pushnumber(L, (self->*Method)());
   return 1;
@@ -433,14 +367,14 @@ template <void (LMMailData::*Method)(int), const char* Name>
 int mdSetNumber(lua_State* L) {
   Check c(L);
   c.self(kMailData).number(2);
-  if (LMMailData* self = mailDataSelf(L, c, 3, Name)) (self->*Method)(toInt(L, 2));
+  if (LMMailData* self = methodSelf<LMMailData>(L, c, 3, Name)) (self->*Method)(toInt(L, 2));
   return 0;
 }
 
 int mdGetMailDataByType(lua_State* L) {
   Check c(L);
   c.self(kMailData).number(2);
-  LMMailData* self = mailDataSelf(L, c, 3, "getMailDataByType");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 3, "getMailDataByType");
   if (!self) return 0;
   tolua_pushusertype(L, &self->getMailDataByType(toInt(L, 2)), kMailList);
   return 1;
@@ -449,7 +383,7 @@ int mdGetMailDataByType(lua_State* L) {
 int mdGetMailDataByMsgID(lua_State* L) {
   Check c(L);
   c.self(kMailData).number(2);
-  LMMailData* self = mailDataSelf(L, c, 3, "getMailDataByMsgID");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 3, "getMailDataByMsgID");
   if (!self) return 0;
   tolua_pushusertype(L, &self->getMailDataByMsgID(toInt(L, 2)), kMail);
   return 1;
@@ -459,7 +393,7 @@ int mdGetMailDataByMsgID(lua_State* L) {
 int mdGetDataByID(lua_State* L) {
   Check c(L);
   c.self(kMailData).number(2).number(3);
-  LMMailData* self = mailDataSelf(L, c, 4, "getDataByID");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 4, "getDataByID");
   if (!self) return 0;
   tolua_pushusertype(L, &self->getDataByID(static_cast<int>(toUnsigned(L, 2)), toInt(L, 3)), kMail);
   return 1;
@@ -468,7 +402,7 @@ int mdGetDataByID(lua_State* L) {
 int mdFindDataByID(lua_State* L) {
   Check c(L);
   c.self(kMailData).value(2, kMailList).number(3);
-  LMMailData* self = mailDataSelf(L, c, 4, "findDataByID");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 4, "findDataByID");
   if (!self) return 0;
   auto* list = toUser<std::vector<MailResponseMessage>>(L, 2);
   tolua_pushusertype(L, &self->findDataByID(*list, static_cast<int>(toUnsigned(L, 3))), kMail);
@@ -478,7 +412,7 @@ int mdFindDataByID(lua_State* L) {
 int mdSaveMailRspList(lua_State* L) {
   Check c(L);
   c.self(kMailData).number(2).value(3, kMail);
-  LMMailData* self = mailDataSelf(L, c, 4, "SaveMailRspList");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 4, "SaveMailRspList");
   if (!self) return 0;
   // A copy first: the mail may be one of the lists' own.
   const MailResponseMessage mail = *toUser<MailResponseMessage>(L, 3);
@@ -489,7 +423,7 @@ int mdSaveMailRspList(lua_State* L) {
 int mdRemoveMailMessageByID(lua_State* L) {
   Check c(L);
   c.self(kMailData).number(2);
-  LMMailData* self = mailDataSelf(L, c, 3, "removeMailMessageByID");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 3, "removeMailMessageByID");
   if (!self) return 0;
   tolua_pushboolean(L, self->removeMailMessageByID(toInt(L, 2)) ? 1 : 0);
   return 1;
@@ -498,7 +432,7 @@ int mdRemoveMailMessageByID(lua_State* L) {
 int mdSaveSendInfo(lua_State* L) {
   Check c(L);
   c.self(kMailData).number(2).value(3, kSendInfo);
-  LMMailData* self = mailDataSelf(L, c, 4, "SaveSendInfo");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 4, "SaveSendInfo");
   if (!self) return 0;
   const MailMessageSendInfo info = *toUser<MailMessageSendInfo>(L, 3);
   self->SaveSendInfo(toInt(L, 2), info);
@@ -509,7 +443,7 @@ int mdSaveSendInfo(lua_State* L) {
 int mdGetSendInfobyUin(lua_State* L) {
   Check c(L);
   c.self(kMailData).number(2).number(3);
-  LMMailData* self = mailDataSelf(L, c, 4, "getSendInfobyUin");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 4, "getSendInfobyUin");
   if (!self) return 0;
   tolua_pushnumber(L, static_cast<int32_t>(self->getSendInfobyUin(toInt(L, 2), toUnsigned(L, 3))));
   return 1;
@@ -523,7 +457,7 @@ LMMailData::SendInfoKey sendInfoKey(const Key& key) {
 int mdAddSendInfoListener(lua_State* L) {
   Check c(L);
   c.self(kMailData).value(2, kCallback).value(3, kKey);
-  LMMailData* self = mailDataSelf(L, c, 4, "addSendInfoListener");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 4, "addSendInfoListener");
   if (!self) return 0;
   self->addSendInfoListener(*toUser<Callback>(L, 2), sendInfoKey(*toUser<Key>(L, 3)));
   return 0;
@@ -532,7 +466,7 @@ int mdAddSendInfoListener(lua_State* L) {
 int mdRemoveSendInfoListener(lua_State* L) {
   Check c(L);
   c.self(kMailData).value(2, kKey);
-  LMMailData* self = mailDataSelf(L, c, 3, "removeSendInfoListener");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 3, "removeSendInfoListener");
   if (!self) return 0;
   self->removeSendInfoListener(sendInfoKey(*toUser<Key>(L, 2)));
   return 0;
@@ -541,7 +475,7 @@ int mdRemoveSendInfoListener(lua_State* L) {
 int mdSaveLazyPlayerInfo(lua_State* L) {
   Check c(L);
   c.self(kMailData).value(2, kUinList);
-  LMMailData* self = mailDataSelf(L, c, 3, "SaveLazyPlayerInfo");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 3, "SaveLazyPlayerInfo");
   if (!self) return 0;
   const UinList& uins = *toUser<UinList>(L, 2);
   self->SaveLazyPlayerInfo(std::vector<uint32_t>(uins.begin(), uins.end()));
@@ -551,32 +485,25 @@ int mdSaveLazyPlayerInfo(lua_State* L) {
 int mdSetLazyPlayerCalled(lua_State* L) {
   Check c(L);
   c.self(kMailData).number(2);
-  if (LMMailData* self = mailDataSelf(L, c, 3, "SetLazyPlayerCalled")) self->SetLazyPlayerCalled(toUnsigned(L, 2));
+  if (LMMailData* self = methodSelf<LMMailData>(L, c, 3, "SetLazyPlayerCalled"))
+    self->SetLazyPlayerCalled(toUnsigned(L, 2));
   return 0;
 }
 
 int mdGetIsLazyPlayerByUin(lua_State* L) {
   Check c(L);
   c.self(kMailData).number(2);
-  LMMailData* self = mailDataSelf(L, c, 3, "GetIsLazyPlayerByUin");
+  LMMailData* self = methodSelf<LMMailData>(L, c, 3, "GetIsLazyPlayerByUin");
   if (!self) return 0;
   tolua_pushboolean(L, self->GetIsLazyPlayerByUin(toUnsigned(L, 2)) ? 1 : 0);
   return 1;
 }
 
 // A script frees only a mail data of its own: the data store's lives as long as the store.
-int mdDelete(lua_State* L) {
-  Check c(L);
-  c.self(kMailData);
-  LMMailData* self = mailDataSelf(L, c, 2, "delete");
-  if (!self) return 0;
-  if (self == LMDataManager::GetInstancePtr()->getMailData()) {
-    tolua_error(L, "error in function 'delete': the data store's mail data is not the script's.", nullptr);
-    return 0;
-  }
-  unmarkCollection(L, self);
-  delete self;
-  return 0;
+const char* mailDataRefusal(const LMMailData* record) {
+  return record == LMDataManager::GetInstancePtr()->getMailData()
+             ? "error in function 'delete': the data store's mail data is not the script's."
+             : nullptr;
 }
 
 constexpr char kMailEmpty[] = "m_MailEmpty";
@@ -603,8 +530,7 @@ void openMailData(lua_State* L) {
   using R = LMMailData;
   using MailList = std::vector<MailResponseMessage>;
   using SendInfoList = std::vector<MailMessageSendInfo>;
-  beginRecord<R, kMailData>(L);
-  tolua_function(L, "delete", mdDelete);
+  beginRecordClass<R, kMailData>(L, deleteRecord<R, kMailData, mailDataRefusal>);
   tolua_function(L, "getMailDataByType", mdGetMailDataByType);
   tolua_function(L, "getMailDataByMsgID", mdGetMailDataByMsgID);
   tolua_function(L, "getDataByID", mdGetDataByID);
@@ -630,32 +556,27 @@ void openMailData(lua_State* L) {
   tolua_function(L, kFnGetLeftSummonCount, mdNumber<&LMMailData::GetLeftSummonCount, kFnGetLeftSummonCount>);
   tolua_function(L, kFnResetAllInfo, mdRun<&LMMailData::resetAllInfo, kFnResetAllInfo>);
   tolua_function(L, kFnTestData, mdRun<&LMMailData::TestData, kFnTestData>);
-  LM_MM_REFERENCE(R, kMailData, MailResponseMessage, m_MailEmpty, kMailEmpty, kMail);
-  LM_MM_REFERENCE(R, kMailData, MailList, m_vecMailEmpty, kVecMailEmpty, kMailList);
-  LM_MM_REFERENCE(R, kMailData, MailMessageSendInfo, m_MailSendInfoEmpty, kMailSendInfoEmpty, kSendInfo);
-  LM_MM_REFERENCE(R, kMailData, SendInfoTable, m_mapSendInfoConf, kMapSendInfoConf, kSendInfoTable);
-  LM_MM_REFERENCE(R, kMailData, SendInfoList, m_vecSendInfosEmpty, kVecSendInfosEmpty, kSendInfoList);
-  LM_MM_NUMBER(R, kMailData, int32_t, m_nMaxPowerNum, kMaxPowerNum);
-  LM_MM_NUMBER(R, kMailData, int32_t, m_nMaxDailyMsgNum, kMaxDailyMsgNum);
-  LM_MM_NUMBER(R, kMailData, int32_t, m_nCanRecvMsgNumToday, kCanRecvMsgNumToday);
-  LM_MM_NUMBER(R, kMailData, uint32_t, m_nCoolDownTime_Heart, kCoolDownTimeHeart);
-  LM_MM_NUMBER(R, kMailData, int32_t, m_nMaxDailyRecvBeanNum, kMaxDailyRecvBeanNum);
-  LM_MM_NUMBER(R, kMailData, int32_t, m_nMaxDailySendBeanNum, kMaxDailySendBeanNum);
-  LM_MM_NUMBER(R, kMailData, int32_t, m_nCanRecvFriendBeanNumToday, kCanRecvFriendBeanNumToday);
-  LM_MM_NUMBER(R, kMailData, uint32_t, m_nCoolDownTime_Bean, kCoolDownTimeBean);
-  LM_MM_NUMBER(R, kMailData, int32_t, m_nCanSendBeanToday, kCanSendBeanToday);
-  LM_MM_REFERENCE(R, kMailData, MailList, m_vecMailSysList, kVecMailSysList, kMailList);
-  LM_MM_REFERENCE(R, kMailData, MailList, m_vecMailFriList, kVecMailFriList, kMailList);
-  LM_MM_NUMBER(R, kMailData, int32_t, m_eMsgStatus, kEMsgStatus);
-  LM_MM_BOOL(R, kMailData, m_bFinish, kFinish);
-  LM_MM_NUMBER(R, kMailData, int32_t, m_iCurMaxID, kCurMaxID);
+  LM_REFERENCE(R, kMailData, MailResponseMessage, m_MailEmpty, kMailEmpty, kMail);
+  LM_REFERENCE(R, kMailData, MailList, m_vecMailEmpty, kVecMailEmpty, kMailList);
+  LM_REFERENCE(R, kMailData, MailMessageSendInfo, m_MailSendInfoEmpty, kMailSendInfoEmpty, kSendInfo);
+  LM_REFERENCE(R, kMailData, SendInfoTable, m_mapSendInfoConf, kMapSendInfoConf, kSendInfoTable);
+  LM_REFERENCE(R, kMailData, SendInfoList, m_vecSendInfosEmpty, kVecSendInfosEmpty, kSendInfoList);
+  LM_NUMBER(R, kMailData, int32_t, m_nMaxPowerNum, kMaxPowerNum);
+  LM_NUMBER(R, kMailData, int32_t, m_nMaxDailyMsgNum, kMaxDailyMsgNum);
+  LM_NUMBER(R, kMailData, int32_t, m_nCanRecvMsgNumToday, kCanRecvMsgNumToday);
+  LM_NUMBER(R, kMailData, uint32_t, m_nCoolDownTime_Heart, kCoolDownTimeHeart);
+  LM_NUMBER(R, kMailData, int32_t, m_nMaxDailyRecvBeanNum, kMaxDailyRecvBeanNum);
+  LM_NUMBER(R, kMailData, int32_t, m_nMaxDailySendBeanNum, kMaxDailySendBeanNum);
+  LM_NUMBER(R, kMailData, int32_t, m_nCanRecvFriendBeanNumToday, kCanRecvFriendBeanNumToday);
+  LM_NUMBER(R, kMailData, uint32_t, m_nCoolDownTime_Bean, kCoolDownTimeBean);
+  LM_NUMBER(R, kMailData, int32_t, m_nCanSendBeanToday, kCanSendBeanToday);
+  LM_REFERENCE(R, kMailData, MailList, m_vecMailSysList, kVecMailSysList, kMailList);
+  LM_REFERENCE(R, kMailData, MailList, m_vecMailFriList, kVecMailFriList, kMailList);
+  LM_NUMBER(R, kMailData, int32_t, m_eMsgStatus, kEMsgStatus);
+  LM_BOOL(R, kMailData, m_bFinish, kFinish);
+  LM_NUMBER(R, kMailData, int32_t, m_iCurMaxID, kCurMaxID);
   tolua_endmodule(L);
 }
-
-#undef LM_MM_NUMBER
-#undef LM_MM_BOOL
-#undef LM_MM_TEXT
-#undef LM_MM_REFERENCE
 
 }  // namespace missionmail
 }  // namespace
@@ -683,7 +604,7 @@ int OpenDataMissionBindings(lua_State* L) {
   openMailResponseMessage(L);
   openMailData(L);
   // The attached items reach scripts as copies of theirs, which the collector frees.
-  tolua_cclass(L, kItemLists, kItemLists, "", freeRecord<ItemLists>);
+  tolua_cclass(L, kItemLists, kItemLists, "", collectCopy<ItemLists>);
   tolua_endmodule(L);
   return 1;
 }

@@ -24,6 +24,7 @@ extern "C" {
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/ServersTime.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
+#include "bindings/BindingRecords.h"
 #include "bindings/BindingSupport.h"
 
 namespace lmbindings {
@@ -73,18 +74,6 @@ constexpr char kItems[] = "vector<int>";
 // The web key kept for scripts: its first bytes, leaving the buffer its terminator.
 constexpr size_t kMaxScriptWebKey = 1023;
 
-// The record of a method call; null after raising.
-template <class V>
-V* methodSelf(lua_State* L, Check& c, int last, const char* name) {
-  if (!c.end(last).ok()) {
-    c.fail(name);
-    return nullptr;
-  }
-  auto* self = toUser<V>(L, 1);
-  if (!self) invalidSelf(L, name);
-  return self;
-}
-
 // Whether the object is the store or one of the records it owns: the program keeps using
 // them, so a script's delete must not free them.
 bool heldByStore(const void* object) {
@@ -100,71 +89,18 @@ bool heldByStore(const void* object) {
   return false;
 }
 
-// --- Records made by new (the script's), new_local or a call of the class (collected)
-
-template <class V, const char* Type>
-int newRecord(lua_State* L, bool local) {
-  Check c(L);
-  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new V(), Type);
-  if (local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-template <class V, const char* Type>
-int newRecordOwned(lua_State* L) {
-  return newRecord<V, Type>(L, false);
-}
-template <class V, const char* Type>
-int newRecordLocal(lua_State* L) {
-  return newRecord<V, Type>(L, true);
-}
-
-// The collector frees only what new_local or a call of the class made.
-template <class V>
-int collectRecord(lua_State* L) {
-  delete toUser<V>(L, 1);
-  return 0;
-}
-
 // delete: a record the script made; the store's own records are refused.
+template <class V>
+const char* storeRefusal(const V* record) {
+  return heldByStore(record) ? "error in function 'delete': the data store's own records are not the script's."
+                             : nullptr;
+}
+
+// The class of a record, with delete when asked.
 template <class V, const char* Type>
-int deleteRecord(lua_State* L) {
-  Check c(L);
-  if (!c.self(Type).end(2).ok()) return c.fail("delete");
-  auto* self = toUser<V>(L, 1);
-  if (!self) return invalidSelf(L, "delete");
-  if (heldByStore(self)) {
-    tolua_error(L, "error in function 'delete': the data store's own records are not the script's.", nullptr);
-    return 0;
-  }
-  unmarkCollection(L, self);
-  delete self;
-  return 0;
+void beginPlayerRecord(lua_State* L, bool withDelete) {
+  beginRecordClass<V, Type>(L, withDelete ? deleteRecord<V, Type, storeRefusal<V>> : nullptr);
 }
-
-// The class with its constructors, its collector and (when asked) delete.
-template <class V, const char* Type>
-void beginRecordClass(lua_State* L, bool withDelete) {
-  tolua_cclass(L, Type, Type, "", collectRecord<V>);
-  tolua_beginmodule(L, Type);
-  tolua_function(L, "new", newRecordOwned<V, Type>);
-  tolua_function(L, "new_local", newRecordLocal<V, Type>);
-  tolua_function(L, ".call", newRecordLocal<V, Type>);
-  if (withDelete) tolua_function(L, "delete", deleteRecord<V, Type>);
-}
-
-// A class whose objects scripts only meet inside the store's records.
-void beginPlainClass(lua_State* L, const char* type) {
-  tolua_cclass(L, type, type, "", nullptr);
-  tolua_beginmodule(L, type);
-}
-
-#define LM_NUMBER(V, TYPE, F, M, NAME) \
-  tolua_variable(L, NAME, getNumber<V, TYPE, F, &V::M, NAME>, setNumber<V, TYPE, F, &V::M, NAME>)
-#define LM_BOOL(V, TYPE, M, NAME) tolua_variable(L, NAME, getFlag<V, TYPE, &V::M, NAME>, setFlag<V, TYPE, &V::M, NAME>)
-#define LM_TEXT(V, TYPE, M, NAME) tolua_variable(L, NAME, getText<V, TYPE, &V::M, NAME>, setText<V, TYPE, &V::M, NAME>)
-#define LM_REFERENCE(V, TYPE, F, M, NAME, VALUE) \
-  tolua_variable(L, NAME, getReference<V, TYPE, F, &V::M, NAME, VALUE>, setReference<V, TYPE, F, &V::M, NAME, VALUE>)
 
 // --- LMDataManager: the sub-records, the seats and the store's delete
 
@@ -297,7 +233,7 @@ void openStore(lua_State* L) {
   // The data package made the class with its round fields; this adds the rest.
   tolua_cclass(L, kStore, kStore, "", nullptr);
   tolua_beginmodule(L, kStore);
-  tolua_function(L, "delete", deleteRecord<LMDataManager, kStore>);
+  tolua_function(L, "delete", deleteRecord<LMDataManager, kStore, storeRefusal<LMDataManager>>);
   LM_STORE_RECORD(LMOuterGameData, getOuterGameData, kOuter, kGetOuter);
   LM_STORE_RECORD(LMOuterGameData, getOuterGameDataPtr, kOuter, kGetOuterPtr);
   LM_STORE_RECORD(LMGameUpdateData, getGameUpdateData, kUpdate, kGetUpdate);
@@ -504,7 +440,7 @@ constexpr char kPlayer_m_vecActiveSkill[] = "m_vecActiveSkill";
 void openPlayer(lua_State* L) {
   using R = LMPlayerData;
   // Records of the script's own are never seats of the store.
-  beginRecordClass<R, kPlayer>(L, true);
+  beginPlayerRecord<R, kPlayer>(L, true);
   tolua_function(L, "GetPlayerUin", playerGetPlayerUin);
   tolua_function(L, "SetPlayerHeadUrl", playerSetPlayerHeadUrl);
   tolua_function(L, "GetPlayerHeadUrl", playerGetPlayerHeadUrl);
@@ -573,7 +509,7 @@ constexpr char kSkill_m_vecParam[] = "m_vecParam";
 
 void openActiveSkill(lua_State* L) {
   using R = LMActiveSkillData;
-  beginPlainClass(L, kActiveSkill);
+  beginReachedClass(L, kActiveSkill);
   LM_NUMBER(R, kActiveSkill, int32_t, m_nSkillID, kSkill_m_nSkillID);
   LM_NUMBER(R, kActiveSkill, int32_t, m_nLevel, kSkill_m_nLevel);
   LM_REFERENCE(R, kActiveSkill, std::vector<int32_t>, m_vecParam, kSkill_m_vecParam, kParams);
@@ -626,7 +562,7 @@ int loginGetPingoWebSkey(lua_State* L) {
 }
 
 void openLoginInfo(lua_State* L) {
-  beginRecordClass<LMLoginInfoData, kLogin>(L, true);
+  beginPlayerRecord<LMLoginInfoData, kLogin>(L, true);
   tolua_function(L, "resetLoginInfo", loginResetLoginInfo);
   tolua_function(L, "setLoginType", loginSetLoginType);
   tolua_function(L, "getLoginType", loginGetLoginType);
@@ -686,7 +622,7 @@ int clockCalcCurServersTime(lua_State* L) {
 
 void openServersTime(lua_State* L) {
   // The one clock is never freed: no constructor, delete or collector.
-  beginPlainClass(L, kClock);
+  beginReachedClass(L, kClock);
   tolua_function(L, "getInstance", clockGetInstance);
   tolua_function(L, "setServersTime", clockSetServersTime);
   tolua_function(L, "setLocalTime", clockSetLocalTime);
@@ -705,7 +641,7 @@ constexpr char kUpdate_m_strUpdateDesc[] = "m_strUpdateDesc";
 
 void openGameUpdate(lua_State* L) {
   using R = LMGameUpdateData;
-  beginRecordClass<R, kUpdate>(L, true);
+  beginPlayerRecord<R, kUpdate>(L, true);
   LM_BOOL(R, kUpdate, m_bCanUpdate, kUpdate_m_bCanUpdate);
   LM_BOOL(R, kUpdate, m_bMustUpdate, kUpdate_m_bMustUpdate);
   LM_TEXT(R, kUpdate, m_strUpdateDesc, kUpdate_m_strUpdateDesc);
@@ -852,7 +788,7 @@ void openOuterGame(lua_State* L) {
   using TextMap = std::map<uint32_t, std::string>;
   using LevelExpMap = std::map<int32_t, LMOneGlobalLevelExpData>;
   using SysVoiceMap = std::map<uint32_t, LMOneSysVoiceData>;
-  beginRecordClass<R, kOuter>(L, true);
+  beginPlayerRecord<R, kOuter>(L, true);
   tolua_function(L, "getSceneDataBySceneID", outerGetSceneDataBySceneID);
   tolua_function(L, "getSceneDataByModeType", outerGetSceneDataByModeType);
   tolua_function(L, "getPlayModeDataByMode", outerGetPlayModeDataByMode);
@@ -905,21 +841,16 @@ constexpr char kPackage_strDescribe[] = "strDescribe";
 constexpr char kPackage_vecPackage[] = "vecPackage";
 
 void openTreasure(lua_State* L) {
-  beginPlainClass(L, kReward);
+  beginReachedClass(L, kReward);
   LM_NUMBER(TreasureReward, kReward, int32_t, iItemID, kReward_iItemID);
   LM_NUMBER(TreasureReward, kReward, int32_t, iItemCount, kReward_iItemCount);
   tolua_endmodule(L);
   // Made by scripts and freed by the collector; no delete.
-  beginRecordClass<TreasurePackage, kPackage>(L, false);
+  beginPlayerRecord<TreasurePackage, kPackage>(L, false);
   LM_TEXT(TreasurePackage, kPackage, strDescribe, kPackage_strDescribe);
   LM_REFERENCE(TreasurePackage, kPackage, std::vector<TreasureReward>, vecPackage, kPackage_vecPackage, kRewards);
   tolua_endmodule(L);
 }
-
-#undef LM_NUMBER
-#undef LM_BOOL
-#undef LM_TEXT
-#undef LM_REFERENCE
 
 void openAll(lua_State* L) {
   tolua_open(L);

@@ -17,6 +17,7 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerInfoManager.h"
 #include "Data/Sub/PlayerRankInfo.h"
+#include "bindings/BindingRecords.h"
 #include "bindings/BindingSupport.h"
 
 namespace lmbindings {
@@ -41,32 +42,6 @@ constexpr char kConstRankInfo[] = "const CPlayerRankInfo";
 constexpr char kRankList[] = "std::vector<CPlayerRankInfo>";
 constexpr char kManager[] = "PlayerInfoManager";
 
-// --- Records: made by new (owned by the script), new_local or a call of the class (collected)
-
-template <class V, const char* Type>
-int newRecord(lua_State* L, bool local) {
-  Check c(L);
-  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new V(), Type);
-  if (local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-template <class V, const char* Type>
-int newRecordOwned(lua_State* L) {
-  return newRecord<V, Type>(L, false);
-}
-template <class V, const char* Type>
-int newRecordLocal(lua_State* L) {
-  return newRecord<V, Type>(L, true);
-}
-
-// The records with a virtual destructor are freed through it.
-template <class V>
-int collectRecord(lua_State* L) {
-  delete toUser<V>(L, 1);
-  return 0;
-}
-
 // Records the program owns and keeps using: the data manager's challenge record, the rank
 // manager's entries and its empty entry.
 bool ownedByProgram(const LMChallengeData* record) {
@@ -79,61 +54,18 @@ bool ownedByProgram(const CPlayerRankInfo* record) {
   return record == &manager->GetPlayerRankInfoByUin(0);
 }
 
-// delete: frees a record the script made; a collected one is no longer collected. The
-// program's own records are refused, as freeing them would leave the program reading freed
-// memory.
-template <class V, const char* Type>
-int deleteRecord(lua_State* L) {
-  Check c(L);
-  if (!c.self(Type).end(2).ok()) return c.fail("delete");
-  auto* self = toUser<V>(L, 1);
-  if (!self) return invalidSelf(L, "delete");
-  if (ownedByProgram(self)) {
-    tolua_error(L, "error in function 'delete': the program's own record is not the script's.", nullptr);
-    return 0;
-  }
-  unmarkCollection(L, self);
-  delete self;
-  return 0;
-}
-
-template <class V, const char* Type, bool WithDelete>
-void beginRecordClass(lua_State* L, const char* base) {
-  tolua_cclass(L, Type, Type, base, collectRecord<V>);
-  tolua_beginmodule(L, Type);
-  tolua_function(L, "new", newRecordOwned<V, Type>);
-  tolua_function(L, "new_local", newRecordLocal<V, Type>);
-  tolua_function(L, ".call", newRecordLocal<V, Type>);
-  if constexpr (WithDelete) tolua_function(L, "delete", deleteRecord<V, Type>);
-}
-
-// The object of a method call; null after raising.
+// delete refuses them, as freeing them would leave the program reading freed memory.
 template <class V>
-V* callSelf(lua_State* L, Check& c, int last, const char* name) {
-  if (!c.end(last).ok()) {
-    c.fail(name);
-    return nullptr;
-  }
-  auto* self = toUser<V>(L, 1);
-  if (!self) invalidSelf(L, name);
-  return self;
+const char* programRefusal(const V* record) {
+  return ownedByProgram(record) ? "error in function 'delete': the program's own record is not the script's." : nullptr;
 }
-
-#define LM_DR_NUMBER(V, TYPE, F, M, NAME) \
-  tolua_variable(L, NAME, getNumber<V, TYPE, F, &V::M, NAME>, setNumber<V, TYPE, F, &V::M, NAME>)
-#define LM_DR_FLAG(V, TYPE, M, NAME) \
-  tolua_variable(L, NAME, getFlag<V, TYPE, &V::M, NAME>, setFlag<V, TYPE, &V::M, NAME>)
-#define LM_DR_TEXT(V, TYPE, M, NAME) \
-  tolua_variable(L, NAME, getText<V, TYPE, &V::M, NAME>, setText<V, TYPE, &V::M, NAME>)
-#define LM_DR_REFERENCE(V, TYPE, F, M, NAME, VALUE) \
-  tolua_variable(L, NAME, getReference<V, TYPE, F, &V::M, NAME, VALUE>, setReference<V, TYPE, F, &V::M, NAME, VALUE>)
 
 // --- LMChallengeData
 
 int challengeReset(lua_State* L) {
   Check c(L);
   c.self(kChallenge).optBoolean(2);
-  auto* self = callSelf<LMChallengeData>(L, c, 3, "Reset");
+  auto* self = methodSelf<LMChallengeData>(L, c, 3, "Reset");
   if (self) self->Reset(toBool(L, 2, true));
   return 0;
 }
@@ -141,7 +73,7 @@ int challengeReset(lua_State* L) {
 int challengeSetQueryInterval(lua_State* L) {
   Check c(L);
   c.self(kChallenge).number(2);
-  auto* self = callSelf<LMChallengeData>(L, c, 3, "setQueryMatchInfoInterval");
+  auto* self = methodSelf<LMChallengeData>(L, c, 3, "setQueryMatchInfoInterval");
   if (self) self->setQueryMatchInfoInterval(toInt(L, 2));
   return 0;
 }
@@ -161,21 +93,21 @@ constexpr char kChallenge_m_iQueryMatchSessionInterval[] = "m_iQueryMatchSession
 
 void openChallenge(lua_State* L) {
   using R = LMChallengeData;
-  beginRecordClass<R, kChallenge, true>(L, "");
+  beginRecordClass<R, kChallenge>(L, deleteRecord<R, kChallenge, programRefusal<R>>);
   tolua_function(L, "Reset", challengeReset);
   tolua_function(L, "setQueryMatchInfoInterval", challengeSetQueryInterval);
-  LM_DR_REFERENCE(R, kChallenge, MatchIntroductionExt, m_matchIntro, kChallenge_m_matchIntro, kMatchIntro);
-  LM_DR_REFERENCE(R, kChallenge, SignUpInfo, m_signUpInfo, kChallenge_m_signUpInfo, kSignUp);
-  LM_DR_REFERENCE(R, kChallenge, MatchInfo, m_matchInfo, kChallenge_m_matchInfo, kMatchInfo);
-  LM_DR_NUMBER(R, kChallenge, int, m_nItemCount, kChallenge_m_nItemCount);
-  LM_DR_REFERENCE(R, kChallenge, std::vector<std::string>, m_strRewardDesc, kChallenge_m_strRewardDesc, kTextList);
-  LM_DR_NUMBER(R, kChallenge, int, m_iPreMatchScore, kChallenge_m_iPreMatchScore);
-  LM_DR_NUMBER(R, kChallenge, int, m_iFinalScore, kChallenge_m_iFinalScore);
-  LM_DR_NUMBER(R, kChallenge, int, m_iStartPoint, kChallenge_m_iStartPoint);
-  LM_DR_FLAG(R, kChallenge, m_bIsEntering, kChallenge_m_bIsEntering);
-  LM_DR_FLAG(R, kChallenge, m_bInWinList, kChallenge_m_bInWinList);
-  LM_DR_TEXT(R, kChallenge, m_strMatchName, kChallenge_m_strMatchName);
-  LM_DR_NUMBER(R, kChallenge, int, m_iQueryMatchSessionInterval, kChallenge_m_iQueryMatchSessionInterval);
+  LM_REFERENCE(R, kChallenge, MatchIntroductionExt, m_matchIntro, kChallenge_m_matchIntro, kMatchIntro);
+  LM_REFERENCE(R, kChallenge, SignUpInfo, m_signUpInfo, kChallenge_m_signUpInfo, kSignUp);
+  LM_REFERENCE(R, kChallenge, MatchInfo, m_matchInfo, kChallenge_m_matchInfo, kMatchInfo);
+  LM_NUMBER(R, kChallenge, int, m_nItemCount, kChallenge_m_nItemCount);
+  LM_REFERENCE(R, kChallenge, std::vector<std::string>, m_strRewardDesc, kChallenge_m_strRewardDesc, kTextList);
+  LM_NUMBER(R, kChallenge, int, m_iPreMatchScore, kChallenge_m_iPreMatchScore);
+  LM_NUMBER(R, kChallenge, int, m_iFinalScore, kChallenge_m_iFinalScore);
+  LM_NUMBER(R, kChallenge, int, m_iStartPoint, kChallenge_m_iStartPoint);
+  LM_BOOL(R, kChallenge, m_bIsEntering, kChallenge_m_bIsEntering);
+  LM_BOOL(R, kChallenge, m_bInWinList, kChallenge_m_bInWinList);
+  LM_TEXT(R, kChallenge, m_strMatchName, kChallenge_m_strMatchName);
+  LM_NUMBER(R, kChallenge, int, m_iQueryMatchSessionInterval, kChallenge_m_iQueryMatchSessionInterval);
   tolua_endmodule(L);
 }
 
@@ -230,8 +162,8 @@ void openFightInfo(lua_State* L) {
   // Reached inside the ranked data only: no constructor and no collector.
   tolua_cclass(L, kFightInfo, kFightInfo, "", nullptr);
   tolua_beginmodule(L, kFightInfo);
-  LM_DR_FLAG(R, kFightInfo, bInStyle, kFight_bInStyle);
-#define LM_DR_FIGHT_BIND(F, M) LM_DR_NUMBER(R, kFightInfo, F, M, kFight_##M);
+  LM_BOOL(R, kFightInfo, bInStyle, kFight_bInStyle);
+#define LM_DR_FIGHT_BIND(F, M) LM_NUMBER(R, kFightInfo, F, M, kFight_##M);
   LM_DR_FIGHT_FIELDS(LM_DR_FIGHT_BIND)
 #undef LM_DR_FIGHT_BIND
   tolua_endmodule(L);
@@ -242,9 +174,9 @@ constexpr char kDrop_nItemCount[] = "nItemCount";
 
 void openDropItem(lua_State* L) {
   using R = DropItem_competitve;
-  beginRecordClass<R, kDropItem, false>(L, "");
-  LM_DR_NUMBER(R, kDropItem, int32_t, nItemID, kDrop_nItemID);
-  LM_DR_NUMBER(R, kDropItem, int32_t, nItemCount, kDrop_nItemCount);
+  beginRecordClass<R, kDropItem>(L);
+  LM_NUMBER(R, kDropItem, int32_t, nItemID, kDrop_nItemID);
+  LM_NUMBER(R, kDropItem, int32_t, nItemCount, kDrop_nItemCount);
   tolua_endmodule(L);
 }
 
@@ -282,7 +214,7 @@ constexpr char kRank_strOpenid[] = "strOpenid";
 
 void openRankInfo(lua_State* L) {
   using R = CPlayerRankInfo;
-  beginRecordClass<R, kRankInfo, true>(L, kListBase);
+  beginRecordClass<R, kRankInfo>(L, deleteRecord<R, kRankInfo, programRefusal<R>>, kListBase);
   LM_DR_RANK_NUMBER(uint32_t, dwUin, kRank_dwUin);
   LM_DR_RANK_NUMBER(int16_t, nPlayerLvl, kRank_nPlayerLvl);
   LM_DR_RANK_NUMBER(int16_t, nSuperLvl, kRank_nSuperLvl);
@@ -321,7 +253,7 @@ int managerGetInstancePtr(lua_State* L) {
 int managerGetByIndex(lua_State* L) {
   Check c(L);
   c.self(kManager).number(2);
-  M* self = callSelf<M>(L, c, 3, "GetPlayerRankInfoByIndex");
+  M* self = methodSelf<M>(L, c, 3, "GetPlayerRankInfoByIndex");
   if (!self) return 0;
   tolua_pushusertype(L, &self->GetPlayerRankInfoByIndex(toInt(L, 2)), kConstRankInfo);
   return 1;
@@ -330,7 +262,7 @@ int managerGetByIndex(lua_State* L) {
 int managerGetByUin(lua_State* L) {
   Check c(L);
   c.self(kManager).number(2);
-  M* self = callSelf<M>(L, c, 3, "GetPlayerRankInfoByUin");
+  M* self = methodSelf<M>(L, c, 3, "GetPlayerRankInfoByUin");
   if (!self) return 0;
   tolua_pushusertype(L, &self->GetPlayerRankInfoByUin(toUnsigned(L, 2)), kRankInfo);
   return 1;
@@ -339,7 +271,7 @@ int managerGetByUin(lua_State* L) {
 int managerSave(lua_State* L) {
   Check c(L);
   c.self(kManager).value(2, kRankInfo);
-  M* self = callSelf<M>(L, c, 3, "SavePlayerRankInfoFromSever");
+  M* self = methodSelf<M>(L, c, 3, "SavePlayerRankInfoFromSever");
   if (!self) return 0;
   if (const auto* entry = toUser<CPlayerRankInfo>(L, 2)) self->SavePlayerRankInfoFromSever(*entry);
   return 0;
@@ -348,7 +280,7 @@ int managerSave(lua_State* L) {
 int managerGetIndexByUin(lua_State* L) {
   Check c(L);
   c.self(kManager).number(2);
-  M* self = callSelf<M>(L, c, 3, "GetIndexByUin");
+  M* self = methodSelf<M>(L, c, 3, "GetIndexByUin");
   if (!self) return 0;
   tolua_pushnumber(L, self->GetIndexByUin(toUnsigned(L, 2)));
   return 1;
@@ -357,7 +289,7 @@ int managerGetIndexByUin(lua_State* L) {
 int managerUpdateScore(lua_State* L) {
   Check c(L);
   c.self(kManager).number(2).number(3);
-  M* self = callSelf<M>(L, c, 4, "UpdateCompetitionScore");
+  M* self = methodSelf<M>(L, c, 4, "UpdateCompetitionScore");
   if (!self) return 0;
   tolua_pushnumber(L, self->UpdateCompetitionScore(toUnsigned(L, 2), toUnsigned(L, 3)));
   return 1;
@@ -368,7 +300,7 @@ template <void (M::*Method)(), const char* Name>
 int managerAction(lua_State* L) {
   Check c(L);
   c.self(kManager);
-  if (M* self = callSelf<M>(L, c, 2, Name)) (self->*Method)();
+  if (M* self = methodSelf<M>(L, c, 2, Name)) (self->*Method)();
   return 0;
 }
 
@@ -377,7 +309,7 @@ template <int32_t (M::*Method)() const, const char* Name>
 int managerNumber(lua_State* L) {
   Check c(L);
   c.self(kManager);
-  M* self = callSelf<M>(L, c, 2, Name);
+  M* self = methodSelf<M>(L, c, 2, Name);
   if (!self) return 0;
   tolua_pushnumber(L, (self->*Method)());
   return 1;
@@ -388,7 +320,7 @@ template <void (M::*Method)(int32_t), const char* Name>
 int managerSetNumber(lua_State* L) {
   Check c(L);
   c.self(kManager).number(2);
-  if (M* self = callSelf<M>(L, c, 3, Name)) (self->*Method)(toInt(L, 2));
+  if (M* self = methodSelf<M>(L, c, 3, Name)) (self->*Method)(toInt(L, 2));
   return 0;
 }
 
@@ -397,7 +329,7 @@ template <void (M::*Method)(uint32_t, int32_t, int16_t), const char* Name>
 int managerAvatar(lua_State* L) {
   Check c(L);
   c.self(kManager).number(2).number(3).number(4);
-  if (M* self = callSelf<M>(L, c, 5, Name))
+  if (M* self = methodSelf<M>(L, c, 5, Name))
     (self->*Method)(toUnsigned(L, 2), toInt(L, 3), static_cast<int16_t>(toInt(L, 4)));
   return 0;
 }
@@ -417,7 +349,7 @@ int managerSetIsSurpass(lua_State* L) {
 int managerGetIsSurpass(lua_State* L) {
   Check c(L);
   c.self(kManager);
-  M* self = callSelf<M>(L, c, 2, "getIsSurpass");
+  M* self = methodSelf<M>(L, c, 2, "getIsSurpass");
   if (!self) return 0;
   tolua_pushboolean(L, self->getIsSurpass() ? 1 : 0);
   return 1;
@@ -452,26 +384,22 @@ void openManager(lua_State* L) {
   tolua_function(L, kSetSelected, managerSetNumber<&M::SetCurrentSelectedIndex, kSetSelected>);
   tolua_function(L, kGetSource, managerNumber<&M::GetCurrentSelectSource, kGetSource>);
   tolua_function(L, kSetSource, managerSetNumber<&M::SetCurrentSelectSource, kSetSource>);
-  LM_DR_REFERENCE(M, kManager, std::vector<CPlayerRankInfo>, m_vecAllRankPlayerInfo, kManager_m_vecAllRankPlayerInfo,
-                  kRankList);
+  LM_REFERENCE(M, kManager, std::vector<CPlayerRankInfo>, m_vecAllRankPlayerInfo, kManager_m_vecAllRankPlayerInfo,
+               kRankList);
   tolua_function(L, kReset, managerAction<&M::resetRankPlayerInfo, kReset>);
   tolua_function(L, kSize, managerNumber<&M::GetAllRankPlayerInfoSize, kSize>);
   tolua_function(L, kAvatarInfo, managerAvatar<&M::updateRankPlayerAvatarInfo, kAvatarInfo>);
   tolua_function(L, kAvatarLvl, managerAvatar<&M::updateRankPlayerAvatarLvl, kAvatarLvl>);
   tolua_function(L, "setIsSurpass", managerSetIsSurpass);
   tolua_function(L, "getIsSurpass", managerGetIsSurpass);
-  LM_DR_FLAG(M, kManager, m_bNeedReqCompetitiveRankData, kManager_m_bNeedReqCompetitiveRankData);
-  LM_DR_NUMBER(M, kManager, int32_t, m_nAllFriendCount, kManager_m_nAllFriendCount);
-  LM_DR_NUMBER(M, kManager, uint32_t, m_lastRspUin, kManager_m_lastRspUin);
+  LM_BOOL(M, kManager, m_bNeedReqCompetitiveRankData, kManager_m_bNeedReqCompetitiveRankData);
+  LM_NUMBER(M, kManager, int32_t, m_nAllFriendCount, kManager_m_nAllFriendCount);
+  LM_NUMBER(M, kManager, uint32_t, m_lastRspUin, kManager_m_lastRspUin);
   tolua_endmodule(L);
 }
 
 #undef LM_DR_FIGHT_NAME
 #undef LM_DR_FIGHT_FIELDS
-#undef LM_DR_NUMBER
-#undef LM_DR_FLAG
-#undef LM_DR_TEXT
-#undef LM_DR_REFERENCE
 
 }  // namespace dataranked
 }  // namespace

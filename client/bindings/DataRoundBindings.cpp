@@ -21,6 +21,7 @@ extern "C" {
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/RoundData.h"
 #include "Data/Sub/StItem.h"
+#include "bindings/BindingRecords.h"
 #include "bindings/BindingSupport.h"
 
 namespace lmbindings {
@@ -58,64 +59,21 @@ LMInGameUserData* storeRecord<LMInGameUserData>() {
   return LMDataManager::GetInstancePtr()->getInGameUserData();
 }
 
-// Arguments given to a constructor are ignored.
-template <class V, const char* Type, bool Local>
-int makeRecord(lua_State* L) {
-  Check c(L);
-  if (!c.table(Type).ok()) return c.fail(Local ? "new_local" : "new");
-  tolua_pushusertype(L, new V(), Type);
-  if (Local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-
-template <class V>
-int freeRecord(lua_State* L) {
-  delete toUser<V>(L, 1);
-  return 0;
-}
-
 // delete on nil does nothing; the store's record stays, as the table logic keeps using it.
 template <class V, const char* Type>
-int deleteRecord(lua_State* L) {
-  Check c(L);
-  if (!c.self(Type).end(2).ok()) return c.fail("delete");
-  auto* self = toUser<V>(L, 1);
-  if (!self) return 0;
-  if (self == storeRecord<V>()) {
-    char message[128];
-    std::snprintf(message, sizeof message, "error in function 'delete': the data store's %s is not the script's.",
-                  Type);
-    tolua_error(L, message, nullptr);
-    return 0;
-  }
-  unmarkCollection(L, self);
-  delete self;
-  return 0;
+const char* roundRefusal(const V* record) {
+  static const std::string message =
+      std::string("error in function 'delete': the data store's ") + Type + " is not the script's.";
+  return record == storeRecord<V>() ? message.c_str() : nullptr;
 }
 
+// The class of a record; its constructors ignore the arguments they are given.
 template <class V, const char* Type>
 void beginOwnedClass(lua_State* L) {
-  tolua_cclass(L, Type, Type, "", freeRecord<V>);
-  tolua_beginmodule(L, Type);
-  tolua_function(L, "new", makeRecord<V, Type, false>);
-  tolua_function(L, "new_local", makeRecord<V, Type, true>);
-  tolua_function(L, ".call", makeRecord<V, Type, true>);
-  tolua_function(L, "delete", deleteRecord<V, Type>);
+  beginRecordClass<V, Type, true>(L, deleteRecord<V, Type, roundRefusal<V, Type>, true>);
 }
 
 // --- methods
-
-// The object of a method whose arguments were checked up to `last`; null after raising.
-template <class V>
-V* methodSelf(lua_State* L, Check& c, int last, const char* name) {
-  if (!c.end(last).ok()) {
-    c.fail(name);
-    return nullptr;
-  }
-  auto* self = toUser<V>(L, 1);
-  if (!self) invalidSelf(L, name);
-  return self;
-}
 
 template <typename R>
 void pushResult(lua_State* L, const R& value) {
@@ -198,12 +156,16 @@ int callSet(lua_State* L) {
     static constexpr char name[] = #M; \
     tolua_variable(L, name, GET, SET); \
   } while (0)
-#define LM_ROUND_NUMBER(V, TYPE, F, M) \
-  LM_ROUND_PROPERTY(M, (getNumber<V, TYPE, F, &V::M, name>), (setNumber<V, TYPE, F, &V::M, name>))
-#define LM_ROUND_BOOL(V, TYPE, M) LM_ROUND_PROPERTY(M, (getFlag<V, TYPE, &V::M, name>), (setFlag<V, TYPE, &V::M, name>))
-#define LM_ROUND_TEXT(V, TYPE, M) LM_ROUND_PROPERTY(M, (getText<V, TYPE, &V::M, name>), (setText<V, TYPE, &V::M, name>))
-#define LM_ROUND_REFERENCE(V, TYPE, F, M, VALUE) \
-  LM_ROUND_PROPERTY(M, (getReference<V, TYPE, F, &V::M, name, VALUE>), (setReference<V, TYPE, F, &V::M, name, VALUE>))
+// A member bound by BIND, which names it `name`.
+#define LM_ROUND_MEMBER(M, BIND)       \
+  do {                                 \
+    static constexpr char name[] = #M; \
+    BIND;                              \
+  } while (0)
+#define LM_ROUND_NUMBER(V, TYPE, F, M) LM_ROUND_MEMBER(M, LM_NUMBER(V, TYPE, F, M, name))
+#define LM_ROUND_BOOL(V, TYPE, M) LM_ROUND_MEMBER(M, LM_BOOL(V, TYPE, M, name))
+#define LM_ROUND_TEXT(V, TYPE, M) LM_ROUND_MEMBER(M, LM_TEXT(V, TYPE, M, name))
+#define LM_ROUND_REFERENCE(V, TYPE, F, M, VALUE) LM_ROUND_MEMBER(M, LM_REFERENCE(V, TYPE, F, M, name, VALUE))
 
 // --- LMRoundData
 
@@ -464,6 +426,7 @@ void openMultiDetail(lua_State* L) {
 #undef LM_ROUND_GET
 #undef LM_ROUND_SET
 #undef LM_ROUND_PROPERTY
+#undef LM_ROUND_MEMBER
 #undef LM_ROUND_NUMBER
 #undef LM_ROUND_BOOL
 #undef LM_ROUND_TEXT

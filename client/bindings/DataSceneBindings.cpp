@@ -17,6 +17,7 @@ extern "C" {
 #include "Data/Sub/AvatarBaseData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/SceneUIData.h"
+#include "bindings/BindingRecords.h"
 #include "bindings/BindingSupport.h"
 
 namespace lmbindings {
@@ -53,55 +54,6 @@ constexpr char kStdIntList[] = "std::vector<int>";
 constexpr char kMatchOneSessionList[] = "std::vector<MATCH_ONE_SESSION_CFG>";
 constexpr char kSceneUIList[] = "std::vector<SceneUIData>";
 constexpr char kAvatarMap[] = "map<int,stAvatarConfigItem>";
-
-// --- Records: made by new (owned by the script), new_local or a call of the class (collected)
-
-template <class V, const char* Type>
-int newRecord(lua_State* L, bool local) {
-  Check c(L);
-  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new V(), Type);
-  if (local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-template <class V, const char* Type>
-int newRecordOwned(lua_State* L) {
-  return newRecord<V, Type>(L, false);
-}
-template <class V, const char* Type>
-int newRecordLocal(lua_State* L) {
-  return newRecord<V, Type>(L, true);
-}
-
-template <class V>
-int collectRecord(lua_State* L) {
-  delete toUser<V>(L, 1);
-  return 0;
-}
-
-// The class with its constructors; no delete: only the collector frees a record, those of
-// new_local and of calling the class.
-template <class V, const char* Type>
-void beginRecordClass(lua_State* L) {
-  tolua_cclass(L, Type, Type, "", collectRecord<V>);
-  tolua_beginmodule(L, Type);
-  tolua_function(L, "new", newRecordOwned<V, Type>);
-  tolua_function(L, "new_local", newRecordLocal<V, Type>);
-  tolua_function(L, ".call", newRecordLocal<V, Type>);
-}
-
-// A record scripts only reach inside the program's own objects: no constructor, no collector.
-void beginHeldClass(lua_State* L, const char* type) {
-  tolua_cclass(L, type, type, "", nullptr);
-  tolua_beginmodule(L, type);
-}
-
-#define LM_NUMBER(V, TYPE, F, M, NAME) \
-  tolua_variable(L, NAME, getNumber<V, TYPE, F, &V::M, NAME>, setNumber<V, TYPE, F, &V::M, NAME>)
-#define LM_BOOL(V, TYPE, M, NAME) tolua_variable(L, NAME, getFlag<V, TYPE, &V::M, NAME>, setFlag<V, TYPE, &V::M, NAME>)
-#define LM_TEXT(V, TYPE, M, NAME) tolua_variable(L, NAME, getText<V, TYPE, &V::M, NAME>, setText<V, TYPE, &V::M, NAME>)
-#define LM_REFERENCE(V, TYPE, F, M, NAME, VALUE) \
-  tolua_variable(L, NAME, getReference<V, TYPE, F, &V::M, NAME, VALUE>, setReference<V, TYPE, F, &V::M, NAME, VALUE>)
 
 // A list of integers goes by two type names; a member of either takes a list of either.
 template <class V, const char* Type, std::vector<int32_t> V::*Member, const char* Name>
@@ -156,13 +108,13 @@ constexpr char kSortLevel[] = "vecSortLevel";
 
 void openButtons(lua_State* L) {
   using Room = ROOM_BTN_CFG;
-  beginHeldClass(L, kRoomBtn);
+  beginReachedClass(L, kRoomBtn);
   LM_BOOL(Room, kRoomBtn, bVisible, kVisible);
   LM_NUMBER(Room, kRoomBtn, int32_t, nSceneID, kSceneID);
   tolua_endmodule(L);
 
   using Session = SESSION_BTN_CFG;
-  beginHeldClass(L, kSessionBtn);
+  beginReachedClass(L, kSessionBtn);
   LM_BOOL(Session, kSessionBtn, bVisible, kVisible);
   LM_NUMBER(Session, kSessionBtn, int32_t, nRoomPanelIndex, kRoomPanelIndex);
   LM_BOOL(Session, kSessionBtn, bSelectEffect, kSelectEffect);
@@ -175,7 +127,7 @@ void openButtons(lua_State* L) {
   tolua_endmodule(L);
 
   using Mode = MODE_BTN_CFG;
-  beginHeldClass(L, kModeBtn);
+  beginReachedClass(L, kModeBtn);
   LM_BOOL(Mode, kModeBtn, bChooseSession, kChooseSession);
   LM_BOOL(Mode, kModeBtn, bShowQuickStart, kShowQuickStart);
   LM_NUMBER(Mode, kModeBtn, uint32_t, onlineNumber, kOnlineNumber);
@@ -188,7 +140,7 @@ void openButtons(lua_State* L) {
   tolua_endmodule(L);
 
   using Config = SESSION_CFG;
-  beginHeldClass(L, kSessionCfg);
+  beginReachedClass(L, kSessionCfg);
   LM_NUMBER(Config, kSessionCfg, int32_t, nDefaultQuickStart, kDefaultQuickStart);
   LM_NUMBER(Config, kSessionCfg, int32_t, nDefaultGameType, kDefaultGameType);
   LM_REFERENCE(Config, kSessionCfg, std::vector<SESSION_BTN_CFG>, vecSessionBtnCfg, kSessionBtnCfg, kSessionBtnList);
@@ -196,7 +148,7 @@ void openButtons(lua_State* L) {
   tolua_endmodule(L);
 
   using OneSession = MATCH_ONE_SESSION_CFG;
-  beginHeldClass(L, kMatchOneSession);
+  beginReachedClass(L, kMatchOneSession);
   LM_TEXT(OneSession, kMatchOneSession, strSessionName, kSessionName);
   LM_TEXT(OneSession, kMatchOneSession, strSessionIconFile, kSessionIconFile);
   LM_BOOL(OneSession, kMatchOneSession, bSessionEnable, kSessionEnable);
@@ -204,14 +156,14 @@ void openButtons(lua_State* L) {
   tolua_endmodule(L);
 
   using Sessions = MATCH_SESSION_CFG;
-  beginHeldClass(L, kMatchSession);
+  beginReachedClass(L, kMatchSession);
   LM_NUMBER(Sessions, kMatchSession, int32_t, nMatchSessionCount, kMatchSessionCount);
   LM_REFERENCE(Sessions, kMatchSession, std::vector<MATCH_ONE_SESSION_CFG>, vecMatchSessionCfg, kMatchSessionCfg,
                kMatchOneSessionList);
   tolua_endmodule(L);
 
   using Sort = MATCH_SORT_CFG;
-  beginHeldClass(L, kMatchSort);
+  beginReachedClass(L, kMatchSort);
   LM_BOOL(Sort, kMatchSort, bEnableMatchSort, kEnableMatchSort);
   LM_INT_LIST(Sort, kMatchSort, vecSortLevel, kSortLevel, kStdIntList);
   tolua_endmodule(L);
@@ -324,35 +276,13 @@ constexpr char kIconUrl[] = "sIconUrl";
 constexpr char kOwned[] = "bOwned";
 constexpr char kValid[] = "bValid";
 
-// The object of a method or a delete; null after raising.
-template <class V>
-V* methodSelf(lua_State* L, Check& c, int last, const char* name) {
-  if (!c.end(last).ok()) {
-    c.fail(name);
-    return nullptr;
-  }
-  auto* self = toUser<V>(L, 1);
-  if (!self) invalidSelf(L, name);
-  return self;
-}
-
 // delete: an object the script made; the program's single instance stays, as the program keeps
 // using it.
 template <class V, const char* Type>
-int deleteOwnCopy(lua_State* L) {
-  Check c(L);
-  c.self(Type);
-  V* self = methodSelf<V>(L, c, 2, "delete");
-  if (!self) return 0;
-  if (self == DataSlot<V>::Peek()) {
-    char message[128];
-    std::snprintf(message, sizeof message, "error in function 'delete': the program's %s is not the script's.", Type);
-    tolua_error(L, message, nullptr);
-    return 0;
-  }
-  unmarkCollection(L, self);
-  delete self;
-  return 0;
+const char* instanceRefusal(const V* object) {
+  static const std::string message =
+      std::string("error in function 'delete': the program's ") + Type + " is not the script's.";
+  return object == DataSlot<V>::Peek() ? message.c_str() : nullptr;
 }
 
 int sceneUIGetInstancePtr(lua_State* L) {
@@ -385,8 +315,7 @@ void openSceneBackgrounds(lua_State* L) {
   tolua_endmodule(L);
 
   using M = SceneUIDataManager;
-  beginRecordClass<M, kSceneUIManager>(L);
-  tolua_function(L, "delete", deleteOwnCopy<M, kSceneUIManager>);
+  beginRecordClass<M, kSceneUIManager>(L, deleteRecord<M, kSceneUIManager, instanceRefusal<M, kSceneUIManager>>);
   tolua_function(L, "getInstancePtr", sceneUIGetInstancePtr);
   tolua_function(L, "getSceneUIData", sceneUIGetSceneUIData);
   tolua_endmodule(L);
@@ -526,7 +455,7 @@ int avatarsSetResourcePath(lua_State* L) {
 
 void openAvatars(lua_State* L) {
   using Item = stAvatarConfigItem;
-  beginHeldClass(L, kAvatarItem);
+  beginReachedClass(L, kAvatarItem);
   LM_NUMBER(Item, kAvatarItem, int32_t, nAvatarID, kAvatarID);
   LM_TEXT(Item, kAvatarItem, strFileName, kFileName);
   LM_TEXT(Item, kAvatarItem, strAvatarName, kAvatarName);
@@ -541,8 +470,7 @@ void openAvatars(lua_State* L) {
 
   using A = LMAvatarBaseData;
   using AvatarMap = std::map<int32_t, stAvatarConfigItem>;
-  beginRecordClass<A, kAvatarBase>(L);
-  tolua_function(L, "delete", deleteOwnCopy<A, kAvatarBase>);
+  beginRecordClass<A, kAvatarBase>(L, deleteRecord<A, kAvatarBase, instanceRefusal<A, kAvatarBase>>);
   tolua_function(L, "GetInstancePtr", avatarsGetInstancePtr);
   tolua_function(L, kGetAvartarSex, avatarsLookup<char, &A::getAvartarSex, pushSex, kGetAvartarSex>);
   tolua_function(L, kGetAvartarName, avatarsLookup<std::string, &A::getAvartarName, pushTextCopy, kGetAvartarName>);
@@ -556,10 +484,6 @@ void openAvatars(lua_State* L) {
 }
 
 #undef LM_INT_LIST
-#undef LM_NUMBER
-#undef LM_REFERENCE
-#undef LM_TEXT
-#undef LM_BOOL
 
 }  // namespace
 }  // namespace scenedata

@@ -18,6 +18,7 @@ extern "C" {
 #include "Data/Sub/ItemInfoManager.h"
 #include "Data/Sub/ShopData.h"
 #include "GameLogic/Logic/ShopBuyReqParam.h"
+#include "bindings/BindingRecords.h"
 #include "bindings/BindingSupport.h"
 
 namespace lmbindings {
@@ -41,70 +42,10 @@ constexpr char kDate[] = "NOVA::LMDateTime";
 constexpr char kItemList[] = "std::vector<ItemInfo*>";
 constexpr char kColumnList[] = "std::vector<BagUIColumnData>";
 
-// --- Records made by scripts: new (owned by the script), new_local or a call of the class
-// (collected), and delete where the class has one.
-
-template <class V, const char* Type>
-int shopNewRecord(lua_State* L, bool local) {
-  Check c(L);
-  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new V(), Type);
-  if (local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-template <class V, const char* Type>
-int shopNewOwned(lua_State* L) {
-  return shopNewRecord<V, Type>(L, false);
-}
-template <class V, const char* Type>
-int shopNewLocal(lua_State* L) {
-  return shopNewRecord<V, Type>(L, true);
-}
-
-template <class V>
-int shopCollect(lua_State* L) {
-  delete toUser<V>(L, 1);
-  return 0;
-}
-
-// Frees the record now; a collected one is no longer given to the collector.
-template <class V, const char* Type>
-int shopDelete(lua_State* L) {
-  Check c(L);
-  if (!c.self(Type).end(2).ok()) return c.fail("delete");
-  auto* self = toUser<V>(L, 1);
-  if (!self) return invalidSelf(L, "delete");
-  unmarkCollection(L, self);
-  delete self;
-  return 0;
-}
-
+// The class of a record the script may make, with delete where the class has one.
 template <class V, const char* Type>
 void shopBeginRecord(lua_State* L, bool withDelete) {
-  tolua_cclass(L, Type, Type, "", shopCollect<V>);
-  tolua_beginmodule(L, Type);
-  tolua_function(L, "new", shopNewOwned<V, Type>);
-  tolua_function(L, "new_local", shopNewLocal<V, Type>);
-  tolua_function(L, ".call", shopNewLocal<V, Type>);
-  if (withDelete) tolua_function(L, "delete", shopDelete<V, Type>);
-}
-
-// A class scripts only reach through the stores.
-void shopBeginStoreClass(lua_State* L, const char* type) {
-  tolua_cclass(L, type, type, "", nullptr);
-  tolua_beginmodule(L, type);
-}
-
-// The self of a method call after its arguments were checked up to `last`; null after raising.
-template <class V>
-V* shopSelf(lua_State* L, Check& c, int last, const char* name) {
-  if (!c.end(last).ok()) {
-    c.fail(name);
-    return nullptr;
-  }
-  auto* self = toUser<V>(L, 1);
-  if (!self) invalidSelf(L, name);
-  return self;
+  beginRecordClass<V, Type>(L, withDelete ? deleteRecord<V, Type> : nullptr);
 }
 
 template <class V, const char* Type, V* (*Instance)()>
@@ -117,15 +58,10 @@ int shopInstance(lua_State* L, const char* name) {
 
 // Members, each bound under its own name (kClass_member names it in error messages).
 #define SHOP_NAME(C, M) constexpr char k##C##_##M[] = #M;
-#define SHOP_NUMBER(C, M)                                                      \
-  tolua_variable(L, #M, getNumber<C, k##C, decltype(C::M), &C::M, k##C##_##M>, \
-                 setNumber<C, k##C, decltype(C::M), &C::M, k##C##_##M>)
-#define SHOP_FLAG(C, M) tolua_variable(L, #M, getFlag<C, k##C, &C::M, k##C##_##M>, setFlag<C, k##C, &C::M, k##C##_##M>)
-#define SHOP_STRING(C, M) \
-  tolua_variable(L, #M, getText<C, k##C, &C::M, k##C##_##M>, setText<C, k##C, &C::M, k##C##_##M>)
-#define SHOP_REFERENCE(C, M, VALUE)                                                      \
-  tolua_variable(L, #M, getReference<C, k##C, decltype(C::M), &C::M, k##C##_##M, VALUE>, \
-                 setReference<C, k##C, decltype(C::M), &C::M, k##C##_##M, VALUE>)
+#define SHOP_NUMBER(C, M) LM_NUMBER(C, k##C, decltype(C::M), M, k##C##_##M)
+#define SHOP_FLAG(C, M) LM_BOOL(C, k##C, M, k##C##_##M)
+#define SHOP_STRING(C, M) LM_TEXT(C, k##C, M, k##C##_##M)
+#define SHOP_REFERENCE(C, M, VALUE) LM_REFERENCE(C, k##C, decltype(C::M), M, k##C##_##M, VALUE)
 
 // --- GoodData
 
@@ -169,7 +105,7 @@ template <typename Result, Result (GoodData::*Get)() const, const char* Name>
 int goodGet(lua_State* L) {
   Check c(L);
   c.self(kGoodData);
-  const GoodData* self = shopSelf<GoodData>(L, c, 2, Name);
+  const GoodData* self = methodSelf<GoodData>(L, c, 2, Name);
   if (!self) return 0;
   if constexpr (std::is_same<Result, bool>::value) {
     tolua_pushboolean(L, (self->*Get)() ? 1 : 0);
@@ -188,7 +124,7 @@ constexpr char kGetTimePeriod[] = "getTimePeriod";
 int goodGetLeftTimeInSecond(lua_State* L) {
   Check c(L);
   c.self(kGoodData);
-  const GoodData* self = shopSelf<GoodData>(L, c, 2, "getLeftTimeInSecond");
+  const GoodData* self = methodSelf<GoodData>(L, c, 2, "getLeftTimeInSecond");
   if (!self) return 0;
   const auto left = static_cast<uint64_t>(self->getLeftTimeInSecond());
   tolua_pushnumber(L, static_cast<int32_t>(static_cast<uint32_t>(left)));
@@ -198,7 +134,7 @@ int goodGetLeftTimeInSecond(lua_State* L) {
 int goodReset(lua_State* L) {
   Check c(L);
   c.self(kGoodData);
-  if (GoodData* self = shopSelf<GoodData>(L, c, 2, "reset")) self->reset();
+  if (GoodData* self = methodSelf<GoodData>(L, c, 2, "reset")) self->reset();
   return 0;
 }
 
@@ -279,7 +215,7 @@ int shopGetInstancePtr(lua_State* L) {
 int shopGetGoodDataByType(lua_State* L) {
   Check c(L);
   c.self(kShopDataManager).number(2);
-  const ShopDataManager* self = shopSelf<ShopDataManager>(L, c, 3, "getGoodDataByType");
+  const ShopDataManager* self = methodSelf<ShopDataManager>(L, c, 3, "getGoodDataByType");
   if (!self) return 0;
   const std::vector<GoodData>& goods = self->getGoodDataByType(toInt(L, 2));
   // No bound member writes a goods list: the shared empty one stays empty.
@@ -293,7 +229,7 @@ template <typename K, GoodData& (ShopDataManager::*Find)(K, int), const char* Na
 int shopFindGood(lua_State* L) {
   Check c(L);
   c.self(kShopDataManager).number(2).number(3);
-  ShopDataManager* self = shopSelf<ShopDataManager>(L, c, 4, Name);
+  ShopDataManager* self = methodSelf<ShopDataManager>(L, c, 4, Name);
   if (!self) return 0;
   // An index from 2^31 up is negative here and, like any index past the list, finds nothing.
   GoodData& good = (self->*Find)(static_cast<K>(toUnsigned(L, 2)), toInt(L, 3));
@@ -308,7 +244,7 @@ constexpr char kGetDataByIndex[] = "getDataByIndex";
 int shopUpdateLastCountOfLimit(lua_State* L) {
   Check c(L);
   c.self(kShopDataManager).number(2).number(3);
-  ShopDataManager* self = shopSelf<ShopDataManager>(L, c, 4, "updateLastCountOfLimit");
+  ShopDataManager* self = methodSelf<ShopDataManager>(L, c, 4, "updateLastCountOfLimit");
   if (!self) return 0;
   self->updateLastCountOfLimit(static_cast<int32_t>(toUnsigned(L, 2)), toInt(L, 3));
   return 0;
@@ -317,7 +253,7 @@ int shopUpdateLastCountOfLimit(lua_State* L) {
 int shopSetDownloadConfigPath(lua_State* L) {
   Check c(L);
   c.self(kShopDataManager).string(2);
-  ShopDataManager* self = shopSelf<ShopDataManager>(L, c, 3, "setDownloadConfigPath");
+  ShopDataManager* self = methodSelf<ShopDataManager>(L, c, 3, "setDownloadConfigPath");
   if (!self) return 0;
   const std::string path = toString(L, 2);
   self->setDownloadConfigPath(path);
@@ -329,7 +265,7 @@ template <void (ShopDataManager::*Set)(const std::string&), const char* Name>
 int shopSetText(lua_State* L) {
   Check c(L);
   c.self(kShopDataManager).value(2, kText);
-  ShopDataManager* self = shopSelf<ShopDataManager>(L, c, 3, Name);
+  ShopDataManager* self = methodSelf<ShopDataManager>(L, c, 3, Name);
   if (!self) return 0;
   if (const auto* text = toUser<std::string>(L, 2)) (self->*Set)(*text);
   return 0;
@@ -339,7 +275,7 @@ template <std::string (ShopDataManager::*Get)() const, const char* Name>
 int shopGetText(lua_State* L) {
   Check c(L);
   c.self(kShopDataManager);
-  const ShopDataManager* self = shopSelf<ShopDataManager>(L, c, 2, Name);
+  const ShopDataManager* self = methodSelf<ShopDataManager>(L, c, 2, Name);
   if (!self) return 0;
   pushValue(L, (self->*Get)(), kText);
   return 1;
@@ -352,7 +288,7 @@ constexpr char kGetYunyingTips[] = "getYunyingTips";
 
 void openShopDataManager(lua_State* L) {
   using S = ShopDataManager;
-  shopBeginStoreClass(L, kShopDataManager);
+  beginReachedClass(L, kShopDataManager);
   tolua_function(L, "getInstancePtr", shopGetInstancePtr);
   tolua_function(L, "getGoodDataByType", shopGetGoodDataByType);
   tolua_function(L, kGetDataByID, shopFindGood<uint32_t, &S::getDataByID, kGetDataByID>);
@@ -377,7 +313,7 @@ template <typename Result, Result (ShopUIDataManager::*Get)() const, const char*
 int shopUIGet(lua_State* L) {
   Check c(L);
   c.self(kShopUIDataManager);
-  const ShopUIDataManager* self = shopSelf<ShopUIDataManager>(L, c, 2, Name);
+  const ShopUIDataManager* self = methodSelf<ShopUIDataManager>(L, c, 2, Name);
   if (!self) return 0;
   tolua_pushnumber(L, static_cast<lua_Number>((self->*Get)()));
   return 1;
@@ -389,7 +325,7 @@ constexpr char kGetWebBuyHeight[] = "getWebBuyHeight";
 
 void openShopUIDataManager(lua_State* L) {
   using U = ShopUIDataManager;
-  shopBeginStoreClass(L, kShopUIDataManager);
+  beginReachedClass(L, kShopUIDataManager);
   tolua_function(L, "getInstancePtr", shopUIGetInstancePtr);
   tolua_function(L, kGetDefaultIndex, shopUIGet<int32_t, &U::getDefaultIndex, kGetDefaultIndex>);
   tolua_function(L, kGetWebBuyWidth, shopUIGet<float, &U::getWebBuyWidth, kGetWebBuyWidth>);
@@ -429,7 +365,7 @@ SHOP_NAME(ItemInfo, m_sFakeUrl)
 int itemClone(lua_State* L) {
   Check c(L);
   c.self(kItemInfo);
-  const ItemInfo* self = shopSelf<ItemInfo>(L, c, 2, "Clone");
+  const ItemInfo* self = methodSelf<ItemInfo>(L, c, 2, "Clone");
   if (!self) return 0;
   tolua_pushusertype(L, self->Clone(), kItemInfo);
   return 1;
@@ -477,7 +413,7 @@ int itemsGetInstance(lua_State* L) {
 int itemsGetItemInfoById(lua_State* L) {
   Check c(L);
   c.self(kItemInfoManager).number(2).number(3);
-  const ItemInfoManager* self = shopSelf<ItemInfoManager>(L, c, 4, "getItemInfoById");
+  const ItemInfoManager* self = methodSelf<ItemInfoManager>(L, c, 4, "getItemInfoById");
   if (!self) return 0;
   // Null (no such entry) reaches the script as nil.
   tolua_pushusertype(L, self->getItemInfoById(toUnsigned(L, 2), toInt(L, 3)), kItemInfo);
@@ -487,14 +423,14 @@ int itemsGetItemInfoById(lua_State* L) {
 int itemsDeltItemInfoByID(lua_State* L) {
   Check c(L);
   c.self(kItemInfoManager).number(2).number(3);
-  ItemInfoManager* self = shopSelf<ItemInfoManager>(L, c, 4, "deltItemInfoByID");
+  ItemInfoManager* self = methodSelf<ItemInfoManager>(L, c, 4, "deltItemInfoByID");
   if (!self) return 0;
   self->deltItemInfoByID(toUnsigned(L, 2), toInt(L, 3));
   return 0;
 }
 
 void openItemInfoManager(lua_State* L) {
-  shopBeginStoreClass(L, kItemInfoManager);
+  beginReachedClass(L, kItemInfoManager);
   tolua_function(L, "getInstance", itemsGetInstance);
   tolua_function(L, "getItemInfoById", itemsGetItemInfoById);
   tolua_function(L, "deltItemInfoByID", itemsDeltItemInfoByID);
@@ -511,7 +447,7 @@ int itemConfigGetInstance(lua_State* L) {
 int itemConfigFind(lua_State* L) {
   Check c(L);
   c.self(kLMItemInfoConfig).number(2);
-  const LMItemInfoConfig* self = shopSelf<LMItemInfoConfig>(L, c, 3, "find");
+  const LMItemInfoConfig* self = methodSelf<LMItemInfoConfig>(L, c, 3, "find");
   if (!self) return 0;
   tolua_pushusertype(L, self->find(toUnsigned(L, 2)), kItemInfo);
   return 1;
@@ -520,7 +456,7 @@ int itemConfigFind(lua_State* L) {
 int itemConfigGetName(lua_State* L) {
   Check c(L);
   c.self(kLMItemInfoConfig).number(2);
-  const LMItemInfoConfig* self = shopSelf<LMItemInfoConfig>(L, c, 3, "getName");
+  const LMItemInfoConfig* self = methodSelf<LMItemInfoConfig>(L, c, 3, "getName");
   if (!self) return 0;
   const std::string name = self->getName(toUnsigned(L, 2));
   lua_pushlstring(L, name.data(), name.size());
@@ -547,7 +483,7 @@ SHOP_NAME(BagUIColumnData, m_strFakeUrl)
 SHOP_NAME(BagUIColumnData, m_GotoType)
 
 void openBagUIColumnData(lua_State* L) {
-  shopBeginStoreClass(L, kBagUIColumnData);
+  beginReachedClass(L, kBagUIColumnData);
   SHOP_STRING(BagUIColumnData, m_strName);
   SHOP_NUMBER(BagUIColumnData, m_BagType);
   SHOP_STRING(BagUIColumnData, m_strEmptyIcon);
@@ -565,7 +501,7 @@ int bagGetInstancePtr(lua_State* L) {
 int bagGetColumnData(lua_State* L) {
   Check c(L);
   c.self(kBagUIDataManager);
-  BagUIDataManager* self = shopSelf<BagUIDataManager>(L, c, 2, "getColumnData");
+  BagUIDataManager* self = methodSelf<BagUIDataManager>(L, c, 2, "getColumnData");
   if (!self) return 0;
   tolua_pushusertype(L, &self->getColumnData(), kColumnList);
   return 1;
@@ -574,7 +510,7 @@ int bagGetColumnData(lua_State* L) {
 int bagGetDefaultIndex(lua_State* L) {
   Check c(L);
   c.self(kBagUIDataManager);
-  const BagUIDataManager* self = shopSelf<BagUIDataManager>(L, c, 2, "getDefaultIndex");
+  const BagUIDataManager* self = methodSelf<BagUIDataManager>(L, c, 2, "getDefaultIndex");
   if (!self) return 0;
   tolua_pushnumber(L, self->getDefaultIndex());
   return 1;
@@ -584,7 +520,7 @@ int bagGetDefaultIndex(lua_State* L) {
 int bagGetDataByID(lua_State* L) {
   Check c(L);
   c.self(kBagUIDataManager).number(2);
-  const BagUIDataManager* self = shopSelf<BagUIDataManager>(L, c, 3, "getDataByID");
+  const BagUIDataManager* self = methodSelf<BagUIDataManager>(L, c, 3, "getDataByID");
   if (!self) return 0;
   const BagUIColumnData& column = self->getDataByID(toUnsigned(L, 2));
   tolua_pushusertype(L, const_cast<BagUIColumnData*>(&column), kBagUIColumnData);
@@ -592,7 +528,7 @@ int bagGetDataByID(lua_State* L) {
 }
 
 void openBagUIDataManager(lua_State* L) {
-  shopBeginStoreClass(L, kBagUIDataManager);
+  beginReachedClass(L, kBagUIDataManager);
   tolua_function(L, "getInstancePtr", bagGetInstancePtr);
   tolua_function(L, "getColumnData", bagGetColumnData);
   tolua_function(L, "getDefaultIndex", bagGetDefaultIndex);

@@ -1,0 +1,82 @@
+// The records of the data package: plain structures a script makes with new (the script owns it
+// then), new_local or a call of the class (the collector frees those), and frees with delete
+// where the class has one; their members are bound through the accessors of BindingSupport.h.
+#pragma once
+
+extern "C" {
+#include <lua.h>
+}
+#include <tolua++.h>
+
+#include "bindings/BindingSupport.h"
+
+namespace lmbindings {
+
+// new, new_local and a call of the class: a record of the type's default values. The
+// constructors refuse arguments, or ignore them where `AnyArguments`.
+template <class V, const char* Type, bool Local, bool AnyArguments = false>
+int newRecord(lua_State* L) {
+  Check c(L);
+  c.table(Type);
+  if (!AnyArguments) c.end(2);
+  if (!c.ok()) return c.fail(Local ? "new_local" : "new");
+  tolua_pushusertype(L, new V(), Type);
+  if (Local) tolua_register_gc(L, lua_gettop(L));
+  return 1;
+}
+
+// The class of a record (deriving from `base` where it names one) with its constructors and its
+// collector; `erase`, where given, is its delete. Without one only the collector frees a record,
+// those of new_local and of calling the class.
+template <class V, const char* Type, bool AnyArguments = false>
+void beginRecordClass(lua_State* L, lua_CFunction erase = nullptr, const char* base = "") {
+  tolua_cclass(L, Type, Type, base, collectCopy<V>);
+  tolua_beginmodule(L, Type);
+  tolua_function(L, "new", newRecord<V, Type, false, AnyArguments>);
+  tolua_function(L, "new_local", newRecord<V, Type, true, AnyArguments>);
+  tolua_function(L, ".call", newRecord<V, Type, true, AnyArguments>);
+  if (erase) tolua_function(L, "delete", erase);
+}
+
+// A class whose objects scripts only reach inside the program's own: no constructor, nothing
+// collected.
+inline void beginReachedClass(lua_State* L, const char* type) {
+  tolua_cclass(L, type, type, "", nullptr);
+  tolua_beginmodule(L, type);
+}
+
+// delete: frees a record the script made; a collected one is no longer collected. `Refusal`
+// gives the error raised instead for a record the program owns and keeps using (null for the
+// script's own). Nil raises "invalid 'self'", or does nothing where `NilIgnored`.
+template <class V, const char* Type, const char* (*Refusal)(const V*) = nullptr, bool NilIgnored = false>
+int deleteRecord(lua_State* L) {
+  Check c(L);
+  if (!c.self(Type).end(2).ok()) return c.fail("delete");
+  auto* self = toUser<V>(L, 1);
+  if (!self) return NilIgnored ? 0 : invalidSelf(L, "delete");
+  if constexpr (Refusal != nullptr) {
+    if (const char* refused = Refusal(self)) {
+      tolua_error(L, refused, nullptr);
+      return 0;
+    }
+  }
+  unmarkCollection(L, self);
+  delete self;
+  return 0;
+}
+
+}  // namespace lmbindings
+
+// The members of record V (registered as TYPE) bound under NAME, a constant of static storage
+// that the accessors' messages name too.
+#define LM_NUMBER(V, TYPE, F, M, NAME)                                      \
+  tolua_variable(L, NAME, ::lmbindings::getNumber<V, TYPE, F, &V::M, NAME>, \
+                 ::lmbindings::setNumber<V, TYPE, F, &V::M, NAME>)
+#define LM_BOOL(V, TYPE, M, NAME) \
+  tolua_variable(L, NAME, ::lmbindings::getFlag<V, TYPE, &V::M, NAME>, ::lmbindings::setFlag<V, TYPE, &V::M, NAME>)
+#define LM_TEXT(V, TYPE, M, NAME) \
+  tolua_variable(L, NAME, ::lmbindings::getText<V, TYPE, &V::M, NAME>, ::lmbindings::setText<V, TYPE, &V::M, NAME>)
+// A reference into the record, of the type registered as VALUE.
+#define LM_REFERENCE(V, TYPE, F, M, NAME, VALUE)                                      \
+  tolua_variable(L, NAME, ::lmbindings::getReference<V, TYPE, F, &V::M, NAME, VALUE>, \
+                 ::lmbindings::setReference<V, TYPE, F, &V::M, NAME, VALUE>)
