@@ -53,7 +53,12 @@ void LMSceneServices::hide() {
 
 NDisplay::CProvider* LMSceneServices::getCurrentProvider() { return m_pManager->getCurrentProvider(); }
 
-bool LMSceneServices::isRunningSceneGameScene() { return getRunningSceneName() == LMSceneManager::kGameScene; }
+bool (*LMSceneServices::s_tableQuery)() = nullptr;
+
+bool LMSceneServices::isRunningSceneGameScene() {
+  if (s_tableQuery) return s_tableQuery();
+  return getRunningSceneName() == LMSceneManager::kGameScene;
+}
 
 bool LMSceneServices::EventProc(cocos2d::CCScene*, int, int, LMFramework::LMEventParam*, LMFramework::LMEventHandle) {
   return false;

@@ -28,7 +28,10 @@ public:
   bool isLoadingShowing() override;
 
   NDisplay::CProvider* getCurrentProvider() override;
+  // The table query given by the script bindings' frame, which tests the current scene for the
+  // table's class; without one, whether the running scene goes by the table's name.
   bool isRunningSceneGameScene() override;
+  static void setTableQuery(bool (*query)()) { s_tableQuery = query; }
 
   // The shared loading animation over the root's "Panel_body_4", caption 1 with the flag.
   void show(cocos2d::CCNode* pNode, int nZOrder, bool bFlag) override;
@@ -43,6 +46,8 @@ public:
   void takeSnapshot(cocos2d::CCScene* pScene) override;
 
 private:
+  static bool (*s_tableQuery)();
+
   LMSceneManager* m_pManager;
   cocos2d::CCScene* m_pSnapshotScene = nullptr;  // not retained: the background scene
   cocos2d::CCNode* m_pSnapshot = nullptr;        // retained while shown
