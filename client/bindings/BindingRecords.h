@@ -12,14 +12,12 @@ extern "C" {
 
 namespace lmbindings {
 
-// new, new_local and a call of the class: a record of the type's default values. The
-// constructors refuse arguments, or ignore them where `AnyArguments`.
-template <class V, const char* Type, bool Local, bool AnyArguments = false>
+// new, new_local and a call of the class: a record of the type's default values; arguments
+// given to a constructor are ignored.
+template <class V, const char* Type, bool Local>
 int newRecord(lua_State* L) {
   Check c(L);
-  c.table(Type);
-  if (!AnyArguments) c.end(2);
-  if (!c.ok()) return c.fail(Local ? "new_local" : "new");
+  if (!c.table(Type).ok()) return c.fail(Local ? "new_local" : "new");
   tolua_pushusertype(L, new V(), Type);
   if (Local) tolua_register_gc(L, lua_gettop(L));
   return 1;
@@ -28,13 +26,13 @@ int newRecord(lua_State* L) {
 // The class of a record (deriving from `base` where it names one) with its constructors and its
 // collector; `erase`, where given, is its delete. Without one only the collector frees a record,
 // those of new_local and of calling the class.
-template <class V, const char* Type, bool AnyArguments = false>
+template <class V, const char* Type>
 void beginRecordClass(lua_State* L, lua_CFunction erase = nullptr, const char* base = "") {
   tolua_cclass(L, Type, Type, base, collectCopy<V>);
   tolua_beginmodule(L, Type);
-  tolua_function(L, "new", newRecord<V, Type, false, AnyArguments>);
-  tolua_function(L, "new_local", newRecord<V, Type, true, AnyArguments>);
-  tolua_function(L, ".call", newRecord<V, Type, true, AnyArguments>);
+  tolua_function(L, "new", newRecord<V, Type, false>);
+  tolua_function(L, "new_local", newRecord<V, Type, true>);
+  tolua_function(L, ".call", newRecord<V, Type, true>);
   if (erase) tolua_function(L, "delete", erase);
 }
 
@@ -47,9 +45,11 @@ inline void beginReachedClass(lua_State* L, const char* type) {
 
 // delete: frees a record the script made; a collected one is no longer collected. `Refusal`
 // gives the error raised instead for a record the program owns and keeps using (null for the
-// script's own). Nil raises "invalid 'self'", or does nothing where `NilIgnored`.
+// script's own). A nil or absent self does nothing; a userdata whose record is gone raises
+// "invalid 'self'", or does nothing too where `NilIgnored`.
 template <class V, const char* Type, const char* (*Refusal)(const V*) = nullptr, bool NilIgnored = false>
 int deleteRecord(lua_State* L) {
+  if (noSelf(L)) return 0;
   Check c(L);
   if (!c.self(Type).end(2).ok()) return c.fail("delete");
   auto* self = toUser<V>(L, 1);

@@ -61,6 +61,9 @@ private:
   bool m_ok = true;
 };
 
+// No self at all (nil or nothing at position 1): what delete then does nothing for.
+inline bool noSelf(lua_State* L) { return lua_isnoneornil(L, 1); }
+
 inline int invalidSelf(lua_State* L, const char* name) {
   char message[128];
   std::snprintf(message, sizeof message, "invalid 'self' in function '%s'", name);
@@ -279,11 +282,12 @@ void pushValue(lua_State* L, const V& value, const char* type) {
   tolua_register_gc(L, lua_gettop(L));
 }
 
-// new: an object of the class with one reference, owned by the script.
+// new: an object of the class with one reference, owned by the script; arguments given to a
+// constructor are ignored.
 template <typename C>
 int bindNew(lua_State* L) {
   Check c(L);
-  if (!c.table(C::name).end(2).ok()) return c.fail("new");
+  if (!c.table(C::name).ok()) return c.fail("new");
   cocos2d::LuaPushEngineObject(L, new typename C::type(), C::name);
   return 1;
 }
@@ -292,7 +296,7 @@ int bindNew(lua_State* L) {
 template <typename C>
 int bindNewLocal(lua_State* L) {
   Check c(L);
-  if (!c.table(C::name).end(2).ok()) return c.fail("new_local");
+  if (!c.table(C::name).ok()) return c.fail("new_local");
   cocos2d::LuaPushEngineObject(L, new typename C::type(), C::name);
   tolua_register_gc(L, lua_gettop(L));
   return 1;
@@ -317,8 +321,10 @@ inline void unmarkCollection(lua_State* L, void* object) {
   lua_pop(L, 1);
 }
 
+// delete with a nil or absent self does nothing.
 template <typename C>
 int bindDelete(lua_State* L) {
+  if (noSelf(L)) return 0;
   Check c(L);
   if (!c.self(C::name).end(2).ok()) return c.fail("delete");
   auto* self = toUser<typename C::type>(L, 1);

@@ -75,7 +75,7 @@ int create(lua_State* L) {
 template <typename C, bool Local>
 int owned(lua_State* L) {
   Check c(L);
-  if (!c.table(C::name).end(2).ok()) return c.fail(Local ? "new_local" : "new");
+  if (!c.table(C::name).ok()) return c.fail(Local ? "new_local" : "new");
   typename C::type* widget = C::type::create();
   if (widget) widget->retain();
   LuaPushEngineObject(L, widget, C::name);
@@ -359,13 +359,14 @@ int info_collect(lua_State* L) {
 template <bool Local>
 int info_new(lua_State* L) {
   Check c(L);
-  if (!c.table("CustomButtonCCBInfo").end(2).ok()) return c.fail(Local ? "new_local" : "new");
+  if (!c.table("CustomButtonCCBInfo").ok()) return c.fail(Local ? "new_local" : "new");
   tolua_pushusertype(L, new CustomButtonCCBInfo(), "CustomButtonCCBInfo");
   if (Local) tolua_register_gc(L, lua_gettop(L));
   return 1;
 }
 
 int info_delete(lua_State* L) {
+  if (noSelf(L)) return 0;
   Check c(L);
   if (!c.self("CustomButtonCCBInfo").end(2).ok()) return c.fail("delete");
   auto* self = toUser<CustomButtonCCBInfo>(L, 1);

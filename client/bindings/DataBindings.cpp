@@ -277,6 +277,12 @@ constexpr char kRankedIntMap[] = "std::map<int,int>";
 constexpr char kRankedDropList[] = "std::vector<DropItem_competitve>";
 constexpr char kRankedFightInfo[] = "FightInfo_Competitive";
 
+const char* rankedRefusal(const LMCompetitiveData* record) {
+  return record == LMDataManager::GetInstancePtr()->getCompetitiveData()
+             ? "error in function 'delete': the store's ranked data is not the script's."
+             : nullptr;
+}
+
 void openRankedData(lua_State* L) {
   using S = LMDataManager;
   tolua_cclass(L, kStore, kStore, "", nullptr);
@@ -311,20 +317,7 @@ void openRankedData(lua_State* L) {
 
   using R = LMCompetitiveData;
   // Scripts may make further records and free their own with delete.
-  beginRecordClass<R, kRanked>(L);
-  tolua_function(L, "delete", [](lua_State* S) -> int {
-    Check c(S);
-    if (!c.self(kRanked).end(2).ok()) return c.fail("delete");
-    auto* self = toUser<R>(S, 1);
-    if (!self) return invalidSelf(S, "delete");
-    if (self == LMDataManager::GetInstancePtr()->getCompetitiveData()) {
-      tolua_error(S, "error in function 'delete': the store's ranked data is not the script's.", nullptr);
-      return 0;
-    }
-    unmarkCollection(S, self);
-    delete self;
-    return 0;
-  });
+  beginRecordClass<R, kRanked>(L, deleteRecord<R, kRanked, rankedRefusal>);
   tolua_function(L, "getCurSkillChair", rankedGetCurSkillChair);
   tolua_function(L, "getCurSkillID", rankedGetCurSkillID);
   tolua_function(L, "getCurStSkill", rankedGetCurStSkill);

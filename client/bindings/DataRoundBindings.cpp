@@ -67,10 +67,9 @@ const char* roundRefusal(const V* record) {
   return record == storeRecord<V>() ? message.c_str() : nullptr;
 }
 
-// The class of a record; its constructors ignore the arguments they are given.
 template <class V, const char* Type>
 void beginOwnedClass(lua_State* L) {
-  beginRecordClass<V, Type, true>(L, deleteRecord<V, Type, roundRefusal<V, Type>, true>);
+  beginRecordClass<V, Type>(L, deleteRecord<V, Type, roundRefusal<V, Type>, true>);
 }
 
 // --- methods

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "bindings/BindingRecords.h"
 #include "bindings/BindingSupport.h"
 #include "engine/core/base/CCString.h"
 #include "engine/ui/Layout.h"
@@ -99,47 +100,8 @@ int busUnRegisterEvent(lua_State* L) {
 // class (the collector's)
 
 template <class P, const char* Type>
-int paramNew(lua_State* L, bool local) {
-  Check c(L);
-  if (!c.table(Type).end(2).ok()) return c.fail(local ? "new_local" : "new");
-  tolua_pushusertype(L, new P(), Type);
-  if (local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-template <class P, const char* Type>
-int paramNewOwned(lua_State* L) {
-  return paramNew<P, Type>(L, false);
-}
-template <class P, const char* Type>
-int paramNewLocal(lua_State* L) {
-  return paramNew<P, Type>(L, true);
-}
-
-template <class P>
-int paramCollect(lua_State* L) {
-  delete toUser<P>(L, 1);
-  return 0;
-}
-
-template <class P, const char* Type>
-int paramDelete(lua_State* L) {
-  Check c(L);
-  if (!c.self(Type).end(2).ok()) return c.fail("delete");
-  auto* self = toUser<P>(L, 1);
-  if (!self) return invalidSelf(L, "delete");
-  unmarkCollection(L, self);
-  delete self;
-  return 0;
-}
-
-template <class P, const char* Type>
 void beginParamClass(lua_State* L) {
-  tolua_cclass(L, Type, Type, kParamBase, paramCollect<P>);
-  tolua_beginmodule(L, Type);
-  tolua_function(L, "new", paramNewOwned<P, Type>);
-  tolua_function(L, "new_local", paramNewLocal<P, Type>);
-  tolua_function(L, ".call", paramNewLocal<P, Type>);
-  tolua_function(L, "delete", paramDelete<P, Type>);
+  beginRecordClass<P, Type>(L, deleteRecord<P, Type>, kParamBase);
 }
 
 // pParam: the address it holds as a light userdata (nil for none); set from a light userdata or
@@ -479,7 +441,7 @@ int providerGetRecipientByName(lua_State* L) {
 
 int recipientNew(lua_State* L, bool local) {
   Check c(L);
-  if (!c.table(kRecipient).end(2).ok()) return c.fail(local ? "new_local" : "new");
+  if (!c.table(kRecipient).ok()) return c.fail(local ? "new_local" : "new");
   tolua_pushusertype(L, new NDisplay::CRecipient(), kRecipient);
   if (local) tolua_register_gc(L, lua_gettop(L));
   return 1;
@@ -507,6 +469,7 @@ bool heldByProvider(NDisplay::IRecipient* recipient) {
 }
 
 int recipientDelete(lua_State* L) {
+  if (noSelf(L)) return 0;
   Check c(L);
   c.self(kIRecipient);
   NDisplay::IRecipient* self = recipientSelf(L, c, 2, "delete");

@@ -95,6 +95,7 @@ int collectValue(lua_State* L) {
 
 template <typename V>
 int deleteValue(lua_State* L, const char* type) {
+  if (noSelf(L)) return 0;
   Check c(L);
   if (!c.self(type).end(2).ok()) return c.fail("delete");
   V* self = toUser<V>(L, 1);
