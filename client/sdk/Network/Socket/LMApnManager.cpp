@@ -96,6 +96,10 @@ void LMApnManager::DispatchChanges() {
     m_nLastApn = m_nCurrentApn;
     m_bChanged = false;
   }
+  // A reported change may have moved the device to another access point: the names cached
+  // for the old one would key the name cache and the server lists by a network left behind.
+  m_strSSID.clear();
+  m_strBSSID.clear();
   // Observers run outside the lock; a copy lets one remove itself while being told.
   std::vector<IApnObserver*> observers(m_observers.begin(), m_observers.end());
   for (IApnObserver* o : observers) {

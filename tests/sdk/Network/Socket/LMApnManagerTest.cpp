@@ -15,6 +15,7 @@ public:
   NOVA::IApnAdapterObserver* observer = nullptr;
   int type = 2, carrier = 1;
   std::string ssid = "home-ap";
+  std::string bssid = "aa:bb";
   int ssidCalls = 0;
   std::vector<std::string> calls;
 
@@ -30,7 +31,7 @@ public:
     ++ssidCalls;
     return ssid;
   }
-  std::string GetBSSID() override { return "aa:bb"; }
+  std::string GetBSSID() override { return bssid; }
   bool IsNetworkAvailable() override { return true; }
 };
 
@@ -86,6 +87,42 @@ TEST(LMApnManager, AccessPointNameIsCachedUnlessEmpty) {
   a->ssid = "other";
   EXPECT_EQ(m.GetSSID(), "cafe");
   EXPECT_EQ(a->ssidCalls, 2);
+}
+
+TEST(LMApnManager, AReportedChangeForgetsTheCachedAccessPoint) {
+  auto owned = std::make_unique<FakeApnAdapter>();
+  FakeApnAdapter* a = owned.get();
+  NOVA::LMApnManager m(std::move(owned));
+  Recorder r;
+  m.AddObserver(&r);
+  EXPECT_EQ(m.GetSSID(), "home-ap");
+  EXPECT_EQ(m.GetBSSID(), "aa:bb");
+
+  // Another access point of the same kind, then another kind of network: each time the names
+  // are those of the network the device is on now, also for the observers told of it.
+  struct Step {
+    int from, to;
+    const char* ssid;
+    const char* bssid;
+  };
+  const Step kSteps[] = {{2, 2, "cafe", "cc:dd"}, {2, 3, "office", "ee:ff"}};
+  std::string before = "aa:bb";
+  for (const Step& s : kSteps) {
+    a->ssid = s.ssid;
+    a->bssid = s.bssid;
+    EXPECT_EQ(m.GetBSSID(), before) << "not before the dispatch";
+    before = s.bssid;
+    a->observer->OnApnChanged(s.from, s.to);
+    m.DispatchChanges();
+    EXPECT_EQ(m.GetSSID(), s.ssid);
+    EXPECT_EQ(m.GetBSSID(), s.bssid);
+  }
+  EXPECT_EQ(r.events, (std::vector<std::string>{"ap", "net 2->3"}));
+
+  // Without a reported change the cache stays.
+  a->ssid = "elsewhere";
+  m.DispatchChanges();
+  EXPECT_EQ(m.GetSSID(), "office");
 }
 
 TEST(LMApnManager, ChangesReachObserversAtTheNextDispatchOnly) {
