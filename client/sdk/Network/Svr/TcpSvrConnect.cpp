@@ -247,10 +247,13 @@ void CTcpSvrConnect::OnConnectDone(int errorCode) {
   if (errorCode != 0) m_pConnector->CloseAndForgetHost();
   std::deque<PendingPacket> pending;
   pending.swap(m_pending);
+  bool lost = false;
   for (PendingPacket& request : pending) {
     int result = errorCode;
     if (errorCode == 0) {
       result = SendData(request.bytes.data(), static_cast<int>(request.bytes.size()));
+      // A send that failed on the new link closed it and reported the loss.
+      if (result != 0 && !IsConnected()) lost = true;
     }
     if (result == 0) continue;
     // The waiting transaction hears of the failure as a reply without body.
@@ -262,6 +265,9 @@ void CTcpSvrConnect::OnConnectDone(int errorCode) {
     packet.SetMsg(&reply);
     OnRecvPacket(result, &packet);
   }
+  // A link lost while its queue went out is no connect: the loss has been told, and whatever
+  // it started (a reconnect) ends with its own result, not with a success of this one.
+  if (lost) return;
   OnConnected(errorCode);
 }
 

@@ -57,6 +57,7 @@ public:
     return Connect(host.c_str(), port, 3000, 1000);
   }
   int ReconnectSvr(bool) override { return 0; }
+  using NOVA::CTcpSvrConnect::OnConnectDone;
   using NOVA::CTcpSvrConnect::RetryDelayMs;
 
   std::string host = "127.0.0.1";
@@ -208,6 +209,27 @@ TEST_F(TcpSvrConnectTest, AConnectionOnDescriptorZeroIsConnected) {
   EXPECT_FALSE(conn->IsConnected());
   dup2(savedInput, 0);
   close(savedInput);
+}
+
+// The link that completes a connect breaks while the queued requests go out: the loss is told,
+// the request whose send failed and those after it fail, and the attempt reports no success.
+TEST_F(TcpSvrConnectTest, ALinkLostWhileTheQueueGoesOutIsNoConnect) {
+  NOVA::CDNSCache::GetInstance()->SetResolver(&HoldingResolver);
+  gHoldResolve = true;
+  ASSERT_EQ(Send(600, 1), 0);
+  ASSERT_EQ(Send(601, 2), 0);
+  ASSERT_EQ(conn->PendingCount(), 2u);
+  int pair[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+  close(pair[1]);  // the far end is gone: the first send fails
+  conn->GetConnector()->AttachConnectedSocket(pair[0]);
+  conn->OnConnectDone(0);
+  const std::vector<std::string> expected = {"disconnected 123050024", "recv 123050024 id 600 type 1 seq 1",
+                                             "recv 123040010 id 601 type 1 seq 2"};
+  EXPECT_EQ(conn->events, expected);
+  EXPECT_FALSE(conn->IsConnected());
+  EXPECT_EQ(conn->PendingCount(), 0u);
+  EXPECT_EQ(conn->GetConnectTimerId(), 0u);
 }
 
 TEST_F(TcpSvrConnectTest, RefusedPortFailsWhileTheClockStandsStill) {
