@@ -110,7 +110,12 @@ int CTcpSvrConnect::ProcessEvents(fd_set* readSet, fd_set* writeSet, fd_set* exc
 }
 
 void CTcpSvrConnect::CutPackets() {
+  // The link the bytes came on: once a callback closes or reopens the connection, what is
+  // left of them belongs to a link the client is done with and is not handed on.
+  const int state = m_pConnector->GetState();
+  const int fd = m_pConnector->GetSocket();
   for (;;) {
+    if (m_pConnector->GetState() != state || m_pConnector->GetSocket() != fd) return;
     const char* data = nullptr;
     int length = 0;
     if (m_pConnector->GetRecvBuffer(&data, &length) != 0 || length <= 0) return;

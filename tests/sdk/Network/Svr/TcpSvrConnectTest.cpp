@@ -73,7 +73,16 @@ protected:
     events.push_back("recv " + std::to_string(result) + " id " + std::to_string(msg ? msg->m_stHead.shMsgID : -1) +
                      " type " + std::to_string(msg ? msg->m_stHead.shMsgType : -1) + " seq " +
                      std::to_string(msg ? msg->m_stHead.unSequence : 0));
+    if (msg && msg->m_stHead.shMsgID == closeOnId) Close();
+    if (msg && msg->m_stHead.shMsgID == reopenOnId) {
+      Close();
+      ConnectSvr();
+    }
   }
+
+public:
+  int closeOnId = -1;   // a received message of this id closes the connection
+  int reopenOnId = -1;  // a received message of this id closes it and opens it anew
 };
 
 class TcpSvrConnectTest : public nettest::NetFixture {
@@ -166,6 +175,31 @@ TEST_F(TcpSvrConnectTest, TwoAndAHalfPacketsGiveTwoDeliveriesThenTheThird) {
   peer.SendRaw(three.substr(three.size() / 2));
   ASSERT_TRUE(PumpUntil([&] { return Count("recv") == 3; }));
   EXPECT_EQ(conn->events.back(), "recv 0 id 303 type 2 seq 0");
+}
+
+// A message that makes its receiver close or reopen the connection is the last one handed on
+// of the bytes that link brought.
+TEST_F(TcpSvrConnectTest, PacketsAfterOneThatClosesOrReopensTheConnectionAreNotHandedOn) {
+  for (const bool reopen : {false, true}) {
+    SCOPED_TRACE(reopen ? "reopened" : "closed");
+    conn->events.clear();
+    conn->closeOnId = reopen ? -1 : 312;
+    conn->reopenOnId = reopen ? 312 : -1;
+    ASSERT_EQ(conn->ConnectSvr(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Count("connected") == 1 && peer.OpenClients() >= 1; }));
+    peer.SendRaw(peers::FramePacket(311, 2, 0, Para("a"), kTcpSvrKey) +
+                 peers::FramePacket(312, 2, 0, Para("bb"), kTcpSvrKey) +
+                 peers::FramePacket(313, 2, 0, Para("ccc"), kTcpSvrKey));
+    ASSERT_TRUE(PumpUntil([&] { return Count("recv") == 2; }));
+    if (reopen) {
+      ASSERT_TRUE(PumpUntil([&] { return Count("connected") == 2; }));
+    }
+    for (int i = 0; i < 5; ++i) Pump();
+    EXPECT_EQ(Count("recv"), 2u) << "313 came on the link left behind";
+    EXPECT_EQ(conn->IsConnected(), reopen);
+    conn->Close();
+    peer.CloseClients();
+  }
 }
 
 TEST_F(TcpSvrConnectTest, PeerCloseHandsOnTheLastPacketsThenReportsTheLoss) {
