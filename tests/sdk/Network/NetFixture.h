@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -30,6 +31,16 @@
 namespace nettest {
 
 constexpr uint16_t kGameId = 1001;
+
+// While set (and the name cache runs), every look-up waits: a connection stays resolving.
+inline std::atomic<bool> gHoldResolve{false};
+
+inline int HoldingResolver(const std::string& host, NOVA::TDNSResolveResult& result) {
+  while (gHoldResolve.load() && NOVA::CDNSCache::PeekInstance() && NOVA::CDNSCache::PeekInstance()->IsRunningFlag()) {
+    usleep(200);
+  }
+  return NOVA::CDNSCache::ResolveDomain(host, result);
+}
 
 class NetFixture : public ::testing::Test {
 protected:

@@ -77,7 +77,9 @@ int CLookoutEyeSvrConnect::SendMsg(CMsg* msg, bool withTicket) {
   FillCSHead(packet.Head(), CS_CONN_LOOKOUTEYE, in);
   packet.SetMsg(msg);
   if (IsConnected()) return SendPacket(&packet, false);
-  ConnectSvr();
+  // An attempt under way (or a paced retry waiting) is left to end: restarting it for every
+  // report would keep a slow network from ever connecting.
+  if (!IsConnecting() && !RetryScheduled()) ConnectSvr();
   return SVR_CONNECT_NOT_ATTACHED;
 }
 

@@ -274,6 +274,26 @@ TEST_F(ServerConnectionsTest, ReportMessageWhileClosedIsDroppedAndStartsAConnect
   EXPECT_TRUE(Logged("SendHello(0)")) << "the report service hears of the connect";
 }
 
+// Reports keep coming while the report connection is being opened: the attempt under way is
+// not started again for each of them, so it ends at its time-out and the next retry follows.
+TEST_F(ServerConnectionsTest, ReportMessagesWhileConnectingLeaveTheAttemptToEnd) {
+  WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
+  NOVA::CDNSCache::GetInstance()->SetResolver(&nettest::HoldingResolver);
+  nettest::gHoldResolve = true;
+  Waiter waiter;
+  EXPECT_EQ(SendTo(NOVA::SVR_KIND_LOOKOUTEYE, 20410, "first", &waiter), NOVA::SVR_CONNECT_NOT_ATTACHED);
+  ASSERT_TRUE(Report()->IsConnecting());
+  // Time-out 1000 ms plus the margin of 1000: a report every 500 ms would always restart it.
+  for (int i = 0; i < 5; ++i) {
+    clock.advance(500);
+    Pump();
+    EXPECT_EQ(SendTo(NOVA::SVR_KIND_LOOKOUTEYE, 20410, "more", &waiter), NOVA::SVR_CONNECT_NOT_ATTACHED);
+  }
+  EXPECT_EQ(Report()->GetRetryCount(), 1) << "its time-out took the first retry";
+  nettest::gHoldResolve = false;
+  ASSERT_TRUE(PumpUntil([&] { return Report()->IsConnected(); }));
+}
+
 TEST_F(ServerConnectionsTest, ReportTicketCarriesTheKeyUserAndTimeAndTheReplyDecodes) {
   WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
   Data()->m_loginResult.dwUin = 5;

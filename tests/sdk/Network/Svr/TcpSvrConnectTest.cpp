@@ -27,15 +27,8 @@ using NOVA::CMsg;
 
 constexpr char kTcpSvrKey[] = "0123456789abcdef";
 
-std::atomic<bool> gHoldResolve{false};
-
-// Holds every look-up while set (and the cache runs): the connection stays resolving.
-int HoldingResolver(const std::string& host, NOVA::TDNSResolveResult& result) {
-  while (gHoldResolve.load() && NOVA::CDNSCache::PeekInstance() && NOVA::CDNSCache::PeekInstance()->IsRunningFlag()) {
-    usleep(200);
-  }
-  return NOVA::CDNSCache::ResolveDomain(host, result);
-}
+using nettest::gHoldResolve;
+using nettest::HoldingResolver;
 
 class RecordingConnect : public NOVA::CTcpSvrConnect {
 public:
