@@ -91,7 +91,9 @@ int CTcpSvrConnect::ProcessEvents(fd_set* readSet, fd_set* writeSet, fd_set* exc
     // so waiting requests fail at once and the reconnect starts.
     CutPackets();
     if (rc == TCP_PEER_CLOSED) {
-      OnDisconnected(rc);
+      // Unless one of those packets made its receiver open the connection anew: the loss is
+      // then behind it, and telling it would tear down the new attempt and fail its requests.
+      if (m_pConnector->GetState() == TCP_STATE_IDLE) OnDisconnected(rc);
       return rc;
     }
   }

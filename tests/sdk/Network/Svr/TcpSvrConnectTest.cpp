@@ -208,6 +208,21 @@ TEST_F(TcpSvrConnectTest, PeerCloseHandsOnTheLastPacketsThenReportsTheLoss) {
 
 // A process started with its standard input closed hands descriptor 0 to its first socket: the
 // connection on it is as connected as any other (sends, receives and reports its loss).
+// The last packet before the peer's close makes its receiver open the connection anew: the new
+// attempt runs on, and the old link's loss is not told after it.
+TEST_F(TcpSvrConnectTest, APeerCloseAfterAPacketThatReopenedTheConnectionIsNotToldAsALoss) {
+  conn->reopenOnId = 402;
+  ASSERT_EQ(conn->ConnectSvr(), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Count("connected") == 1 && peer.OpenClients() == 1; }));
+  peer.Push(402, Para("moved"));
+  peer.CloseClients();
+  ASSERT_TRUE(PumpUntil([&] { return Count("connected") == 2; }));
+  for (int i = 0; i < 5; ++i) Pump();
+  const std::vector<std::string> expected = {"connected 0", "recv 0 id 402 type 2 seq 0", "connected 0"};
+  EXPECT_EQ(conn->events, expected);
+  EXPECT_TRUE(conn->IsConnected());
+}
+
 TEST_F(TcpSvrConnectTest, AConnectionOnDescriptorZeroIsConnected) {
   int pair[2];
   ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
