@@ -204,7 +204,13 @@ void CGameSvrConnect::OnRecvPacket(int result, CCSPacket* packet) {
   }
   CMsg carried;
   int index = 0;
+  // The link the wrapper came on: once a receiver closes or reopens the connection, the
+  // messages still carried belong to a link the client is done with.
+  const CTCPConnector* connector = GetConnector();
+  const int state = connector ? connector->GetState() : -1;
+  const int fd = connector ? connector->GetSocket() : -1;
   for (const CWrapperMsgPara::Entry& entry : wrapper.Entries()) {
+    if (connector && (connector->GetState() != state || connector->GetSocket() != fd)) break;
     const int rc = carried.Unpack(entry.data, entry.length);
     // The count moves outside the record: a record that does not pass evaluates nothing.
     NOVA_LOG(LOG_EVENT, kGameSvrConnectTag, "(%d)WRAPPER Decode Ret:%d. ", index, rc);

@@ -34,6 +34,16 @@ std::string Carried(uint16_t msgId, const std::string& para) {
   return m + para;
 }
 
+// The para of a wrapper carrying a game-data notification, a room event and a logout reply.
+std::string WrapperOfThree() {
+  std::string body = Be16(3);
+  for (const std::string& one :
+       {Carried(15815, Para("seat2")), Carried(15809, Para("event")), Carried(15802, Para("left"))}) {
+    body += Be16(one.size()) + one;
+  }
+  return Be16(body.size() + 2) + body;
+}
+
 // A message of the id whose para is the text as raw bytes.
 void RawMessage(CMsg& msg, NOVA::CUnknowMsgPara& para, uint16_t msgId, const std::string& text) {
   const std::string bytes = Para(text);
@@ -55,6 +65,18 @@ public:
   }
   std::unique_ptr<NOVA::CMsgPara> CreateMsgPara(uint16_t) override { return std::make_unique<NOVA::CUnknowMsgPara>(); }
   std::vector<std::string> got;
+};
+
+// A listener that closes the game connection when it is told the message of one id.
+class ClosingListener : public Listener {
+public:
+  bool OnRecvMsg(int result, CMsg* msg) override {
+    Listener::OnRecvMsg(result, msg);
+    if (msg->m_stHead.shMsgID == closeOn)
+      NOVA::CNOVANetManager::GetInstance()->GetSvrConnect(NOVA::SVR_KIND_GAMESVR)->Close();
+    return true;
+  }
+  uint16_t closeOn = 0;
 };
 
 class GameSvrConnectTest : public nettest::NetFixture {
@@ -180,14 +202,24 @@ TEST_F(GameSvrConnectTest, AWrapperOfThreeGivesThreeMessagesInOrder) {
   Listener listener;
   auto* manager = NOVA::CTransactionManager::GetInstance();
   for (uint16_t id : {15815, 15809, 15802}) manager->RegisterNotifyMsgID(&listener, id);
-  std::string body = Be16(3);
-  for (const std::string& one :
-       {Carried(15815, Para("seat2")), Carried(15809, Para("event")), Carried(15802, Para("left"))}) {
-    body += Be16(one.size()) + one;
-  }
-  peer.Push(15814, Be16(body.size() + 2) + body);
+  peer.Push(15814, WrapperOfThree());
   ASSERT_TRUE(PumpUntil([&] { return listener.got.size() == 3; }));
   EXPECT_EQ(listener.got, (std::vector<std::string>{"15815:0:seat2", "15809:0:event", "15802:0:left"}));
+  manager->UnregisterNotifyHandler(&listener);
+}
+
+// A carried message whose receiver closes the connection is the last one handed on.
+TEST_F(GameSvrConnectTest, AWrapperStopsAtTheMessageWhoseReceiverClosesTheConnection) {
+  ConnectToPeer();
+  ClosingListener listener;
+  listener.closeOn = 15809;
+  auto* manager = NOVA::CTransactionManager::GetInstance();
+  for (uint16_t id : {15815, 15809, 15802}) manager->RegisterNotifyMsgID(&listener, id);
+  peer.Push(15814, WrapperOfThree());
+  ASSERT_TRUE(PumpUntil([&] { return listener.got.size() >= 2; }));
+  for (int i = 0; i < 5; ++i) Pump();
+  EXPECT_EQ(listener.got, (std::vector<std::string>{"15815:0:seat2", "15809:0:event"}));
+  EXPECT_FALSE(Game()->IsConnected());
   manager->UnregisterNotifyHandler(&listener);
 }
 
