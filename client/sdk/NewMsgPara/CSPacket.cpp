@@ -105,6 +105,9 @@ int CCSPacket::Decode(const char* input, int length, int* consumed) {
     // dropped so the caller never waits for bytes that cannot complete it.
     NOVA_LOG(LOG_DEBUG, kCSPacketTag, "[Err]bad packet length %d, head %d", pkgLen, headLen);
     if (consumed) *consumed = length;
+    // What the caller is handed with the error is an empty message, not the one an earlier
+    // packet brought (delivered again, it would answer its request or notify a second time).
+    NewMsg();
     return CS_PACKET_OVERRUN;
   }
   if (length < pkgLen) return CS_INCOMPLETE;

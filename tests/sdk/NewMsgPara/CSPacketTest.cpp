@@ -332,10 +332,16 @@ TEST_F(CSPacketTest, ImpossibleLengthsAreProtocolErrors) {
     packet[1] = static_cast<char>(c.pkgLen);
     packet[14] = 0;
     packet[15] = static_cast<char>(c.extLen);
+    // The packet object decoded a good packet before (as a connection's receive packet has).
     CCSPacket p;
+    const std::string good = Packet("earlier", 0);
     int consumed = 0;
+    ASSERT_EQ(p.Decode(good.data(), static_cast<int>(good.size()), &consumed), 0);
     EXPECT_EQ(p.Decode(packet.data(), static_cast<int>(packet.size()), &consumed), NOVA::CS_PACKET_OVERRUN) << c.what;
     EXPECT_EQ(consumed, static_cast<int>(packet.size())) << c.what;
+    const auto* handed = static_cast<const RawMsg*>(p.GetMsg());
+    ASSERT_NE(handed, nullptr) << c.what;
+    EXPECT_EQ(handed->bytes(), "") << c.what << ": not the earlier packet's message";
   }
 }
 
