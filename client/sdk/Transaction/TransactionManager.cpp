@@ -249,6 +249,11 @@ void CTransactionManager::FailPendingRequests(int svrKind, int errorCode) {
       continue;
     }
     if (it->second.request.pCallback) failed.push_back(it->second);
+    // Failed now, so never sent later: a copy queued on its connection while it was being
+    // opened would go out on the next link and be carried out with nobody waiting.
+    if (ISvrConnect* connect = Connection(it->second.svrKind)) {
+      connect->RemovePendingMsg(it->second.request.shMsgID, it->second.request.unSequence);
+    }
     DeactivateTimer(it->second.request.unTimerID);
     m_timerIndex.erase(it->second.request.unTimerID);
     it = m_pending.erase(it);

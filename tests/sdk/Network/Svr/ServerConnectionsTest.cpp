@@ -129,6 +129,29 @@ TEST_F(ServerConnectionsTest, DirectoryRequestsQueueUntilConnectedAndTravelEncip
   EXPECT_TRUE(Logged("Login.OnHeronSvrConnected(0)"));
 }
 
+// Requests queued while the directory connection is being opened, failed when it is closed
+// (a cancelled login, a closed server), never go out on a later link.
+TEST_F(ServerConnectionsTest, DirectoryRequestsFailedWhileQueuedAreNeverSent) {
+  WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
+  NOVA::CDNSCache::GetInstance()->SetResolver(&nettest::HoldingResolver);
+  nettest::gHoldResolve = true;
+  directory.SetReply(10103, Para("late answer"));
+  Waiter waiter;
+  ASSERT_EQ(SendTo(NOVA::SVR_KIND_HERON, 10103, "stale", &waiter), 0);
+  ASSERT_EQ(Heron()->PendingCount(), 1u);
+  NOVA::CTransactionManager::GetInstance()->CloseHeronSvr();
+  ASSERT_EQ(waiter.got.size(), 1u);
+  EXPECT_NE(waiter.got[0], "0") << "the request failed";
+  EXPECT_EQ(Heron()->PendingCount(), 0u);
+
+  nettest::gHoldResolve = false;
+  ASSERT_EQ(Heron()->ConnectSvr(), 0);
+  ASSERT_TRUE(PumpUntil([&] { return Heron()->IsConnected() && directory.AcceptedCount() == 1; }));
+  for (int i = 0; i < 5; ++i) Pump();
+  EXPECT_TRUE(directory.Requests().empty()) << "nothing of the failed request reached the server";
+  EXPECT_EQ(waiter.got.size(), 1u);
+}
+
 TEST_F(ServerConnectionsTest, DirectoryPeerCloseFailsTheWaitingRequestsAndReconnects) {
   WriteServerList("127.0.0.1", directory.Port(), "127.0.0.1", directory.Port(), report.Port());
   Waiter waiter;
