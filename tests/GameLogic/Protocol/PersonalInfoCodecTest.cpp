@@ -222,6 +222,51 @@ TEST(PersonalInfoCodec, BitflagReplyListBoundsAndSecretsInRequests) {
     EXPECT_EQ(profileDump.find(secret), std::string::npos) << profileDump;
 }
 
+// A ticket value (37 bytes) naming its owner: name "AB", identity "C", mail "D", one reserved
+// byte 0xee.
+const char* const kTicketValue =
+    "00000000"
+    "00000001"
+    "00000002"
+    "00000003"
+    "00000004"
+    "0002"
+    "4142"
+    "0001"
+    "43"
+    "0000"
+    "0001"
+    "44"
+    "0000"
+    "0001"
+    "ee";
+
+// A bit-flag reply answering the ticket bit: the list holds one entry, tag 6, with that value.
+std::string TicketReply() {
+  return std::string(
+             "0000"              // no transparent bytes
+             "00007a69"          // dwUin
+             "00000000"          // iRet
+             "0000000000000020"  // llRspQueryFlag: the ticket
+             "002b"              // nTLVBufLen: 43
+             "0001"              // one entry
+             "00060025") +       // tag 6, 37 value bytes
+         kTicketValue +
+         "00";  // chObFlag
+}
+
+TEST(PersonalInfoCodec, BitflagReplyDumpKeepsTheListsPersonalDataOut) {
+  auto rsp = std::make_unique<CRspQueryInfoByBitflag>();
+  ASSERT_EQ(UnpackMsg(*rsp, TicketReply()), 0);
+  ASSERT_EQ(rsp->nTLVBufLen, 43);
+  EXPECT_EQ(std::string(rsp->szTLVBuf + 28, 2), "AB");  // the bytes are read whole
+  const std::string dump = Dump(*rsp);
+  // The list shows its length and nothing of its bytes; the value's own dump keeps them out too.
+  EXPECT_NE(dump.find("[nTLVBufLen]: 43\n[szTLVBuf][0 : 42]:\n"), std::string::npos) << dump;
+  for (const char* secret : {"0x41", "0x42", "0x43", "0x44"}) EXPECT_EQ(dump.find(secret), std::string::npos) << dump;
+  EXPECT_NE(dump.find("[chObFlag]: 0x00"), std::string::npos) << dump;
+}
+
 // Reads a value from an entry's bytes with its cursor form, as the reply's reader does.
 template <class T>
 int ReadValue(T& value, const std::string& hex) {
@@ -274,23 +319,7 @@ TEST(PersonalInfoValues, ValuesFromTheirEntryBytes) {
   EXPECT_EQ(play.iRegTime, 9);
   EXPECT_EQ(play.dwTitleSeasonEndTimeStamp, 14u);
   TLVRSPQueryTicketInfo ticket;
-  EXPECT_EQ(ReadValue(ticket,
-                      "00000000"
-                      "00000001"
-                      "00000002"
-                      "00000003"
-                      "00000004"
-                      "0002"
-                      "4142"
-                      "0001"
-                      "43"
-                      "0000"
-                      "0001"
-                      "44"
-                      "0000"
-                      "0001"
-                      "ee"),
-            0);
+  EXPECT_EQ(ReadValue(ticket, kTicketValue), 0);
   EXPECT_EQ(ticket.iTicketNum, 3);
   EXPECT_EQ(std::string(ticket.szName, 2), "AB");
   EXPECT_EQ(ticket.szMail[0], 'D');
@@ -363,6 +392,7 @@ TEST(PersonalInfoValues, WelfareCardCountsAndReservedLengths) {
 TEST(PersonalInfoCodec, FuzzSeedsAreWholePackets) {
   ExpectSeedReadsWhole<CRspPersonalInfo>("personal_profile");
   ExpectSeedReadsWhole<CRspQueryInfoByBitflag>("personal_bitflag_reply");
+  ExpectSeedReadsWhole<CRspQueryInfoByBitflag>("personal_bitflag_ticket_reply");
   ExpectSeedReadsWhole<TLVRSPQueryFuKa>("personal_fuka_value");
   ExpectSeedReadsWhole<TLVRSPQueryTicketInfo>("personal_ticket_value");
 }
