@@ -318,4 +318,23 @@ TEST(ShareTreasureSeeds, GoldenOffersReadWhole) {
   prototest::ExpectSeedReadsWhole<Rti::CNotifyShareInfo>("share_offer_count_at_value_end");
 }
 
+// The player's open id and open key stay out of the dumps of the messages that carry them.
+TEST(ShareTreasureCodec, DumpsKeepTheOpenIdAndKeyOut) {
+  Box::CReqMROpenTreasureBoxPara box;
+  box.nOpenIDLen = 3;
+  std::memcpy(box.szOpenID, "\x51\x52\x53", 3);
+  box.nOpenKeyLen = 3;
+  std::memcpy(box.szOpenKey, "\x54\x55\x56", 3);
+  Rti::CNotifyReportShareResult report;
+  report.stUserInfo.nOpenIDLen = 3;
+  std::memcpy(report.stUserInfo.szOpenID, "\x51\x52\x53", 3);
+  report.stUserInfo.nOpenKeyLen = 3;
+  std::memcpy(report.stUserInfo.szOpenKey, "\x54\x55\x56", 3);
+  for (const std::string& dump : {prototest::Dump(box), prototest::Dump(report)}) {
+    EXPECT_NE(dump.find("[nOpenIDLen]: 3"), std::string::npos) << dump;
+    for (const char* secret : {"0x51", "0x52", "0x53", "0x54", "0x55", "0x56"})
+      EXPECT_EQ(dump.find(secret), std::string::npos) << secret << "\n" << dump;
+  }
+}
+
 }  // namespace
