@@ -31,6 +31,7 @@ void LMPlayerData::ResetStatusInPrivateRoom() {
   m_bSuperMulti = false;
   m_n64Multi = 0;
   m_eMulti = 0;
+  m_bRefusedMulti = false;
   m_cShareType = 0;
   m_nCantMultiReason = 0;
   m_cTrust = 0;

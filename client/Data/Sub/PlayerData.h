@@ -93,6 +93,9 @@ public:
   bool m_bCanMulti = false;
   int32_t m_nCantMultiReason = 0;
   int32_t m_eMulti = 0;
+  // The seat refused to double, as a reconnection's replay reports it: its m_eMulti is 1 then,
+  // as it is while the seat still decides.
+  bool m_bRefusedMulti = false;
   int8_t m_cShareType = 0;
   int64_t m_n64Multi = 0;
   int8_t m_cTrust = 0;

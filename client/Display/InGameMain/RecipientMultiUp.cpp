@@ -353,7 +353,9 @@ void CRecipientMultiUp::onLocalPlayerReplay(int, LMFramework::LMEventParam*) {
   for (int8_t v = 0; v < 3; ++v) {
     LMPlayerData* seat = store()->GetPlayerDataByViewChair(v);
     if (!seat) continue;
-    if (v == 0 && seat->m_eMulti == 1) {
+    // A refusal leaves the multiple 1 as an open choice does; the seat has decided all the same.
+    const bool bOpen = seat->m_eMulti == 1 && !seat->m_bRefusedMulti;
+    if (v == 0 && bOpen) {
       // The server still waits for the own choice: a press it never had is open again.
       m_bDecided = false;
       for (Widget* tip : {m_pImgMulti[0], m_pImgNotMulti[0], m_pImgSuperMulti[0]})
@@ -369,7 +371,9 @@ void CRecipientMultiUp::onLocalPlayerReplay(int, LMFramework::LMEventParam*) {
       showWaiting(true);
     }
     // The seat's choice, not the own offer of a super double, picks the tip.
-    if (seat->m_eMulti != 0 && seat->m_eMulti != 1)
+    if (seat->m_bRefusedMulti)
+      showMultiIcon(m_pImgNotMulti, v, true);
+    else if (seat->m_eMulti != 0 && seat->m_eMulti != 1)
       showMultiIcon(seat->m_eMulti == kMultiSuperDoubled ? m_pImgSuperMulti : m_pImgMulti, v, true);
   }
 }

@@ -41,6 +41,8 @@ static_assert(CBehaviorReplay::kMaxBottomTextBytes == sizeof(GameSvr::TableMsgBe
               "the bottom-multiple text is read within its field");
 // The landlord of a replay counts once the bidding is over.
 constexpr int kLastBiddingSection = 4;
+// A seat's doubling state in a replay: 0 undecided, 1 doubled, 2 super doubled, 3 refused.
+constexpr uint8_t kMultiTypeRefused = 3;
 
 // What the rebuild reads of a plain or a wild replay; the two messages share these fields
 // at different positions.
@@ -156,6 +158,7 @@ void ReplayPlayed(int chair, int count, const uint8_t* codes) {
 }
 
 void ApplyMultiType(LMPlayerData& seat, uint8_t multiType) {
+  if (multiType <= kMultiTypeRefused) seat.m_bRefusedMulti = multiType == kMultiTypeRefused;
   switch (multiType) {
     case 0:
       seat.m_eMulti = 1;
@@ -166,7 +169,7 @@ void ApplyMultiType(LMPlayerData& seat, uint8_t multiType) {
       break;
     case 1: seat.m_eMulti = 2; break;
     case 2: seat.m_eMulti = 4; break;
-    case 3: seat.m_eMulti = 1; break;
+    case kMultiTypeRefused: seat.m_eMulti = 1; break;
     default: break;
   }
 }

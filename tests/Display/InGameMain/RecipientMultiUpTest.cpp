@@ -82,6 +82,14 @@ protected:
     static const char* const kTips[3] = {"Panel_SeftTips_playing", "Panel_RightTips_playing", "Panel_leftTips_playing"};
     return shown(kTips[viewChair], name);
   }
+  // Each view chair shows exactly the one tip named for it.
+  void expectSeatTips(const std::array<const char*, 3>& tips) {
+    for (int v = 0; v < 3; ++v) {
+      SCOPED_TRACE(v);
+      for (const char* name : {"Img_jiabei", "Img_bujiabei", "Img_chaojijiabei"})
+        EXPECT_EQ(tip(v, name), std::string(name) == tips[static_cast<size_t>(v)]) << name;
+    }
+  }
   int tipsShown() {
     int n = 0;
     for (int v = 0; v < 3; ++v)
@@ -97,7 +105,8 @@ protected:
     return out;
   }
   // Back at the table in the doubling section: the server's replay with each chair's choice
-  // (0 none yet, 1 double, 2 super double), then the table restored as the in-room panel does.
+  // (0 none yet, 1 double, 2 super double, 3 refused), then the table restored as the in-room
+  // panel does.
   void comeBackInDoubling(const std::array<uint8_t, 3>& choices) {
     replayscript::TableState state;
     state.section = 5;
@@ -338,15 +347,7 @@ TEST_F(RecipientMultiUpTest, AReconnectionShowsWhatEachSeatChose) {
   ASSERT_TRUE(seat(0)->m_bSuperMulti);
   comeBackInDoubling({1, 2, 1});
   ASSERT_EQ(round()->m_nCurSOSection, 5);
-  const struct {
-    int viewChair;
-    const char* tipName;
-  } kCases[] = {{0, "Img_jiabei"}, {1, "Img_chaojijiabei"}, {2, "Img_jiabei"}};
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.viewChair);
-    for (const char* name : {"Img_jiabei", "Img_bujiabei", "Img_chaojijiabei"})
-      EXPECT_EQ(tip(c.viewChair, name), std::string(name) == c.tipName) << name;
-  }
+  expectSeatTips({"Img_jiabei", "Img_chaojijiabei", "Img_jiabei"});
   EXPECT_TRUE(waiting()) << "the own decision is made";
 }
 
@@ -367,6 +368,27 @@ TEST_F(RecipientMultiUpTest, AReconnectionWhileTheOwnChoiceIsOpenTakesAPressAgai
   ASSERT_EQ(sentChoices().size(), before + 1);
   EXPECT_EQ(sentChoices().back(), (std::pair<int, int>{1, 2}));
   EXPECT_TRUE(tip(0, "Img_jiabei"));
+}
+
+TEST_F(RecipientMultiUpTest, AReconnectionAfterARefusalKeepsTheChoiceMade) {
+  // The own refusal reached the server, the right seat doubled and the left one refused too:
+  // the replay reports the refusals with their own state, though their multiple stays 1.
+  store()->getInGameUserData()->m_iMultipleTimeout = 2;
+  offered({true, false, 0});
+  clickOn(panel("Img_BtnJiabei")->getOffspringByName("Btn_bujiabei"));
+  ASSERT_EQ(sentChoices(), (std::vector<std::pair<int, int>>{{1, 1}}));
+  steps(0.5f);  // the next click on the same button is no double click
+  comeBackInDoubling({3, 1, 3});
+  EXPECT_EQ(seat(0)->m_eMulti, 1);
+  expectSeatTips({"Img_bujiabei", "Img_jiabei", "Img_bujiabei"});
+  EXPECT_FALSE(panel("Img_BtnJiabei")->isVisible()) << "no buttons for a choice made";
+  EXPECT_EQ(clock()->getRunningChair(), -1);
+  EXPECT_TRUE(waiting());
+  locals.take();
+  clickOn(panel("Img_BtnJiabei")->getOffspringByName("Btn_jiabei"));
+  steps(2.2f);
+  EXPECT_EQ(heard(locals.take(), "1002"), 0) << "neither a press nor a clock decides again";
+  EXPECT_EQ(sentChoices().size(), 1u);
 }
 
 }  // namespace
