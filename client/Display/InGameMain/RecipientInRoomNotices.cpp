@@ -224,13 +224,16 @@ void CRecipientInRoom::onShowDialogResponse(int, LMFramework::LMEventParam* pPar
   }
   if (param->nParam3 == kShortTipsKind) {
     Widget* lite = FindNamedWidget(root(), kLiteTips);
-    if (!lite && m_pProvider) {
+    // Made only where it has a holder: a panel held nowhere would be freed at the end of the
+    // frame while the full-screen widgets still keep it.
+    cocos2d::ui::Layout* body = !lite && m_pProvider ? m_pProvider->getBody(2) : nullptr;
+    if (body) {
       CWidgetCache* cache = CWidgetCache::getInstance();
       lite = cache ? cache->createWidgetFromJsonFile(kLiteTipsLayout) : nullptr;
       if (lite) {
         lite->setName(kLiteTips);
         lite->setVisible(false);
-        if (cocos2d::ui::Layout* body = m_pProvider->getBody(2)) body->addChild(lite);
+        body->addChild(lite);
       }
     }
     if (!lite) {

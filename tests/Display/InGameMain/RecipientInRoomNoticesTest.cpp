@@ -25,6 +25,8 @@
 #include "Source/Scene/LoadingSprite.h"
 #include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
+#include "support/LogCapture.h"
+#include "support/ResizeNotice.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/Event/Param/LMEventParamBuff.h"
@@ -285,6 +287,39 @@ TEST_F(RecipientInRoomNoticesTest, ShortTipsAndTipsDialogs) {
   pressDialogButton("Btn_queding_tips");
   EXPECT_TRUE(heardCount(locals.take(), "100006") == 1);
   EXPECT_TRUE(atLobby());
+}
+
+TEST_F(RecipientInRoomNoticesTest, AShortTipsPanelMissingFromTheLayoutIsMadeOnlyWhereItHasAHolder) {
+  const struct {
+    const char* name;
+    bool bodyKept;  // the layout's body 2, where a made panel goes
+  } kCases[] = {{"made under body 2", true}, {"no holder: not made", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    atTable();
+    // A layout without the panel (and, in the second case, without the body that holds it):
+    // renamed, so that the widgets other panels keep stay where they are.
+    cocos2d::ui::Widget* layout = LMGameScene::getGameLayout();
+    ASSERT_NE(layout, nullptr);
+    control("Panel_qingdu")->setName("Panel_qingdu_gone");
+    if (!c.bodyKept) layout->getChildByName("Panel_body_2")->setName("Panel_body_2_gone");
+    lmtest::LogCapture logs;
+    tipsDialogAsked(1, 10, "first");
+    steps(3.5f);  // shown and hidden again; the frames' releases have run
+    tipsDialogAsked(2, 10, "second");
+    ASSERT_TRUE(lmtest::SendResizeNotice());  // the full-screen widgets are laid out again
+    step();
+    cocos2d::ui::Widget* lite = control("Panel_qingdu");
+    EXPECT_EQ(lite != nullptr, c.bodyKept);
+    if (lite) {
+      EXPECT_EQ(lite->getParent(), layout->getChildByName("Panel_body_2"));
+      EXPECT_TRUE(lite->isVisible());
+      auto* label = dynamic_cast<cocos2d::ui::Label*>(lite->getOffspringByName("Label_wenzi_tips"));
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->getStringValue(), "second");
+    }
+    EXPECT_EQ(logs.count("qingdu tips can not create!"), c.bodyKept ? 0u : 2u);
+  }
 }
 
 TEST_F(RecipientInRoomNoticesTest, MultipleFigureAndTheAddedMultipleTip) {
