@@ -2,6 +2,7 @@
 // rows, the season line, and opening and closing with the ranked pair.
 #include "Display/OuterMain/RecipientOuterFightRank.h"
 
+#include <algorithm>
 #include <map>
 
 #include "Data/Sub/DataManager.h"
@@ -209,6 +210,10 @@ void CRecipientOuterFightRank::onPageChanged(int nPage) {
   if (m_pListViewGlobe) m_pListViewGlobe->removeAllItems();
   NLogic::CompetitiveScoreGlobeRankDataMgr* list = FightGlobalList();
   const int total = list->getDataTotalNum();
+  // A later reply may count fewer entries than the page shown reaches: the last page there is
+  // is shown instead of an empty one (with one page left there is no page control to go back).
+  const int lastPage = total > 0 ? (total - 1) / rankpanel::kPageSize : 0;
+  nPage = std::clamp(nPage, 0, lastPage);
   if (m_pPageCtrl) {
     m_pPageCtrl->setPageInfo(total, rankpanel::kPageSize);
     m_pPageCtrl->refreshPage(nPage);
@@ -220,7 +225,8 @@ void CRecipientOuterFightRank::onPageChanged(int nPage) {
   if (list->getItemsInRange(first, rankpanel::kPageSize, entries) && total >= 1) {
     if (!m_pListViewGlobe) return;
     for (const auto& [index, entry] : entries) {
-      (void)index;
+      // Entries kept from a longer list lie beyond the present total.
+      if (index >= total) break;
       CompetitiveRankItem* row = CompetitiveRankItem::create(m_pPanelItemTemplateGlobe);
       if (!row) continue;
       row->setShowSendButton(false);

@@ -134,6 +134,43 @@ TEST_F(RankPanelsTest, AGlobalPageLeftIncompleteIsNotAskedForAgainFromItsReply) 
   EXPECT_FALSE(shown(fight("Pnl_Page")));
 }
 
+TEST_F(RankPanelsTest, AGlobalListThatShrinksBelowTheShownPageShowsItsLastPage) {
+  const struct {
+    const char* name;
+    int first, count, total;  // the later reply
+    int page;                 // the page it leaves shown
+    bool paged;               // the page control on screen
+  } kCases[] = {
+      {"one page left: no page control to go back with", 1, 25, 25, 0, false},
+      {"two pages left", 31, 15, 45, 1, true},
+  };
+  openLobby();
+  openFightRank();
+  FightRank* panel = fightPanel();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    resetLists();
+    m_clock.advance(2000);  // beyond the lists' own one-second repeat guard
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_REFRESH_RANK_LIST, nullptr);
+    deliver(kGlobal, 1, 30, 75);
+    step();
+    // The player goes to the third page of 75.
+    auto* markers = dynamic_cast<cocos2d::ui::ListView*>(fight("ListView_Page"));
+    ASSERT_NE(markers, nullptr);
+    ASSERT_EQ(markers->getItems()->count(), 3u);
+    clickOn(dynamic_cast<cocos2d::ui::Widget*>(markers->getItems()->objectAtIndex(2)));
+    deliver(kGlobal, 61, 15, 75);
+    step();
+    ASSERT_EQ(globalNames(), names(61, 15));
+    // A later reply counts fewer entries than the third page begins with.
+    deliver(kGlobal, c.first, c.count, c.total);
+    step();
+    EXPECT_EQ(panel->getPageCtrl()->getCurPage(), c.page);
+    EXPECT_EQ(globalNames(), names(c.first, c.count)) << "the last page, without the entries beyond the total";
+    EXPECT_EQ(shown(fight("Pnl_Page")), c.paged);
+  }
+}
+
 TEST_F(RankPanelsTest, TheFriendsTabLoadsOnceAndShowsTheOwnRowAndTheTimeLeft) {
   openLobby();
   openFightRank();
