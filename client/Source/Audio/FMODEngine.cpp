@@ -85,31 +85,34 @@ void LMFMODEngine::startChannel(FMOD::Channel* pChannel, float fVolume, const ch
   m_mapChannelPath[pChannel] = szPath;
 }
 
+// A play that starts nothing says so: its end is never reported, and a caller waiting for
+// that end would wait for ever.
 int LMFMODEngine::playBackgroundMusic(const char* szPath, bool bLoop) {
-  if (!m_pSystem) return 0;
+  if (!m_pSystem) return kPlayFailed;
   FMOD::Sound* pSound = findOrCreateSound(szPath, bLoop);
   // A sound that cannot be had leaves the current music playing.
-  if (!pSound) return 0;
+  if (!pSound) return kPlayFailed;
   stopBackgroundMusic();
   checkResult(m_pSystem->playSound(FMOD_CHANNEL_FREE, pSound, false, &m_pMusicChannel));
-  if (m_pMusicChannel) startChannel(m_pMusicChannel, m_fMusicVolume, szPath);
-  return 0;
+  if (!m_pMusicChannel) return kPlayFailed;
+  startChannel(m_pMusicChannel, m_fMusicVolume, szPath);
+  return kPlayStarted;
 }
 
 int LMFMODEngine::playEffect(const char* szPath) {
-  if (!m_pSystem) return 0;
+  if (!m_pSystem) return kPlayFailed;
   FMOD::Sound* pSound = findOrCreateSound(szPath, false);
-  if (!pSound) return 0;
+  if (!pSound) return kPlayFailed;
   const int nSlot = findFreeEffectChannel();
   // Every slot busy: the new effect is dropped; no playing effect is cut.
-  if (nSlot < 0 || nSlot >= kEffectSlots) return 0;
+  if (nSlot < 0 || nSlot >= kEffectSlots) return kPlayFailed;
   checkResult(m_pSystem->playSound(FMOD_CHANNEL_FREE, pSound, false, &m_pEffectChannels[nSlot]));
   FMOD::Channel* pChannel = m_pEffectChannels[nSlot];
-  if (!pChannel) return 0;
+  if (!pChannel) return kPlayFailed;
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "fmod playsound index:%d  ptr:%d", nSlot,
          static_cast<int>(reinterpret_cast<uintptr_t>(pChannel)));
   startChannel(pChannel, m_fEffectsVolume, szPath);
-  return 0;
+  return kPlayStarted;
 }
 
 int LMFMODEngine::findFreeEffectChannel() {

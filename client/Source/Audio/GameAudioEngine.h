@@ -21,6 +21,11 @@ protected:
 
 class IGameAudioEngine {
 public:
+  // What the play operations answer: the sound started (its end will be reported), or nothing
+  // plays and no end will ever be reported. Every negative answer means the latter.
+  static constexpr int kPlayStarted = 0;
+  static constexpr int kPlayFailed = -1;
+
   virtual ~IGameAudioEngine() = default;
 
   virtual int playEffect(const char* szPath) = 0;

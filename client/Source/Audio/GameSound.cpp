@@ -18,20 +18,20 @@ LMGameSound::~LMGameSound() {
 }
 
 int LMGameSound::playEffect(const char* szPath, bool bExclusive) {
-  if (!szPath || !m_bEffectsEnabled || !m_pEngine) return -1;
+  if (!szPath || !m_bEffectsEnabled || !m_pEngine) return IGameAudioEngine::kPlayFailed;
   m_pEngine->setEffectsVolume(m_fEffectsVolume);
   if (bExclusive) m_pEngine->stopAllEffects();
   return m_pEngine->playEffect(szPath);
 }
 
-void LMGameSound::playBackgroundMusic(const char* szPath, bool bLoop) {
-  if (!szPath || !m_bMusicEnabled || !m_pEngine) return;
+int LMGameSound::playBackgroundMusic(const char* szPath, bool bLoop) {
+  if (!szPath || !m_bMusicEnabled || !m_pEngine) return IGameAudioEngine::kPlayFailed;
   if (m_pEngine->isBackgroundMusicPlaying() && bLoop) m_pEngine->stopBackgroundMusic();
   // As the settings have always read it: above full volume falls back to 0.2, not 1.0.
   if (m_fMusicVolume < 0.f) m_fMusicVolume = 0.f;
   if (m_fMusicVolume > 1.f) m_fMusicVolume = 0.2f;
   m_pEngine->setBackgroundMusicVolume(m_fMusicVolume);
-  m_pEngine->playBackgroundMusic(szPath, bLoop);
+  return m_pEngine->playBackgroundMusic(szPath, bLoop);
 }
 
 void LMGameSound::pauseBackgroundMusic() {

@@ -25,9 +25,10 @@ public:
   LMGameSound(const LMGameSound&) = delete;
   LMGameSound& operator=(const LMGameSound&) = delete;
 
-  // -1 when the path is null, effects are off or there is no engine; else the engine's result.
+  // IGameAudioEngine::kPlayFailed when the path is null, the switch is off or there is no
+  // engine; else the engine's result (kPlayFailed too when nothing started).
   int playEffect(const char* szPath, bool bExclusive);
-  void playBackgroundMusic(const char* szPath, bool bLoop);
+  int playBackgroundMusic(const char* szPath, bool bLoop);
   void pauseBackgroundMusic();
   void resumeBackgroundMusic();
   void stopBackgroundMusic();

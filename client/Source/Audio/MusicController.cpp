@@ -105,6 +105,7 @@ bool LMMusicController::onMusicControl(LMMusicParam* pParam) {
     // Paths come from configuration and scripts: none may reach outside the sound folder.
     if (!isSafeSoundPath(strRequested)) {
       LM_LOG(NOVA::LOG_ERROR, "NOVA", "sound path refused: %s", strRequested.c_str());
+      if (nOperation != LM_BG_MUSIC_PLAY) onSoundEvent(strPath, true);
       return true;
     }
     strFull = fullPathOf(strPath);
@@ -113,14 +114,17 @@ bool LMMusicController::onMusicControl(LMMusicParam* pParam) {
     case LM_EFFECT_PLAY: {
       const int nResult = m_sound.playEffect(strFull.c_str(), false);
       LM_LOG(NOVA::LOG_DEBUG, "GAME", "getGameSound().playEffect %s,%d", strFull.c_str(), nResult);
+      if (nResult < 0) onSoundEvent(strFull, true);
       break;
     }
-    case LM_LONG_EFFECT:
+    case LM_LONG_EFFECT: {
       m_strCurMusic.clear();
       m_strCurMusicFile.clear();
-      m_sound.playBackgroundMusic(strFull.c_str(), false);
+      const int nResult = m_sound.playBackgroundMusic(strFull.c_str(), false);
       LM_LOG(NOVA::LOG_DEBUG, "GAME", "getGameSound().playBackgroundMusic");
+      if (nResult < 0) onSoundEvent(strFull, true);
       break;
+    }
     case LM_BG_MUSIC_PLAY:
       // The current music is left alone while it plays; when it was refused (music off) or
       // has ended, asking again with music on starts it.
@@ -148,6 +152,7 @@ bool LMMusicController::onMusicControl(LMMusicParam* pParam) {
     case LM_EFFECT_PLAY_MUTEX: {
       const int nResult = m_sound.playEffect(strFull.c_str(), true);
       LM_LOG(NOVA::LOG_DEBUG, "GAME", "getGameSound().playEffect %s,%d", strFull.c_str(), nResult);
+      if (nResult < 0) onSoundEvent(strFull, true);
       break;
     }
     case LM_BG_MUSIC_VOLUME: m_sound.setBackgroundMusicVolume(pParam->m_fParam); break;

@@ -1,7 +1,9 @@
 // The one receiver of sound requests (LM_EV_UI_MUSIC_CONTROL with an LMMusicParam, from the
 // local bus or as a window/server event to "lm_MusicController"): it puts the path under
 // "Sound/", carries the operation out on the game sound and announces every end of a sound
-// with LM_EV_SOUND_PLAY_CALL_BACK.
+// with LM_EV_SOUND_PLAY_CALL_BACK. A sound played once (an effect or a long effect) that does
+// not start at all (switched off, no free channel, no engine, no such file) is announced as
+// stopped at once: whoever waits for its end is not left waiting.
 #pragma once
 
 #include <string>

@@ -13,9 +13,12 @@
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/CommonRecipient/TableRandom.h"
+#include "Source/Audio/FMODEngine.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Audio/MusicController.h"
 #include "framework/Event/EventHandler.h"
 #include "framework/Event/EventManager.h"
+#include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "gen/framework/Event/LMEventId.h"
@@ -23,6 +26,7 @@
 #include "platform/ProgramDir.h"
 #include "support/KelpTableWriter.h"
 #include "support/LogCapture.h"
+#include "support/OggFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -241,6 +245,41 @@ TEST_F(AvatarSoundTest, TryPhraseWithoutItsFileLeavesTheNextTryFree) {
   addSoundFile("Lily/Lily_Chat_1.ogg");  // downloaded meanwhile
   EXPECT_EQ(play(param(LM_EFFECT_TRY_VOICE, 0, 0, 0, kOwn)), Requests{"1 Lily/Lily_Chat_1.ogg"});
   EXPECT_TRUE(sound->isTryVoicePlaying(LM_EFFECT_TRY_VOICE));
+}
+
+// Through the real music controller and audio engine: a try phrase that cannot start (every
+// effect slot busy, no audio engine) reports no end of its own, yet it must not count as
+// playing, or the avatar's try button stays dead for the rest of the run.
+TEST_F(AvatarSoundTest, TryPhraseThatCannotStartLeavesTheNextTryFree) {
+  for (const char* file : {"Lily/Lily_Chat_1.ogg", "Lily/Lily_Chat_2.ogg", "Lily/Lily_Chat_3.ogg", "Busy.ogg"})
+    ASSERT_TRUE(lmtest::WriteToneOgg(sounds_dir.path() + "/Sound/" + file, 5000, 0.5f)) << file;
+  std::unique_ptr<LMFramework::LMEventManager> events;
+  if (!LMFramework::LMEventManager::GetInstancePtr()) events = std::make_unique<LMFramework::LMEventManager>();
+  LMAvatarSound* sound = LMAvatarSound::getInstance();
+  nextRandom = 0;
+  {
+    LMGameMediaEngine::LMFMODEngine engine;
+    LMGameMediaEngine::LMGameSound gameSound(&engine);
+    LMMusicController controller(gameSound);
+    controller.init();
+    const std::string busy = sounds_dir.path() + "/Sound/Busy.ogg";
+    for (int i = 0; i < LMGameMediaEngine::LMFMODEngine::kEffectSlots; ++i)
+      ASSERT_EQ(LMGameMediaEngine::IGameAudioEngine::kPlayStarted, engine.playEffect(busy.c_str()));
+    EXPECT_FALSE(play(param(LM_EFFECT_TRY_VOICE, 0, 0, 0, kOwn)).empty()) << "asked for";
+    EXPECT_FALSE(sound->isTryVoicePlaying(LM_EFFECT_TRY_VOICE)) << "every slot busy: it never started";
+    engine.stopAllEffects();
+    EXPECT_FALSE(play(param(LM_EFFECT_TRY_VOICE, 0, 0, 0, kOwn)).empty());
+    EXPECT_TRUE(sound->isTryVoicePlaying(LM_EFFECT_TRY_VOICE)) << "a free slot: it plays";
+    engine.stopAllEffects();
+    EXPECT_FALSE(sound->isTryVoicePlaying(LM_EFFECT_TRY_VOICE)) << "its end was reported";
+  }
+  LMGameMediaEngine::LMGameSound silent(nullptr);
+  LMMusicController controller(silent);
+  controller.init();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(play(param(LM_EFFECT_TRY_VOICE, 0, 0, 0, kOwn)).empty()) << i;
+    EXPECT_FALSE(sound->isTryVoicePlaying(LM_EFFECT_TRY_VOICE)) << "no audio engine: " << i;
+  }
 }
 
 TEST_F(AvatarSoundTest, PhraseListsAndOwnVoices) {

@@ -36,13 +36,13 @@ TEST_F(FMODEngineTest, SeventeenthEffectIsDroppedAndTheLowestEndedSlotIsReused) 
   const std::string shorter = sound("Short.ogg", 100);
   // Slots 3 and 7 hold the short sound; they end first.
   for (int i = 0; i < LMFMODEngine::kEffectSlots; ++i)
-    EXPECT_EQ(0, m_engine->playEffect((i == 3 || i == 7 ? shorter : longer).c_str()));
+    EXPECT_EQ(LMFMODEngine::kPlayStarted, m_engine->playEffect((i == 3 || i == 7 ? shorter : longer).c_str()));
   ASSERT_EQ(16, busySlots());
   FMOD::Channel* slots[LMFMODEngine::kEffectSlots];
   for (int i = 0; i < LMFMODEngine::kEffectSlots; ++i) slots[i] = m_engine->getEffectChannel(i);
 
   lmtest::LogCapture capture;
-  EXPECT_EQ(0, m_engine->playEffect(longer.c_str()));
+  EXPECT_EQ(LMFMODEngine::kPlayFailed, m_engine->playEffect(longer.c_str())) << "no slot: nothing started";
   EXPECT_TRUE(capture.contains("fmod return ret -1"));
   for (int i = 0; i < LMFMODEngine::kEffectSlots; ++i) EXPECT_EQ(slots[i], m_engine->getEffectChannel(i)) << i;
   EXPECT_TRUE(m_ends.ends.empty()) << "no playing effect is cut for the new one";
@@ -52,7 +52,7 @@ TEST_F(FMODEngineTest, SeventeenthEffectIsDroppedAndTheLowestEndedSlotIsReused) 
   EXPECT_EQ(nullptr, m_engine->getEffectChannel(3));
   EXPECT_EQ(nullptr, m_engine->getEffectChannel(7));
 
-  EXPECT_EQ(0, m_engine->playEffect(shorter.c_str()));
+  EXPECT_EQ(LMFMODEngine::kPlayStarted, m_engine->playEffect(shorter.c_str()));
   EXPECT_NE(nullptr, m_engine->getEffectChannel(3));
   EXPECT_EQ(nullptr, m_engine->getEffectChannel(7));
   EXPECT_TRUE(playing(m_engine->getEffectChannel(3)));
@@ -84,7 +84,7 @@ TEST_F(FMODEngineTest, MusicEndsAreReportedWithWhoEndedThem) {
     m_ends.ends.clear();
     m_engine->setBackgroundMusicVolume(0.7f);
     lmtest::LogCapture capture;
-    m_engine->playBackgroundMusic(music.c_str(), c.loop);
+    EXPECT_EQ(LMFMODEngine::kPlayStarted, m_engine->playBackgroundMusic(music.c_str(), c.loop));
     EXPECT_TRUE(m_engine->isBackgroundMusicPlaying());
     frames(*m_engine, c.steps);
     if (c.stopAfter) m_engine->stopBackgroundMusic();
@@ -113,21 +113,22 @@ TEST_F(FMODEngineTest, UnloadableMusicLeavesTheCurrentOnePlayingAndIsLogged) {
                          {m_dir.file("Sound/Broken.ogg"), FMOD_ERR_FORMAT}};
   for (const Case& c : kCases) {
     lmtest::LogCapture capture;
-    m_engine->playBackgroundMusic(c.path.c_str(), true);
+    EXPECT_EQ(LMFMODEngine::kPlayFailed, m_engine->playBackgroundMusic(c.path.c_str(), true)) << c.path;
     EXPECT_EQ(channel, m_engine->getMusicChannel()) << c.path;
     EXPECT_TRUE(playing(channel));
     EXPECT_TRUE(capture.contains("NewSoundSystem FMOD error! (" + std::to_string(c.code) + ") " +
                                  FMOD_ErrorString(static_cast<FMOD_RESULT>(c.code))))
         << c.path;
-    EXPECT_EQ(0, m_engine->playEffect(c.path.c_str()));
+    EXPECT_EQ(LMFMODEngine::kPlayFailed, m_engine->playEffect(c.path.c_str()));
     EXPECT_EQ(nullptr, m_engine->getEffectChannel(0));
     // A failed sound is not remembered: the next request tries the file again.
     EXPECT_EQ(nullptr, m_engine->getCachedSound(c.path));
   }
   EXPECT_TRUE(m_ends.ends.empty());
   lmtest::LogCapture capture;
-  EXPECT_EQ(0, m_engine->playEffect(nullptr));
+  EXPECT_EQ(LMFMODEngine::kPlayFailed, m_engine->playEffect(nullptr));
   EXPECT_TRUE(capture.contains("NewSoundSystem createSound error: path is null!"));
+  EXPECT_EQ(LMFMODEngine::kPlayFailed, m_engine->playBackgroundMusic(nullptr, false));
 }
 
 TEST_F(FMODEngineTest, PauseResumeAndVolumeChanges) {

@@ -164,6 +164,55 @@ TEST_F(MusicControllerTest, EndsOfSoundsAreAnnounced) {
   EXPECT_EQ("", music());
 }
 
+// A sound played once that starts nothing would never report an end: it is announced as
+// stopped at once, so that no one waits for it (the avatar's try phrase did, for ever).
+TEST_F(MusicControllerTest, PlaysThatStartNothingAreAnnouncedAsStoppedAtOnce) {
+  const std::string longer = sound("Long.ogg", 5000);
+  const std::string voice = sound("Voice.ogg", 300);
+  // Not found on the search paths, the path stays as it was asked for.
+  const std::string missing = "Sound/Missing.ogg";
+  struct Case {
+    const char* name;
+    int busyEffects;  // long effects started first
+    bool effectsOn;
+    bool musicOn;
+    int operation;
+    const char* path;
+    std::vector<End> announced;
+    int effectsAfter;  // effects playing after the request
+  };
+  const Case kCases[] = {
+      {"every effect slot busy", 16, true, true, LM_EFFECT_PLAY, "Voice.ogg", {{voice, true}}, 16},
+      {"a free slot", 15, true, true, LM_EFFECT_PLAY, "Voice.ogg", {}, 16},
+      {"no such file", 0, true, true, LM_EFFECT_PLAY, "Missing.ogg", {{missing, true}}, 0},
+      {"no such file, exclusive", 3, true, true, LM_EFFECT_PLAY_MUTEX, "Missing.ogg", {{missing, true}}, 0},
+      {"effects off", 0, false, true, LM_EFFECT_PLAY, "Voice.ogg", {{voice, true}}, 0},
+      {"long effect, music off", 0, true, false, LM_LONG_EFFECT, "Voice.ogg", {{voice, true}}, 0},
+      {"long effect, no such file", 0, true, true, LM_LONG_EFFECT, "Missing.ogg", {{missing, true}}, 0},
+      {"long effect", 0, true, true, LM_LONG_EFFECT, "Voice.ogg", {}, 0},
+      {"a path leaving the sound folder", 0, true, true, LM_EFFECT_PLAY, "../x.ogg", {{"Sound/../x.ogg", true}}, 0},
+      // A looping music never ends by itself: nothing waits for its end.
+      {"background music, no such file", 0, true, true, LM_BG_MUSIC_PLAY, "Missing.ogg", {}, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    request(LM_SET_EFFECT_ENABLE, "", true);
+    request(LM_SET_MUSIC_ENABLE, "", true);
+    request(LM_BG_MUSIC_STOP);
+    for (int i = 0; i < c.busyEffects; ++i) request(LM_EFFECT_PLAY, "Long.ogg");
+    ASSERT_EQ(c.busyEffects, effectsPlaying());
+    request(LM_SET_EFFECT_ENABLE, "", c.effectsOn);
+    request(LM_SET_MUSIC_ENABLE, "", c.musicOn);
+    m_ends->heard.clear();
+    request(c.operation, c.path);
+    // The exclusive request first stops the busy effects, each reported as it goes.
+    if (c.operation == LM_EFFECT_PLAY_MUTEX) m_ends->heard.erase(m_ends->heard.begin(), m_ends->heard.begin() + 3);
+    EXPECT_EQ(c.announced, m_ends->heard);
+    EXPECT_EQ(c.effectsAfter, effectsPlaying());
+    request(LM_SET_EFFECT_ENABLE, "", false);  // the busy effects go
+  }
+}
+
 TEST_F(MusicControllerTest, EffectSwitchesAndExclusiveEffects) {
   const std::string a = sound("A.ogg", 1000);
   const std::string b = sound("B.ogg", 1000);
@@ -283,10 +332,27 @@ TEST(GameSoundTest, WithoutAnEngineNothingPlaysAndTheFailureIsLogged) {
   lmtest::LogCapture capture;
   LMGameSound sound(nullptr);
   EXPECT_TRUE(capture.contains("LMAudioEngine::getAudioEngine failed"));
-  EXPECT_EQ(-1, sound.playEffect("a.ogg", true));
-  sound.playBackgroundMusic("a.ogg", true);
+  EXPECT_EQ(LMFMODEngine::kPlayFailed, sound.playEffect("a.ogg", true));
+  EXPECT_EQ(LMFMODEngine::kPlayFailed, sound.playBackgroundMusic("a.ogg", true));
   EXPECT_FALSE(sound.isBackgroundMusicPlaying());
   sound.update();
+
+  // The controller over it announces every sound played once as stopped at once.
+  LMFramework::LMEventManager events;
+  LMMusicController controller(sound);
+  controller.init();
+  SoundEnds ends;
+  for (int operation : {LM_EFFECT_PLAY, LM_EFFECT_PLAY_MUTEX, LM_LONG_EFFECT}) {
+    LMMusicParam param;
+    param.m_enmOperation = operation;
+    param.setMusicPath("Voice.ogg");
+    CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_MUSIC_CONTROL, &param);
+  }
+  ASSERT_EQ(3u, ends.heard.size());
+  for (const End& end : ends.heard) {
+    EXPECT_TRUE(end.stopped);
+    EXPECT_NE(std::string::npos, end.path.find("Sound/Voice.ogg")) << end.path;
+  }
 }
 
 }  // namespace
