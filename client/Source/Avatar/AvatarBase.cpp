@@ -94,10 +94,12 @@ void LMAvatarBase::removeAvatarAnim() {
   scheduler()->unscheduleAllForTarget(this);
   if (m_pAvatar) {
     m_pAvatar->stopNodeActions();
+    // Only this avatar's own figure leaves: the widget may show another avatar's by now (a
+    // refreshed view enters the next avatar in it before it lets this one go).
+    if (m_pAttachNode) m_pAttachNode->removeNode(m_pAvatar->getNode());
     m_pAvatar->releaseAnim();
     m_pAvatar = nullptr;
   }
-  if (m_pAttachNode) m_pAttachNode->removeAllNodes();
   m_pAttachNode = nullptr;
   m_nAvatarID = 0;
   m_strCurrentAction.clear();

@@ -248,6 +248,24 @@ TEST_F(RoomAvatarTest, EnteringTwiceInOneWidgetLeavesOneFigure) {
   EXPECT_EQ(m_room->getAvatarId(), kSecondFormat);
 }
 
+// A refreshed view enters the next avatar in the widget before it lets the previous one go:
+// the previous one takes only its own figure with it.
+TEST_F(RoomAvatarTest, TheNextAvatarsFigureStaysWhenThePreviousAvatarInTheWidgetLeaves) {
+  for (bool async : {false, true}) {
+    SCOPED_TRACE(async ? "asked for in the background" : "made at once");
+    ASSERT_TRUE(m_room->onEnter(kFirstFormat, host(), enumConfigActionOutGamePersonInfo));
+    auto* next = new LMAvatarAtRoom();
+    ASSERT_TRUE(next->onEnter(kFirstFormat, host(), enumConfigActionOutGamePersonInfo, async));
+    ASSERT_NE(next->getAvatarAnim(), nullptr) << "the first format calls back at once";
+    m_room->onExit();
+    EXPECT_EQ(next->getAvatarAnim()->getNode()->getParent(), host());
+    EXPECT_EQ(host()->getChildrenCount(), 1u);
+    next->onExit();
+    next->release();
+    EXPECT_EQ(host()->getChildrenCount(), 0u) << "each leaving avatar takes its figure";
+  }
+}
+
 TEST_F(RoomAvatarTest, NothingLoadableShowsTheDefaultPictureWithASpinner) {
   lmtest::LayoutBuilder spinner(200, 200);
   auto& panel = spinner.root("Layout", "Panel_loading").size(200, 200).child("Layout", "Panel_ZhuanJuHua").size(80, 80);
