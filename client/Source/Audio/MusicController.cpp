@@ -105,7 +105,7 @@ bool LMMusicController::onMusicControl(LMMusicParam* pParam) {
     // Paths come from configuration and scripts: none may reach outside the sound folder.
     if (!isSafeSoundPath(strRequested)) {
       LM_LOG(NOVA::LOG_ERROR, "NOVA", "sound path refused: %s", strRequested.c_str());
-      if (nOperation != LM_BG_MUSIC_PLAY) onSoundEvent(strPath, true);
+      if (nOperation != LM_BG_MUSIC_PLAY) announceEnd(strPath, true);
       return true;
     }
     strFull = fullPathOf(strPath);
@@ -114,7 +114,7 @@ bool LMMusicController::onMusicControl(LMMusicParam* pParam) {
     case LM_EFFECT_PLAY: {
       const int nResult = m_sound.playEffect(strFull.c_str(), false);
       LM_LOG(NOVA::LOG_DEBUG, "GAME", "getGameSound().playEffect %s,%d", strFull.c_str(), nResult);
-      if (nResult < 0) onSoundEvent(strFull, true);
+      if (nResult < 0) announceEnd(strFull, true);
       break;
     }
     case LM_LONG_EFFECT: {
@@ -122,7 +122,7 @@ bool LMMusicController::onMusicControl(LMMusicParam* pParam) {
       m_strCurMusicFile.clear();
       const int nResult = m_sound.playBackgroundMusic(strFull.c_str(), false);
       LM_LOG(NOVA::LOG_DEBUG, "GAME", "getGameSound().playBackgroundMusic");
-      if (nResult < 0) onSoundEvent(strFull, true);
+      if (nResult < 0) announceEnd(strFull, true);
       break;
     }
     case LM_BG_MUSIC_PLAY:
@@ -152,7 +152,7 @@ bool LMMusicController::onMusicControl(LMMusicParam* pParam) {
     case LM_EFFECT_PLAY_MUTEX: {
       const int nResult = m_sound.playEffect(strFull.c_str(), true);
       LM_LOG(NOVA::LOG_DEBUG, "GAME", "getGameSound().playEffect %s,%d", strFull.c_str(), nResult);
-      if (nResult < 0) onSoundEvent(strFull, true);
+      if (nResult < 0) announceEnd(strFull, true);
       break;
     }
     case LM_BG_MUSIC_VOLUME: m_sound.setBackgroundMusicVolume(pParam->m_fParam); break;
@@ -164,6 +164,10 @@ bool LMMusicController::onMusicControl(LMMusicParam* pParam) {
 
 void LMMusicController::onSoundEvent(const std::string& strPath, bool bStopped) {
   if (strPath == m_strCurMusicFile) m_strCurMusicFile.clear();
+  announceEnd(strPath, bStopped);
+}
+
+void LMMusicController::announceEnd(const std::string& strPath, bool bStopped) {
   LMFramework::LMEventParamBase param;
   param.strParam1 = strPath;
   param.bParam1 = bStopped;

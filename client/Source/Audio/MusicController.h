@@ -48,6 +48,8 @@ public:
 
 private:
   bool handleEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam);
+  // LM_EV_SOUND_PLAY_CALL_BACK with the path and the stopped flag.
+  void announceEnd(const std::string& strPath, bool bStopped);
   int onLocalMusicControl(int nEventID, LMFramework::LMEventParam* pParam);
 
   LMGameMediaEngine::LMGameSound& m_sound;

@@ -213,6 +213,24 @@ TEST_F(MusicControllerTest, PlaysThatStartNothingAreAnnouncedAsStoppedAtOnce) {
   }
 }
 
+// The announcement of an effect that could not start is no end of the music playing the same
+// file: that music stays the current one and is not started again.
+TEST_F(MusicControllerTest, AnEffectOfTheMusicsFileThatCannotStartLeavesTheMusicCurrent) {
+  const std::string welcome = sound("Welcome.ogg", 5000);
+  sound("Long.ogg", 5000);
+  request(LM_BG_MUSIC_PLAY, "Welcome.ogg");
+  for (int i = 0; i < LMFMODEngine::kEffectSlots; ++i) request(LM_EFFECT_PLAY, "Long.ogg");
+  m_ends->heard.clear();
+  request(LM_EFFECT_PLAY, "Welcome.ogg");
+  EXPECT_EQ((std::vector<End>{{welcome, true}}), m_ends->heard);
+  step(30);
+  request(LM_BG_MUSIC_PLAY, "Welcome.ogg");
+  unsigned int position = 0;
+  ASSERT_NE(m_engine->getMusicChannel(), nullptr);
+  m_engine->getMusicChannel()->getPosition(&position);
+  EXPECT_GE(position, 400u) << "the music played on";
+}
+
 TEST_F(MusicControllerTest, EffectSwitchesAndExclusiveEffects) {
   const std::string a = sound("A.ogg", 1000);
   const std::string b = sound("B.ogg", 1000);
