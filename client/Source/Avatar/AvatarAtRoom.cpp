@@ -2,12 +2,14 @@
 
 #include "Source/Avatar/AvatarAnimBase.h"
 #include "Source/Scene/RegionLoadingSprite.h"
-#include "engine/core/actions/CCActionInstant.h"
-#include "engine/core/actions/CCActionInterval.h"
+#include "engine/core/director/CCDirector.h"
+#include "engine/core/director/CCScheduler.h"
 #include "engine/ui/ImageView.h"
 #include "sdk/Log/LMLog.h"
 
 namespace {
+cocos2d::CCScheduler* roomScheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
+
 const char kDefaultPicture[] = "image/Animation/AvatarAtRoomDefault.png";
 const cocos2d::CCPoint kLoadingPosition(130, 260);
 constexpr float kLoadingScale = 0.8f;
@@ -88,9 +90,17 @@ void LMAvatarAtRoom::avatarPlayEvent(int type) {
   if (getAvatarActionName() != "dazhaohu") return;
   LM_LOG(NOVA::LOG_INFO, "GAME", "LMAvatarAtRoom::avatarPlayEvent this = %x",
          static_cast<unsigned>(reinterpret_cast<uintptr_t>(this)));
-  anim->runNodeAction(cocos2d::CCSequence::createWithTwoActions(
-      cocos2d::CCDelayTime::create(anim->getActionDuration("dazhaohu")),
-      cocos2d::CCCallFunc::create(this, callfunc_selector(LMAvatarAtRoom::onGreetingEnd))));
+  // A timer of the avatar's, not a call action on the figure: such an action holds the avatar,
+  // which then outlives its owner's release and goes only inside the engine's clean-up of its
+  // own figure, pulling the figure out of the tree under it.
+  const cocos2d::SEL_SCHEDULE greeting = schedule_selector(LMAvatarAtRoom::onGreetingTimer);
+  roomScheduler()->unscheduleSelector(greeting, this);
+  roomScheduler()->scheduleSelector(greeting, this, 0, 0, anim->getActionDuration("dazhaohu"), false);
+}
+
+void LMAvatarAtRoom::onGreetingTimer(float) {
+  roomScheduler()->unscheduleSelector(schedule_selector(LMAvatarAtRoom::onGreetingTimer), this);
+  onGreetingEnd();
 }
 
 void LMAvatarAtRoom::onGreetingEnd() {
@@ -122,5 +132,6 @@ void LMAvatarAtRoom::onExit() {
 }
 
 void LMAvatarAtRoom::stopAction() {
+  roomScheduler()->unscheduleSelector(schedule_selector(LMAvatarAtRoom::onGreetingTimer), this);
   if (CAvatarAnimBase* anim = getAvatarAnim()) anim->stopNodeActions();
 }

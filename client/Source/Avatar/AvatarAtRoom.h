@@ -21,9 +21,11 @@ public:
   void avatarPlayEvent(int type) override;
   void onLoadAvatarFinish(int avatarId, cocos2d::ui::Widget* widget, CAvatarAnimBase* anim) override;
   void onExit() override;
+  // Stops the figure's actions and the greeting's timer.
   void stopAction();
   // The end of the greeting: showing off again.
   void onGreetingEnd();
+  void onGreetingTimer(float dt);
 
   int getPendingEvent() const { return m_nPendingEvent; }
   // The spinner over the default picture; null while a figure shows.

@@ -266,6 +266,23 @@ TEST_F(RoomAvatarTest, TheNextAvatarsFigureStaysWhenThePreviousAvatarInTheWidget
   }
 }
 
+// A view lets its lobby figure go while it greets (without its exit first), then closes: the
+// greeting, which holds the avatar, goes with the view's clean-up and takes the avatar along,
+// whose own clean-up stops the figure's actions once more, inside the first stop.
+TEST_F(RoomAvatarTest, AFigureLetGoWhileItGreetsGoesWithItsClosedView) {
+  ASSERT_TRUE(m_room->onEnter(kSecondFormat, host(), enumConfigActionOutGameLeft));
+  ASSERT_EQ(m_room->getAvatarActionName(), "dazhaohu");
+  stepSeconds(0.1f);
+  m_room->release();
+  m_room = nullptr;
+  cocos2d::ui::Widget* view = host();
+  view->retain();
+  view->removeFromParentAndCleanup(true);
+  EXPECT_EQ(view->getChildrenCount(), 0u) << "the avatar went and took its figure";
+  view->release();
+  stepSeconds(1.0f);
+}
+
 TEST_F(RoomAvatarTest, NothingLoadableShowsTheDefaultPictureWithASpinner) {
   lmtest::LayoutBuilder spinner(200, 200);
   auto& panel = spinner.root("Layout", "Panel_loading").size(200, 200).child("Layout", "Panel_ZhuanJuHua").size(80, 80);
