@@ -132,7 +132,12 @@ void LMAvatarBase::continuePlayLastAction() {
 }
 
 void LMAvatarBase::updataAvatarAnim(float seconds) {
-  if (m_pAvatar) m_pAvatar->advanceTime(seconds);
+  CAvatarAnimBase* anim = m_pAvatar;
+  if (!anim) return;
+  // Held through the step: its frame events may reach a receiver that lets this avatar go.
+  anim->retainAnim();
+  anim->advanceTime(seconds);
+  anim->releaseAnim();
 }
 
 void LMAvatarBase::updateAvatarCardCount(int count) {

@@ -132,8 +132,11 @@ bool CCSkeletonAnimation::setSlotKeptReadable(const char* slotName, bool readabl
 }
 
 void CCSkeletonAnimation::update(float dt) {
+  // Held through the step: a listener may let the last owner of this node go.
+  retain();
   m_state->update(dt * timeScale);
   pose();
+  release();
 }
 
 void CCSkeletonAnimation::pose() {

@@ -208,6 +208,45 @@ TEST_F(AvatarsTest, UnknownAvatarsSitAsTheDefaultAndNothingLoadableLeavesTheChai
   EXPECT_EQ(desk()->getAvatarActionName(2), "");
 }
 
+// Lets the seat go when its play-card moment is handed over.
+class LeaveOnHandOver : public IEventHandler {
+public:
+  LeaveOnHandOver() { subscribeEvent(LM_EV_ANIM_AVATAR_COMPLETED, this, &LeaveOnHandOver::onDone); }
+  int onDone(int, LMFramework::LMEventParam* p) {
+    if (auto* param = dynamic_cast<LMAvatarAnimationParam*>(p))
+      LMAvatarDeskManager::getInstancePtr()->leaveTable(param->m_nViewChair);
+    return 0;
+  }
+};
+
+// The hand-over comes from inside the figure's own step (its frame event): a receiver that lets
+// the seat go there frees the avatar and its figure while that step still runs.
+TEST_F(AvatarsTest, ASeatLetGoByTheReceiverOfItsHandOverGoesInTheMiddleOfItsStep) {
+  // A second-format figure whose play-card event comes before the 1.0-s timer.
+  std::string early = avatartest::dragonBonesFigure(m_dbName + "Early");
+  const std::string late = R"(<frame duration="45"/><frame duration="15" event="PlayCardEvent"/>)";
+  ASSERT_NE(early.find(late), std::string::npos);
+  early.replace(early.find(late), late.size(), R"(<frame duration="15"/><frame duration="45" event="PlayCardEvent"/>)");
+  writeDragonBones(m_dbName + "Early");
+  m_dir.write("image/Animation/SkeletonData/" + m_dbName + "Early/skeleton.xml", early);
+  constexpr int kEarlyEvent = 31;
+  LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[kEarlyEvent] =
+      avatartest::avatarConfig(kEarlyEvent, m_dbName + "Early");
+  LeaveOnHandOver leave;
+  for (int id : {kFirstFormat, kEarlyEvent}) {
+    SCOPED_TRACE(id);
+    m_done.heard.clear();
+    desk()->avatarDeskEvent(1, id, seat(1), true, false);
+    step(1);
+    desk()->avatarPlayEvent(1, enumConfigActionGiveCard, false);
+    stepSeconds(0.7f);
+    EXPECT_EQ(m_done.heard, std::vector<std::string>{"1:chupai"}) << "the frame event, before the timer";
+    EXPECT_EQ(desk()->getAvatarDeskItem(1), nullptr);
+    EXPECT_EQ(seat(1)->getChildrenCount(), 0u);
+    stepSeconds(0.5f);
+  }
+}
+
 class RoomAvatarTest : public avatartest::AvatarFixture {
 protected:
   void TearDown() override {
