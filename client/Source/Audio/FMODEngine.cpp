@@ -138,10 +138,13 @@ int LMFMODEngine::findFreeEffectChannel() {
 void LMFMODEngine::stopBackgroundMusic() {
   if (!m_pSystem || !m_pMusicChannel) return;
   if (!isPlaying(m_pMusicChannel)) return;
+  FMOD::Channel* pChannel = m_pMusicChannel;
   m_bStoppingByRequest = true;
-  checkResult(m_pMusicChannel->stop());
+  checkResult(pChannel->stop());
   m_bStoppingByRequest = false;
-  m_pMusicChannel = nullptr;
+  // The end report ran inside the stop: a receiver may have started a new music there, on a
+  // channel of its own or on this very one, which then plays again; that one is kept.
+  if (m_pMusicChannel == pChannel && !isPlaying(pChannel)) m_pMusicChannel = nullptr;
 }
 
 void LMFMODEngine::stopAllEffects() {

@@ -100,6 +100,35 @@ TEST_F(FMODEngineTest, MusicEndsAreReportedWithWhoEndedThem) {
   }
 }
 
+// A receiver that starts a music from the end report of the one being stopped: the engine keeps
+// the new music's channel, which it can still pause and stop.
+TEST_F(FMODEngineTest, AMusicStartedFromTheReportOfAStopIsKept) {
+  const std::string first = sound("First.ogg", 2000);
+  const std::string next = sound("Next.ogg", 2000);
+  struct Chain : LMGameMediaEngine::IAudioPlayEventCallback {
+    void onPlayEvent(const std::string& strPath, bool bStopped) override {
+      ends.push_back({strPath, bStopped});
+      if (strPath == from && bStopped) engine->playBackgroundMusic(to.c_str(), true);
+    }
+    LMFMODEngine* engine = nullptr;
+    std::string from, to;
+    std::vector<End> ends;
+  } chain;
+  chain.engine = m_engine.get();
+  chain.from = first;
+  chain.to = next;
+  m_engine->setEventCallback(&chain);
+  ASSERT_EQ(LMFMODEngine::kPlayStarted, m_engine->playBackgroundMusic(first.c_str(), true));
+  m_engine->stopBackgroundMusic();
+  ASSERT_NE(m_engine->getMusicChannel(), nullptr) << "the new music's channel";
+  EXPECT_EQ(m_engine->getChannelPath(m_engine->getMusicChannel()), next);
+  EXPECT_TRUE(m_engine->isBackgroundMusicPlaying());
+  m_engine->stopBackgroundMusic();
+  EXPECT_FALSE(m_engine->isBackgroundMusicPlaying());
+  EXPECT_EQ((std::vector<End>{{first, true}, {next, true}}), chain.ends);
+  m_engine->setEventCallback(&m_ends);
+}
+
 TEST_F(FMODEngineTest, UnloadableMusicLeavesTheCurrentOnePlayingAndIsLogged) {
   const std::string music = sound("Music.ogg", 1000);
   m_engine->playBackgroundMusic(music.c_str(), true);
