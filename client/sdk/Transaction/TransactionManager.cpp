@@ -130,6 +130,15 @@ void CTransactionManager::RemovePendingMessagePacket(uint16_t msgId) {
   m_pending.erase(it);
 }
 
+void CTransactionManager::ForgetPendingRequest(uint16_t msgId, uint32_t sequence) {
+  const uint64_t key = Key(msgId, sequence);
+  auto it = m_pending.find(key);
+  if (it == m_pending.end()) return;
+  if (ISvrConnect* connect = Connection(it->second.svrKind)) connect->RemovePendingMsg(msgId, sequence);
+  DeactivateTimer(it->second.request.unTimerID);
+  ErasePending(key);
+}
+
 void CTransactionManager::ErasePending(uint64_t key) {
   auto it = m_pending.find(key);
   if (it == m_pending.end()) return;

@@ -56,6 +56,9 @@ public:
   void UnregisterNotifyHandler(const IBaseTransaction* handler);
   // Forgets the oldest pending request of the id, before its sender asks again.
   void RemovePendingMessagePacket(uint16_t msgId);
+  // Forgets one pending request without calling back: its time-out stops and a copy still
+  // queued on its connection is dropped (a request whose conversation was abandoned).
+  void ForgetPendingRequest(uint16_t msgId, uint32_t sequence);
 
   // Receiving, from the connections.
   void OnSvrRecvMsg(int svrKind, int result, CMsg* msg);

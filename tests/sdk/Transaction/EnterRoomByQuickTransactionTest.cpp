@@ -145,6 +145,28 @@ TEST_F(QuickEntryTest, TheLockQueryAsksForSceneAllOnesAndHandsTheAnswerOn) {
   EXPECT_EQ(Data()->m_userInfo.nRoomStatus, 1);
 }
 
+TEST_F(QuickEntryTest, ACancelledEntrysUnansweredRecommendationLeavesTheNextEntryAlone) {
+  directory.ClearReply(6100);  // neither recommendation is answered
+  ASSERT_EQ(EnterQuick(), 0);
+  ASSERT_TRUE(PumpUntil([&] { return DirectoryCount(6100) == 1; }));
+  clock.advance(4000);
+  ASSERT_EQ(Quick()->CancelEnterRoom(123070040), 0);
+  ASSERT_EQ(EnterQuick(), 0);
+  ASSERT_TRUE(PumpUntil([&] { return DirectoryCount(6100) == 2; }));
+
+  // The first request's time-out would have passed now: it belonged to the cancelled entry.
+  clock.advance(4000);
+  Pump();
+  EXPECT_TRUE(key.got.empty());
+  EXPECT_EQ(Data()->m_userInfo.nRoomStatus, 3) << "the second entry still waits for its room";
+
+  clock.advance(4000);
+  ASSERT_TRUE(PumpUntilEnded());
+  EXPECT_EQ(key.got[0].code, 123060011) << "its own request's time-out ends it";
+  Pump();
+  EXPECT_EQ(key.got.size(), 1u);
+}
+
 // One way an entry fails: what the test does, the code it ends with (or that the call
 // returns), and what the peers and the data store show afterwards.
 struct FailureCase {

@@ -49,6 +49,14 @@ void CEnterRoomByQuickTransaction::ResetData() {
   data->m_userInfo.nRoomId = -1;
   ForgetEntryData();
   m_record = TQuickEnterRoomResult();
+  ForgetRecommendRequest();
+}
+
+void CEnterRoomByQuickTransaction::ForgetRecommendRequest() {
+  // Left pending, its time-out or late answer would be taken for the next entry's.
+  if (!m_bRecommendPending) return;
+  m_bRecommendPending = false;
+  CTransactionManager::GetInstance()->ForgetPendingRequest(kRecommendMsgId, m_unRecommendSeq);
 }
 
 int CEnterRoomByQuickTransaction::EnterRoomByQuick(uint32_t sceneId, int recommendMode, int entryValue,
@@ -82,12 +90,13 @@ int CEnterRoomByQuickTransaction::EnterRoomByQuick(uint32_t sceneId, int recomme
                         static_cast<int>(data->m_svrConfig.dwHeronProtocolTimeout));
   NOVA_LOG(LOG_EVENT, kEnterRoomByQuickTransactionTag, "EnterRoomByQuick RequestQuickGame!");
   const int ret = CQuickSvrTransaction::RequestQuickGame(static_cast<int16_t>(recommendMode), sceneId, transparent,
-                                                         length, nullptr, this);
+                                                         length, &m_unRecommendSeq, this);
   if (ret != 0) {
     manager->ReportMonitorFormat(kMonitorType, kRecommendId, ret, "Protocl Send Err", "A0=%u", sceneId);
     CancelEnterRoom(ret);
     return ret;
   }
+  m_bRecommendPending = true;
   StartEntryTimer(interval);
   return 0;
 }
@@ -98,6 +107,7 @@ bool CEnterRoomByQuickTransaction::OnRecvMsg(int result, CMsg* msg) {
   if (msg == nullptr) return true;
   switch (msg->m_stHead.shMsgID) {
     case kRecommendMsgId:
+      m_bRecommendPending = false;  // answered or timed out: the manager forgets it itself
       if (Entering()) OnResponseQuickGame(result, msg);
       break;
     case kLoginMsgId:

@@ -49,8 +49,14 @@ private:
   void SaveRecommendResult(const AppQuickGameSvr::CRspRecommandRoom& reply);
   void SaveLoginResult(const NOVAPARA::CResponseLoginRZPara& reply);
 
+  // Drops the recommendation request of an entry that ends before its answer.
+  void ForgetRecommendRequest();
+
   TQuickEnterRoomResult m_record;
   TQuickEnterRoomResult m_snapshot;
+  // The recommendation request still unanswered, by its sequence number.
+  bool m_bRecommendPending = false;
+  uint32_t m_unRecommendSeq = 0;
 };
 
 }  // namespace NOVA
