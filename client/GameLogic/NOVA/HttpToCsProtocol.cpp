@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,24 @@ void Reply(uint32_t cgiId, int success, int code, const std::string& text) {
 }
 
 }  // namespace
+
+std::map<uint32_t, HttpToCsProtocol::Pending>& HttpToCsProtocol::PendingRequests() {
+  static std::map<uint32_t, Pending> s_pending;
+  return s_pending;
+}
+
+HttpToCsProtocol::~HttpToCsProtocol() {
+  std::map<uint32_t, Pending>& pending = PendingRequests();
+  for (auto it = pending.begin(); it != pending.end();) {
+    it = it->second.sender == this ? pending.erase(it) : std::next(it);
+  }
+}
+
+size_t HttpToCsProtocol::PendingCount() const {
+  size_t count = 0;
+  for (const auto& entry : PendingRequests()) count += entry.second.sender == this ? 1 : 0;
+  return count;
+}
 
 void HttpToCsProtocol::registerEvents() {
   NovaMsgManager::GetInstance()->registerMsgHandler(kMsgId, this);
@@ -88,7 +107,7 @@ void HttpToCsProtocol::SendHttpRequestCS(const char* pData, int32_t nLength, uin
   const int result = facade ? facade->SendMsgPara(kMsgId, 0, 0, kServiceFlag, &req, kTimeoutMs, &sequence)
                             : NovaGameService::kNoService;
   if (result == 0) {
-    m_pending[sequence] = uCgiId;
+    PendingRequests()[sequence] = Pending{uCgiId, this};
   } else {
     Reply(uCgiId, 0, kNotSent, std::string());
   }
@@ -100,9 +119,10 @@ void HttpToCsProtocol::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, co
   if (pMsgHead == nullptr || pMsgHead->shMsgID != kMsgId) return;
   const uint32_t sequence = pMsgHead->unSequence;
   LM_LOG(NOVA::LOG_INFO, kHttpToCsProtocolTag, "HttpToCsProtocol pMsgHead->m_iMsgSeq = %d", static_cast<int>(sequence));
-  auto pending = m_pending.find(sequence);
-  const uint32_t remembered = pending == m_pending.end() ? 0 : pending->second;
-  if (pending != m_pending.end()) m_pending.erase(pending);
+  std::map<uint32_t, Pending>& open = PendingRequests();
+  auto pending = open.find(sequence);
+  const uint32_t remembered = pending == open.end() ? 0 : pending->second.cgiId;
+  if (pending != open.end()) open.erase(pending);
   if (pMsg == nullptr) {
     LM_LOG(NOVA::LOG_EVENT, kHttpToCsProtocolTag, "HttpToCsProtocol::OnRecvMsg error");
     LM_LOG(NOVA::LOG_EVENT, kHttpToCsProtocolTag, "nCGIIndex=%d", static_cast<int>(remembered));

@@ -23,6 +23,9 @@ public:
   // The response code of a request that never left.
   static constexpr int kNotSent = -1;
 
+  // Forgets the requests it sent that are still open.
+  ~HttpToCsProtocol() override;
+
   // Registers the reply id with the message registry and subscribes it at the SDK.
   void registerEvents() override;
 
@@ -34,11 +37,16 @@ public:
   void OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) override;
   void OnCgiRsp(int nCgiId, int bSuccess, int nResponseCode, const std::string& strResponse) override;
 
-  // Requests sent and not yet answered.
-  size_t PendingCount() const { return m_pending.size(); }
+  // Requests this bridge sent and that are not yet answered.
+  size_t PendingCount() const;
 
 private:
-  // The CGI id of each request sent and not yet answered, by the message's sequence number; kept
-  // per bridge, so what is open when the session ends goes with it.
-  std::map<uint32_t, uint32_t> m_pending;
+  struct Pending {
+    uint32_t cgiId = 0;
+    const HttpToCsProtocol* sender = nullptr;
+  };
+  // Each request sent and not yet answered, by the message's sequence number. Shared by the
+  // bridges of all unit managers: the answer or time-out reaches the bridge of the manager that is
+  // current then, which need not be the sender's. What a bridge sent goes with it.
+  static std::map<uint32_t, Pending>& PendingRequests();
 };

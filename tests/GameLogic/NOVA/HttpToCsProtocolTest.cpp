@@ -257,6 +257,23 @@ TEST_F(HttpToCsProtocolTest, OpenRequestsGoWithTheirBridge) {
   EXPECT_EQ(cgi.seen, Calls{"0 0 123060011 "});
 }
 
+// The lobby's request is still open when a table's manager becomes current: its time-out reaches
+// the table's bridge, and still names the CGI that asked.
+TEST_F(HttpToCsProtocolTest, AnOpenRequestsFailureReachesItsCgiThroughAnotherManagersBridge) {
+  ConnectBridge();
+  directory.ClearReply(HttpToCsProtocol::kMsgId);
+  facade.SendCgiRequest(kCgiId, "http://cgi.example/slow", "a=1", 2, 120, 0);
+  ASSERT_TRUE(PumpUntil([&] { return Requests().size() == 1; }));
+  HttpToCsProtocol table;
+  table.onEnter();  // registers itself for 15502 in the registry
+  EXPECT_EQ(table.PendingCount(), 0u);
+  EXPECT_EQ(bridge.PendingCount(), 1u);
+  clock.advance(HttpToCsProtocol::kTimeoutMs);
+  ASSERT_TRUE(PumpUntil([&] { return !cgi.seen.empty(); }));
+  EXPECT_EQ(cgi.seen, Calls{"77 0 123060011 "});
+  EXPECT_EQ(bridge.PendingCount(), 0u);
+}
+
 TEST(HttpToCsRoute, UrlSwitchTypeAndBridgeChooseTheRoad) {
   novatest::RecordingService sdk;
   NovaGameService facade(&sdk);
