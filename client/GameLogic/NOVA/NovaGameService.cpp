@@ -346,7 +346,7 @@ int NovaGameService::LoginWithToken() {
   if (sdk == nullptr) return kNoService;
   // The platform hands no pay token over: the launch token stands for it, so the services that
   // refuse a session without one (the player information, purchases) are not refused forever.
-  if (m_strPayToken.empty()) m_strPayToken = m_strOpenKey;
+  standInPayToken(m_strOpenKey);
   NOVA::PlatformAccountData account;
   account.strOpenId = m_strOpenId;
   account.strAccessToken = m_strOpenKey;
@@ -367,8 +367,19 @@ int NovaGameService::Logout() {
     NOVA::LMRunLoop::GetInstance()->RemoveTimer(onlineNum->getRefreshTimerId());
     onlineNum->setRefreshTimerId(0);
   }
+  // The next account must not send this one's key as its pay token.
+  if (m_bPayTokenStandsIn) {
+    m_strPayToken.clear();
+    m_bPayTokenStandsIn = false;
+  }
   NOVA::INOVAService* sdk = service();
   return sdk ? sdk->Logout(false) : kNoService;
+}
+
+void NovaGameService::standInPayToken(const std::string& strKey) {
+  if (!m_strPayToken.empty() && !m_bPayTokenStandsIn) return;
+  m_strPayToken = strKey;
+  m_bPayTokenStandsIn = true;
 }
 
 bool NovaGameService::LoginWithPassword(const std::string& strAccount, const std::string& strPassword) {
@@ -380,7 +391,7 @@ int NovaGameService::LoginWithGameUin() {
   if (sdk == nullptr) return kNoService;
   // As with the launch token: no pay token comes with a password login, so the login key stands
   // for it, and the player information the login waits for is asked for rather than refused.
-  if (m_strPayToken.empty()) m_strPayToken = m_strLoginKey;
+  standInPayToken(m_strLoginKey);
   return sdk->LoginWithGameUin(m_strAppId, m_nLoginAccountType, m_nSimulator, static_cast<uint32_t>(m_nGameUin),
                                getLoginTicket(), m_strLoginKey, -1);
 }

@@ -177,7 +177,10 @@ public:
   virtual std::string getPf() const { return m_strPf; }
   virtual void setPfKey(std::string strValue) { m_strPfKey = std::move(strValue); }
   virtual std::string getPfKey() const { return m_strPfKey; }
-  virtual void setPayToken(std::string strValue) { m_strPayToken = std::move(strValue); }
+  virtual void setPayToken(std::string strValue) {
+    m_strPayToken = std::move(strValue);
+    m_bPayTokenStandsIn = false;
+  }
   virtual std::string getPayToken() const { return m_strPayToken; }
   virtual void setAccountTypeForLogin(int nValue) { m_nLoginAccountType = nValue; }
   virtual void setPlatformForLogin(int nValue) { m_nLoginPlatform = nValue; }
@@ -242,6 +245,8 @@ private:
   NOVA::INOVAService* service() const;
   void sendCgiOverHttp(int nCgiId, const std::string& strUrl, const std::string& strData, int nRequestType,
                        int nTimeoutSec, int nHttpsCompatible);
+  // A pay token that was given stays; otherwise the login's key stands in for it.
+  void standInPayToken(const std::string& strKey);
   // The extras handed on: the caller's (none for a null array) and the client information.
   int enterRoom(uint16_t wExtraCount, NOVAPARA::NOVATLV* const* ppExtras,
                 const std::function<int(uint16_t, NOVAPARA::NOVATLV**)>& enter);
@@ -252,6 +257,9 @@ private:
   std::string m_strPf;
   std::string m_strPfKey;
   std::string m_strPayToken;
+  // The pay token is the login's own key standing in for the one nobody gave: it belongs to
+  // that login's session alone.
+  bool m_bPayTokenStandsIn = false;
   int32_t m_nLoginAccountType = -1;
   int32_t m_nLoginPlatform = 0;
   int32_t m_nSimulator = 0;

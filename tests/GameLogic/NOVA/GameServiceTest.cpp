@@ -309,6 +309,38 @@ TEST_F(GameServiceTest, LoginsCarryTheSessionValues) {
   EXPECT_EQ(login.calls, (Calls{"login 10001 pw", "login 10002 pw2"}));
 }
 
+// The key standing in for the missing pay token is the current login's: a logout drops it, and
+// the next account's login (or the same account's next one) brings its own.
+TEST_F(GameServiceTest, AStandInPayTokenBelongsToItsLogin) {
+  NovaGameService facade(&sdk);
+  facade.setAccountTypeForLogin(0);
+  facade.setGameUin(4242);
+  facade.setLoginKey("key-of-A");
+  facade.LoginWithGameUin();
+  EXPECT_EQ(facade.getPayToken(), "key-of-A");
+  facade.Logout();
+  EXPECT_EQ(facade.getPayToken(), "");
+
+  facade.setGameUin(4343);
+  facade.setLoginKey("key-of-B");
+  facade.LoginWithGameUin();
+  EXPECT_EQ(facade.getPayToken(), "key-of-B");
+  facade.setLoginKey("key-of-B2");
+  facade.LoginWithGameUin();
+  EXPECT_EQ(facade.getPayToken(), "key-of-B2") << "a login after a refused one, without a logout";
+
+  facade.setAccountTypeForLogin(4);
+  facade.setLaunchParam2("launch-C");
+  facade.LoginWithToken();
+  EXPECT_NE(Sdk().back().find(",launch-C,launch-C,"), std::string::npos) << Sdk().back();
+
+  // A pay token that was given is nobody's stand-in: it stays.
+  facade.setPayToken("pay-D");
+  facade.Logout();
+  facade.LoginWithToken();
+  EXPECT_EQ(facade.getPayToken(), "pay-D");
+}
+
 TEST(GameServicePlatform, TheLoginComponentOffersNoObjectHere) {
   EXPECT_EQ(Keygate::CreateKeygateInstance(), nullptr);
   novatest::RecordingService sdk;
