@@ -43,6 +43,8 @@ void CBehaviorRefreshToken::startRefresh() {
   requestIsLogin();
 }
 
+void CBehaviorRefreshToken::stopRefresh() { NOVA::LMRunLoop::DropTimer(m_uRefreshTimerId); }
+
 void CBehaviorRefreshToken::startUploadTimer() {
   NOVA::LMRunLoop::DropTimer(m_uUploadTimerId);
   m_uUploadTimerId = NOVA::LMRunLoop::GetInstance()->AddTimer(kUploadDelayMs, false, this);

@@ -31,6 +31,7 @@ public:
 
   void startRefresh() override;
   void startUploadTimer() override;
+  void stopRefresh() override;
   // Sends the login check.
   void requestIsLogin();
 

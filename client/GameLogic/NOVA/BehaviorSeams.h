@@ -31,12 +31,15 @@ protected:
 };
 
 // The login check and the delayed log upload: the login behaviour starts the hourly check
-// after a successful login, the settings behaviour the upload after a feedback.
+// after a successful login and the logout stops it, the settings behaviour starts the upload
+// after a feedback.
 class IRefreshToken {
 public:
   static constexpr const char* kUnitName = "class NLogic::CBehaviorRefreshToken";
   virtual void startRefresh() = 0;
   virtual void startUploadTimer() = 0;
+  // The logout ends the hourly check: it would go on sending the logged-out session's key.
+  virtual void stopRefresh() = 0;
 
 protected:
   ~IRefreshToken() = default;

@@ -367,6 +367,8 @@ int NovaGameService::Logout() {
     NOVA::LMRunLoop::GetInstance()->RemoveTimer(onlineNum->getRefreshTimerId());
     onlineNum->setRefreshTimerId(0);
   }
+  NLogic::IRefreshToken* loginCheck = nullptr;
+  if (getBehavior(&loginCheck)) loginCheck->stopRefresh();
   // The next account must not send this one's key as its pay token.
   if (m_bPayTokenStandsIn) {
     m_strPayToken.clear();

@@ -14,6 +14,7 @@
 #include "GameLogic/Logic/LogicUnitMakers.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "GameLogic/NOVA/NovaMsgManager.h"
+#include "LogicUnits.h"
 #include "RecordingService.h"
 #include "platform/ProgramDir.h"
 #include "sdk/LMRunLoop.h"
@@ -152,6 +153,25 @@ TEST_F(RefreshTokenTest, DestroyingTheBehaviourEndsBothTimers) {
   Advance(3600000);
   EXPECT_EQ(Checks(), 1u);
   EXPECT_EQ(capture.count(kUploadLine), 0u);
+}
+
+// The logout ends the hourly check, which would go on carrying the logged-out session's key; the
+// next login starts it again. A pending log upload is not the session's and still runs.
+TEST_F(RefreshTokenTest, TheLogoutEndsTheHourlyCheck) {
+  lmtest::LogCapture capture;
+  novatest::ScopedUnitComponent component;
+  component.add(CBehaviorRefreshToken::kUnitName, behavior.get());
+  behavior->startRefresh();
+  behavior->startUploadTimer();
+  facade.Logout();
+  EXPECT_EQ(behavior->getRefreshTimerId(), 0u);
+  Advance(3600000);
+  EXPECT_EQ(Checks(), 1u) << "only the check at the login";
+  EXPECT_EQ(capture.count(kUploadLine), 1u);
+
+  behavior->startRefresh();
+  Advance(3600000);
+  EXPECT_EQ(Checks(), 3u);
 }
 
 // With the SDK gone first, the behaviour's end touches no run loop.
