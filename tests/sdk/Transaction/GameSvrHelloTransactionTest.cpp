@@ -12,6 +12,7 @@
 #include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/GameSvrTransaction/GameSvrHelloTransaction.h"
 #include "sdk/Transaction/Msg.h"
+#include "sdk/Transaction/OtherTransaction/NetTransaction.h"
 #include "sdk/Transaction/TransactionManager.h"
 #include "sdk/UnknowMsgPara.h"
 #include "support/LogCapture.h"
@@ -210,6 +211,20 @@ TEST_F(GameSvrHelloTest, AFailedSendIsLoggedAndStopsTheChain) {
   AdvanceAndSettle(kInterval);
   EXPECT_EQ(1u, capture.count("Say Hello failed,reconnect game svr"));
   EXPECT_EQ(0u, Hello()->GetTimerID());
+}
+
+// A hello refused while the client declared an interruption (the link stays open) waits for the
+// interruption's end: nothing else would start the keep-alive again when the link did not drop.
+TEST_F(GameSvrHelloTest, AHelloRefusedDuringAnInterruptionIsSentAfterIt) {
+  NOVA::CNetTransaction* net = NOVA::CNetTransaction::GetInstance();
+  ASSERT_EQ(0, Hello()->StartHello());
+  ASSERT_EQ(0, net->EnterInterrupt(300));
+  AdvanceAndSettle(kInterval);
+  EXPECT_EQ(0u, Hellos());
+  EXPECT_NE(0u, Hello()->GetTimerID()) << "the next try is armed";
+  ASSERT_EQ(0, net->LeaveInterrupt());
+  clock.advance(kInterval);
+  EXPECT_TRUE(WaitForHellos(1));
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ int CGameSvrHelloTransaction::SayHello() {
   const int ret = manager->SendMsg2Svr(SVR_KIND_GAMESVR, this, &msg,
                                        static_cast<int>(store->m_svrConfig.dwGameProtocolTimeout), nullptr);
   if (ret != 0 && InRoom()) NOVA_LOG(LOG_EVENT, kGameSvrHelloTransactionTag, "Say Hello failed,reconnect game svr");
+  // A declared interruption keeps the link open and ends without a link status that would
+  // start the hello again: the next one is tried an interval later.
+  if (ret == TRANS_INTERRUPTED) StartHello();
   return ret;
 }
 
