@@ -145,6 +145,18 @@ TEST_F(LoginTransactionTest, TimeOutEndsTheAttemptOnceAndLaterResultsChangeNothi
   EXPECT_EQ(HallStatus(), 1);
 }
 
+// The attempt timed out while its directory connection was still being made: that connection
+// ends with it, so a late connect (or its retries) brings no logged-out link up.
+TEST_F(LoginTransactionTest, TimeOutWhileConnectingClosesTheDirectoryConnection) {
+  ASSERT_EQ(StartToken(2, 6000), 0);
+  ASSERT_TRUE(http->Answer(0, Reply(SuccessBody())));
+  ASSERT_EQ(conn[NOVA::SVR_KIND_HERON]->connects, 1);
+  EXPECT_EQ(conn[NOVA::SVR_KIND_HERON]->closes, 0);
+  Advance(6000);
+  EXPECT_EQ(key.loginEnds, std::vector<int>{NOVA::LOGIN_TIMEOUT});
+  EXPECT_EQ(conn[NOVA::SVR_KIND_HERON]->closes, 1);
+}
+
 TEST_F(LoginTransactionTest, SuccessfulAttemptEndsLoggedInWithOneResult) {
   ASSERT_EQ(StartToken(), 0);
   EXPECT_EQ(sns.calls.front(), "OnLoginBegin()");

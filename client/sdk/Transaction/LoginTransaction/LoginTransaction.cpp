@@ -333,6 +333,11 @@ void CLoginTransaction::OnTimer(uint32_t timerId, int64_t elapsed) {
   if (timerId != m_unTimerID || timerId == 0) return;
   NOVA_LOG(LOG_EVENT, kLoginTransactionTag, "NOVALogin timeout ");
   DropHttpRequests();
+  // A directory connection still being made ends with the attempt, before the game side hears
+  // of the end (it may start the next attempt at once): left alone, a late connect or its
+  // retries would bring up a link for a login that is over.
+  Manager()->FailPendingRequests(SVR_KIND_HERON, TRANS_CONNECTION_CLOSED);
+  if (ISvrConnect* heron = CNOVANetManager::GetInstance()->GetSvrConnect(SVR_KIND_HERON)) heron->Close();
   OnLoginEnd(LOGIN_TIMEOUT);
 }
 
