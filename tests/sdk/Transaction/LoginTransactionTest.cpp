@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "sdk/Transaction/OtherTransaction/FetchSelfInfoTransaction.h"
 #include "sdk/LMRunLoop.h"
 #include "support/LogCapture.h"
 
@@ -181,6 +182,28 @@ TEST_F(LoginTransactionTest, FailedDirectoryConnectionResetsTheAccount) {
   EXPECT_EQ(HallStatus(), 1);
   EXPECT_EQ(Data()->m_loginResult.dwUin, 0u);
   EXPECT_EQ(Data()->m_loginResult.nConnKeyLen, 0);
+}
+
+// The own profile asked for after the safe login belongs to that attempt: when the attempt fails
+// later (or the next one starts), its late reply reaches nobody.
+TEST_F(LoginTransactionTest, AFailedAttemptsProfileFetchIsDropped) {
+  ASSERT_EQ(StartToken(), 0);
+  ASSERT_TRUE(http->Answer(0, Reply(SuccessBody())));
+  ASSERT_EQ(http->Count(NOVA::CFetchSelfInfoTransaction::kRequestKind), 1u);
+  const size_t fetch = http->sent.size() - 1;
+  ASSERT_EQ(http->sent[fetch].request.nIndex, NOVA::CFetchSelfInfoTransaction::kRequestKind);
+  Manager()->OnHeronSvrConnected(123040018);
+  EXPECT_TRUE(http->sent[fetch].dropped);
+  EXPECT_FALSE(http->Answer(fetch, Reply("{\"ret\":0,\"nickName\":\"someone\"}")));
+  EXPECT_TRUE(key.profiles.empty());
+
+  // A fetch of an attempt that succeeds is answered as ever.
+  ASSERT_EQ(StartToken(), 0);
+  ASSERT_TRUE(http->Answer(http->sent.size() - 1, Reply(SuccessBody())));
+  Manager()->OnHeronSvrConnected(0);
+  ASSERT_EQ(http->sent.back().request.nIndex, NOVA::CFetchSelfInfoTransaction::kRequestKind);
+  EXPECT_TRUE(http->Answer(http->sent.size() - 1, Reply("{\"ret\":0,\"nickName\":\"someone\"}")));
+  EXPECT_EQ(key.profiles.size(), 1u);
 }
 
 TEST_F(LoginTransactionTest, EmptyPayTokenKeepsTheStoredOneAndRefreshesWithTheStoredRecord) {

@@ -105,6 +105,7 @@ void CLoginTransaction::StopLoginRequests() {
   m_unTimerID = 0;
   // The real-name command sends nothing on this platform, so only the CGI request is dropped.
   DropHttpRequests();
+  DropProfileFetch();
   if (ISnsAdapter* sns = Manager()->GetSnsAdapter()) sns->Logout(0);
 }
 
@@ -310,7 +311,14 @@ void CLoginTransaction::OnLoginEnd(int result) {
   if (INovaKeyEventHandler* key = Manager()->GetKeyEventHandler()) key->OnGameLoginEnd(result);
 }
 
+void CLoginTransaction::DropProfileFetch() {
+  // The profile asked for by an attempt that did not end logged in is no longer the player's:
+  // it may come back while the next account logs in.
+  if (CFetchSelfInfoTransaction* fetch = CFetchSelfInfoTransaction::PeekInstance()) fetch->CancelFetch();
+}
+
 void CLoginTransaction::ResetLoginState() {
+  DropProfileFetch();
   HallStatus() = HALL_LOGGED_OUT;
   Data()->m_userInfo.dwClientType = static_cast<uint32_t>(LMDeviceInfo::GetInstance()->GetClientType());
   Data()->m_loginResult.ResetPlayerBaseInfo();

@@ -157,6 +157,7 @@ private:
   int SetInterval(uint32_t interval);
   void StopLoginRequests();
   void DropHttpRequests();
+  void DropProfileFetch();
   void SetAccountType(int accountType, int simulator);
   int StartLogin(uint32_t interval);
   void StartHeronLogin();

@@ -50,11 +50,14 @@ bool ParseObject(const std::string& body, rapidjson::Document* doc) {
 
 }  // namespace
 
-CFetchSelfInfoTransaction::~CFetchSelfInfoTransaction() {
-  // A reply after the transaction went must find no observer.
+// A reply after the transaction went must find no observer.
+CFetchSelfInfoTransaction::~CFetchSelfInfoTransaction() { CancelFetch(); }
+
+void CFetchSelfInfoTransaction::CancelFetch() {
   CCurlHttpManager* http = CCurlHttpManager::PeekInstance();
   ICurlHttpClient* client = http ? http->GetClient(0) : nullptr;
   if (client && m_nSequence >= 0) client->RemoveObserver(m_nSequence);
+  m_nSequence = -1;
 }
 
 void CFetchSelfInfoTransaction::FetchSelfInfo() {

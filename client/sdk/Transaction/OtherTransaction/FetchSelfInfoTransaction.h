@@ -29,6 +29,8 @@ public:
   bool FetchNTSelfInfo(const std::string& baseUrl);
 
   void OnCurlHttpResponse(const CurlHttpResponse* response) override;
+  // Drops the request still waiting for its reply: the login it belonged to has ended.
+  void CancelFetch();
 
   // The reply readers: store what the body holds and report it; 0 or -1.
   int OnFetchPingoSelfInfo(const std::string& body);
