@@ -7,6 +7,7 @@
 
 #include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
+#include "GameLogic/Logic/BehaviorOnlineNum.h"
 #include "Source/GUI/CustomListView.h"
 #include "engine/ui/Label.h"
 #include "framework/Event/EventManager.h"
@@ -225,6 +226,18 @@ TEST_F(SelectPlayRoomTest, OnlineCountsRefreshTheRoomItems) {
   EXPECT_TRUE(lobby()->dispatchEvent(0, LM_EV_UI_ONLINE_NUMBER_RSP, nullptr, 0, 0)) << "not consumed";
   auto* label = dynamic_cast<cocos2d::ui::Label*>(item(0)->getItemRoot()->getOffspringByName("Lab_PlayerNum"));
   EXPECT_EQ(label->getStringValue(), "4321");
+}
+
+TEST_F(SelectPlayRoomTest, TheServersOnlineCountsReachTheOpenRoomList) {
+  openRooms();
+  // The lobby server's answer as the online-count behaviour takes it: the store and then the
+  // local bus.
+  NLogic::CBehaviorOnlineNum::onSceneOnlineRsp({{kFirstScene, 4321}, {kFirstScene + 1, 77}});
+  for (const auto& [index, count] : std::vector<std::pair<int, std::string>>{{0, "4321"}, {1, "77"}}) {
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(item(index)->getItemRoot()->getOffspringByName("Lab_PlayerNum"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getStringValue(), count) << index;
+  }
 }
 
 }  // namespace

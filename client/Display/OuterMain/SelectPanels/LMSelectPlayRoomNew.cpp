@@ -88,6 +88,9 @@ void LMSelectPlayRoomNew::registerEvents() {
   subscribeEvent(LM_EV_UIE_SWITCH_TO_SESSION, this, &LMSelectPlayRoomNew::onSwitchToSelectPlaySession);
   subscribeEvent(LM_EV_UTE_REQ_SHOW_COMPETITIVE, this, &LMSelectPlayRoomNew::onSwitchToSelectPlayContinueCompetitive);
   subscribeEvent(LM_EV_UI_BACKGROUND_DID_CHANGED, this, &LMSelectPlayRoomNew::onBackgroundChanged);
+  // The online counts' answer comes on the local bus, not to onEvent: without this the room
+  // list kept the counts it was built with.
+  subscribeEvent(LM_EV_UI_ONLINE_NUMBER_RSP, this, &LMSelectPlayRoomNew::onOnlineNumberRsp);
 }
 
 void LMSelectPlayRoomNew::onEnter() {
@@ -317,6 +320,11 @@ int LMSelectPlayRoomNew::onBackgroundChanged(int, LMFramework::LMEventParam*) {
     m_pRoomList->setTranslucentBorderDirty(true);
   else
     m_pRoomList->setTranslucentBorderEnable(false);
+  return 0;
+}
+
+int LMSelectPlayRoomNew::onOnlineNumberRsp(int, LMFramework::LMEventParam*) {
+  refreshRoomPlayerNumbers();
   return 0;
 }
 

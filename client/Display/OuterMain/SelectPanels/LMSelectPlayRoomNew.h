@@ -62,6 +62,7 @@ private:
   int onSwitchToSelectPlaySession(int nEventID, LMFramework::LMEventParam* pParam);
   int onSwitchToSelectPlayContinueCompetitive(int nEventID, LMFramework::LMEventParam* pParam);
   int onBackgroundChanged(int nEventID, LMFramework::LMEventParam* pParam);
+  int onOnlineNumberRsp(int nEventID, LMFramework::LMEventParam* pParam);
   void onChangeModeTouch(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
   void onRoomItemTouch(cocos2d::ui::Widget* pItem, int nType);
   void onTab(int nPos, cocos2d::ui::TouchEventType type);
