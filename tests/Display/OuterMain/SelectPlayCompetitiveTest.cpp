@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,12 +16,14 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/ItemInfoConfig.h"
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
+#include "Display/OuterMain/SelectPanels/CompetitiveSegmentView.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayCompetitive.h"
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/BehaviorCompetitive.h"
 #include "Source/GUI/DialogBase.h"
 #include "Source/GUI/DialogManager.h"
+#include "engine/core/nodes/CCProgressTimer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -320,6 +323,32 @@ TEST_F(SelectPlayCompetitiveTest, AFightDetailForTheShownContinueViewRefreshesIt
   detail(0, false);
   EXPECT_EQ(views(), "S");
   EXPECT_EQ(outer()->m_nCurShownSelectPlayPanel, 4);
+}
+
+TEST_F(SelectPlayCompetitiveTest, TheFightPointRingShowsTheShareOfAnyPointCount) {
+  openRanked();
+  struct Case {
+    int point;
+    int point2AddStar;
+    float percent;
+  };
+  // Counts whose product with 100 leaves an int, and more points than needed.
+  const Case cases[] = {{30, 120, 25.f}, {30000000, 60000000, 50.f}, {INT32_MAX, INT32_MAX, 100.f}, {250, 100, 100.f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point);
+    FightDuanInfo_Competitive& standing = ranked()->m_stFightDuanInfo;
+    standing.iFightDuanID = 12;
+    standing.iFightPoint = c.point;
+    standing.iFightPoint2AddStar = c.point2AddStar;
+    detail(0, false);
+    EXPECT_EQ(label(part("Pnl_FightPoint"), "CLab_Fight2AddStar"),
+              std::to_string(c.point) + "/" + std::to_string(c.point2AddStar));
+    cocos2d::ui::Widget* bar = part("Pnl_FightPoint", "Img_LoadingBar");
+    ASSERT_NE(bar, nullptr);
+    auto* ring = dynamic_cast<cocos2d::CCProgressTimer*>(bar->getNodeByTag(NDisplay::CompetitiveSegmentView::kRingTag));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FLOAT_EQ(ring->getPercentage(), c.percent);
+  }
 }
 
 TEST_F(SelectPlayCompetitiveTest, AFightDetailWhileTheRoomsAreShownKeepsThemOnScreen) {

@@ -2,6 +2,7 @@
 // drawn from the data store, with the rule button and the pointer tips.
 #include "Display/OuterMain/SelectPanels/CompetitiveSegmentView.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -146,7 +147,9 @@ void CompetitiveSegmentView::drawFightPoints(int nTierId, int nPoint, int nPoint
   ShowWidget(points, nTierId >= 1, "Pnl_FightPoint");
   if (nTierId <= 0) return;
   SegmentLabel(points, "CLab_Fight2AddStar", std::to_string(nPoint) + "/" + std::to_string(nPoint2AddStar));
-  const int percent = nPoint2AddStar < 1 ? 0 : nPoint * 100 / nPoint2AddStar;
+  // In 64 bits: the server's point counts times 100 overflow an int past some 21 million.
+  const int64_t share = nPoint2AddStar < 1 ? 0 : static_cast<int64_t>(nPoint) * 100 / nPoint2AddStar;
+  const int percent = static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(share, 100)));
   cocos2d::CCProgressTimer* ring = fd::PointRing(FindNamedWidget(points, "Img_LoadingBar"), kRingTag, kRingPicture);
   if (!ring) return;
   ring->setPosition(cocos2d::CCPoint(0, 0));
