@@ -134,6 +134,38 @@ TEST_F(SelectPlayRoomTest, TheRecommendedRoomIsMarkedAndScrolledTo) {
   }
 }
 
+TEST_F(SelectPlayRoomTest, ARecommendedRoomBehindARoomLeftOutIsMarkedAndInView) {
+  auto& scenes = outer()->m_vecSceneData;
+  scenes.erase(scenes.begin() + 2);  // scene 1003: the rooms after it sit one place up the list
+  struct Case {
+    int64_t beans;
+    int tag;  // the recommended room's configuration position + 600
+  };
+  const Case cases[] = {{6500, 606}, {4500, 604}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beans);
+    selfPlayer()->m_n64Bean = c.beans;
+    LMSelectPlayRoomNew* rooms = openRooms();
+    cocos2d::ui::CustomListView* list = rooms->getRoomList();
+    std::vector<int> marked;
+    UIRoomItem* target = nullptr;
+    for (int i = 0; i < 6; ++i) {
+      UIRoomItem* room = item(i);
+      if (room->getItemRoot()->getChildByTag(LMSelectPlayRoomNew::kRecommendTag)) marked.push_back(room->getTag());
+      if (room->getTag() == c.tag) target = room;
+    }
+    EXPECT_EQ(marked, std::vector<int>{c.tag});
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->getItemRoot()->getOffspringByName("Img_ItemSelect")->isVisible());
+    const float listTop = list->convertToWorldSpace(cocos2d::CCPoint(0, list->getSize().height)).y;
+    const float listBottom = list->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y;
+    EXPECT_LE(target->convertToWorldSpace(cocos2d::CCPoint(0, target->getSize().height)).y, listTop + 1.f);
+    EXPECT_GE(target->convertToWorldSpace(cocos2d::CCPoint(0, 0)).y, listBottom - 1.f);
+    runEmptyScene();
+    step();
+  }
+}
+
 TEST_F(SelectPlayRoomTest, TabsSwitchSessionsAndShowTheirStates) {
   LMSelectPlayRoomNew* rooms = openRooms();
   ASSERT_NE(rooms, nullptr);

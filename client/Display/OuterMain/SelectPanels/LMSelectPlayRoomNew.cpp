@@ -47,6 +47,14 @@ UIRoomItem* RoomItemByTag(cocos2d::ui::CustomListView* pList, int nTag) {
   return nullptr;
 }
 
+// The item's position in the list, 0 when it is not there.
+int RoomListPosition(cocos2d::ui::CustomListView* pList, cocos2d::CCObject* pItem) {
+  cocos2d::CCArray* items = pList && pItem ? pList->getItems() : nullptr;
+  for (unsigned i = 0; items && i < items->count(); ++i)
+    if (items->objectAtIndex(i) == pItem) return static_cast<int>(i);
+  return 0;
+}
+
 }  // namespace
 
 void LMSelectPlayRoomNew::setProvider(IProvider* pProvider) {
@@ -202,15 +210,18 @@ void LMSelectPlayRoomNew::refreshRecommendRoom() {
     RemoveChildrenByTag(item->getItemRoot(), kRecommendTag);
     item->setSelected(false);
   }
+  // The answer is a position in the session's rooms, which the items' tags follow; a room left
+  // out before it puts its item one place up the list.
   NLogic::CBehaviorOuterRoom* rooms = nullptr;
   if (fetchLogicBehavior(&rooms)) {
     int recommended = -1;
     rooms->getRecommandSceneIDByModeIndexAndSessionIndex(m_nModeIndex, m_nSessionPos, &recommended);
-    if (recommended != -1 && recommended < count) m_nRecommendIndex = recommended;
+    if (recommended >= 0 && RoomItemByTag(m_pRoomList, kItemTagBase + recommended)) m_nRecommendIndex = recommended;
   }
+  const int listed = RoomListPosition(m_pRoomList, RoomItemByTag(m_pRoomList, kItemTagBase + m_nRecommendIndex));
   m_pRoomList->refreshView();
   m_pRoomList->scrollToPercent(1.0f);
-  if (count > 0 && m_nRecommendIndex > 3) m_pRoomList->scrollItemToTop(m_nRecommendIndex);
+  if (count > 0 && listed > 3) m_pRoomList->scrollItemToTop(listed);
   showRecommendTag();
 }
 
