@@ -313,8 +313,13 @@ void CRecipientUserInfo::refreshPersonalInfo(int nPart) {
   }
   const int32_t frame = self ? self->GetHeadFrameItemID() : 0;
   LM_LOG(NOVA::LOG_INFO, "GAME", "%s， iHeadFrame = %d", "NDisplay::CRecipientUserInfo::refreshPersonalInfo", frame);
+  refreshHeadFramePicture();
+}
+
+void CRecipientUserInfo::refreshHeadFramePicture() {
+  LMPlayerData* self = StripSelf();
   if (cocos2d::ui::ImageView* image = StripImage(m_pTop, "Img_kuang_main"))
-    image->loadTexture(LMUIUtils::getHeadFrameImagePath(frame).c_str());
+    image->loadTexture(LMUIUtils::getHeadFrameImagePath(self ? self->GetHeadFrameItemID() : 0).c_str());
 }
 
 void CRecipientUserInfo::refreshHead() {
@@ -429,6 +434,9 @@ int CRecipientUserInfo::onPlayerInfoRsp(int, LMFramework::LMEventParam*) {
 
 int CRecipientUserInfo::refreshHeadAndMembership(int, LMFramework::LMEventParam*) {
   if (m_pHead) refreshHead();
+  // A frame put on, or one expired and replaced by the default, shows on the strip's own frame
+  // picture too, not only on the head.
+  refreshHeadFramePicture();
   refreshMembership();
   return 0;
 }

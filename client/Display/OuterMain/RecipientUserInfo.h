@@ -62,6 +62,8 @@ public:
 private:
   void refreshCurrency(Currency which, bool bEffect);
   void refreshHead();
+  // "Img_kuang_main" from the local player's head-frame item.
+  void refreshHeadFramePicture();
   void bindMembership();
   void refreshMembership();
   void refreshWelfareCardButton();

@@ -3,14 +3,21 @@
 // button's two roads by the account's last digit, the other buttons, and the leave.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "Display/Logic/MembershipPages.h"
 #include "Display/OuterMain/RecipientUserInfo.h"
 #include "GameLogic/Logic/BehaviorPlayerInfo.h"
 #include "Source/ResManager/SpriteCCB.h"
 #include "engine/core/base/CCArray.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "support/LobbyScreen.h"
+#include "support/TempDir.h"
 
 namespace lobbyscreen {
 namespace {
@@ -40,6 +47,7 @@ protected:
     selfPlayer()->m_n64Diamond = 0;
     selfPlayer()->m_iFightDuanID = selfPlayer()->m_iFightDuanExtra = -1;
     selfPlayer()->m_uUin = 0;
+    selfPlayer()->SetHeadFrameItemID(0);
     LMDataManager::GetInstancePtr()->m_bIsLogicInGame = false;
     LobbyScreenFixture::TearDown();
   }
@@ -298,6 +306,37 @@ TEST_F(UserInfoTest, TheHeadTheNameAndTheMembershipIconOpenTheirPages) {
       << "no page in the common information: the built-in one";
   selfPlayer()->m_nPingoVip = 0;
   facade.setChannelNumbers(0, 0);
+}
+
+TEST_F(UserInfoTest, AHeadFrameChangeRedrawsTheStripsFramePicture) {
+  // A frame of the player's own beside the default one, among the program's pictures.
+  const std::string folder = "image/Icon/HeadFrame/";
+  std::ifstream picture(std::string(LM_RESOURCE_DIR) + "/" + folder + "32010000.png", std::ios::binary);
+  ASSERT_TRUE(picture.good());
+  lmtest::TempDir pictures;
+  pictures.write(folder + "32010099.png", std::string(std::istreambuf_iterator<char>(picture), {}));
+  cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+  const std::vector<std::string> searchPaths = files->getSearchPaths();
+  files->addSearchPath(pictures.path().c_str());
+  struct RestoreSearchPaths {
+    cocos2d::CCFileUtils* files;
+    std::vector<std::string> paths;
+    ~RestoreSearchPaths() {
+      files->setSearchPaths(paths);
+      files->purgeCachedEntries();
+    }
+  } restore{files, searchPaths};
+  selfPlayer()->SetHeadFrameItemID(32010099);
+  openLobby();
+  auto* frame = dynamic_cast<cocos2d::ui::ImageView*>(control("Panel_top_main", "Img_kuang_main"));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->getTextureFile(), folder + "32010099.png");
+  // The frame expires: the player's item falls back to the default and the change is posted, as
+  // the bag and the player-information unit post it.
+  selfPlayer()->SetHeadFrameItemID(32010000);
+  CEventManager::GetInstancePtr()->PostEvent(LM_EV_UI_UPDATE_HAED_FRAME_REQ, nullptr);
+  step(2);
+  EXPECT_EQ(frame->getTextureFile(), folder + "32010000.png");
 }
 
 }  // namespace
