@@ -361,6 +361,25 @@ TEST_F(SelectPlayCompetitiveTest, AFightDetailWhileTheRoomsAreShownKeepsThemOnSc
   EXPECT_EQ(views(), "R") << "the change from rooms to sessions changes no widget";
 }
 
+TEST_F(SelectPlayCompetitiveTest, TheRoomsLeftOnScreenByAFightDetailStillPageAndCount) {
+  rankedRooms({1001, 1002, 1003, 1004, 1005, 1006});
+  openRanked();
+  clickOn(sessionList()->getItem(0));
+  settle();
+  ASSERT_EQ(views(), "R");
+  ASSERT_EQ(pageButtons("Pnl_SelectRoom"), "down");
+  detail(0, false);
+  ASSERT_EQ(views(), "R");
+  // The player goes on with the rooms on screen: the next page, then the counts of the server.
+  clickOn(part("Pnl_SelectRoom", "CBtn_PageDown"));
+  settle();
+  EXPECT_EQ(pageButtons("Pnl_SelectRoom"), "up");
+  EXPECT_GT(scrolled(roomList()), 99.f);
+  outer()->getSceneDataBySceneID(1006)->unOnlineNumber = 4321;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_ONLINE_NUMBER_RSP, nullptr);
+  EXPECT_EQ(label(room(5)->getItemRoot(), "Lab_PlayerNum"), "4321");
+}
+
 TEST_F(SelectPlayCompetitiveTest, AFailedEndFightOrEnrolmentShowsOneDialog) {
   struct Case {
     int id;

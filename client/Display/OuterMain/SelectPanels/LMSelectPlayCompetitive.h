@@ -111,6 +111,8 @@ private:
   void onRoomPageDown(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
   // Turns the list of the sub view (its panel) by the step and shows its page buttons.
   void turnPage(cocos2d::ui::Widget* pPanel, const char* szList, int nStep);
+  // Whether the area of a list is on screen.
+  bool listShown(cocos2d::ui::Widget* pArea) const;
   void playDropHeart(cocos2d::ui::Widget* pItem);
   void onDropHeartFinished();
 

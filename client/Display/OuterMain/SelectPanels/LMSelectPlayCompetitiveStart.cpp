@@ -239,22 +239,29 @@ void LMSelectPlayCompetitive::turnPage(Widget* pPanel, const char* szList, int n
   ShowPageButtons(pPanel, page, pages);
 }
 
+// The page buttons and the counts act on the list on screen. The sub view's number is not enough:
+// a fight detail that comes while the rooms are shown rebuilds the sessions behind them and
+// moves the number to the sessions, the rooms staying on screen.
+bool LMSelectPlayCompetitive::listShown(Widget* pArea) const { return pArea && pArea->isVisible(); }
+
 void LMSelectPlayCompetitive::onSessionPageUp(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  if (type == cocos2d::ui::TOUCH_EVENT_ENDED && m_nSubPanel == kSubSessions)
+  if (type == cocos2d::ui::TOUCH_EVENT_ENDED && listShown(m_pPnlSelectSession))
     turnPage(m_pPnlSelectSession, kSessionListName, -1);
 }
 
 void LMSelectPlayCompetitive::onSessionPageDown(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  if (type == cocos2d::ui::TOUCH_EVENT_ENDED && m_nSubPanel == kSubSessions)
+  if (type == cocos2d::ui::TOUCH_EVENT_ENDED && listShown(m_pPnlSelectSession))
     turnPage(m_pPnlSelectSession, kSessionListName, 1);
 }
 
 void LMSelectPlayCompetitive::onRoomPageUp(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  if (type == cocos2d::ui::TOUCH_EVENT_ENDED && m_nSubPanel == kSubRooms) turnPage(m_pPnlSelectRoom, kRoomListName, -1);
+  if (type == cocos2d::ui::TOUCH_EVENT_ENDED && listShown(m_pPnlSelectRoom))
+    turnPage(m_pPnlSelectRoom, kRoomListName, -1);
 }
 
 void LMSelectPlayCompetitive::onRoomPageDown(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
-  if (type == cocos2d::ui::TOUCH_EVENT_ENDED && m_nSubPanel == kSubRooms) turnPage(m_pPnlSelectRoom, kRoomListName, 1);
+  if (type == cocos2d::ui::TOUCH_EVENT_ENDED && listShown(m_pPnlSelectRoom))
+    turnPage(m_pPnlSelectRoom, kRoomListName, 1);
 }
 
 void LMSelectPlayCompetitive::onRoomItemTouch(Widget* pItem, int nType) {
@@ -295,14 +302,13 @@ void LMSelectPlayCompetitive::onDropHeartFinished() {
 }
 
 int LMSelectPlayCompetitive::onOnlineNumberRsp(int, LMFramework::LMEventParam*) {
-  ListView* list = nullptr;
-  if (m_nSubPanel == kSubSessions)
-    list = StartList(m_pPnlSelectSession, kSessionListName);
-  else if (m_nSubPanel == kSubRooms)
-    list = StartList(m_pPnlSelectRoom, kRoomListName);
-  cocos2d::CCArray* items = list ? list->getItems() : nullptr;
-  for (unsigned i = 0; items && i < items->count(); ++i)
-    if (auto* item = dynamic_cast<UISelectItem*>(items->objectAtIndex(i))) item->refreshPlayerNumber();
+  if (m_nSubPanel != kSubSessions && m_nSubPanel != kSubRooms) return 0;
+  for (ListView* list : {listShown(m_pPnlSelectSession) ? StartList(m_pPnlSelectSession, kSessionListName) : nullptr,
+                         listShown(m_pPnlSelectRoom) ? StartList(m_pPnlSelectRoom, kRoomListName) : nullptr}) {
+    cocos2d::CCArray* items = list ? list->getItems() : nullptr;
+    for (unsigned i = 0; items && i < items->count(); ++i)
+      if (auto* item = dynamic_cast<UISelectItem*>(items->objectAtIndex(i))) item->refreshPlayerNumber();
+  }
   return 0;
 }
 
