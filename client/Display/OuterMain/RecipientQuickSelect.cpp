@@ -251,22 +251,26 @@ void CRecipientQuickSelect::quickEnterGame() {
     }
     NLogic::IEnterRoomScene* check = nullptr;
     const LMOneSceneData* room = outer->getSceneDataBySceneID(outer->m_nCurSelectSceneID);
+    bool readyWithoutHearts = false;
     if (fetchLogicBehavior(&check) &&
         check->checkCanEnterScene(static_cast<uint32_t>(outer->m_nCurSelectSceneID), nullptr) ==
             NLogic::CBehaviorOuterRoom::kCanEnter &&
         room && IsStaminaPlayMode(room->nPlayMode))
-      playRemoveHeartAnimation();
+      readyWithoutHearts = !playRemoveHeartAnimation();
     LMDataManager::GetInstancePtr()->m_bClickedQuickStart = true;
     if (haveRooms) rooms->doInSession();
     LMDataManager::GetInstancePtr()->getInGameUserData()->m_bIsEnterOKAutoSit = true;
+    // The ranked room is entered once the hearts have landed: hearts that could not fly land at
+    // once, after the enrolment went out, or the room would never be entered.
+    if (readyWithoutHearts) onDropHeartFinished();
   }
   ReportQuickStatistic(kStatisticMain,
                        outer->m_nCurSelectPlayType == -1 ? kStatisticQuickPlay : kStatisticQuickSession);
 }
 
-void CRecipientQuickSelect::playRemoveHeartAnimation() {
-  FlyStaminaHearts(m_pProvider ? m_pProvider->getWidget() : nullptr, m_pBtnQuickStartFight, m_pDropHeartAnim, this,
-                   callfunc_selector(CRecipientQuickSelect::onDropHeartFinished));
+bool CRecipientQuickSelect::playRemoveHeartAnimation() {
+  return FlyStaminaHearts(m_pProvider ? m_pProvider->getWidget() : nullptr, m_pBtnQuickStartFight, m_pDropHeartAnim,
+                          this, callfunc_selector(CRecipientQuickSelect::onDropHeartFinished));
 }
 
 void CRecipientQuickSelect::onDropHeartFinished() {

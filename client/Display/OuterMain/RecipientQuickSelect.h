@@ -77,7 +77,8 @@ private:
   void onDelayedShowQuickStart(float dt);
   void readRememberedChoice();
   void shiftRoomName(cocos2d::ui::Widget* pButton, const std::string& name, const char* animation, bool bNotify);
-  void playRemoveHeartAnimation();
+  // False when the hearts cannot fly.
+  bool playRemoveHeartAnimation();
   void openDownloadWait();
   cocos2d::ui::Widget* rootChild(const char* name) const;
 

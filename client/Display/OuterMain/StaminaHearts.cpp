@@ -24,18 +24,20 @@ bool FlyHearts(cocos2d::ui::Widget* pRoot, cocos2d::ui::Widget* pTarget, const c
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: not found Panel_Power_action");
     return false;
   }
-  holder->setVisible(true);
-  holder->setTouchEnabled(true);
+  // Every widget is looked for before the layer shows: a flight that cannot start must not leave
+  // the layer over the lobby, taking every touch.
   cocos2d::ui::Widget* bar = pRoot->getOffspringByName("Panel_tiliTop_main");
   if (!bar) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: not found Panel_tiliTop_main");
     return false;
   }
-  const cocos2d::CCPoint start = HeartPointIn(holder, bar);
   if (!pWorldEnd && !pTarget) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: pSelectRoom NULL");
     return false;
   }
+  holder->setVisible(true);
+  holder->setTouchEnabled(true);
+  const cocos2d::CCPoint start = HeartPointIn(holder, bar);
   const cocos2d::CCPoint end = pWorldEnd ? holder->convertToNodeSpace(*pWorldEnd) : HeartPointIn(holder, pTarget);
   if (!anim) anim = new CDropHeartAnim(holder);
   anim->playDropHeart(kStaminaHeartCount, start, end, false, pListener, pfnSelector);

@@ -640,6 +640,38 @@ TEST_F(SelectPlayCompetitiveTest, AnAllowedRankedRoomLetsTheHeartsFlyThenTheRank
   }
 }
 
+// A lobby without its stamina bar: the hearts cannot fly, yet the ranked room they would have
+// led to is entered, and their layer does not stay over the lobby.
+TEST_F(SelectPlayCompetitiveTest, HeartsThatCannotFlyStillLeadIntoTheRankedRoom) {
+  EnterRoomUnit::answer = 0;
+  for (const bool quickStart : {false, true}) {
+    SCOPED_TRACE(quickStart ? "quick start" : "ranked room");
+    if (quickStart) {
+      openFitted();
+    } else {
+      openRanked();
+      clickOn(sessionList()->getItem(0));
+      settle();
+    }
+    cocos2d::ui::Widget* bar = control("Panel_tiliTop_main");
+    ASSERT_NE(bar, nullptr);
+    bar->setName("Panel_tiliTop_elsewhere");
+    rewards.take();
+    log.clear();
+    clickOn(quickStart ? control("Pnl_QuickSelect", "Btn_QuickStart_main") : room(1));
+    EXPECT_EQ(only({"enrol"}).size(), 1u);
+    EXPECT_FALSE(heartsFlying());
+    EXPECT_TRUE(m_pRanked->isReadyToEnter());
+    if (!quickStart) {
+      EXPECT_EQ(rewards.take(), Log{"100337"});
+    }
+    m_pRanked->onExit();
+    bar->setName("Panel_tiliTop_main");
+    runEmptyScene();
+    step();
+  }
+}
+
 // The fight service refuses the enrolment while the hearts fly: its dialog stays uncovered when
 // they land, and no loading screen promises a room that will not come.
 TEST_F(SelectPlayCompetitiveTest, AnEnrolmentRefusedWhileTheHeartsFlyLeavesItsDialogUncovered) {

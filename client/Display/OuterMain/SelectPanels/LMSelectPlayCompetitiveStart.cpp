@@ -286,8 +286,11 @@ void LMSelectPlayCompetitive::onRoomItemTouch(Widget* pItem, int nType) {
 void LMSelectPlayCompetitive::playDropHeart(Widget* pItem) {
   const cocos2d::CCSize size = pItem->getSize();
   const cocos2d::CCPoint centre = pItem->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
-  FlyStaminaHeartsTo(m_pProvider ? m_pProvider->getWidget() : nullptr, centre, m_pDropHeartAnim, this,
-                     callfunc_selector(LMSelectPlayCompetitive::onDropHeartFinished));
+  // Hearts that cannot fly land at once: the enrolment is out, and the ranked room is entered only
+  // once the hearts have landed.
+  if (!FlyStaminaHeartsTo(m_pProvider ? m_pProvider->getWidget() : nullptr, centre, m_pDropHeartAnim, this,
+                          callfunc_selector(LMSelectPlayCompetitive::onDropHeartFinished)))
+    onDropHeartFinished();
 }
 
 void LMSelectPlayCompetitive::onDropHeartFinished() {
