@@ -18,9 +18,11 @@
 #include "Display/OuterMain/RecipientOuterWaitingDownload.h"
 #include "Display/OuterMain/SelectPanels/CompetitiveSegmentView.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayCompetitive.h"
+#include "Display/OuterMain/SelectPanels/LMSelectPlayRoomNew.h"
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/BehaviorCompetitive.h"
+#include "Source/GUI/CustomListView.h"
 #include "Source/GUI/DialogBase.h"
 #include "Source/GUI/DialogManager.h"
 #include "engine/core/nodes/CCProgressTimer.h"
@@ -667,6 +669,31 @@ TEST_F(SelectPlayCompetitiveTest, HeartsThatCannotFlyStillLeadIntoTheRankedRoom)
     }
     m_pRanked->onExit();
     bar->setName("Panel_tiliTop_main");
+    runEmptyScene();
+    step();
+  }
+}
+
+// A ranked room in the room list of a mode (the room panel flies no hearts) is entered all the
+// same: the lobby is ready as soon as the room was asked for; a refused room asks nothing.
+TEST_F(SelectPlayCompetitiveTest, ARankedRoomOfAModesRoomListIsEnteredWithoutHearts) {
+  for (const int answer : {0, 5}) {
+    SCOPED_TRACE(answer);
+    EnterRoomUnit::answer = answer;
+    openFitted();
+    if (!control("Panel_SelectArea_New", "Panel_SelectPlay")->isVisible()) backToModes();
+    clickOn(modeButton(1));
+    settle();
+    auto* rooms = panel<NDisplay::LMSelectPlayRoomNew>();
+    ASSERT_NE(rooms, nullptr);
+    ASSERT_TRUE(rooms->getSelectPlay()->isVisible());
+    rewards.take();
+    log.clear();
+    clickOn(dynamic_cast<cocos2d::ui::Widget*>(rooms->getRoomList()->getItem(0)));
+    EXPECT_EQ(only({"enrol"}).size(), answer == 0 ? 1u : 0u);
+    EXPECT_EQ(m_pRanked->isReadyToEnter(), answer == 0);
+    EXPECT_EQ(rewards.take(), answer == 0 ? Log{"100337"} : Log{});
+    m_pRanked->onExit();
     runEmptyScene();
     step();
   }

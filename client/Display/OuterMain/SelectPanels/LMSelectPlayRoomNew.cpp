@@ -3,12 +3,14 @@
 
 #include <cstdio>
 
+#include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Display/Functional/FunctionalHelpers.h"
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/OuterMain/SelectPanels/SelectFlow.h"
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
+#include "GameLogic/Logic/BehaviorCompetitive.h"
 #include "GameLogic/Logic/BehaviorOuterRoom.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/ResManager/SpriteCCB.h"
@@ -265,6 +267,10 @@ void LMSelectPlayRoomNew::onTabTouch(int nPos, int nType) {
 
 void LMSelectPlayRoomNew::onRoomItemTouch(Widget* pItem, int nType) {
   auto* item = dynamic_cast<UIRoomItem*>(pItem);
+  if (nType == cocos2d::ui::TOUCH_EVENT_ENDED && item) {
+    readyForRankedRoom(item->getSceneID());
+    return;
+  }
   Widget* holder = item && item->getItemRoot() ? item->getItemRoot()->getOffspringByName(kItemHoverHolder) : nullptr;
   if (nType == cocos2d::ui::TOUCH_EVENT_HOVER_IN) {
     if (!holder) return;
@@ -278,6 +284,24 @@ void LMSelectPlayRoomNew::onRoomItemTouch(Widget* pItem, int nType) {
   } else if (nType == cocos2d::ui::TOUCH_EVENT_HOVER_OUT) {
     RemoveChildrenByTag(holder, kHoverTag);
   }
+}
+
+void LMSelectPlayRoomNew::readyForRankedRoom(int nSceneId) {
+  // The item's click has asked for the room; a ranked room is entered once the lobby says it is
+  // ready, which the ranked lists say when their hearts have landed. This list flies none.
+  const LMOneSceneData* scene = selectflow::Outer()->getSceneDataBySceneID(nSceneId);
+  if (!scene || !LMDataManager::isCompetitiveMode(scene->nPlayMode)) return;
+  NLogic::IEnterRoomScene* check = nullptr;
+  if (!fetchLogicBehavior(&check) ||
+      check->checkCanEnterScene(static_cast<uint32_t>(nSceneId), nullptr) != NLogic::CBehaviorOuterRoom::kCanEnter)
+    return;
+  NLogic::CBehaviorCompetitive* ranked = nullptr;
+  if (!fetchLogicBehavior(&ranked)) {
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "LMSelectPlayRoomNew: no ranked behaviour for scene %d", nSceneId);
+    return;
+  }
+  // A refused enrolment has its dialog: no loading screen covers it.
+  if (ranked->setReadyToEnter()) selectflow::SendLocal(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING);
 }
 
 void LMSelectPlayRoomNew::onChangeModeTouch(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {

@@ -65,6 +65,8 @@ private:
   int onOnlineNumberRsp(int nEventID, LMFramework::LMEventParam* pParam);
   void onChangeModeTouch(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
   void onRoomItemTouch(cocos2d::ui::Widget* pItem, int nType);
+  // Tells the ranked unit the lobby is ready for the ranked room a click asked for.
+  void readyForRankedRoom(int nSceneId);
   void onTab(int nPos, cocos2d::ui::TouchEventType type);
   void onTouchTab01(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
   void onTouchTab02(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
