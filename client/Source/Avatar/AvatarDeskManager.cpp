@@ -31,9 +31,17 @@ void LMAvatarDeskManager::dropChair(int chair) {
   LMAvatarAtDesk* avatar = m_avatars[chair];
   if (!avatar) return;
   m_avatars[chair] = nullptr;
+  // A sit-down not yet shown goes with its figure: it would otherwise show and play on the
+  // next figure entered at the chair before that figure's own sit-down.
+  cancelAppearance(avatar->getAvatarAttachNode(), chair);
   // The figure goes now, even if a running action still holds the avatar object.
   avatar->removeAvatarAnim();
   avatar->release();
+}
+
+void LMAvatarDeskManager::cancelAppearance(cocos2d::CCNode* widget, int chair) {
+  if (!widget) return;
+  while (widget->getActionByTag(kAppearanceTag + chair)) widget->stopActionByTag(kAppearanceTag + chair);
 }
 
 void LMAvatarDeskManager::onEnter(int chair, int avatarId, cocos2d::ui::Widget* widget) {
@@ -58,7 +66,11 @@ void LMAvatarDeskManager::onEnter(int chair, int avatarId, cocos2d::ui::Widget* 
 void LMAvatarDeskManager::onExit() {
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[onExit]: avatar all exit");
   for (int chair = 0; chair < kChairs; ++chair) {
-    if (m_avatars[chair]) m_avatars[chair]->onExit();
+    if (LMAvatarAtDesk* avatar = m_avatars[chair]) {
+      // Before the avatar's exit, which forgets its widget.
+      cancelAppearance(avatar->getAvatarAttachNode(), chair);
+      avatar->onExit();
+    }
     dropChair(chair);
   }
 }
@@ -75,11 +87,14 @@ void LMAvatarDeskManager::avatarDeskEvent(int chair, int avatarId, cocos2d::ui::
     updateAvatarLeftCardCound(chair, 0);
     avatar = m_avatars[chair];
     cocos2d::ui::Widget* seat = avatar ? avatar->getAvatarAttachNode() : nullptr;
-    if (seat)
-      seat->runAction(cocos2d::CCSequence::createWithTwoActions(
+    if (seat) {
+      cocos2d::CCAction* appearance = cocos2d::CCSequence::createWithTwoActions(
           cocos2d::CCDelayTime::create(0),
           cocos2d::CCCallFuncNI::create(this, static_cast<cocos2d::SEL_CallFuncNI>(&LMAvatarDeskManager::showSeat),
-                                        chair)));
+                                        chair));
+      appearance->setTag(kAppearanceTag + chair);
+      seat->runAction(appearance);
+    }
     return;
   }
   if (avatar && avatar->getSitFlag()) {

@@ -20,6 +20,8 @@ public:
   static constexpr int kChairs = 3;
   // The display preset of each chair's seat.
   static constexpr int kSeatPresets[kChairs] = {7, 9, 8};
+  // The tag of a chair's pending sit-down appearance on its seat widget: the chair's number on.
+  static constexpr int kAppearanceTag = 0x5e47a000;
 
   static LMAvatarDeskManager* getInstancePtr();
   ~LMAvatarDeskManager() override;
@@ -48,6 +50,8 @@ public:
 private:
   LMAvatarDeskManager();
   void dropChair(int chair);
+  // Stops the chair's sit-down appearances still waiting on the widget.
+  static void cancelAppearance(cocos2d::CCNode* widget, int chair);
 
   LMAvatarAtDesk* m_avatars[kChairs] = {};  // owned (one reference each)
 };

@@ -153,6 +153,35 @@ TEST_F(AvatarsTest, SitDownShowsTheHiddenFigureAndItsSitDownActionAFrameLater) {
   EXPECT_LT(spine->getNode()->getScaleX(), 0.0f) << "the right seat's preset turns the figure";
 }
 
+// A seat let go (or every seat, on exit) before its sit-down shows takes that sit-down with it:
+// the next figure entered at the chair stays hidden and plays nothing until it sits down itself.
+TEST_F(AvatarsTest, ASitDownNotYetShownGoesWithItsSeat) {
+  const struct {
+    const char* name;
+    void (*letGo)(LMAvatarDeskManager*);
+  } kCases[] = {
+      {"leaveTable", [](LMAvatarDeskManager* d) { d->leaveTable(1); }},
+      {"onExit", [](LMAvatarDeskManager* d) { d->onExit(); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    desk()->avatarDeskEvent(1, kFirstFormat, seat(1), true, true);
+    c.letGo(desk());
+    desk()->onEnter(1, kSecondFormat, seat(1));
+    LMAvatarAtDesk* next = desk()->getAvatarDeskItem(1);
+    ASSERT_NE(next, nullptr);
+    step();
+    EXPECT_FALSE(seat(1)->isVisible()) << "the next figure is shown by the sit-down of the one before";
+    EXPECT_EQ(next->getAvatarActionName(), "");
+    // Its own sit-down still shows it a frame later.
+    desk()->avatarDeskEvent(1, kSecondFormat, seat(1), true, true);
+    step();
+    EXPECT_TRUE(seat(1)->isVisible());
+    EXPECT_EQ(next->getAvatarActionName(), "dazhaohu");
+    desk()->leaveTable(1);
+  }
+}
+
 TEST_F(AvatarsTest, StandingUpEmptiesTheHand) {
   desk()->onEnter(0, kFirstFormat, seat(0));
   desk()->updateAvatarCardCount(0, 3);
