@@ -11,6 +11,7 @@
 #include "ConfigTables/Config/ConfigManager.h"
 #include "ConfigTables/Config/LMConfigDataBase.h"
 #include "Data/Sub/PlayerConfigManager.h"
+#include "Data/Sub/ServerAccess/ServerAccessRecord.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
 #include "GameLogic/Logic/LogicNames.h"
@@ -71,6 +72,11 @@ bool AccessKeyOf(const std::string& text, int32_t* key) {
   if (errno != 0 || value < INT32_MIN || value > 0xFFFFFFFFll) return false;
   *key = static_cast<int32_t>(static_cast<uint32_t>(value));
   return true;
+}
+
+// Each value record received or packed: its key and its dump, cut to the dump's room.
+void LogAccessRecord(uint32_t key, const ServerAccess::ServerAccessTlv& record) {
+  LM_LOG(NOVA::LOG_DEBUG, kGame, "%s,  %s ", std::to_string(key).c_str(), ServerAccessRecord::Dump(record).c_str());
 }
 
 LMConfigDataBase* AccessCacheFile(const LMPlayerConfig& section) {
@@ -164,12 +170,10 @@ int CBehaviorServerAccess::onSetPlayerConfigModuleReq(int, LMFramework::LMEventP
     entry.key = static_cast<uint32_t>(key);
     ret = entry.value.FromText(value.data(), static_cast<uint32_t>(value.size()));
     if (ret != 0) break;
-    LM_LOG(NOVA::LOG_DEBUG, kGame, "ServerAccess-%s, %d key:%d, value kind:%d", __func__, __LINE__, key,
-           entry.value.kind);
     entries.push_back(entry);
   }
   LogicServicePlayerConfig::CReqManipulatePlayerConfig packed;
-  if (ret == 0) ret = Protocol::BuildPlayerConfigData(packed, entries);
+  if (ret == 0) ret = Protocol::BuildPlayerConfigData(packed, entries, LogAccessRecord);
   if (ret != 0) {
     LM_LOG(NOVA::LOG_ERROR, kGame, "ServerAccess-%s, %d+++++pack error, ret:%d", __func__, __LINE__, ret);
     LM_LOG(NOVA::LOG_ERROR, kGame, "ServerAccess-%s, %d nrx error++++++++++++uin:%d, ret:%d, nDataLen:%d", __func__,
@@ -232,7 +236,7 @@ void CBehaviorServerAccess::rspGetPlayerConfigData(const LogicServicePlayerConfi
   } else {
     LM_LOG(NOVA::LOG_INFO, kGame, "ServerAccess-%s", "unpackData");
     std::vector<Protocol::PlayerConfigEntry> entries;
-    const int ret = Protocol::ReadPlayerConfigEntries(rsp, entries);
+    const int ret = Protocol::ReadPlayerConfigEntries(rsp, entries, LogAccessRecord);
     if (ret != 0) {
       LM_LOG(NOVA::LOG_ERROR, kGame, "ServerAccess-%s, %d+++++unpackData error, ret:%d", __func__, __LINE__, ret);
       LM_LOG(NOVA::LOG_ERROR, kGame, "ServerAccess-%s, %d+++++++unpack error, ret:%d, uin:%u", __func__, __LINE__, ret,
@@ -240,9 +244,7 @@ void CBehaviorServerAccess::rspGetPlayerConfigData(const LogicServicePlayerConfi
       return;
     }
     for (const Protocol::PlayerConfigEntry& entry : entries) {
-      const std::string text = entry.value.ToText();
-      LM_LOG(NOVA::LOG_DEBUG, kGame, "%u,  %s ", entry.key, text.c_str());
-      copy.m_mapValues[static_cast<int32_t>(entry.key)] = text;
+      copy.m_mapValues[static_cast<int32_t>(entry.key)] = entry.value.ToText();
     }
   }
   copy.setValue(kPulledMark, 1);

@@ -21,7 +21,8 @@ uint32_t KeyAt(const char* p) {
 
 }  // namespace
 
-int ReadPlayerConfigEntries(const char* data, int length, std::vector<PlayerConfigEntry>& out) {
+int ReadPlayerConfigEntries(const char* data, int length, std::vector<PlayerConfigEntry>& out,
+                            const PlayerConfigRecordSeen& seen) {
   if (length < 0) return -6;
   if (length > kPlayerConfigDataRoom) return -7;
   int at = 0;
@@ -34,6 +35,7 @@ int ReadPlayerConfigEntries(const char* data, int length, std::vector<PlayerConf
     const int rc = record.unpack(data + at, static_cast<uint32_t>(length - at), &used, 0);
     if (rc != 0) return rc;
     at += static_cast<int>(used);
+    if (seen) seen(entry.key, record);
     ServerAccessRecord::FromRecord(record, entry.value);
     out.push_back(entry);
   }
@@ -41,8 +43,8 @@ int ReadPlayerConfigEntries(const char* data, int length, std::vector<PlayerConf
 }
 
 int ReadPlayerConfigEntries(const LogicServicePlayerConfig::CRspManipulatePlayerConfig& rsp,
-                            std::vector<PlayerConfigEntry>& out) {
-  return ReadPlayerConfigEntries(rsp.szData, rsp.nDataLen, out);
+                            std::vector<PlayerConfigEntry>& out, const PlayerConfigRecordSeen& seen) {
+  return ReadPlayerConfigEntries(rsp.szData, rsp.nDataLen, out, seen);
 }
 
 void FillPlayerConfigRequest(LogicServicePlayerConfig::CReqManipulatePlayerConfig& req, const ServiceAccount& account,
@@ -65,7 +67,7 @@ void FillPlayerConfigRequest(LogicServicePlayerConfig::CReqManipulatePlayerConfi
 }
 
 int BuildPlayerConfigData(LogicServicePlayerConfig::CReqManipulatePlayerConfig& req,
-                          const std::vector<PlayerConfigEntry>& entries) {
+                          const std::vector<PlayerConfigEntry>& entries, const PlayerConfigRecordSeen& seen) {
   req.nDataLen = 0;
   char data[kPlayerConfigDataRoom];
   uint32_t at = 0;
@@ -85,6 +87,7 @@ int BuildPlayerConfigData(LogicServicePlayerConfig::CReqManipulatePlayerConfig& 
     if (at + kKeyBytes + used > sizeof data) return -7;
     std::memcpy(data + at, scratch, kKeyBytes + used);
     at += kKeyBytes + used;
+    if (seen) seen(key, record);
   }
   std::memcpy(req.szData, data, at);
   req.nDataLen = static_cast<int16_t>(at);

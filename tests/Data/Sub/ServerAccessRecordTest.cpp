@@ -204,4 +204,38 @@ TEST(ServerAccessRecord, TheValueConversionsSurviveTheRecord) {
   EXPECT_FALSE(ServerAccessRecord::FromRecord(none, v));
 }
 
+TEST(ServerAccessRecord, TheLoggedDumpIsCutToItsRoom) {
+  ServerAccessTlv r;
+  r.chType = 4;
+  r.chLen = 4;
+  ASSERT_TRUE(r.stValue.stAccessDataStrBuf.set_szBuff("abc", 3));
+  std::vector<char> whole(65536, 0);
+  uint32_t wholeLength = 0;
+  ASSERT_EQ(r.visualize(whole.data(), static_cast<uint32_t>(whole.size()), &wholeLength), 0);
+  const std::string full(whole.data(), wholeLength);
+  EXPECT_EQ(ServerAccessRecord::Dump(r), full);
+  // A room beyond the dump's own is never used.
+  EXPECT_EQ(ServerAccessRecord::Dump(r, 1u << 20), full);
+
+  // Too little room: the dump ends after its last piece that fitted, within the room.
+  EXPECT_EQ(ServerAccessRecord::Dump(r, 64), "[chType]: 0x04\n[chLen]: 0x04\n[stValue]\n    ");
+  for (uint32_t room = 0; room <= full.size() + 1; ++room) {
+    SCOPED_TRACE(room);
+    const std::string cut = ServerAccessRecord::Dump(r, room);
+    EXPECT_LT(cut.size(), room == 0 ? 1u : room);
+    EXPECT_EQ(full.compare(0, cut.size(), cut), 0) << cut;
+    if (room > full.size()) {
+      EXPECT_EQ(cut, full);
+    }
+  }
+
+  // The longest record a reply can hold (a count of 127 bytes, which the decoder accepts when
+  // they did not come) dumps whole in the log's room.
+  r.chLen = 1;
+  r.stValue.stAccessDataStrBuf.chBufLen = 127;
+  ASSERT_EQ(r.visualize(whole.data(), static_cast<uint32_t>(whole.size()), &wholeLength), 0);
+  EXPECT_LT(wholeLength, ServerAccessRecord::kDumpRoom);
+  EXPECT_EQ(ServerAccessRecord::Dump(r), std::string(whole.data(), wholeLength));
+}
+
 }  // namespace server_access_record_test

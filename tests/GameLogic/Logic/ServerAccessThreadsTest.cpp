@@ -16,7 +16,9 @@
 #include "gen/GameLogic/LogicServicePlayerConfig/MRPlayerConfigMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "peers/PackedPara.h"
+#include "sdk/Log/LMLog.h"
 #include "support/LobbyWorld.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -242,6 +244,78 @@ TEST_F(ServerAccessTest, StoringASectionPacksItsValuesAndRefusesWhatCannotTravel
   Frames(10);
   EXPECT_EQ(Sent(kMsg).size(), sent);
   EXPECT_NE(capture.allText().find("type error++++++++++++uin:5150, type:9"), std::string::npos);
+}
+
+TEST_F(ServerAccessTest, EveryValueRecordReceivedOrSentIsLoggedWithItsDump) {
+  // The lines of the records' dumps: the key, then the record's dump, at debug level.
+  const auto dumpLines = [&] {
+    std::vector<std::string> lines;
+    for (const lmtest::CapturedRecord& r : capture.records()) {
+      if (r.text.find("[chType]") == std::string::npos) continue;
+      EXPECT_EQ(r.level, NOVA::LOG_DEBUG) << r.text;
+      EXPECT_EQ(r.tag, "GAME") << r.text;
+      lines.push_back(r.text);
+    }
+    capture.clear();
+    return lines;
+  };
+  const std::string longest(126, 'k');
+  std::string longestDump = "        [szBuff][0 : 125]:";
+  for (size_t i = 0; i < longest.size(); ++i) longestDump += " 0x6b";
+
+  // A get reply: each record as it came, also one longer than its value, one of a type that
+  // selects none, and the longest text, whose dump still fits whole.
+  const std::string data = Entry(40001, 2, Int32(32000005)) + Entry(40003, 1, Int8(-5)) +
+                           Entry(40004, 4,
+                                 std::string("\x03"
+                                             "abc",
+                                             4)) +
+                           Entry(40005, 3, std::string("\xff\xff\xff\xff\xff\xff\xff\xfe", 8)) +
+                           Entry(40006, 2, Int32(7) + "\xaa\xbb") + Entry(40007, 9, "") +
+                           Entry(40008, 4, "\x7e" + longest) + std::string("\x01\x02", 2);
+  capture.clear();
+  ASSERT_TRUE(Reply(100, 4, 0, data, true));
+  const std::vector<std::string> received{
+      "40001,  [chType]: 0x02\n[chLen]: 0x04\n[stValue]\n    [stAccessDataInt32]\n        [iInt32]: 32000005\n ",
+      "40003,  [chType]: 0x01\n[chLen]: 0x01\n[stValue]\n    [stAccessDataInt8]\n        [chInt8]: 0xfb\n ",
+      "40004,  [chType]: 0x04\n[chLen]: 0x04\n[stValue]\n    [stAccessDataStrBuf]\n        [chBufLen]: 0x03\n"
+      "        [szBuff][0 : 2]: 0x61 0x62 0x63\n ",
+      "40005,  [chType]: 0x03\n[chLen]: 0x08\n[stValue]\n    [stAccessDataInt64]\n        [llInt64]: -2\n ",
+      "40006,  [chType]: 0x02\n[chLen]: 0x06\n[stValue]\n    [stAccessDataInt32]\n        [iInt32]: 7\n ",
+      "40007,  [chType]: 0x09\n[chLen]: 0x00\n[stValue]\n ",
+      "40008,  [chType]: 0x04\n[chLen]: 0x7f\n[stValue]\n    [stAccessDataStrBuf]\n        [chBufLen]: 0x7e\n" +
+          longestDump + "\n ",
+  };
+  EXPECT_EQ(dumpLines(), received);
+  EXPECT_EQ(Value(4, 40008), longest);
+
+  // A reply whose second record breaks: the first is logged, the broken one is not.
+  ASSERT_TRUE(Reply(100, 5, 0,
+                    Entry(50001, 1, Int8(3)) + Entry(50002, 4,
+                                                     std::string("\x09"
+                                                                 "ab",
+                                                                 3)),
+                    false));
+  EXPECT_EQ(dumpLines(), (std::vector<std::string>{"50001,  [chType]: 0x01\n[chLen]: 0x01\n[stValue]\n    "
+                                                   "[stAccessDataInt8]\n        [chInt8]: 0x03\n "}));
+
+  // Storing a section: each record as it was packed, in key order.
+  LMPlayerConfig values;
+  values.m_mapValues[50001] = "300";
+  values.m_mapValues[50003] = "ab";
+  values.m_mapValues[50004] = "-4294967296";
+  Sections()->mergeSection(5, values);
+  NLogic::savePlayerConfigModule(5);
+  ASSERT_TRUE(RunUntil([&] { return !Sent(kMsg).empty(); }));
+  const std::vector<std::string> sent{
+      "0,  [chType]: 0x01\n[chLen]: 0x01\n[stValue]\n    [stAccessDataInt8]\n        [chInt8]: 0x00\n ",
+      "50001,  [chType]: 0x02\n[chLen]: 0x04\n[stValue]\n    [stAccessDataInt32]\n        [iInt32]: 300\n ",
+      "50002,  [chType]: 0x01\n[chLen]: 0x01\n[stValue]\n    [stAccessDataInt8]\n        [chInt8]: 0x00\n ",
+      "50003,  [chType]: 0x04\n[chLen]: 0x03\n[stValue]\n    [stAccessDataStrBuf]\n        [chBufLen]: 0x02\n"
+      "        [szBuff][0 : 1]: 0x61 0x62\n ",
+      "50004,  [chType]: 0x03\n[chLen]: 0x08\n[stValue]\n    [stAccessDataInt64]\n        [llInt64]: -4294967296\n ",
+  };
+  EXPECT_EQ(dumpLines(), sent);
 }
 
 TEST_F(ServerAccessTest, TheNextLoginReadsTheCacheAndPullsWhatIsNotFinal) {

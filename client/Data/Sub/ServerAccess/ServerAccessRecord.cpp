@@ -58,4 +58,12 @@ bool FromRecord(const ServerAccess::ServerAccessTlv& record, ServerAccessTlvValu
   return true;
 }
 
+std::string Dump(const ServerAccess::ServerAccessTlv& record, uint32_t room) {
+  char text[kDumpRoom] = {};
+  // The dump's text buffer keeps its text NUL-terminated and drops a piece that does not fit.
+  ServerAccess::ServerAccessTlv copy = record;
+  (void)copy.visualize(text, room < kDumpRoom ? room : kDumpRoom, nullptr);
+  return std::string(text, strnlen(text, sizeof text));
+}
+
 }  // namespace ServerAccessRecord

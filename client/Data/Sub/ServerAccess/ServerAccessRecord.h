@@ -1,8 +1,10 @@
 // Conversions between a server-access value as the client holds it (ServerAccessTlvValue) and
-// the record that carries it to and from the server (ServerAccess::ServerAccessTlv).
+// the record that carries it to and from the server (ServerAccess::ServerAccessTlv), and the
+// record's dump as the log shows it.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct ServerAccessTlvValue;
 namespace ServerAccess {
@@ -24,5 +26,12 @@ bool ToRecord(const ServerAccessTlvValue& value, ServerAccess::ServerAccessTlv& 
 // record's decoder accepts a text that ends after its count and keeps stale bytes behind it).
 // An integer record that ended before its value holds 0, as the decoder presets it.
 bool FromRecord(const ServerAccess::ServerAccessTlv& record, ServerAccessTlvValue& value);
+
+// The room of a record's dump in the log, its terminating NUL included.
+inline constexpr uint32_t kDumpRoom = 1024;
+
+// The record's generated dump, made in a zeroed buffer of `room` bytes (at most kDumpRoom): a
+// dump that does not fit ends after its last piece that did, never past the buffer.
+std::string Dump(const ServerAccess::ServerAccessTlv& record, uint32_t room = kDumpRoom);
 
 }  // namespace ServerAccessRecord
