@@ -6,6 +6,7 @@
 // day is kept in the player's settings file so the window does not pop up again that day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -150,14 +151,21 @@ TEST_F(LobbySignInRoadTest, TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysS
   Tick();
   ASSERT_NE(Window(), nullptr) << "the lobby's sign-in window";
 
-  // The state is asked for a second after the entry, once.
+  // The state is asked for a second after the entry, once: counted at the frame the client
+  // hands the request to the game service (the peer's receipt follows on the network's time).
+  auto asked = [this] {
+    return std::count_if(facade->notes.begin(), facade->notes.end(), [](const lobbytest::NotingFacade::Note& note) {
+      return note.msgId == CBehaviorOuterDailyReward::kQueryMsgId;
+    });
+  };
   int frames = 1;
   ASSERT_TRUE(TickUntil([&] {
     ++frames;
-    return Queries() > 0;
+    return asked() > 0;
   }));
   EXPECT_GE(frames, 60) << "a second after the entry";
   EXPECT_LE(frames, 66);
+  ASSERT_TRUE(TickUntil([&] { return Queries() > 0; }));
   const auto sent = Sent(CBehaviorOuterDailyReward::kQueryMsgId);
   EXPECT_EQ(sent[0].service, CBehaviorOuterDailyReward::kService);
 
@@ -176,6 +184,7 @@ TEST_F(LobbySignInRoadTest, TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysS
   // Nothing more is asked, and the window stays up alone.
   Tick(120);
   EXPECT_EQ(Queries(), 1u);
+  EXPECT_EQ(asked(), 1);
   EXPECT_TRUE(WindowShowing());
   EXPECT_EQ(SeenCalendar::shows.size(), 1u);
 }
