@@ -40,7 +40,15 @@ void CCActionManager::dropAction(CCAction* action) {
   // A removed action no longer acts, even in the rest of a step that removed it (a sequence
   // whose call stops it runs none of its later parts).
   action->setTarget(nullptr);
+  // Its destructor may free what removes more actions (a call's target stopping its node):
+  // those removals only empty slots, so the walk that dropped this one keeps its element.
+  ++m_nLocks;
   action->release();
+  --m_nLocks;
+}
+
+void CCActionManager::sweepIfIdle() {
+  if (m_nLocks == 0 && m_bDirty) sweep();
 }
 
 void CCActionManager::removeSlot(Element* element, size_t index) {
@@ -48,7 +56,7 @@ void CCActionManager::removeSlot(Element* element, size_t index) {
   element->actions[index] = nullptr;
   m_bDirty = true;
   dropAction(action);
-  if (!m_bLocked) sweep();
+  sweepIfIdle();
 }
 
 void CCActionManager::clearElement(Element* element) {
@@ -64,14 +72,14 @@ void CCActionManager::clearElement(Element* element) {
 void CCActionManager::removeAllActions() {
   // By index: a dropped action's destructor may add elements.
   for (size_t i = 0; i < m_elements.size(); ++i) clearElement(m_elements[i].get());
-  if (!m_bLocked) sweep();
+  sweepIfIdle();
 }
 
 void CCActionManager::removeAllActionsFromTarget(CCObject* target) {
   Element* element = find(target);
   if (!element) return;
   clearElement(element);
-  if (!m_bLocked) sweep();
+  sweepIfIdle();
 }
 
 void CCActionManager::removeAction(CCAction* action) {
@@ -122,7 +130,7 @@ bool CCActionManager::isTargetPaused(CCObject* target) const {
 }
 
 void CCActionManager::update(float dt) {
-  m_bLocked = true;
+  ++m_nLocks;
   // Elements and slots are only appended during the step: indexes stay valid.
   const size_t elements = m_elements.size();
   for (size_t i = 0; i < elements; ++i) {
@@ -141,8 +149,8 @@ void CCActionManager::update(float dt) {
       action->release();
     }
   }
-  m_bLocked = false;
-  if (m_bDirty) sweep();
+  --m_nLocks;
+  sweepIfIdle();
 }
 
 void CCActionManager::sweep() {

@@ -1,6 +1,7 @@
 // Runs actions per target, once per frame, ahead of every other update slot. A target is
 // retained while it has actions, so a node removed from its parent without clean-up still
-// finishes its actions; removing an action or a target from inside a step is safe.
+// finishes its actions; removing an action or a target from inside a step, or from inside
+// the destructor of an action being removed, is safe.
 #pragma once
 
 #include <memory>
@@ -47,15 +48,18 @@ private:
 
   Element* find(const CCObject* target) const;
   void removeSlot(Element* element, size_t index);
-  static void dropAction(CCAction* action);
+  // Releases a removed action; nothing is swept meanwhile, whatever its destructor removes.
+  void dropAction(CCAction* action);
   // Empties the element's slots (swept later).
   void clearElement(Element* element);
-  // Drops emptied slots and elements after a step (or at once outside one).
+  // Drops emptied slots and elements once no step or release is under way.
+  void sweepIfIdle();
   void sweep();
 
   std::vector<std::unique_ptr<Element>> m_elements;
   std::unordered_map<const CCObject*, Element*> m_index;
-  bool m_bLocked = false;
+  // Steps and action releases under way: while any is, elements and slots stay in place.
+  int m_nLocks = 0;
   bool m_bDirty = false;
 };
 

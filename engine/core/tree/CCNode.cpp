@@ -370,9 +370,13 @@ void CCNode::onExit() {
 }
 
 void CCNode::cleanup() {
+  // A stopped action's destructor may drop every other hold on this node (its parent emptied,
+  // the action manager letting go): it stays alive until its subtree is cleaned up.
+  retain();
   stopAllActions();
   unscheduleAllSelectors();
   forEachChild(m_pChildren, &CCNode::cleanup);
+  release();
 }
 
 void CCNode::visit() {

@@ -1,8 +1,11 @@
 // The action manager: ordering against the scheduler, tags and counts, pause with exit and
-// enter, clean-up, and removal of actions or targets from inside a step.
+// enter, clean-up, and removal of actions or targets from inside a step or from inside an
+// action's destructor.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/EngineFixture.h"
@@ -44,6 +47,29 @@ public:
 
 private:
   bool* m_destroyed = nullptr;
+};
+
+// An object that only an action keeps alive and that does something when it dies, as a panel
+// controller held by a call does when its destructor stops the animations it started.
+class Keeper : public CCObject {
+public:
+  explicit Keeper(std::function<void()> onDestroy) : m_onDestroy(std::move(onDestroy)) {}
+  ~Keeper() override { m_onDestroy(); }
+  void call() {}
+  // A call long after now: the action is dropped unfinished, and the keeper with it.
+  static CCAction* heldByALaterCall(std::function<void()> onDestroy, bool* destroyed) {
+    Keeper* keeper = new Keeper([onDestroy, destroyed] {
+      *destroyed = true;
+      onDestroy();
+    });
+    CCAction* action = CCSequence::create(CCDelayTime::create(10.f),
+                                          CCCallFunc::create(keeper, callfunc_selector(Keeper::call)), nullptr);
+    keeper->release();
+    return action;
+  }
+
+private:
+  std::function<void()> m_onDestroy;
 };
 
 class ActionManagerTest : public enginetest::EngineFixture {
@@ -211,6 +237,65 @@ TEST_F(ActionManagerTest, ATargetReleasedMidRunIsHeldUntilItsActionsEnd) {
     }
     step(10);
   }
+}
+
+TEST_F(ActionManagerTest, ADestructorRemovingActionsDuringARemovalLeavesNothingRunning) {
+  enum Removal { kOwnTarget, kAllTargets };
+  struct Case {
+    const char* name;
+    Removal removal;  // the removal that drops the keeper's action
+    int stopped;      // whose actions the keeper's destructor stops: 0 its own node, else another
+  };
+  const Case kCases[] = {
+      {"own target, stops its own node", kOwnTarget, 0},
+      {"own target, stops another node", kOwnTarget, 1},
+      {"every target, stops a later node", kAllTargets, 2},
+  };
+  for (const Case& c : kCases) {
+    Probe* nodes[3] = {running(), running(), running()};
+    bool keeperDestroyed = false;
+    CCNode* stopped = nodes[c.stopped];
+    nodes[0]->runAction(Keeper::heldByALaterCall([stopped] { stopped->stopAllActions(); }, &keeperDestroyed));
+    for (Probe* node : nodes) node->runAction(CCRotateBy::create(1.f, 90));
+    step();
+    if (c.removal == kOwnTarget)
+      nodes[0]->stopAllActions();
+    else
+      director()->getActionManager()->removeAllActions();
+    EXPECT_TRUE(keeperDestroyed) << c.name;
+    const int removed = c.removal == kOwnTarget ? c.stopped : 2;  // nodes 0..removed stop
+    float rotations[3];
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(nodes[i]->numberOfRunningActions(), i <= removed ? 0u : 1u) << c.name << ": node " << i;
+      rotations[i] = nodes[i]->getRotation();
+    }
+    step(5);
+    for (int i = 0; i <= removed; ++i)
+      EXPECT_EQ(nodes[i]->getRotation(), rotations[i]) << c.name << ": node " << i << " still turns";
+    m_scene->removeAllChildren();
+  }
+}
+
+TEST_F(ActionManagerTest, CleanupOfAChildWhoseActionDestructorEmptiesTheParent) {
+  bool childrenDestroyed[2] = {false, false};
+  bool keeperDestroyed = false;
+  Probe* parent = running();
+  Probe* first = Probe::make(&childrenDestroyed[0]);
+  Probe* second = Probe::make(&childrenDestroyed[1]);
+  parent->addChild(first);
+  parent->addChild(second);
+  first->runAction(Keeper::heldByALaterCall([parent] { parent->removeAllChildren(); }, &keeperDestroyed));
+  first->schedule(schedule_selector(Probe::tick));
+  second->runAction(CCRotateBy::create(1.f, 90));
+  step();
+  parent->retain();
+  parent->removeFromParentAndCleanup(true);
+  EXPECT_TRUE(keeperDestroyed);
+  EXPECT_TRUE(childrenDestroyed[0]);
+  EXPECT_TRUE(childrenDestroyed[1]);
+  EXPECT_EQ(parent->getChildrenCount(), 0u);
+  parent->release();
+  step(5);  // nothing steps or ticks the freed children (ASan would tell)
 }
 
 TEST_F(ActionManagerTest, DirectorShutDownFreesNodesStillRunningActions) {
