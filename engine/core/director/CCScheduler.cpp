@@ -99,10 +99,12 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target) {
   if (!record || !selector) return;
   for (auto& timer : record->timers)
     if (!timer->removed && timer->selector == selector) timer->removed = true;
-  if (m_bLocked)
+  if (m_bLocked) {
     m_bDirty = true;
-  else
+    retireIfEmpty(record);
+  } else {
     purgeRecord(record);
+  }
 }
 
 void CCScheduler::unscheduleUpdateForTarget(const CCObject* target) {
@@ -123,10 +125,12 @@ void CCScheduler::dropRecord(Record* record, bool timersToo) {
   for (auto* list : {&m_updates, &m_pendingUpdates})
     for (auto& entry : *list)
       if (entry.record == record) entry.removed = true;
-  if (m_bLocked)
+  if (m_bLocked) {
     m_bDirty = true;
-  else
+    retireIfEmpty(record);
+  } else {
     purgeRecord(record);
+  }
 }
 
 void CCScheduler::unscheduleAll() {
@@ -234,6 +238,8 @@ void CCScheduler::purge() {
     else
       ++it;
   }
+  // Their update entries and timers went above, so nothing points at them any more.
+  m_retired.clear();
 }
 
 }  // namespace cocos2d
@@ -253,6 +259,16 @@ void CCScheduler::purgeRecord(Record* record) {
     m_timerTargets.erase(std::remove(m_timerTargets.begin(), m_timerTargets.end(), record), m_timerTargets.end());
   }
   if (!record->hasUpdate && timers.empty()) m_records.erase(record->target);
+}
+
+void CCScheduler::retireIfEmpty(Record* record) {
+  if (record->hasUpdate) return;
+  for (const auto& timer : record->timers)
+    if (!timer->removed) return;
+  auto it = m_records.find(record->target);
+  if (it == m_records.end() || it->second.get() != record) return;
+  m_retired.push_back(std::move(it->second));
+  m_records.erase(it);
 }
 
 }  // namespace cocos2d

@@ -74,14 +74,18 @@ private:
   void dropRecord(Record* record, bool timersToo);
   // Drops what was unscheduled for one target (outside a step).
   void purgeRecord(Record* record);
+  // In a step, takes a target left with nothing scheduled out of the records at once (kept
+  // until the step ends): an object made at its address after it died starts afresh.
+  void retireIfEmpty(Record* record);
 
   float m_fTimeScale = 1.f;
   bool m_bLocked = false;
   bool m_bDirty = false;  // something to sweep after the step
   std::unordered_map<const CCObject*, std::unique_ptr<Record>> m_records;
-  std::vector<UpdateEntry> m_updates;         // sorted by priority, stable
-  std::vector<UpdateEntry> m_pendingUpdates;  // scheduled during a step
-  std::vector<Record*> m_timerTargets;        // targets with timers, in order of scheduling
+  std::vector<UpdateEntry> m_updates;              // sorted by priority, stable
+  std::vector<UpdateEntry> m_pendingUpdates;       // scheduled during a step
+  std::vector<Record*> m_timerTargets;             // targets with timers, in order of scheduling
+  std::vector<std::unique_ptr<Record>> m_retired;  // emptied during the step
 };
 
 }  // namespace cocos2d

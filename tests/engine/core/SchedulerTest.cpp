@@ -1,7 +1,11 @@
-// Update slots by priority, timed selectors, pausing and unscheduling during a step.
+// Update slots by priority, timed selectors, pausing and unscheduling during a step, also
+// from the destructor of a target that dies in a callback.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/EngineFixture.h"
@@ -40,6 +44,32 @@ public:
 private:
   std::vector<std::string>* m_log;
   std::string m_name;
+};
+
+// Unschedules itself (and a victim) when it dies, as a node does.
+class Owner : public Recorder {
+public:
+  using Recorder::Recorder;
+  ~Owner() override {
+    CCScheduler* scheduler = cocos2d::CCDirector::sharedDirector()->getScheduler();
+    scheduler->unscheduleAllForTarget(this);
+    if (victim) scheduler->unscheduleAllForTarget(victim);
+  }
+  // A callback that drops the last hold on its own target.
+  void tickAndLetGo(float dt) {
+    tick(dt);
+    release();
+  }
+};
+
+// Runs `fn` from a timed selector.
+class Hook : public CCObject {
+public:
+  explicit Hook(std::function<void()> fn) : m_fn(std::move(fn)) {}
+  void tick(float) { m_fn(); }
+
+private:
+  std::function<void()> m_fn;
 };
 
 TEST_F(SchedulerTest, UpdatesRunByPriorityThenSchedulingOrder) {
@@ -151,6 +181,50 @@ TEST_F(SchedulerTest, SchedulingAgainReplacesAndUpdateSlotIsSingle) {
   scheduler()->unscheduleAll();
   step();
   EXPECT_EQ(target.ticks, 2);
+}
+
+TEST_F(SchedulerTest, ATargetFreedByItsOwnCallbackUnschedulesItselfAndOthersInTheStep) {
+  std::vector<std::string> log;
+  Recorder victim(&log, "v");
+  Owner* owner = new Owner(&log, "o");
+  owner->victim = &victim;
+  scheduler()->scheduleUpdateForTarget(owner, 0, false);
+  scheduler()->scheduleSelector(schedule_selector(Owner::tickAndLetGo), owner, 0.f, false);
+  scheduler()->scheduleUpdateForTarget(&victim, 1, false);
+  scheduler()->scheduleSelector(schedule_selector(Recorder::tick), &victim, 0.f, false);
+  step(3);  // the owner's update ran, then its call freed it; nothing reaches it again
+  EXPECT_EQ(log, (std::vector<std::string>{"o", "v"}));
+  EXPECT_EQ(victim.ticks, 0);
+  EXPECT_FALSE(scheduler()->isUpdateScheduled(&victim));
+}
+
+TEST_F(SchedulerTest, AnObjectMadeWhereAnUnscheduledOneDiedInTheStepStartsAfresh) {
+  // The allocator hands freed memory to the next object of that size: a target made in place
+  // of one unscheduled by its destructor in the same step must not inherit what it left.
+  std::vector<std::string> log;
+  alignas(Owner) unsigned char storage[sizeof(Owner)];
+  Owner* old = new (storage) Owner(&log, "old");
+  scheduler()->scheduleUpdateForTarget(old, 0, false);
+  scheduler()->scheduleSelector(schedule_selector(Recorder::tick), old, 0.f, false);
+  Owner* fresh = nullptr;
+  Hook hook([&] {
+    old->~Owner();
+    fresh = new (storage) Owner(&log, "fresh");
+    // Made paused, as a node not yet in a running scene is.
+    scheduler()->scheduleUpdateForTarget(fresh, 0, true);
+    scheduler()->scheduleSelector(schedule_selector(Recorder::tick), fresh, 0.f, true);
+  });
+  scheduler()->scheduleSelector(schedule_selector(Hook::tick), &hook, 0.f, 0, 0.f, false);
+  step(3);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(scheduler()->isTargetPaused(fresh));
+  EXPECT_EQ(log, (std::vector<std::string>{"old"}));
+  EXPECT_EQ(fresh->ticks, 0);
+  scheduler()->resumeTarget(fresh);
+  step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"old", "fresh", "fresh"}));
+  EXPECT_EQ(fresh->ticks, 2);
+  fresh->~Owner();
 }
 
 }  // namespace
