@@ -188,7 +188,9 @@ void CCNode::removeAllChildrenWithCleanup(bool cleanup) {
 void CCNode::detachChild(CCNode* child, bool cleanup) {
   // Keep the child alive through its exit handlers.
   child->retain();
-  if (m_bRunning) {
+  // One removed again from inside its own removal (an action's destructor in its clean-up
+  // taking it off) has exited already.
+  if (m_bRunning && child->m_bRunning) {
     child->onExitTransitionDidStart();
     child->onExit();
   }

@@ -31,6 +31,10 @@ public:
   ~Probe() override {
     if (m_destroyed) *m_destroyed = true;
   }
+  void onExit() override {
+    ++exits;
+    CCNodeRGBA::onExit();
+  }
   void tick(float) { log.push_back("tick"); }
   void update(float) override { log.push_back("update x=" + std::to_string(static_cast<int>(getPositionX()))); }
   void mark() { log.push_back("mark"); }
@@ -43,6 +47,7 @@ public:
     if (other) other->removeFromParent();
   }
   std::vector<std::string> log;
+  int exits = 0;
   CCNode* other = nullptr;
 
 private:
@@ -296,6 +301,22 @@ TEST_F(ActionManagerTest, CleanupOfAChildWhoseActionDestructorEmptiesTheParent) 
   EXPECT_EQ(parent->getChildrenCount(), 0u);
   parent->release();
   step(5);  // nothing steps or ticks the freed children (ASan would tell)
+}
+
+TEST_F(ActionManagerTest, ANodeRemovedAgainByAnActionDestructorDuringItsRemovalExitsOnce) {
+  bool destroyed = false;
+  bool keeperDestroyed = false;
+  Probe* p = running(&destroyed);
+  p->runAction(Keeper::heldByALaterCall([p] { p->removeFromParent(); }, &keeperDestroyed));
+  step();
+  p->retain();
+  p->removeFromParent();  // its clean-up drops the keeper, which removes it again
+  EXPECT_TRUE(keeperDestroyed);
+  EXPECT_EQ(p->exits, 1);
+  EXPECT_EQ(p->getParent(), nullptr);
+  EXPECT_EQ(m_scene->getChildrenCount(), 0u);
+  p->release();
+  EXPECT_TRUE(destroyed);
 }
 
 TEST_F(ActionManagerTest, DirectorShutDownFreesNodesStillRunningActions) {
