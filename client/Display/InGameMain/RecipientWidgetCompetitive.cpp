@@ -448,26 +448,31 @@ void CRecipientWidgetCompetitive::showDropHeartAnim(int nLeft, int nCost) {
   LMFramework::LMEventParamBase reset;
   reset.nParam1 = nLeft;
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_RESET_BOTTOM_BAR_COMPETITIVE, &reset);
+  // Every widget of the flight is looked for before anything shows: hearts that cannot fly land
+  // at once, or the next game would never be started.
   Widget* heartPanel = part("Pnl_Heart");
   if (!heartPanel) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: not found Panel_Power_action");
+    refreshHearts();
     return;
   }
   Widget* drop = part("Pnl_HeardDrop");
-  if (drop) drop->setVisible(true);
-  tablewidgets::SetLabelText(part("Lab_HaveHeartNum"), "+" + StringUtil::intToString(ranked()->m_nPower + drops));
   Widget* startHeart = FindNamedWidget(drop, "Img_heart01");
   if (!startHeart) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: not found Panel_tiliTop_main");
+    refreshHearts();
     return;
   }
-  const cocos2d::CCPoint start = intoSpaceOf(startHeart, startHeart->getPosition(), heartPanel);
   cocos2d::ui::Layout* body = m_pProvider ? m_pProvider->getBody(1) : nullptr;
   Widget* area = FindNamedWidget(FindNamedWidget(body, "Panel_BottomBar_Competitive"), "Pnl_HeartArea");
   if (!area) {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: pSelectRoom NULL");
+    refreshHearts();
     return;
   }
+  drop->setVisible(true);
+  tablewidgets::SetLabelText(part("Lab_HaveHeartNum"), "+" + StringUtil::intToString(ranked()->m_nPower + drops));
+  const cocos2d::CCPoint start = intoSpaceOf(startHeart, startHeart->getPosition(), heartPanel);
   // The top centre of the bottom bar's hearts, from the area's lower-left corner.
   const cocos2d::CCSize size = area->getSize();
   const cocos2d::CCPoint corner = area->getPosition() - cocos2d::CCPoint(area->getAnchorPoint().x * size.width,
@@ -483,13 +488,13 @@ void CRecipientWidgetCompetitive::showDropHeartAnim(int nLeft, int nCost) {
 }
 
 void CRecipientWidgetCompetitive::refreshHearts() {
-  Widget* heartPanel = part("Pnl_Heart");
-  if (!heartPanel) {
+  // The next game is started whether or not the layer is there to hide.
+  if (Widget* heartPanel = part("Pnl_Heart")) {
+    heartPanel->setVisible(false);
+    heartPanel->setTouchEnabled(false);
+  } else {
     LM_LOG(NOVA::LOG_ERROR, "GAME", "playRemoveHeartAnimation: not found Panel_Power_action");
-    return;
   }
-  heartPanel->setVisible(false);
-  heartPanel->setTouchEnabled(false);
   tablewidgets::SetLabelText(part("Lab_HaveHeartNum"), "+" + StringUtil::intToString(ranked()->m_nPower));
   LMFramework::LMEventParamBase start;
   start.nParam1 = LM_EV_UIE_BTN_PRESS_STARTGAME;

@@ -288,6 +288,41 @@ TEST_F(RecipientWidgetCompetitiveTest, TheNextFightDropsTheHeartsItCostAndStarts
   EXPECT_EQ(requests, (Log{"table 8/100537 n100246"}));
 }
 
+// A table whose layouts lack a widget of the flight: the hearts cannot fly, yet the next game
+// starts at once, and neither their strip nor their layer is left over the table.
+TEST_F(RecipientWidgetCompetitiveTest, HeartsThatCannotFlyStillStartTheNextGame) {
+  const struct {
+    const char* parent;
+    const char* name;
+  } kCases[] = {
+      {NDisplay::CRecipientWidgetCompetitive::kRootName, "Pnl_Heart"},  // the layer they fly on
+      {"Pnl_HeardDrop", "Img_heart01"},                                 // where they start
+      {"Panel_BottomBar_Competitive", "Pnl_HeartArea"},                 // where they land
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    atRankedTable();
+    cocos2d::ui::Widget* missing = control(c.parent, c.name);
+    ASSERT_NE(missing, nullptr);
+    missing->setName("Pnl_Elsewhere");
+    send(100642);
+    requests.clear();
+    answerEntry(0, 1, 1, sceneId(), 3);
+    EXPECT_EQ(locals.take(), (Log{"100294", "100646 n1 b0"}));
+    EXPECT_EQ(requests, (Log{"table 8/100537 n100246"})) << "the game starts at once";
+    EXPECT_FALSE(shown("Pnl_HeardDrop"));
+    cocos2d::ui::Widget* layer = c.name == std::string("Pnl_Heart") ? missing : part("Pnl_Heart");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->isVisible()) << "nothing takes the table's touches";
+    EXPECT_EQ(text("Lab_HaveHeartNum"), "+5");
+    steps(2.1f);
+    EXPECT_FALSE(shown("Pnl_HeardDrop"));
+    EXPECT_EQ(requests, (Log{"table 8/100537 n100246"})) << "started once";
+    missing->setName(c.name);
+    requests.clear();
+  }
+}
+
 TEST_F(RecipientWidgetCompetitiveTest, AnUnansweredEntryStopsLoadingAfterTenSeconds) {
   atRankedTable();
   send(100642);
