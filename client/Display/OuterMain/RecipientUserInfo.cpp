@@ -299,15 +299,17 @@ void CRecipientUserInfo::refreshPersonalInfo(int nPart) {
     Widget* icon = segment->getOffspringByName("Img_SegmentIcon");
     auto* name = dynamic_cast<cocos2d::ui::Label*>(segment->getOffspringByName("Lab_Segment"));
     auto* fallback = dynamic_cast<cocos2d::ui::Label*>(segment->getOffspringByName("Lab_Default"));
-    ShowWidget(icon, tier >= 1, "Img_SegmentIcon");
+    // A group without an icon shows none: an empty path loads nothing, and the icon of the tier
+    // shown before would stand for this one.
+    const std::string iconPath = tier >= 1 ? StripRanked()->getDuanGroupIcon(tier) : std::string();
+    ShowWidget(icon, !iconPath.empty(), "Img_SegmentIcon");
     ShowWidget(name, tier >= 1, "Lab_Segment");
     ShowWidget(fallback, tier < 1, "Lab_Default");
     if (tier < 1) {
       if (fallback)
         fallback->setText(LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(kDefaultTierString));
     } else {
-      if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(icon))
-        image->loadTexture(StripRanked()->getDuanGroupIcon(tier).c_str());
+      if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(icon)) image->loadTexture(iconPath.c_str());
       if (name) name->setText(StripRanked()->getFighterDuanName(tier, star));
     }
   }

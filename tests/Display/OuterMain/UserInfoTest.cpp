@@ -206,19 +206,32 @@ TEST_F(UserInfoTest, TheRankTierOrTheDefaultText) {
   EXPECT_EQ(text("Lab_Default"), "Unranked");
   EXPECT_FALSE(control("Pnl_Segment", "Img_SegmentIcon")->isVisible());
   EXPECT_FALSE(control("Pnl_Segment", "Lab_Segment")->isVisible());
+  // A tier group's display record (its name and icon) and a tier of it, then the player there.
+  const auto group = [](int32_t key, const char* name, const char* icon) {
+    FightDisplayEntry entry;
+    entry.strText[0] = name;
+    entry.strText[1] = icon;
+    ranked()->setFightDisplay(key, entry);
+  };
+  const auto tier = [](int32_t id, int32_t star, const char* name) {
+    FightDuanEntry entry;
+    entry.iFightDuanID = id;
+    entry.iFightStar = star;
+    entry.strName = name;
+    ranked()->m_vecFightDuan.push_back(entry);
+  };
+  const auto reach = [](int32_t id, int32_t star) {
+    selfPlayer()->m_iFightDuanID = id;
+    selfPlayer()->m_iFightDuanExtra = star;
+    send(LM_EV_UI_PLAYER_INFO_RSP);
+  };
   // Tier 21 belongs to group 2: the badge is the group's icon picture, not its name.
-  FightDisplayEntry group;
-  group.strText[0] = "Silver";
-  group.strText[1] = "image/Icon/Competitive/Tier_2.png";
-  ranked()->setFightDisplay(2, group);
-  FightDuanEntry entry;
-  entry.iFightDuanID = 21;
-  entry.iFightStar = 2;
-  entry.strName = "Silver II";
-  ranked()->m_vecFightDuan.push_back(entry);
-  selfPlayer()->m_iFightDuanID = 21;
-  selfPlayer()->m_iFightDuanExtra = 2;
-  send(LM_EV_UI_PLAYER_INFO_RSP);
+  group(2, "Silver", "image/Icon/Competitive/Tier_2.png");
+  tier(21, 2, "Silver II");
+  // Group 3 has no icon configured.
+  group(3, "Gold", "");
+  tier(31, 1, "Gold I");
+  reach(21, 2);
   EXPECT_FALSE(control("Pnl_Segment", "Lab_Default")->isVisible());
   EXPECT_TRUE(control("Pnl_Segment", "Img_SegmentIcon")->isVisible());
   EXPECT_TRUE(control("Pnl_Segment", "Lab_Segment")->isVisible());
@@ -226,8 +239,20 @@ TEST_F(UserInfoTest, TheRankTierOrTheDefaultText) {
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->getTextureFile(), "image/Icon/Competitive/Tier_2.png");
   EXPECT_EQ(text("Lab_Segment"), "Silver II");
-  ranked()->m_vecFightDuan.pop_back();
+  // Up to tier 31: no icon rather than silver's, the name still shown; back in a group with an
+  // icon, it shows again.
+  reach(31, 1);
+  EXPECT_FALSE(icon->isVisible());
+  EXPECT_TRUE(control("Pnl_Segment", "Lab_Segment")->isVisible());
+  EXPECT_EQ(text("Lab_Segment"), "Gold I");
+  EXPECT_FALSE(control("Pnl_Segment", "Lab_Default")->isVisible());
+  reach(21, 2);
+  EXPECT_TRUE(icon->isVisible());
+  EXPECT_EQ(icon->getTextureFile(), "image/Icon/Competitive/Tier_2.png");
+  EXPECT_EQ(text("Lab_Segment"), "Silver II");
+  ranked()->m_vecFightDuan.resize(ranked()->m_vecFightDuan.size() - 2);
   ranked()->setFightDisplay(2, FightDisplayEntry());
+  ranked()->setFightDisplay(3, FightDisplayEntry());
 }
 
 TEST_F(UserInfoTest, TheDiamondButtonFollowsTheAccountsLastDigit) {
