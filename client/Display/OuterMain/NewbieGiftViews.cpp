@@ -107,6 +107,14 @@ void CNewbieGiftCalendar::show() {
 }
 
 void CNewbieGiftCalendar::hide() {
+  // A day taken away under the pointer hears no hover-out: its item's tips would stay over the
+  // lobby, following the pointer.
+  for (cocos2d::ui::Widget* day : m_apDayPanels) {
+    if (day && day->isHovered()) {
+      if (DetailTipsSprite* tips = DetailTipsSprite::getInstance()) tips->hideTips();
+      break;
+    }
+  }
   if (m_pPanel && m_pPanel->isVisible()) {
     m_pPanel->setVisible(false);
     notifyHide(kDialogLevel, nullptr);

@@ -94,6 +94,14 @@ protected:
     LMItemInfoConfig::getInstance()->clear();
   }
   static NewbieGiftBagData* gift() { return NewbieGiftBagData::getInstance(); }
+  // An item the item configuration knows.
+  static void knownItem(uint32_t id, const char* name, const char* describe) {
+    auto item = std::make_unique<ItemInfo>();
+    item->m_nID = id;
+    item->m_sName = name;
+    item->m_sDescribe = describe;
+    LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
+  }
   // `count` configured days, the first `claimed` of them taken.
   static void days(int count, int claimed) {
     gift()->vecDayItem.clear();
@@ -350,10 +358,7 @@ TEST_F(NewbieGiftPopupTest, OnlyTheConfiguredDaysUpToSevenAreFilledAndTheDatesSp
 }
 
 TEST_F(NewbieGiftPopupTest, AClaimIsSentOnceAndItsRewardDropsWithTheItemName) {
-  auto item = std::make_unique<ItemInfo>();
-  item->m_nID = 102;
-  item->m_sName = "Bean bag";
-  LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
+  knownItem(102, "Bean bag", "");
   state(Gift::kStateRunning);
   open();
   refresh();
@@ -413,6 +418,27 @@ TEST_F(NewbieGiftPopupTest, AFailedClaimClosesTheWindowAndSaysWhy) {
     dismissDialog();
     step(2);
   }
+}
+
+// The pointer rests on a day when the lobby force-closes the window: the day's item tips go with
+// it instead of staying over the lobby, following the pointer.
+TEST_F(NewbieGiftPopupTest, AForceCloseUnderThePointerTakesTheDaysTipsAlong) {
+  knownItem(103, "Bean bag", "A bag of beans");
+  state(Gift::kStateRunning);
+  open();
+  refresh();
+  ASSERT_TRUE(showing());
+  DetailTipsSprite* tips = DetailTipsSprite::getInstance();
+  moveOnto(day(3));
+  ASSERT_EQ(tips->getShownScene(), lobby());
+  EXPECT_EQ(tips->getTitle(), "Bean bag");
+  forceClose();
+  EXPECT_FALSE(showing());
+  EXPECT_EQ(tips->getShownScene(), nullptr);
+  cocos2d::ui::Widget* box = tips->getPlainBox();
+  EXPECT_TRUE(box == nullptr || box->getParent() == nullptr) << "no box left over the lobby";
+  step(2);
+  EXPECT_EQ(tips->getShownScene(), nullptr);
 }
 
 TEST_F(NewbieGiftPopupTest, EveryWayOutOfTheWindowLetsItGoAfterItsClickEnds) {
