@@ -143,10 +143,25 @@ void CRecipientRewardFightSeason::hideRewardPanels() {
 void CRecipientRewardFightSeason::releaseDialog() {
   cocos2d::extension::ActionManager::shareManager()->stopActionsByFile(kLayoutFile);
   if (!m_pDialogPanel) return;
+  hideItemTips();
   if (m_pDialogPanel->isVisible()) notifyHide(kModalLevel, getDialogName());
   removeFullScreenWidget(m_pDialogPanel);
   m_pDialogPanel->removeFromParent();
   m_pDialogPanel = nullptr;
+}
+
+void CRecipientRewardFightSeason::hideItemTips() {
+  // A cell taken away under the pointer hears no hover-out, so the item's tips would stay.
+  for (int count = 1; count <= kMaxItems; ++count) {
+    Widget* variant = FindNamedWidget(m_pDialogPanel, SeasonNumbered("Panel_Reward_", count).c_str());
+    for (int index = 1; index <= count; ++index) {
+      Widget* cell = FindNamedWidget(variant, SeasonNumbered("Panel_Item_", index).c_str());
+      if (cell && cell->isHovered()) {
+        DetailTipsSprite::getInstance()->hideTips();
+        return;
+      }
+    }
+  }
 }
 
 void CRecipientRewardFightSeason::closeDialog() {

@@ -55,6 +55,8 @@ private:
   void prepareDialog();
   void hideRewardPanels();
   void releaseDialog();
+  // The detail tips of an item of the dialog that the pointer is on.
+  void hideItemTips();
   void closeDialog();
   void fillItems(const LMFramework::LMEventParamGetReward& reward, cocos2d::ui::Widget* pVariant, int nCount);
   void fillSeason();

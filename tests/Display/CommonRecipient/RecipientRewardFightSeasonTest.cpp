@@ -11,6 +11,7 @@
 #include "Data/Sub/CompetitiveData.h"
 #include "Display/CommonRecipient/PopupWorld.h"
 #include "Display/CommonRecipient/RecipientRewardFightSeason.h"
+#include "Source/Scene/DetailTipsSprite.h"
 #include "engine/ui/ImageView.h"
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "support/FightDuanKit.h"
@@ -145,6 +146,33 @@ TEST_F(RecipientRewardFightSeasonTest, ASecondSeasonEventRebuildsOneDialogAndLea
   const std::string sound = std::to_string(LM_EV_UI_MUSIC_CONTROL) + " 1 Special/Special_Reward_Effect.ogg";
   EXPECT_EQ((Lines{sound, sound}), m_bus.heard);
   EXPECT_EQ(nullptr, m_season->getDialogPanel());
+}
+
+// The pointer rests on an item when the popup goes without a click (a second season event
+// rebuilds it, the lobby is left): the item's detail tips go with it instead of following the
+// pointer over the scene.
+TEST_F(RecipientRewardFightSeasonTest, TheDetailTipsOfAnItemGoWithThePopup) {
+  DetailTipsSprite* tips = DetailTipsSprite::getInstance();
+  for (const bool rebuilt : {true, false}) {
+    SCOPED_TRACE(rebuilt ? "rebuilt" : "lobby left");
+    enter();
+    Season(BeansAndPack());
+    frames(2);
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(pointIn(Cell(2, 1), 0.5f, 0.5f), "the beans"));
+    frames(2);
+    ASSERT_NE(tips->getShownScene(), nullptr);
+    EXPECT_EQ(tips->getTitle(), "Beans");
+    if (rebuilt)
+      Season(BeansAndPack());
+    else
+      m_scenes->replaceScene(LMSceneManager::kGameScene);
+    frames(2);
+    EXPECT_EQ(tips->getShownScene(), nullptr);
+    cocos2d::ui::Widget* plain = tips->getPlainBox();
+    EXPECT_TRUE(plain == nullptr || plain->getParent() == nullptr) << "no box left over the scene";
+    ASSERT_NO_FATAL_FAILURE(viewinput::Move(cocos2d::CCPoint(2, 2), "away"));
+    frames(2);
+  }
 }
 
 TEST_F(RecipientRewardFightSeasonTest, AParameterOfAnotherKindIsIgnored) {
