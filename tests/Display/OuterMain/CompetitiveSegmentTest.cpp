@@ -347,6 +347,24 @@ TEST_F(CompetitiveSegmentTest, PointerTipsOfThePointsAndOfARewardItem) {
   EXPECT_EQ(tips->getShownScene(), nullptr);
 }
 
+// The area is drawn again (a fight detail answer) while the pointer rests on a reward item: the
+// item taken away takes its tips along, and the best tier's new row shows none of its own.
+TEST_F(CompetitiveSegmentTest, RewardsDrawnAgainUnderThePointerTakeTheOldItemsTipsAlong) {
+  openPanel();
+  standing(12, 2, 11, 30, 120, 50);
+  m_pSegment->display();
+  DetailTipsSprite* tips = DetailTipsSprite::getInstance();
+  moveOnto(rewardItem(1));
+  ASSERT_EQ(tips->getShownScene(), lobby());
+  ASSERT_EQ(tips->getTitle(), "Diamonds");
+  standing(21, 1, 21, 0, 100, 0);
+  m_pSegment->display();
+  step();
+  EXPECT_EQ(tips->getShownScene(), nullptr);
+  cocos2d::ui::Widget* box = tips->getPlainBox();
+  EXPECT_TRUE(box == nullptr || box->getParent() == nullptr) << "no box left over the lobby";
+}
+
 class CompetitiveSegmentWindowTest : public CompetitiveSegmentTest {
 protected:
   CompetitiveSegmentWindowTest() { m_bWindowed = true; }

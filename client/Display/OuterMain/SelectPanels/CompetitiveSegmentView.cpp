@@ -19,6 +19,7 @@
 #include "Source/GUI/UIUtils.h"
 #include "Source/ResManager/SpriteCCB.h"
 #include "Source/Scene/DetailTipsSprite.h"
+#include "engine/core/base/CCArray.h"
 #include "engine/core/nodes/CCProgressTimer.h"
 #include "engine/core/platform/CCFileUtils.h"
 #include "engine/ui/Label.h"
@@ -122,7 +123,19 @@ void CompetitiveSegmentView::drawSeasonRewards(int nTierId, int nBestTierId) {
     const LMCompetitiveData* ranked = SegmentRanked();
     title = ranked->getDuanGroupName(nBestTierId);
     auto* list = dynamic_cast<cocos2d::ui::ListView*>(FindNamedWidget(season, "ListView_Reward"));
-    if (list) list->removeAllItems();
+    if (list) {
+      // An item taken away under the pointer hears no hover-out: its tips would stay, following
+      // the pointer, over the rewards drawn anew.
+      cocos2d::CCArray* items = list->getItems();
+      for (unsigned int i = 0; items && i < items->count(); ++i) {
+        auto* item = dynamic_cast<cocos2d::ui::Widget*>(items->objectAtIndex(i));
+        if (item && item->isHovered()) {
+          DetailTipsSprite::getInstance()->hideTips();
+          break;
+        }
+      }
+      list->removeAllItems();
+    }
     cocos2d::ui::Widget* itemTemplate = FindNamedWidget(season, "Pnl_RewardItem");
     ShowWidget(itemTemplate, false, "Pnl_RewardItem");
     if (list && itemTemplate) {
