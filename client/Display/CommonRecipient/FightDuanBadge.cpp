@@ -39,8 +39,11 @@ void SetBadgeLabel(cocos2d::ui::Widget* pParent, const char* szName, const std::
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(FindNamedWidget(pParent, szName))) label->setText(text);
 }
 
+// A group without a picture shows none: an empty path loads nothing, and the picture of the tier
+// drawn before would stand for this one.
 void LoadBadgeImage(cocos2d::ui::Widget* pImage, const std::string& path) {
-  if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(pImage)) image->loadTexture(path.c_str());
+  if (auto* image = dynamic_cast<cocos2d::ui::ImageView*>(pImage))
+    image->loadTexture(path.empty() ? kClearBase : path.c_str());
 }
 
 std::string StarPanelName(int total) { return "Pnl_Star" + std::to_string(total); }

@@ -220,6 +220,25 @@ TEST_F(FightDuanBadgeTest, StartTimelineTellsItsListenerWithTheBaseAndTheTag) {
   base()->removeAllNodes();
 }
 
+// A group without an icon or a base picture configured: the badge of its tier shows neither,
+// rather than the pictures of the tier drawn before.
+TEST_F(FightDuanBadgeTest, AGroupWithoutPicturesShowsNoneOfTheTierBefore) {
+  FightDisplayEntry bare;
+  bare.strText[0] = "Group4";
+  LMDataManager::GetInstancePtr()->getCompetitiveData()->m_mapFightDisplay[4] = bare;
+  fd::BadgeBase plain;
+  plain.bStaticOnly = true;
+  ASSERT_TRUE(fd::DrawBadge(m_badge, 21, 2, plain, "test"));
+  EXPECT_EQ(texture("Img_Icon"), fightduankit::GroupIcon(2));
+  EXPECT_EQ(texture("Img_Base"), fightduankit::GroupBase(2));
+  ASSERT_TRUE(fd::DrawBadge(m_badge, 41, 1, plain, "test"));
+  EXPECT_EQ(texture("Img_Icon"), "image/UI/Fight/touminggaudian.png");
+  EXPECT_EQ(texture("Img_Base"), "image/UI/Fight/touminggaudian.png");
+  EXPECT_EQ(text("CLab_DuanName"), fightduankit::TierName(41, 1));
+  ASSERT_TRUE(fd::DrawBadge(m_badge, 21, 2, plain, "test"));
+  EXPECT_EQ(texture("Img_Icon"), fightduankit::GroupIcon(2)) << "a group with pictures shows them again";
+}
+
 TEST_F(FightDuanBadgeTest, StarImageOfAState) {
   lmtest::LogCapture log;
   find("Pnl_Star4")->setVisible(false);
