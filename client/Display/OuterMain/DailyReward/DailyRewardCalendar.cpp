@@ -46,6 +46,15 @@ namespace {
 
 cocos2d::CCScheduler* CalendarScheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
+// The pointer rests on the widget or on one under it.
+bool PointerRestsIn(cocos2d::CCNode* pNode) {
+  if (auto* widget = dynamic_cast<Widget*>(pNode); widget && widget->isHovered()) return true;
+  cocos2d::CCArray* children = pNode ? pNode->getChildren() : nullptr;
+  for (unsigned int i = 0; children && i < children->count(); ++i)
+    if (PointerRestsIn(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)))) return true;
+  return false;
+}
+
 // The named widget under the parent, logged when missing.
 Widget* CalendarChild(Widget* pParent, const char* szName) {
   return pParent ? FindWidgetOrLog(pParent, szName) : nullptr;
@@ -157,6 +166,9 @@ void CDailyRewardCalendar::show() {
 
 void CDailyRewardCalendar::hide() {
   if (!m_pRoot || !m_pRoot->isVisible()) return;
+  // A cell taken away under the pointer hears no hover-out: its tips would stay over the lobby,
+  // following the pointer.
+  if (PointerRestsIn(m_pRoot)) DetailTipsSprite::getInstance()->hideTips();
   m_pRoot->setVisible(false);
   notifyHide(kModalLevel, nullptr);
 }

@@ -290,6 +290,22 @@ TEST_F(DailyRewardCalendarTest, PointingAtACellShowsItsRewardsInTheTipsBubble) {
   EXPECT_EQ(requests(), Log{}) << "pointing asks nothing";
 }
 
+// The pointer rests on a cell when the lobby force-closes the window: the cell's tips go with it
+// instead of staying over the lobby, following the pointer.
+TEST_F(DailyRewardCalendarTest, AForceCloseUnderThePointerTakesTheCellsTipsAlong) {
+  open();
+  DetailTipsSprite* tips = DetailTipsSprite::getInstance();
+  moveOnto(dayButton(30));
+  ASSERT_NE(tips->getShownScene(), nullptr);
+  EXPECT_EQ(tips->getTitle(), "Bean");
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_INNER_OUT_MAIN_FORCE_CLOSE_DIALOG, nullptr);
+  step();
+  EXPECT_FALSE(windowShowing());
+  EXPECT_EQ(tips->getShownScene(), nullptr);
+  cocos2d::ui::Widget* box = tips->getPlainBox();
+  EXPECT_TRUE(box == nullptr || box->getParent() == nullptr) << "no box left over the lobby";
+}
+
 TEST_F(DailyRewardCalendarTest, SigningTodayAsksOnceAndTheAnswerShowsTheRewards) {
   open();
   clickOn(dayButton(30));
