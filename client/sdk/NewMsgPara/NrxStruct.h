@@ -109,41 +109,47 @@ struct NrxUnpacksFast<T, std::void_t<decltype(std::declval<T&>().unpackFast(stat
 template <class Derived, class Family>
 struct NrxStruct {
   int pack(char* buffer, uint32_t size, uint32_t* used, uint32_t version) {
-    if constexpr (NrxPacksFree<Derived>::value) {
-      // What pack(NetBufWriter&) does first when the room covers the largest encoding, here
-      // without the writer: the usual message packs with no room check at all.
-      if (buffer != nullptr && NrxBuffers<Family>::packRoom(size) >= Derived::kMaxPackedSize) {
-        if (char* end = self().packFree(buffer, version)) {
-          if (used) *used = static_cast<uint32_t>(end - buffer);
-          return NRX_OK;
-        }
-      }
-    }
-    if constexpr (!NrxPacksFree<Derived>::value && NrxPacksFast<Derived>::value) {
-      // A structure without packFree (unbounded: tag-length-value elements): what
-      // pack(NetBufWriter&) does first, here too without the writer. (With packFree, the
-      // writer's form is left to the rare pack into less room than the largest encoding.)
+    if constexpr (NrxPacksFree<Derived>::value || NrxPacksFast<Derived>::value) {
       if (buffer != nullptr) {
-        if (char* end = self().packFast(buffer, buffer + NrxBuffers<Family>::packRoom(size), version)) {
-          if (used) *used = static_cast<uint32_t>(end - buffer);
+        // The arguments held in memory over the fast form's call, not in saved registers: the
+        // usual pack then saves and restores none (five before), and reads back two.
+        NrxCall<char> call{this, buffer, used, size, version};
+        NrxInMemory(call);
+        char* end = nullptr;
+        if constexpr (NrxPacksFree<Derived>::value) {
+          // What pack(NetBufWriter&) does first when the room covers the largest encoding, here
+          // without the writer: the usual message packs with no room check at all.
+          if (NrxBuffers<Family>::packRoom(size) >= Derived::kMaxPackedSize) end = self().packFree(buffer, version);
+        } else {
+          // A structure without packFree (unbounded: tag-length-value elements): what
+          // pack(NetBufWriter&) does first, here too without the writer. (With packFree, the
+          // writer's form is left to the rare pack into less room than the largest encoding.)
+          end = self().packFast(buffer, buffer + NrxBuffers<Family>::packRoom(size), version);
+        }
+        if (end != nullptr) {
+          if (call.used) *call.used = static_cast<uint32_t>(end - call.buffer);
           return NRX_OK;
         }
+        return call.self->packChecked(call.buffer, call.size, call.used, call.version);
       }
     }
-    return NrxBuffers<Family>::pack(buffer, size, used, [&](NetBufWriter& w) { return self().pack(w, version); });
+    return packChecked(buffer, size, used, version);
   }
   int unpack(const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {
     if constexpr (NrxUnpacksFast<Derived>::value) {
       // What unpack(NetBufReader&) does first, here without the reader: all of it there and
       // sound. Otherwise the checked form reads the same bytes again and reports the fault.
       if (buffer != nullptr) {
+        NrxCall<const char> call{this, buffer, used, length, version};  // as in pack
+        NrxInMemory(call);
         if (const char* end = self().unpackFast(buffer, buffer + length, version)) {
-          if (used) *used = static_cast<uint32_t>(end - buffer);
+          if (call.used) *call.used = static_cast<uint32_t>(end - call.buffer);
           return NRX_OK;
         }
+        return call.self->unpackChecked(call.buffer, call.size, call.used, call.version);
       }
     }
-    return NrxBuffers<Family>::unpack(buffer, length, used, [&](NetBufReader& r) { return self().unpack(r, version); });
+    return unpackChecked(buffer, length, used, version);
   }
   int visualize(char* buffer, uint32_t size, uint32_t* used, int indent = 0, char separator = '\n') {
     return NrxBuffers<Family>::visualize(buffer, size, used,
@@ -151,6 +157,35 @@ struct NrxStruct {
   }
 
 private:
+  // The arguments of a buffer-form operation.
+  template <class Byte>
+  struct NrxCall {
+    NrxStruct* self;
+    Byte* buffer;
+    uint32_t* used;
+    uint32_t size;
+    uint32_t version;
+  };
+  // Keeps `call` in memory over the fast form's call (an empty statement that may read and
+  // write it): otherwise the optimiser holds each of its values in a saved register.
+  template <class Byte>
+  static void NrxInMemory(NrxCall<Byte>& call) {
+#if defined(__GNUC__)
+    __asm__("" : "+m"(call));
+#else
+    (void)call;
+#endif
+  }
+
+  // The forms through the reader and the writer, out of line: the fast forms' callers take no
+  // stack frame for the reader or writer.
+  [[gnu::noinline]] int packChecked(char* buffer, uint32_t size, uint32_t* used, uint32_t version) {
+    return NrxBuffers<Family>::pack(buffer, size, used, [&](NetBufWriter& w) { return self().pack(w, version); });
+  }
+  [[gnu::noinline]] int unpackChecked(const char* buffer, uint32_t length, uint32_t* used, uint32_t version) {
+    return NrxBuffers<Family>::unpack(buffer, length, used, [&](NetBufReader& r) { return self().unpack(r, version); });
+  }
+
   Derived& self() { return static_cast<Derived&>(*this); }
 };
 
