@@ -81,19 +81,25 @@ public:
     if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK || w.buffer == nullptr || w.used > w.capacity)
       return 0;
     char* const start = w.buffer + w.used;
+    char* const end = w.buffer + w.capacity;
     char* p = start;
-    uint32_t room = w.capacity - w.used;
     int k = 0;
     for (; k < count; ++k) {
       const NOVATLV& e = elements[k];
       const char* value = e.value();
       const uint16_t n = e.m_length;
       const uint16_t type = e.m_type;
-      if (value == nullptr || room < 4u + n) break;
-      room -= 4u + n;
-      nrxwire::Put16(p, type);
-      nrxwire::Put16(p + 2, n);
-      nrxwire::Copy(p + 4, value, n);
+      // The room left as the distance to the end, not a count kept beside the cursor.
+      if (value == nullptr || nrxwire::Lacks(p, end, 4u + n)) break;
+      // Type and length in one 32-bit store (as two 16-bit ones the compiler swaps them in a
+      // vector register).
+      nrxwire::Put32(p, static_cast<uint32_t>(type) << 16 | n);
+      // A value held inside the element is at most kMinCapacity bytes: its copy takes the
+      // short forms' branches only.
+      if (n <= kMinCapacity)
+        nrxwire::Copy(p + 4, value, n);
+      else
+        nrxwire::Copy(p + 4, value, n);
       p += 4u + n;
     }
     w.claim(static_cast<uint32_t>(p - start));
