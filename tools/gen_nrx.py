@@ -1945,18 +1945,9 @@ class Gen:
             cnt, _ = elem_count(f)
             self.count_checks(o, f, 1, P, free=True)
             n = f"static_cast<int>({cnt})"
-            o(f"{P}{{")
-            if packing:
-                o(f"{P}  // The leading-elements writer traces nothing; an element it leaves is written again.")
-                o(f"{P}  NetBufWriter sub(p, static_cast<uint32_t>(end - p));")
-                o(f"{P}  if (NOVAPARA::NOVATLV::packLeading({f.name}, {n}, sub, v) != {n}) return nullptr;")
-                o(f"{P}  p += sub.used;")
-            else:
-                o(f"{P}  // The leading-elements reader traces nothing; an element it leaves is read again.")
-                o(f"{P}  NetBufReader sub(p, static_cast<uint32_t>(end - p));")
-                o(f"{P}  if (NOVAPARA::NOVATLV::unpackLeading({f.name}, {n}, sub, v) != {n}) return nullptr;")
-                o(f"{P}  p += sub.position();")
-            o(f"{P}}}")
+            # Traces nothing; where an element is not coded so, the checked form codes them again.
+            op = "packAll" if packing else "unpackAll"
+            o(f"{P}if ((p = NOVAPARA::NOVATLV::{op}({f.name}, {n}, p, end, v)) == nullptr) return nullptr;")
             return False
         op = self.fast_call(f.type, "packFast" if packing else ("unpackFastFresh" if f.type.is_union else "unpackFast"))
         sel = f"static_cast<int64_t>({f.select_field.name}), " if f.type.is_union else ""

@@ -2,6 +2,7 @@
 // 16-bit length and the value bytes it owns.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -81,9 +82,41 @@ public:
     if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK || w.buffer == nullptr || w.used > w.capacity)
       return 0;
     char* const start = w.buffer + w.used;
-    char* const end = w.buffer + w.capacity;
-    char* p = start;
     int k = 0;
+    char* const p = PackRun(elements, count, start, w.buffer + w.capacity, k);
+    w.claim(static_cast<uint32_t>(p - start));
+    return k;
+  }
+  static int unpackLeading(NOVATLV* elements, int count, NetBufReader& r, uint32_t version) {
+    if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK || r.buffer() == nullptr) return 0;
+    const char* const start = r.buffer() + r.position();
+    int k = 0;
+    const char* const p = UnpackRun(elements, count, start, start + r.remaining(), k);
+    r.pass(static_cast<uint32_t>(p - start));
+    return k;
+  }
+
+  // All `count` elements coded as the leading forms code them, at p with the room or input
+  // ending at end: the end of their bytes, or null where one of them is not coded so (the
+  // caller then codes the array again through the writer or reader). The fast forms' way,
+  // without a writer or reader to set up and read back.
+  static char* packAll(const NOVATLV* elements, int count, char* p, char* end, uint32_t version) {
+    if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK) return count == 0 ? p : nullptr;
+    int k = 0;
+    p = PackRun(elements, count, p, end, k);
+    return k == count ? p : nullptr;
+  }
+  static const char* unpackAll(NOVATLV* elements, int count, const char* p, const char* end, uint32_t version) {
+    if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK) return count == 0 ? p : nullptr;
+    int k = 0;
+    p = UnpackRun(elements, count, p, end, k);
+    return k == count ? p : nullptr;
+  }
+
+private:
+  // The leading forms' loops over a cursor p and the end of the room or input: the end of the
+  // bytes of the elements coded, k counting them.
+  static char* PackRun(const NOVATLV* elements, int count, char* p, char* end, int& k) {
     for (; k < count; ++k) {
       const NOVATLV& e = elements[k];
       const char* value = e.value();
@@ -102,19 +135,14 @@ public:
         nrxwire::Copy(p + 4, value, n);
       p += 4u + n;
     }
-    w.claim(static_cast<uint32_t>(p - start));
-    return k;
+    return p;
   }
-  static int unpackLeading(NOVATLV* elements, int count, NetBufReader& r, uint32_t version) {
-    if (NrxCutVersion(&version, kCurVersion, kBaseVersion) != NRX_OK || r.buffer() == nullptr) return 0;
-    const char* const start = r.buffer() + r.position();
-    const char* p = start;
-    int k = 0;
+  static const char* UnpackRun(NOVATLV* elements, int count, const char* p, const char* end, int& k) {
     // The usual element first: a value of up to kMinCapacity bytes read into an element that
     // keeps its value inline, with a whole header and kMinCapacity bytes behind it in the input.
     // What the general loop below does for it, with two tests instead of six.
-    if (r.remaining() >= 4u + kMinCapacity) {
-      const char* const lastFull = start + (r.remaining() - (4u + kMinCapacity));
+    if (end - p >= static_cast<ptrdiff_t>(4u + kMinCapacity)) {
+      const char* const lastFull = end - (4u + kMinCapacity);
       for (; k < count && p <= lastFull; ++k) {
         NOVATLV& e = elements[k];
         const uint16_t n = nrxwire::Get16(p + 2);
@@ -126,9 +154,9 @@ public:
         p += 4u + n;
       }
     }
-    uint32_t left = r.remaining() - static_cast<uint32_t>(p - start);
     for (; k < count; ++k) {
       NOVATLV& e = elements[k];
+      const uint32_t left = static_cast<uint32_t>(end - p);
       if (left < 4u) break;
       const uint16_t n = nrxwire::Get16(p + 2);
       if (!Fits(n, e.m_capacity) || left - 4u < n) break;
@@ -136,13 +164,10 @@ public:
       e.m_length = n;
       CopyIn(e, p + 4, n, left - 4u);
       p += 4u + n;
-      left -= 4u + n;
     }
-    r.pass(static_cast<uint32_t>(p - start));
-    return k;
+    return p;
   }
 
-private:
   // A value of n bytes is read into the element without allocating: it is short, or the
   // storage of an earlier value holds it.
   static bool Fits(uint16_t n, uint16_t capacity) { return n <= kMinCapacity || n <= capacity; }
