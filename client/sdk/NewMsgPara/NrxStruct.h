@@ -115,16 +115,21 @@ struct NrxStruct {
         // usual pack then saves and restores none (five before), and reads back two.
         NrxCall<char> call{this, buffer, used, size, version};
         NrxInMemory(call);
+        const uint32_t room = NrxBuffers<Family>::packRoom(size);
         char* end = nullptr;
         if constexpr (NrxPacksFree<Derived>::value) {
           // What pack(NetBufWriter&) does first when the room covers the largest encoding, here
-          // without the writer: the usual message packs with no room check at all.
-          if (NrxBuffers<Family>::packRoom(size) >= Derived::kMaxPackedSize) end = self().packFree(buffer, version);
+          // without the writer: the usual message packs with no room check at all. In less
+          // room (a largest encoding above the room of any buffer: records of large
+          // tag-length-value arrays), what it does next, a room check per step.
+          if (room >= Derived::kMaxPackedSize)
+            end = self().packFree(buffer, version);
+          else if constexpr (NrxPacksFast<Derived>::value)
+            end = self().packFast(buffer, buffer + room, version);
         } else {
           // A structure without packFree (unbounded: tag-length-value elements): what
-          // pack(NetBufWriter&) does first, here too without the writer. (With packFree, the
-          // writer's form is left to the rare pack into less room than the largest encoding.)
-          end = self().packFast(buffer, buffer + NrxBuffers<Family>::packRoom(size), version);
+          // pack(NetBufWriter&) does first, here too without the writer.
+          end = self().packFast(buffer, buffer + room, version);
         }
         if (end != nullptr) {
           if (call.used) *call.used = static_cast<uint32_t>(end - call.buffer);
