@@ -28,6 +28,8 @@ without repeating the version cut, the saved registers and the call; a build at 
 calls. Structures of other families are called out of line.
 Inside a run, four adjacent 32-bit or eight adjacent 16-bit integers are swapped 16 bytes at
 a time (sdk/NewMsgPara/WireLanes.h); two 64-bit ones cost no less that way than one by one.
+A counted array of structures whose integers all have one such width and lie in memory as on
+the wire is coded in the fast forms as the array of those integers, the same way.
 Every counted byte string whose count counts it alone, and every text, gets a bounded setter
 set_<field>(...): it copies at most what the field takes (its max=, else its capacity; a text
 keeps room for its NUL), sets the count, and returns false when the value was cut.
@@ -882,6 +884,22 @@ def memory_wire(t):
     return wire
 
 
+def lane_struct(t):
+    """The width (2 or 4) of the integers of a structure of fixed fields that all have that
+    width and lie in memory as on the wire, one after another with no padding: an array of
+    such structures is an array of those integers, swapped 16 bytes at a time in the fast
+    forms (nrxwire::GetLanesCounted). None for any other structure."""
+    if t.is_union or t.is_message or not fixed_struct(t):
+        return None
+    leaves = scalar_leaves(t)
+    widths = {width for _, width, _, _ in leaves}
+    if len(widths) != 1 or not widths <= {2, 4}:
+        return None
+    if field_places(t)[1] != max_size(t) or any(at != memory for at, _, memory, _ in leaves):
+        return None
+    return widths.pop()
+
+
 def block_window(sources, from_size):
     """The 16 source bytes a block reads to write bytes taken from `sources` (None: a zero):
     where they start, or None where they lie 16 or more apart."""
@@ -991,6 +1009,9 @@ class Gen:
         # Structures coded with byte shuffles somewhere in this source: their masks and layout
         # checks go at its top.
         self.shuffled = {}
+        # Structures whose arrays this source codes as arrays of their integers (lane_struct):
+        # their layout checks go there too.
+        self.laned = {}
         # The fast forms of this family's structures and unions that other fast forms of its
         # source call, as (qname, form) pairs. Each gets an inline body in the source, which the
         # out-of-line form and those callers share: the compiler codes it in place where it
@@ -1107,10 +1128,27 @@ class Gen:
         else:
             loop(lambda Q: self.run_statements(o, Q, f.type.fields, packing, f"{f.name}[k]."))(P)
 
+    def lanes_of(self, f, packing):
+        """Whether the fast forms code the array of structures f as an array of their integers
+        (lane_struct): where no byte shuffle codes its elements, in the run form only."""
+        return self.runs and lane_struct(f.type) is not None and self.shuffle_masks(f.type, packing) is None
+
+    def struct_lanes(self, o, P, f, count, packing):
+        """The first `count` elements of the array of structures f (lanes_of) at p, as the
+        integers they are made of, 16 bytes at a time where the count allows."""
+        width = lane_struct(f.type)
+        leaves = scalar_leaves(f.type)
+        self.laned[f.type.qname] = f.type
+        first = f"&{f.name}[0]{leaves[0][3]}"
+        n = f"{count} * {len(leaves)}"
+        o(f"{P}nrxwire::PutLanesCounted<{width}>(p, {first}, {n});" if packing
+          else f"{P}nrxwire::GetLanesCounted<{width}>({first}, p, {n});")
+
     def shuffle_tables(self, o):
         """Masks of the structures this source shuffles, after checks that the compiler lays
-        them out (and every structure inside them) as field_places has it."""
-        if not self.shuffled:
+        them out (and every structure inside them) as field_places has it; those checks also
+        for the structures whose arrays it codes as arrays of their integers."""
+        if not self.shuffled and not self.laned:
             return
         checked = []
 
@@ -1123,11 +1161,11 @@ class Gen:
             checked.append(t)
             places, size, _ = field_places(t)
             offsets = [f"offsetof({t.qname}, {f.name}) == {at}" for f, at in zip(t.fields, places)]
-            o(f"static_assert(sizeof({t.qname}) == {size}, \"{t.name}: the layout its shuffles assume\");")
+            o(f"static_assert(sizeof({t.qname}) == {size}, \"{t.name}: the layout its block coding assumes\");")
             for i in range(0, len(offsets), 3):
-                o(f"static_assert({' && '.join(offsets[i:i + 3])}, \"{t.name}: the layout its shuffles assume\");")
+                o(f"static_assert({' && '.join(offsets[i:i + 3])}, \"{t.name}: the layout its block coding assumes\");")
 
-        for t in self.shuffled.values():
+        for t in list(self.shuffled.values()) + list(self.laned.values()):
             check(t)
         for t in self.shuffled.values():
             for packing in (False, True):
@@ -1838,6 +1876,14 @@ class Gen:
         if f.dims:
             cnt, _ = elem_count(f)
             self.count_checks(o, f, 1, P, free=True)
+            if self.lanes_of(f, True):
+                size = max_size(f.type)
+                o(f"{P}{{")
+                o(f"{P}  const int count = static_cast<int>({cnt});")
+                self.struct_lanes(o, P + "  ", f, "count", True)
+                o(f"{P}  p += {size} * count;")
+                o(f"{P}}}")
+                return
             if fixed_struct(f.type):
                 size = max_size(f.type)
                 self.struct_loop(o, P, f, f"for (int k = 0; k < static_cast<int>({cnt}); ++k, p += {size}) {{", True)
@@ -1963,6 +2009,13 @@ class Gen:
         if f.dims:
             cnt, _ = elem_count(f)
             self.count_checks(o, f, 1, P, free=True)
+            if self.lanes_of(f, packing):
+                size = max_size(f.type)
+
+                def body(Q):
+                    self.struct_lanes(o, Q, f, "count", packing)
+                    o(f"{Q}p += static_cast<ptrdiff_t>(count) * {size};")
+                return self.fast_elements(o, P, f, size, body, low, after)
             if fixed_struct(f.type):
                 size = max_size(f.type)
 

@@ -150,7 +150,7 @@ TEST(NrxGenerator, FastUnpackStepsPastFewElementsOfAnOddSize) {
   lmtest::TempDir dir;
   const std::string code = GeneratedSource(dir,
                                            "family F\nstruct E\n  i16 nA\n  i32 iB\nend\nstruct W\n  i32 iA\n"
-                                           "  i32 iB\nend\nstruct A\n  u8 bNum\n  E astFew[8] count=bNum\n"
+                                           "  i16 nB\n  i16 nC\nend\nstruct A\n  u8 bNum\n  E astFew[8] count=bNum\n"
                                            "  W astWide[8] count=bNum\n  u8 bMany\n  E astMany[9] count=bMany\nend\n");
   const std::string fast = FunctionText(code, "const char* A::unpackFast(const char* p");
   ASSERT_FALSE(fast.empty());
@@ -159,6 +159,40 @@ TEST(NrxGenerator, FastUnpackStepsPastFewElementsOfAnOddSize) {
   EXPECT_EQ(Occurrences(fast, "for (int k = 0; k < count; ++k, p += 6) {\n      astMany[k]."), 1u) << fast;
   // Nowhere else: not in the packs nor in the checked read.
   EXPECT_EQ(Occurrences(code, "nrxwire::Step"), 1u) << code;
+}
+
+TEST(NrxGenerator, FastFormsCodeArraysOfOneWidthsIntegersAsThoseIntegers) {
+  // A counted array of structures whose integers all have one width of 2 or 4 bytes and lie in
+  // memory as on the wire is coded as the array of those integers, 16 bytes at a time; padding
+  // in memory, mixed or single-byte widths and the checked forms keep the element loop. The
+  // layout the integer form assumes is checked at compile time.
+  lmtest::TempDir dir;
+  const std::string code =
+      GeneratedSource(dir,
+                      "family F\nstruct P\n  i32 iA\n  u32 dwB\nend\nstruct T\n  i16 nA\n  u16 wB\n  i16 nC\nend\n"
+                      "struct G\n  i16 nA\n  i32 iB\nend\nstruct M\n  i32 iA\n  i16 nB\n  i16 nC\nend\nstruct B\n  u8 "
+                      "bA\n  u8 bB\nend\n"
+                      "struct A\n  u8 bNum\n  P astP[6] count=bNum\n  T astT[6] count=bNum\n  G astG[6] count=bNum\n"
+                      "  M astM[6] count=bNum\n  B astB[6] count=bNum\nend\n");
+  const std::string unpack = FunctionText(code, "const char* A::unpackFast(const char* p");
+  const std::string fast = FunctionText(code, "char* A::packFast(char* __restrict p");
+  const std::string free = FunctionText(code, "char* A::packFree(char* __restrict p");
+  ASSERT_FALSE(unpack.empty());
+  ASSERT_FALSE(fast.empty());
+  ASSERT_FALSE(free.empty());
+  EXPECT_EQ(Occurrences(unpack, "nrxwire::GetLanesCounted<4>(&astP[0].iA, p, count * 2);"), 1u) << unpack;
+  EXPECT_EQ(Occurrences(unpack, "nrxwire::GetLanesCounted<2>(&astT[0].nA, p, count * 3);"), 1u) << unpack;
+  for (const std::string* pack : {&fast, &free}) {
+    EXPECT_EQ(Occurrences(*pack, "nrxwire::PutLanesCounted<4>(p, &astP[0].iA, count * 2);"), 1u) << *pack;
+    EXPECT_EQ(Occurrences(*pack, "nrxwire::PutLanesCounted<2>(p, &astT[0].nA, count * 3);"), 1u) << *pack;
+  }
+  for (const char* loop : {"astG[k].", "astM[k].", "astB[k]."}) {
+    EXPECT_NE(unpack.find(loop), std::string::npos) << loop << "\n" << unpack;
+    EXPECT_NE(fast.find(loop), std::string::npos) << loop << "\n" << fast;
+  }
+  EXPECT_EQ(Occurrences(code, "LanesCounted<4>(&astP") + Occurrences(code, "LanesCounted<4>(p, &astP"), 3u) << code;
+  EXPECT_NE(code.find("static_assert(sizeof(::F::P) == 8"), std::string::npos) << code;
+  EXPECT_NE(code.find("static_assert(sizeof(::F::T) == 6"), std::string::npos) << code;
 }
 
 TEST(NrxGenerator, AFamilyNameHasOneDescription) {
