@@ -16,19 +16,12 @@ extern "C" {
 #include "Data/Sub/ExchangeDataManager.h"
 #include "Data/Sub/RetentionData.h"
 #include "GameLogic/Logic/ShopBuyRspParam.h"
-#include "bindings/DataBindings.h"
-#include "support/EngineFixture.h"
-#include "support/ScriptProbe.h"
+#include "DataBindingsFixture.h"
 
 namespace {
 
-class DataBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+class DataBindingsTest : public bindingtest::DataBindingsFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    openScripts();
-    lmbindings::OpenDataBindings(L);
-  }
 };
 
 TEST_F(DataBindingsTest, ShopBuyRspParamConstructorsGiveTheDefaults) {
@@ -74,10 +67,7 @@ TEST_F(DataBindingsTest, ShopBuyRspParamNumbersKeepTheirTypes) {
       {"m_nShopType", "10", 10},
   };
   for (const Case& c : kCases) {
-    const std::string code =
-        std::string("r = ShopBuyRspParam()\nr.") + c.member + " = " + c.value + "\nv = r." + c.member;
-    ASSERT_EQ(run(code), "") << c.member << " = " << c.value;
-    EXPECT_EQ(globalNumber("v"), c.read) << c.member << " = " << c.value;
+    EXPECT_EQ(readBack("ShopBuyRspParam()", c.member, c.value), c.read) << c.member << " = " << c.value;
   }
   ASSERT_EQ(run("r = ShopBuyRspParam()\nr.m_nIndex = 9\nr.m_nShopType = 4\nr.m_nMoneyType = 1"), "");
   const ShopBuyRspParam* r = global<ShopBuyRspParam>("r");

@@ -22,19 +22,12 @@ extern "C" {
 #include "Data/Sub/ItemInfoManager.h"
 #include "Data/Sub/MatchDataManager.h"
 #include "GameLogic/Logic/BehaviorExchange.h"
-#include "bindings/DataBindings.h"
-#include "support/EngineFixture.h"
-#include "support/ScriptProbe.h"
+#include "DataBindingsFixture.h"
 
 namespace {
 
-class DataCommonBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+class DataCommonBindingsTest : public bindingtest::DataBindingsFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    openScripts();
-    lmbindings::OpenDataBindings(L);
-  }
   // The singletons live for the whole program: each case leaves them as it found them.
   void TearDown() override {
     *LMCommonInfoManager::getInstance() = LMCommonInfoManager();

@@ -16,19 +16,15 @@ extern "C" {
 
 #include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/MatchRecords.h"
-#include "bindings/DataBindings.h"
-#include "support/EngineFixture.h"
-#include "support/ScriptProbe.h"
+#include "DataBindingsFixture.h"
 #include "support/SettableClock.h"
 
 namespace {
 
-class DataMatchBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+class DataMatchBindingsTest : public bindingtest::DataBindingsFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    openScripts();
-    lmbindings::OpenDataBindings(L);
+    DataBindingsFixture::SetUp();
     store = LMMatchDataManager::getInstance();
     ASSERT_NE(store, nullptr);
   }
@@ -145,10 +141,7 @@ TEST_F(DataMatchBindingsTest, RecordNumbersKeepTheirTypes) {
       {"join", "nCheckTime", "-5", -5},
   };
   for (const Case& c : kCases) {
-    const std::string code =
-        std::string("r = ") + c.record + "\nr." + c.member + " = " + c.value + "\nv = r." + c.member;
-    ASSERT_EQ(run(code), "") << c.record << "." << c.member << " = " << c.value;
-    EXPECT_EQ(globalNumber("v"), c.read) << c.record << "." << c.member << " = " << c.value;
+    EXPECT_EQ(readBack(c.record, c.member, c.value), c.read) << c.record << "." << c.member << " = " << c.value;
   }
   EXPECT_EQ(levels.nBonusLvlMax, 25536);
   EXPECT_EQ(rank.nCount, 20);

@@ -17,19 +17,12 @@ extern "C" {
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/DataMission.h"
 #include "Data/Sub/MailData.h"
-#include "bindings/DataBindings.h"
-#include "support/EngineFixture.h"
-#include "support/ScriptProbe.h"
+#include "DataBindingsFixture.h"
 
 namespace {
 
-class DataMissionBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+class DataMissionBindingsTest : public bindingtest::DataBindingsFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    openScripts();
-    lmbindings::OpenDataBindings(L);
-  }
   void TearDown() override {
     // The store's mail data back to the state of a new one.
     LMMailData* mail = LMDataManager::GetInstancePtr()->getMailData();
@@ -180,10 +173,7 @@ TEST_F(DataMissionBindingsTest, MembersKeepTheirTypes) {
       {"LMMailData()", "m_nMaxPowerNum", "50", 50},
   };
   for (const Case& c : kCases) {
-    const std::string code =
-        std::string("o = ") + c.object + "\no." + c.member + " = " + c.value + "\nv = o." + c.member;
-    ASSERT_EQ(run(code), "") << c.object << "." << c.member << " = " << c.value;
-    EXPECT_EQ(globalNumber("v"), c.read) << c.object << "." << c.member << " = " << c.value;
+    EXPECT_EQ(readBack(c.object, c.member, c.value), c.read) << c.object << "." << c.member << " = " << c.value;
   }
   ASSERT_EQ(run("rsp.nResultID = 70000\nreward.nRewardSelfValue = 12"), "");
   EXPECT_EQ(rsp.nResultID, 4464);

@@ -21,20 +21,16 @@ extern "C" {
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/ServersTime.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
-#include "bindings/DataBindings.h"
-#include "support/EngineFixture.h"
-#include "support/ScriptProbe.h"
+#include "DataBindingsFixture.h"
 
 namespace {
 
 // The store is the process's one store: each test keeps its seats, the empty-player record and
 // the flags it touches, and puts them back.
-class DataPlayerBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+class DataPlayerBindingsTest : public bindingtest::DataBindingsFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    openScripts();
-    lmbindings::OpenDataBindings(L);
+    DataBindingsFixture::SetUp();
     for (int chair = -1; chair < LMDataManager::kSeatCount; ++chair) m_saved.push_back(*seat(chair));
     m_savedInGame = store()->m_bIsLogicInGame;
     m_savedAnonymous = LMMatchDataManager::getInstance()->m_bIsAnonymousMatch;
@@ -235,9 +231,7 @@ TEST_F(DataPlayerBindingsTest, PlayerNumbersKeepTheirTypes) {
       {"m_iAvatarID", "10000123", 10000123},
   };
   for (const Case& c : kCases) {
-    const std::string code = std::string("r = LMPlayerData()\nr.") + c.member + " = " + c.value + "\nv = r." + c.member;
-    ASSERT_EQ(run(code), "") << c.member;
-    EXPECT_EQ(globalNumber("v"), c.read) << c.member << " = " << c.value;
+    EXPECT_EQ(readBack("LMPlayerData()", c.member, c.value), c.read) << c.member << " = " << c.value;
   }
   ASSERT_EQ(run("p = LMDataManager:GetInstancePtr():GetPlayerDataByViewChair(1)\n"
                 "p.m_bLord = true\np.m_bShare = true\np.m_bCanMulti = true\np.m_bSuperMulti = true\n"

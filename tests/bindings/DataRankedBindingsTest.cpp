@@ -19,19 +19,12 @@ extern "C" {
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerInfoManager.h"
 #include "Data/Sub/PlayerRankInfo.h"
-#include "bindings/DataBindings.h"
-#include "support/EngineFixture.h"
-#include "support/ScriptProbe.h"
+#include "DataBindingsFixture.h"
 
 namespace {
 
-class DataRankedBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+class DataRankedBindingsTest : public bindingtest::DataBindingsFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    openScripts();
-    lmbindings::OpenDataBindings(L);
-  }
   // The manager lives for the whole program: each case leaves it as it found it.
   void TearDown() override {
     PlayerInfoManager* manager = PlayerInfoManager::GetInstancePtr();

@@ -19,22 +19,18 @@ extern "C" {
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/RoundData.h"
-#include "bindings/DataBindings.h"
+#include "DataBindingsFixture.h"
 #include "sdk/Log/LMLog.h"
-#include "support/EngineFixture.h"
 #include "support/LogCapture.h"
-#include "support/ScriptProbe.h"
 
 namespace {
 
 // The scripts find the store's records under the globals `round` and `user`, as the data
 // manager hands them out.
-class DataRoundBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+class DataRoundBindingsTest : public bindingtest::DataBindingsFixture {
 protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    openScripts();
-    lmbindings::OpenDataBindings(L);
+    DataBindingsFixture::SetUp();
     tolua_pushusertype(L, round(), "LMRoundData");
     lua_setglobal(L, "round");
     tolua_pushusertype(L, user(), "LMInGameUserData");

@@ -17,19 +17,12 @@ extern "C" {
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/SceneUIData.h"
-#include "bindings/DataBindings.h"
-#include "support/EngineFixture.h"
-#include "support/ScriptProbe.h"
+#include "DataBindingsFixture.h"
 
 namespace {
 
-class DataSceneBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+class DataSceneBindingsTest : public bindingtest::DataBindingsFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    openScripts();
-    lmbindings::OpenDataBindings(L);
-  }
   void TearDown() override {
     LMDataManager::GetInstancePtr()->getOuterGameData()->m_SessionCfg = SESSION_CFG();
     LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.clear();
@@ -237,10 +230,8 @@ TEST_F(DataSceneBindingsTest, RecordNumbersKeepTheirTypes) {
       {"SceneUIData", "nIndex", "2.5", 2},
   };
   for (const Case& c : kCases) {
-    const std::string code =
-        std::string("r = ") + c.type + "()\nr." + c.member + " = " + c.value + "\nv = r." + c.member;
-    ASSERT_EQ(run(code), "") << c.type << "." << c.member << " = " << c.value;
-    EXPECT_EQ(globalNumber("v"), c.read) << c.type << "." << c.member << " = " << c.value;
+    EXPECT_EQ(readBack(std::string(c.type) + "()", c.member, c.value), c.read)
+        << c.type << "." << c.member << " = " << c.value;
   }
   ASSERT_EQ(run("m = LMPlayModeNameData()\nm.unPlayModeID = 21\nm.strPlayModeName = 'Double wild'\n"
                 "t = LMRoomTypeNameData()\nt.strRoomTypeName = nil\n"

@@ -21,21 +21,13 @@ extern "C" {
 #include "Data/Sub/ServersTime.h"
 #include "Data/Sub/ShopData.h"
 #include "GameLogic/Logic/ShopBuyReqParam.h"
-#include "bindings/DataBindings.h"
+#include "DataBindingsFixture.h"
 #include "framework/DateTime.h"
-#include "support/EngineFixture.h"
-#include "support/ScriptProbe.h"
 
 namespace {
 
-class DataShopBindingsTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+class DataShopBindingsTest : public bindingtest::DataBindingsFixture {
 protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    openScripts();
-    lmbindings::OpenDataBindings(L);
-  }
-
   static GoodData Good(uint32_t id, int32_t seq, int32_t limitReq = 0) {
     GoodData good;
     good.m_nGoodID = id;
