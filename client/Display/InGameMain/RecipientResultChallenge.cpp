@@ -110,23 +110,13 @@ void CRecipientResultChallenge::onResultSaved() {
   fillValue();
   playSeatResultAvatars();
   sendLocalEvent(LOCAL_EVENT_RECIPIENT_RESULT_START, nullptr);
-  cocos2d::CCScheduler* scheduler = challengeScheduler();
-  scheduler->unscheduleSelector(schedule_selector(CRecipientResultChallenge::onShowTimer), this);
-  scheduler->unscheduleSelector(schedule_selector(CRecipientResultChallenge::onAutoCloseTimer), this);
-  scheduler->scheduleSelector(schedule_selector(CRecipientResultChallenge::onShowTimer), this, kShowDelaySeconds, 0,
-                              kShowDelaySeconds, false);
-  m_bShowPending = true;
+  challengeScheduler()->unscheduleSelector(schedule_selector(CRecipientResultChallenge::onAutoCloseTimer), this);
+  scheduleShowBoard();
 }
 
-void CRecipientResultChallenge::onShowTimer(float) {
-  cocos2d::CCScheduler* scheduler = challengeScheduler();
-  scheduler->unscheduleSelector(schedule_selector(CRecipientResultChallenge::onShowTimer), this);
-  m_bShowPending = false;
-  doShowSpringAnim();
-  playResultMusic();
-  sendLocalEvent(LOCAL_EVENT_RECIPIENT_RESULT_SHOW_START, nullptr);
-  scheduler->scheduleSelector(schedule_selector(CRecipientResultChallenge::onAutoCloseTimer), this, kAutoCloseSeconds,
-                              0, kAutoCloseSeconds, false);
+void CRecipientResultChallenge::onBoardShown() {
+  challengeScheduler()->scheduleSelector(schedule_selector(CRecipientResultChallenge::onAutoCloseTimer), this,
+                                         kAutoCloseSeconds, 0, kAutoCloseSeconds, false);
 }
 
 void CRecipientResultChallenge::onAutoCloseTimer(float) {
@@ -135,13 +125,6 @@ void CRecipientResultChallenge::onAutoCloseTimer(float) {
 }
 
 void CRecipientResultChallenge::afterClose() {
-  if (m_bShowPending && m_pResult && !m_pResult->isVisible()) {
-    // The next game came before the board showed (a match deals on by itself): the board is
-    // not shown over it any more, and its close announces itself as usual.
-    challengeScheduler()->unscheduleSelector(schedule_selector(CRecipientResultChallenge::onShowTimer), this);
-    m_bShowPending = false;
-    m_pResult->setVisible(true);
-  }
   if (m_bSpringPending && m_pResult && !m_pResult->isVisible()) {
     // The board counts as open from its show timer on: its close announces itself as usual and
     // the spring's end no longer shows it.

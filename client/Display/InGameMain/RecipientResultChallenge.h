@@ -39,20 +39,18 @@ public:
   void doFillLoseValue(cocos2d::ui::Layout* pLayout) override;
   void doShowResult() override;
   void releaseSpringAnim() override;
-  // A close while the spring still plays also ends the spring: its end shows nothing. A close
-  // before the show timer (the next game came first) ends the show before it begins.
+  // A close while the spring still plays also ends the spring: its end shows nothing. (A close
+  // before the show timer, the next game first, ends the show as the normal board's does.)
   void afterClose() override;
   void showResultBoard() override { onResultSaved(); }
 
   void onResultSaved();
-  void onShowTimer(float dt);
+  // The board closes itself kAutoCloseSeconds after its show began.
+  void onBoardShown() override;
   void onAutoCloseTimer(float dt);
 
 private:
   void onDealCard(int nEventID, LMFramework::LMEventParam* pParam);
-
-  // The result is prepared and its show timer has not run yet.
-  bool m_bShowPending = false;
 };
 
 }  // namespace NDisplay

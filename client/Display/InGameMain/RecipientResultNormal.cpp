@@ -149,6 +149,7 @@ void CRecipientResultNormal::onShowBoardTimer(float) {
   doShowSpringAnim();
   playResultMusic();
   sendLocalEvent(LOCAL_EVENT_RECIPIENT_RESULT_SHOW_START, nullptr);
+  onBoardShown();
 }
 
 void CRecipientResultNormal::afterClose() {

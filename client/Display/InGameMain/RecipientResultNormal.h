@@ -58,6 +58,8 @@ public:
   // The board shows kShowDelaySeconds from now (a timer already running starts again).
   void scheduleShowBoard();
   void onShowBoardTimer(float dt);
+  // What a board does once its show has begun (the challenge board's close of its own).
+  virtual void onBoardShown() {}
   // A close before the show timer ran (a room entry or the next game came first) ends the show
   // before it begins; the close announces itself as usual.
   void afterClose() override;
