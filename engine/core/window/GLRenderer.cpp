@@ -29,24 +29,60 @@ const char kVertexShader[] =
     "  v_uv = a_uv;\n"
     "}\n";
 
-// Pixels at or below the alpha test are dropped (a stencil's transparent parts). A masked draw
-// multiplies the alpha by the mask's alpha (unit 1) and an overall alpha (straight alpha: the
-// colour stays); u_masked is 0 otherwise.
-const char kFragmentShader[] =
+// One fragment shader per kind of draw, so an ordinary draw pays for nothing it does not use:
+// plain colour reads no texture; a textured draw is texture times colour; only a stencil mark
+// with an alpha threshold drops pixels (at or below the threshold: a stencil's transparent
+// parts), and only a masked draw reads the mask (unit 1) and fades by an overall alpha
+// (straight alpha: the colour stays).
+const char kColourShader[] =
+    "precision mediump float;\n"
+    "varying vec4 v_color;\n"
+    "varying vec2 v_uv;\n"
+    "void main() {\n"
+    "  gl_FragColor = v_color;\n"
+    "}\n";
+
+const char kTextureShader[] =
+    "precision mediump float;\n"
+    "uniform sampler2D u_texture;\n"
+    "varying vec4 v_color;\n"
+    "varying vec2 v_uv;\n"
+    "void main() {\n"
+    "  gl_FragColor = texture2D(u_texture, v_uv) * v_color;\n"
+    "}\n";
+
+const char kAlphaTestShader[] =
+    "precision mediump float;\n"
+    "uniform sampler2D u_texture;\n"
+    "uniform float u_alphaTest;\n"
+    "varying vec4 v_color;\n"
+    "varying vec2 v_uv;\n"
+    "void main() {\n"
+    "  vec4 c = texture2D(u_texture, v_uv) * v_color;\n"
+    "  if (c.a <= u_alphaTest) discard;\n"
+    "  gl_FragColor = c;\n"
+    "}\n";
+
+// A masked draw while a stencil is marked keeps the threshold too.
+const char kMaskedShader[] =
     "precision mediump float;\n"
     "uniform sampler2D u_texture;\n"
     "uniform sampler2D u_mask;\n"
-    "uniform float u_masked;\n"
     "uniform float u_maskAlpha;\n"
     "uniform float u_alphaTest;\n"
     "varying vec4 v_color;\n"
     "varying vec2 v_uv;\n"
     "void main() {\n"
     "  vec4 c = texture2D(u_texture, v_uv) * v_color;\n"
-    "  if (u_masked > 0.5) c.a *= texture2D(u_mask, v_uv).a * u_maskAlpha;\n"
+    "  c.a *= texture2D(u_mask, v_uv).a * u_maskAlpha;\n"
     "  if (c.a <= u_alphaTest) discard;\n"
     "  gl_FragColor = c;\n"
     "}\n";
+
+const char* const kFragmentShaders[] = {kColourShader, kTextureShader, kAlphaTestShader, kMaskedShader};
+
+// Every program takes its vertices at the same places.
+const GLuint kPositionAt = 0, kColorAt = 1, kUVAt = 2;
 
 // Textures deleted on any thread wait here for the renderer's thread.
 std::mutex g_deletedMutex;
@@ -95,34 +131,61 @@ CGLRenderer::~CGLRenderer() {
   }
   glDeleteTextures(1, &m_white);
   glDeleteBuffers(1, &m_buffer);
-  glDeleteProgram(m_program);
+  for (Program& program : m_programs)
+    if (program.name) glDeleteProgram(program.name);
 }
 
-bool CGLRenderer::init() {
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (!vs || !fs) return false;
-  m_program = glCreateProgram();
-  glAttachShader(m_program, vs);
-  glAttachShader(m_program, fs);
-  glLinkProgram(m_program);
-  glDeleteShader(vs);
+bool CGLRenderer::buildProgram(ProgramKind kind, unsigned int vertexShader) {
+  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShaders[kind]);
+  if (!fs) return false;
+  Program& program = m_programs[kind];
+  program.name = glCreateProgram();
+  glAttachShader(program.name, vertexShader);
+  glAttachShader(program.name, fs);
+  glBindAttribLocation(program.name, kPositionAt, "a_position");
+  glBindAttribLocation(program.name, kColorAt, "a_color");
+  glBindAttribLocation(program.name, kUVAt, "a_uv");
+  glLinkProgram(program.name);
   glDeleteShader(fs);
   GLint linked = 0;
-  glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
+  glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
   if (!linked) {
     CCLog("GL renderer: shaders do not link");
     return false;
   }
-  m_aPosition = glGetAttribLocation(m_program, "a_position");
-  m_aColor = glGetAttribLocation(m_program, "a_color");
-  m_aUV = glGetAttribLocation(m_program, "a_uv");
-  m_uProjection = glGetUniformLocation(m_program, "u_projection");
-  m_uAlphaTest = glGetUniformLocation(m_program, "u_alphaTest");
-  m_uTexture = glGetUniformLocation(m_program, "u_texture");
-  m_uMask = glGetUniformLocation(m_program, "u_mask");
-  m_uMasked = glGetUniformLocation(m_program, "u_masked");
-  m_uMaskAlpha = glGetUniformLocation(m_program, "u_maskAlpha");
+  program.projection = glGetUniformLocation(program.name, "u_projection");
+  program.alphaTest = glGetUniformLocation(program.name, "u_alphaTest");
+  program.maskAlpha = glGetUniformLocation(program.name, "u_maskAlpha");
+  // The samplers never change units: the picture on 0, the mask on 1.
+  glUseProgram(program.name);
+  const GLint texture = glGetUniformLocation(program.name, "u_texture");
+  if (texture >= 0) glUniform1i(texture, 0);
+  const GLint mask = glGetUniformLocation(program.name, "u_mask");
+  if (mask >= 0) glUniform1i(mask, 1);
+  return true;
+}
+
+CGLRenderer::Program& CGLRenderer::useProgram(ProgramKind kind) {
+  Program& program = m_programs[kind];
+  if (m_currentProgram != kind) {
+    glUseProgram(program.name);
+    m_currentProgram = kind;
+    ++m_uSwitches;
+  }
+  if (program.viewSerial != m_viewSerial) {
+    glUniform4fv(program.projection, 1, m_view.projection);
+    program.viewSerial = m_viewSerial;
+  }
+  return program;
+}
+
+bool CGLRenderer::init() {
+  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+  if (!vs) return false;
+  bool built = true;
+  for (int kind = 0; kind < kProgramKinds && built; ++kind) built = buildProgram(static_cast<ProgramKind>(kind), vs);
+  glDeleteShader(vs);
+  if (!built) return false;
   glGenBuffers(1, &m_buffer);
   // Plain colour samples one white pixel.
   const unsigned char white[4] = {255, 255, 255, 255};
@@ -154,8 +217,8 @@ bool CGLRenderer::onOwnThread() {
 void CGLRenderer::applyView() {
   glBindFramebuffer(GL_FRAMEBUFFER, m_view.framebuffer);
   glViewport(m_view.viewport[0], m_view.viewport[1], m_view.viewport[2], m_view.viewport[3]);
-  glUseProgram(m_program);
-  glUniform4fv(m_uProjection, 1, m_view.projection);
+  // Each program takes the new projection when it next draws.
+  ++m_viewSerial;
   applyStencilFunc();
 }
 
@@ -185,6 +248,8 @@ void CGLRenderer::clearFrame() {
   const CCRect& viewport = m_frameViewport;
   const CCSize& worldSize = m_frameWorld;
   m_uDrawCalls = 0;
+  m_uSwitches = 0;
+  m_currentProgram = -1;
   m_batch.clear();
   m_view = View{};
   m_view.framebuffer = 0;
@@ -218,6 +283,7 @@ bool CGLRenderer::endFrame() {
   }
   flush();
   m_uLastFrameDrawCalls = m_uDrawCalls;
+  m_uLastFrameSwitches = m_uSwitches;
   return true;
 }
 
@@ -265,6 +331,7 @@ void CGLRenderer::drawPendingFrame() {
   drawRecord();
   flush();
   m_uLastFrameDrawCalls = m_uDrawCalls;
+  m_uLastFrameSwitches = m_uSwitches;
   m_record = Record::kDrawnUnread;
 }
 
@@ -442,39 +509,47 @@ void CGLRenderer::emitMasked(unsigned int name, unsigned int maskName, uint64_t 
   m_batchTexture = id;
   m_batchName = name;
   m_batchBlend = kCCBlendFuncDefault;
-  glUseProgram(m_program);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, maskName);
-  glUniform1i(m_uMask, 1);
-  glUniform1f(m_uMaskAlpha, alpha);
-  glUniform1f(m_uMasked, 1.f);
-  glActiveTexture(GL_TEXTURE0);
+  m_bBatchMasked = true;
+  m_batchMask = maskName;
+  m_batchMaskAlpha = alpha;
   flush();
-  glUniform1f(m_uMasked, 0.f);
 }
 
 void CGLRenderer::flush() {
   if (m_batch.empty()) return;
-  glUseProgram(m_program);
+  const bool thresholded = m_bMarking && m_alphaTest >= 0.f;
+  const unsigned int name = m_batchName ? m_batchName : m_white;
+  ProgramKind kind = kTextureProgram;
+  if (m_bBatchMasked)
+    kind = kMaskedProgram;
+  else if (thresholded)
+    kind = kAlphaTestProgram;
+  else if (name == m_white)
+    kind = kColourProgram;
+  Program& program = useProgram(kind);
+  if (program.alphaTest >= 0) glUniform1f(program.alphaTest, thresholded ? m_alphaTest : -1.f);
+  if (m_bBatchMasked) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_batchMask);
+    glUniform1f(program.maskAlpha, m_batchMaskAlpha);
+    m_bBatchMasked = false;
+  }
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, m_batchName ? m_batchName : m_white);
-  glUniform1i(m_uTexture, 0);
-  glUniform1f(m_uAlphaTest, m_bMarking ? m_alphaTest : -1.f);
+  if (kind != kColourProgram) glBindTexture(GL_TEXTURE_2D, name);
   // The colour blends as asked; the alpha accumulates coverage, so targets keep usable alpha.
   glBlendFuncSeparate(m_batchBlend.src, m_batchBlend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_batch.size() * sizeof(ccVertex)), m_batch.data(),
                GL_STREAM_DRAW);
   const GLsizei stride = sizeof(ccVertex);
-  glEnableVertexAttribArray(static_cast<GLuint>(m_aPosition));
-  glVertexAttribPointer(static_cast<GLuint>(m_aPosition), 2, GL_FLOAT, GL_FALSE, stride,
+  glEnableVertexAttribArray(kPositionAt);
+  glVertexAttribPointer(kPositionAt, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(ccVertex, x)));
-  glEnableVertexAttribArray(static_cast<GLuint>(m_aColor));
-  glVertexAttribPointer(static_cast<GLuint>(m_aColor), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+  glEnableVertexAttribArray(kColorAt);
+  glVertexAttribPointer(kColorAt, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(ccVertex, color)));
-  glEnableVertexAttribArray(static_cast<GLuint>(m_aUV));
-  glVertexAttribPointer(static_cast<GLuint>(m_aUV), 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(ccVertex, u)));
+  glEnableVertexAttribArray(kUVAt);
+  glVertexAttribPointer(kUVAt, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ccVertex, u)));
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_batch.size()));
   ++m_uDrawCalls;
   m_batch.clear();

@@ -53,6 +53,9 @@ public:
   // Draw calls of the current frame so far, and of the last whole frame.
   unsigned int drawCalls() const { return m_uDrawCalls; }
   unsigned int lastFrameDrawCalls() const { return m_uLastFrameDrawCalls; }
+  // Program changes of the last whole frame (a batch of another kind of draw than the one
+  // before it: plain colour, texture, stencil mark with a threshold, masked).
+  unsigned int lastFrameProgramSwitches() const { return m_uLastFrameSwitches; }
 
   void drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, const ccVertex* vertices, size_t count) override;
   void drawMaskedTriangles(CCTexture2D* texture, CCTexture2D* mask, float alpha, const ccVertex* vertices,
@@ -125,12 +128,26 @@ private:
   void applyView();
   void applyStencilFunc();
 
+  // The shader variants; a batch draws with the least one that serves it.
+  enum ProgramKind { kColourProgram, kTextureProgram, kAlphaTestProgram, kMaskedProgram, kProgramKinds };
+  struct Program {
+    unsigned int name = 0;
+    int projection = -1, alphaTest = -1, maskAlpha = -1;
+    unsigned int viewSerial = 0;  // the view whose projection it holds
+  };
+  bool buildProgram(ProgramKind kind, unsigned int vertexShader);
+  // Makes the program current, with the current view's projection.
+  Program& useProgram(ProgramKind kind);
+
   std::thread::id m_owner;
   bool m_bReady = false;
-  unsigned int m_program = 0, m_buffer = 0, m_white = 0;
-  int m_aPosition = -1, m_aColor = -1, m_aUV = -1;
-  int m_uProjection = -1, m_uAlphaTest = -1, m_uTexture = -1;
-  int m_uMask = -1, m_uMasked = -1, m_uMaskAlpha = -1;
+  Program m_programs[kProgramKinds];
+  int m_currentProgram = -1;
+  unsigned int m_viewSerial = 1;
+  unsigned int m_buffer = 0, m_white = 0;
+  bool m_bBatchMasked = false;  // the batch is one masked draw
+  unsigned int m_batchMask = 0;
+  float m_batchMaskAlpha = 1.f;
 
   std::unordered_map<uint64_t, TextureCopy> m_textures;
   std::vector<ccVertex> m_batch;
@@ -152,6 +169,7 @@ private:
   std::vector<std::vector<unsigned char>> m_recordedPixels;  // the targets' starting contents
   std::unordered_set<unsigned int> m_recordedNames;          // textures the recorded calls use
   unsigned int m_uDrawCalls = 0, m_uLastFrameDrawCalls = 0;
+  unsigned int m_uSwitches = 0, m_uLastFrameSwitches = 0;
 };
 
 }  // namespace cocos2d

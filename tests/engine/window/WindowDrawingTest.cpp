@@ -18,6 +18,7 @@
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/core/textures/CCRenderTexture.h"
 #include "engine/core/textures/CCTexture2D.h"
+#include "engine/core/textures/CCTextureCache.h"
 #include "engine/core/window/GLRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -580,6 +581,91 @@ TEST_F(WindowDrawingTest, ClippingLayoutsAndListsShowTheirChildrenOnlyInsideThem
   EXPECT_TRUE(colourNear(pixelAt(230, 125), kWhite)) << "last row at the bottom";
   EXPECT_TRUE(colourNear(pixelAt(230, 165), kGreen)) << "second row, half inside at the top";
   EXPECT_TRUE(colourNear(pixelAt(230, 175), kBlue)) << "above the list";
+}
+
+// A node drawing its texture cut by a mask, as the program's masked sprites do.
+class MaskedQuad : public CCNode {
+public:
+  MaskedQuad(CCTexture2D* texture, CCTexture2D* mask, float alpha) : m_texture(texture), m_mask(mask), m_alpha(alpha) {}
+  void draw() override {
+    std::vector<ccVertex> quad;
+    render::appendQuad(&quad, nodeToWorldTransform(), CCRect(0, 0, getContentSize().width, getContentSize().height),
+                       CCRect(0, 0, 1, 1), ccColor4B{255, 255, 255, 255});
+    ccCurrentRenderer()->drawMaskedTriangles(m_texture, m_mask, m_alpha, quad.data(), quad.size());
+  }
+
+private:
+  CCTexture2D* m_texture;
+  CCTexture2D* m_mask;
+  float m_alpha;
+};
+
+// Each kind of draw takes the shader made for it (plain colour, texture, masked, stencil mark
+// with a threshold) and draws as it should; runs of one kind keep their program.
+TEST_F(WindowDrawingTest, EachKindOfDrawTakesItsOwnProgramAndDrawsRight) {
+  writePng("red.png", 20, 20, [](int, int) { return kRed; });
+  writePng("green.png", 20, 20, [](int, int) { return kGreen; });
+  // Opaque on the left half, clear on the right.
+  writePng("mask.png", 20, 20, [](int x, int) { return x < 10 ? kWhite : Rgba{0, 0, 0, 0}; });
+  writePng("holed.png", 20, 20, [](int x, int) { return x < 10 ? kWhite : Rgba{255, 255, 255, 80}; });
+  CCTexture2D* green = CCTextureCache::sharedTextureCache()->addImage("green.png");
+  CCTexture2D* mask = CCTextureCache::sharedTextureCache()->addImage("mask.png");
+  ASSERT_TRUE(green && mask);
+
+  struct Probe {
+    CCPoint at;
+    Rgba want;
+  };
+  struct Case {
+    const char* what;
+    bool sprites, masked, threshold;
+    unsigned int switches;
+    std::vector<Probe> probes;
+  } cases[] = {
+      {"colour only", false, false, false, 1, {{ccp(5, 5), kBlue}}},
+      {"colour, then sprites", true, false, false, 2, {{ccp(30, 30), kRed}, {ccp(70, 30), kRed}, {ccp(5, 5), kBlue}}},
+      // The masked quad sits between two sprites: colour, texture, masked, texture.
+      {"a masked draw between sprites",
+       true,
+       true,
+       false,
+       4,
+       {{ccp(30, 30), kRed}, {ccp(70, 30), kRed}, {ccp(114, 30), kGreen}, {ccp(126, 30), kBlue}}},
+      // Clipping by a half-transparent picture: its see-through half (alpha 80 of 255) lies
+      // at or below the threshold and lets nothing through.
+      {"a stencil with an alpha threshold", false, false, true, 3, {{ccp(204, 30), kGreen}, {ccp(216, 30), kBlue}}},
+  };
+  CCScene* scene = sceneOnBlue();
+  for (const Case& c : cases) {
+    scene->removeAllChildren();
+    scene->addChild(CCLayerColor::create(ccc4(0, 0, 255, 255), kWidth, kHeight), -10);
+    if (c.sprites) {
+      for (float x : {30.f, 70.f}) {
+        CCSprite* s = CCSprite::create("red.png");
+        s->setPosition(ccp(x, 30));
+        scene->addChild(s, x > 50 ? 2 : 0);
+      }
+    }
+    if (c.masked) {
+      MaskedQuad* quad = new MaskedQuad(green, mask, 1.f);
+      quad->autorelease();
+      quad->setContentSize(CCSize(20, 20));
+      quad->setPosition(ccp(110, 20));
+      scene->addChild(quad, 1);
+    }
+    if (c.threshold) {
+      CCSprite* stencil = CCSprite::create("holed.png");
+      stencil->setPosition(ccp(210, 30));
+      CCClippingNode* clip = CCClippingNode::create(stencil);
+      clip->setAlphaThreshold(0.5f);
+      clip->addChild(CCLayerColor::create(ccc4(0, 255, 0, 255), kWidth, kHeight));
+      scene->addChild(clip);
+    }
+    drawFrame();
+    for (const Probe& p : c.probes)
+      EXPECT_TRUE(colourNear(pixelAt(p.at.x, p.at.y), p.want)) << c.what << " at " << p.at.x << ", " << p.at.y;
+    EXPECT_EQ(m_window->renderer()->lastFrameProgramSwitches(), c.switches) << c.what;
+  }
 }
 
 }  // namespace
