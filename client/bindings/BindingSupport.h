@@ -321,6 +321,40 @@ inline void unmarkCollection(lua_State* L, void* object) {
   lua_pop(L, 1);
 }
 
+// What delete does to the script's userdata once it has taken the object at position `index`:
+// the collector forgets it, the runtime's cache of userdata by address forgets it (a later object
+// at the same address gets a userdata of its own) and the box holds null, so a second delete or
+// any later use of that userdata finds no self and raises "invalid 'self'".
+inline void releaseBox(lua_State* L, int index) {
+  auto* box = static_cast<void**>(lua_touserdata(L, index));
+  if (!box || !*box) return;
+  void* object = *box;
+  unmarkCollection(L, object);
+  if (lua_getmetatable(L, index)) {
+    // Each class tree keeps its cache in its metatable, the rest share the registry's.
+    lua_pushstring(L, "tolua_ubox");
+    lua_rawget(L, -2);
+    if (!lua_istable(L, -1)) {
+      lua_pop(L, 1);
+      lua_pushstring(L, "tolua_ubox");
+      lua_rawget(L, LUA_REGISTRYINDEX);
+    }
+    if (lua_istable(L, -1)) {
+      lua_pushlightuserdata(L, object);
+      lua_rawget(L, -2);
+      const bool cached = lua_rawequal(L, -1, index) != 0;
+      lua_pop(L, 1);
+      if (cached) {
+        lua_pushlightuserdata(L, object);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+      }
+    }
+    lua_pop(L, 2);
+  }
+  *box = nullptr;
+}
+
 // delete with a nil or absent self does nothing.
 template <typename C>
 int bindDelete(lua_State* L) {
@@ -329,7 +363,7 @@ int bindDelete(lua_State* L) {
   if (!c.self(C::name).end(2).ok()) return c.fail("delete");
   auto* self = toUser<typename C::type>(L, 1);
   if (!self) return invalidSelf(L, "delete");
-  unmarkCollection(L, self);
+  releaseBox(L, 1);
   self->release();
   return 0;
 }

@@ -371,19 +371,13 @@ int info_delete(lua_State* L) {
   if (!c.self("CustomButtonCCBInfo").end(2).ok()) return c.fail("delete");
   auto* self = toUser<CustomButtonCCBInfo>(L, 1);
   if (!self) return invalidSelf(L, "delete");
-  unmarkCollection(L, self);
+  releaseBox(L, 1);
   delete self;
   return 0;
 }
 
 CustomButtonCCBInfo* infoField(lua_State* L, const char* name) {
-  auto* self = toUser<CustomButtonCCBInfo>(L, 1);
-  if (!self) {
-    char message[96];
-    std::snprintf(message, sizeof message, "invalid 'self' in accessing variable '%s'", name);
-    tolua_error(L, message, nullptr);
-  }
-  return self;
+  return memberSelf<CustomButtonCCBInfo>(L, "CustomButtonCCBInfo", name);
 }
 
 template <std::string CustomButtonCCBInfo::*Member>

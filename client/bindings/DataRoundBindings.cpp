@@ -69,7 +69,7 @@ const char* roundRefusal(const V* record) {
 
 template <class V, const char* Type>
 void beginOwnedClass(lua_State* L) {
-  beginRecordClass<V, Type>(L, deleteRecord<V, Type, roundRefusal<V, Type>, true>);
+  beginRecordClass<V, Type>(L, deleteRecord<V, Type, roundRefusal<V, Type>>);
 }
 
 // --- methods

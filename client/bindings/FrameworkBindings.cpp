@@ -478,7 +478,7 @@ int recipientDelete(lua_State* L) {
     tolua_error(L, "the recipient in function 'delete' belongs to its provider", nullptr);
     return 0;
   }
-  unmarkCollection(L, tolua_tousertype(L, 1, nullptr));
+  releaseBox(L, 1);
   delete self;
   return 0;
 }

@@ -100,7 +100,7 @@ int deleteValue(lua_State* L, const char* type) {
   if (!c.self(type).end(2).ok()) return c.fail("delete");
   V* self = toUser<V>(L, 1);
   if (!self) return invalidSelf(L, "delete");
-  unmarkCollection(L, self);
+  releaseBox(L, 1);
   delete self;
   return 0;
 }
@@ -143,16 +143,25 @@ int newColor4(lua_State* L) { return newValue<ccColor4B, 4, false>(L, "ccColor4B
 int newColor4Local(lua_State* L) { return newValue<ccColor4B, 4, true>(L, "ccColor4B", makeColor4); }
 int deleteColor4(lua_State* L) { return deleteValue<ccColor4B>(L, "ccColor4B"); }
 
-// The structure whose field a script reads or writes; null after raising when there is none.
+// The type names of the structures, for the check of a field's object.
+template <typename V>
+const char* const kFieldType = nullptr;
+template <>
+const char* const kFieldType<CCSize> = "CCSize";
+template <>
+const char* const kFieldType<CCPoint> = "CCPoint";
+template <>
+const char* const kFieldType<CCRect> = "CCRect";
+template <>
+const char* const kFieldType<ccColor3B> = "ccColor3B";
+template <>
+const char* const kFieldType<ccColor4B> = "ccColor4B";
+
+// The structure whose field a script reads or writes (a getter or setter called straight from
+// the class's tables may be given any value); null after raising when there is none.
 template <typename V>
 V* fieldSelf(lua_State* L, const char* name) {
-  V* self = toUser<V>(L, 1);
-  if (!self) {
-    char message[96];
-    std::snprintf(message, sizeof message, "invalid 'self' in accessing variable '%s'", name);
-    tolua_error(L, message, nullptr);
-  }
-  return self;
+  return memberSelf<V>(L, kFieldType<V>, name);
 }
 
 // The number assigned to a field; false after raising when the value is something else.
@@ -759,11 +768,8 @@ int richText_addListener(lua_State* L) { return richTextListener<&RichText::addL
 int richText_removeListener(lua_State* L) { return richTextListener<&RichText::removeListener>(L, "removeListener"); }
 
 int richText_getSaxDelegator(lua_State* L) {
-  RichText* self = textSelf(L);
-  if (!self) {
-    tolua_error(L, "invalid 'self' in accessing variable '__CCSAXDelegator__'", nullptr);
-    return 0;
-  }
+  RichText* self = memberSelf<RichText>(L, "RichText", "__CCSAXDelegator__");
+  if (!self) return 0;
   tolua_pushusertype(L, static_cast<void*>(static_cast<CCSAXDelegator*>(self)), "CCSAXDelegator");
   return 1;
 }

@@ -1,0 +1,232 @@
+// What a hostile or careless script can do with the three packages, each call inside pcall and
+// under the address checker: delete twice, use an object after delete, call a method with no
+// self or with the self of another class, hand a table where a number or a text belongs, or a
+// 64 MiB text. Each is a Lua error or a defined result; none reaches freed or foreign memory.
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <lua.h>
+}
+#include <tolua++.h>
+
+#include <string>
+
+#include "Data/Sub/MatchRecords.h"
+#include "bindings/DataBindings.h"
+#include "bindings/FrameworkBindings.h"
+#include "support/EngineFixture.h"
+#include "support/ScriptProbe.h"
+
+namespace {
+
+// The sweeps below walk the classes the program's packages add to a fresh state (the engine's
+// own bindings, opened with the state, are not theirs) and call every function of each class
+// table; `classes` lists them, `methods(T)` the function names of one (constructors, the
+// runtime's events and Clone, whose copy is the caller's to delete, left out).
+constexpr char kSweepHelpers[] = R"(
+classes = {}
+local reg = debug.getregistry()
+for name, t in pairs(_G) do
+  if type(t) == 'table' and reg[name] == t and not engineNames[name] then classes[#classes + 1] = name end
+end
+table.sort(classes)
+local skipped = { new = true, new_local = true, ['.call'] = true, Clone = true }
+function methods(name)
+  local list = {}
+  for k, v in pairs(_G[name]) do
+    if type(k) == 'string' and type(v) == 'function' and not skipped[k] and k:sub(1, 1) ~= '_'
+       and k:sub(1, 1) ~= '.' then
+      list[#list + 1] = k
+    end
+  end
+  table.sort(list)
+  return list
+end
+function fields(name, which)
+  local list = {}
+  local t = rawget(_G[name], which)
+  if t then for k in pairs(t) do list[#list + 1] = k end end
+  table.sort(list)
+  return list
+end
+bad = {}
+function expectError(what, ok, message, needle)
+  if ok then
+    bad[#bad + 1] = what .. ': no error'
+  elseif needle and not tostring(message):find(needle, 1, true) then
+    bad[#bad + 1] = what .. ': ' .. tostring(message)
+  end
+end
+)";
+
+class ScriptMisuseTest : public enginetest::EngineFixture, protected lmtest::ScriptProbe {
+protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    cocos2d::CCLuaEngine* engine = cocos2d::CCLuaEngine::defaultEngine();
+    ASSERT_NE(engine, nullptr);
+    cocos2d::CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
+    L = engine->getLuaStack()->getLuaState();
+    ASSERT_EQ(run("engineNames = {}\nfor k in pairs(_G) do engineNames[k] = true end"), "");
+    lmbindings::OpenFrameworkBindings(L);
+    lmbindings::OpenWidgetBindings(L);
+    lmbindings::OpenDataBindings(L);
+    ASSERT_EQ(run(kSweepHelpers), "");
+    // A record scripts only reach inside the program's own, for its character arrays.
+    tolua_pushusertype(L, &m_ticket, "TReqActiveTicket");
+    lua_setglobal(L, "ticket");
+  }
+  // The script's complaints, one a line ("" when it found none).
+  std::string complaints() {
+    EXPECT_EQ(run("got = table.concat(bad, '\\n')"), "");
+    return globalString("got");
+  }
+  int classCount() {
+    EXPECT_EQ(run("got = #classes"), "");
+    return static_cast<int>(globalNumber("got"));
+  }
+
+  TReqActiveTicket m_ticket;
+};
+
+// Every class a script can make and delete: after delete the userdata holds nothing, so a second
+// delete, a read, a write and a method call through it are the "invalid 'self'" error, and a new
+// object (perhaps at the freed address) gets a userdata of its own. An object the collector owns
+// and that a script deleted is not freed again when collected.
+TEST_F(ScriptMisuseTest, DeleteLeavesTheUserdataEmpty) {
+  ASSERT_GT(classCount(), 50);
+  ASSERT_EQ(run(R"(
+deletable = 0
+for _, name in ipairs(classes) do
+  local T = _G[name]
+  if rawget(T, 'new') and rawget(T, 'delete') then
+    deletable = deletable + 1
+    local o = T:new()
+    local ok, message = pcall(T.delete, o)
+    if not ok then bad[#bad + 1] = name .. ': first delete: ' .. tostring(message) end
+    expectError(name .. ': second delete', pcall(T.delete, o), "invalid 'self'")
+    for _, f in ipairs(fields(name, '.get')) do
+      expectError(name .. '.' .. f .. ' read', pcall(function() return o[f] end), "invalid 'self'")
+    end
+    for _, f in ipairs(fields(name, '.set')) do
+      expectError(name .. '.' .. f .. ' write', pcall(function() o[f] = 1 end), "invalid 'self'")
+    end
+    for _, m in ipairs(methods(name)) do pcall(T[m], o) end
+    local p = T:new()
+    if rawequal(p, o) then bad[#bad + 1] = name .. ': a new object reuses the deleted userdata' end
+    if tolua.type(p) ~= name then bad[#bad + 1] = name .. ': the new object is a ' .. tolua.type(p) end
+    T.delete(p)
+    local c = T()
+    T.delete(c)
+    expectError(name .. ': delete after a collected delete', pcall(T.delete, c), "invalid 'self'")
+  end
+end
+c = nil
+collectgarbage('collect')
+)"),
+            "");
+  EXPECT_GE(globalNumber("deletable"), 16);
+  EXPECT_EQ(complaints(), "");
+}
+
+// No self, or the self of another class, for every function of every class: a Lua error for
+// each that needs a self (the statics run with what they were given); delete in particular
+// refuses a record of another class and leaves it whole.
+TEST_F(ScriptMisuseTest, NoSelfAndAStrangersSelfAreRefused) {
+  ASSERT_EQ(run(R"(
+local strangerA, strangerB = MissionRewardInfo(), BtnTipsInfo()
+strangerA.chReWardType = 7
+for _, name in ipairs(classes) do
+  local stranger = name == 'MissionRewardInfo' and strangerB or strangerA
+  for _, m in ipairs(methods(name)) do
+    pcall(_G[name][m], nil)
+    pcall(_G[name][m])
+    pcall(_G[name][m], stranger, stranger, stranger)
+  end
+  for _, f in ipairs(fields(name, '.get')) do
+    expectError(name .. '.' .. f .. ' on a stranger', pcall(rawget(_G[name], '.get')[f], stranger))
+  end
+  if rawget(_G[name], 'delete') then
+    expectError(name .. ':delete on a stranger', pcall(_G[name].delete, stranger))
+  end
+end
+if strangerA.chReWardType ~= 7 then bad[#bad + 1] = 'the stranger changed' end
+)"),
+            "");
+  EXPECT_EQ(complaints(), "");
+}
+
+// Tables where numbers, flags, texts and objects belong, and nothing at all, for every function
+// and every property of every class a script can make: errors or the conversion's defaults. The
+// named cases pin the message of each argument and property kind.
+TEST_F(ScriptMisuseTest, WrongKindsOfArgumentsRaiseOrDefault) {
+  ASSERT_EQ(run(R"(
+for _, name in ipairs(classes) do
+  local T = _G[name]
+  if rawget(T, 'new_local') then
+    local o = T:new_local()
+    for _, m in ipairs(methods(name)) do
+      if m ~= 'delete' then
+        pcall(T[m], o)
+        pcall(T[m], o, {}, {}, {}, {})
+        pcall(T[m], o, -1e300, 0 / 0, 1e300, -1)
+      end
+    end
+    for _, f in ipairs(fields(name, '.set')) do
+      pcall(function() o[f] = {} end)
+      pcall(function() o[f] = 0 / 0 end)
+      pcall(function() o[f] = nil end)
+      pcall(function() o[f] = o end)
+    end
+    for _, f in ipairs(fields(name, '.get')) do pcall(function() return o[f] end) end
+  end
+end
+collectgarbage('collect')
+)"),
+            "");
+  struct Case {
+    const char* what;
+    const char* call;  // a chunk that raises
+    const char* needle;
+  };
+  const Case cases[] = {
+      {"an integer argument", "LMMailData():setMaxID({})", "argument #2 is 'table'; 'number' expected"},
+      {"a number member", "GoodData().m_fDiscountNum = {}", "invalid type in variable assignment"},
+      {"a standard-string member", "ExchangeInformationRsp().strDesc = {}", "invalid type in variable assignment"},
+      {"a text reference member", "ShopBuyRspParam().m_strTips = 'text'", "invalid type in variable assignment"},
+      {"a text reference of another record", "ShopBuyRspParam().m_strTips = GoodData()",
+       "invalid type in variable assignment"},
+      {"a char-array member", "ticket.szName = {}", "invalid type in variable assignment"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = run(c.call);
+    EXPECT_NE(message.find(c.needle), std::string::npos) << c.what << ": " << message;
+  }
+}
+
+// A 64 MiB text given to a text member, a char-array member and a text and in-out text argument:
+// the standard-string member keeps all of it, the char array its first N-1 bytes, the in-out
+// argument comes back whole.
+TEST_F(ScriptMisuseTest, AHugeTextIsCopiedWholeOrBounded) {
+  ASSERT_EQ(run(R"(
+big = string.rep('x', 64 * 1024 * 1024)
+local e = ExchangeInformationRsp()
+e.strDesc = big
+textLength = #e.strDesc
+ticket.szName = big
+charsLength = #ticket.szName
+local r = LMRoundData()
+inOutLength = #r:setRoundData(1, big)
+local ok = pcall(function() LMMailData():setMaxID(big) end)
+numberOk = tostring(ok)
+big = nil
+collectgarbage('collect')
+)"),
+            "");
+  EXPECT_EQ(globalNumber("textLength"), 64.0 * 1024 * 1024);
+  EXPECT_EQ(globalNumber("charsLength"), 127.0);
+  EXPECT_EQ(globalNumber("inOutLength"), 64.0 * 1024 * 1024);
+  EXPECT_EQ(globalString("numberOk"), "false");
+}
+
+}  // namespace
