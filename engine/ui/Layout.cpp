@@ -440,7 +440,7 @@ void Layout::copySpecialProperties(Widget* model) {
   m_cColorOpacity = layout->m_cColorOpacity;
   m_alongVector = layout->m_alongVector;
   m_bClippingEnabled = layout->m_bClippingEnabled;
-  setLayoutType(layout->m_eLayoutType);
+  setLayoutType(layout->getLayoutType());
 }
 
 }  // namespace ui

@@ -42,8 +42,9 @@ public:
 
   bool init() override;
 
-  void setLayoutType(LayoutType type);
-  LayoutType getLayoutType() const { return m_eLayoutType; }
+  // A scroll view's type is its inner container's: the call is forwarded there.
+  virtual void setLayoutType(LayoutType type);
+  virtual LayoutType getLayoutType() const { return m_eLayoutType; }
   // Lays the children out before the next walk.
   void requestDoLayout() { m_bDoLayoutDirty = true; }
   bool isLayoutDirty() const { return m_bDoLayoutDirty; }

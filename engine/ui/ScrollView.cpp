@@ -302,6 +302,13 @@ void ScrollView::reportScrollEvent(ScrollviewEventType type) {
 
 // --- children
 
+void ScrollView::setLayoutType(LayoutType type) {
+  if (m_pInnerContainer) m_pInnerContainer->setLayoutType(type);
+}
+LayoutType ScrollView::getLayoutType() const {
+  return m_pInnerContainer ? m_pInnerContainer->getLayoutType() : LAYOUT_ABSOLUTE;
+}
+
 void ScrollView::addChild(CCNode* child) { m_pInnerContainer->addChild(child); }
 void ScrollView::addChild(CCNode* child, int zOrder) { m_pInnerContainer->addChild(child, zOrder); }
 void ScrollView::addChild(CCNode* child, int zOrder, int tag) { m_pInnerContainer->addChild(child, zOrder, tag); }

@@ -92,6 +92,10 @@ public:
   // a hover leaves it alone.
   void checkChildInfo(int handleState, Widget* sender, const CCPoint& touchPoint) override;
 
+  // The inner container places the children, so its layout type is the one set here.
+  void setLayoutType(LayoutType type) override;
+  LayoutType getLayoutType() const override;
+
   // Children go into the inner container.
   void addChild(CCNode* child) override;
   void addChild(CCNode* child, int zOrder) override;

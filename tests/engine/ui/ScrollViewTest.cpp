@@ -233,4 +233,29 @@ TEST_F(ScrollViewTest, ADragStartedOnAChildButtonCancelsItsPressAndScrolls) {
   EXPECT_GT(innerY(v), -800.f);
 }
 
+TEST_F(ScrollViewTest, ItsLayoutTypeIsTheInnerContainersAndPlacesTheChildren) {
+  // Children of a scroll view are the inner container's, so its layout type must be too: set
+  // on the view it lines the children up, and a clone keeps it.
+  ScrollView* v = view(false);
+  for (int i = 0; i < 3; ++i) {
+    Layout* child = Layout::create();
+    child->setSize(CCSize(40, 50));
+    v->addChild(child);
+  }
+  v->setLayoutType(LAYOUT_LINEAR_VERTICAL);
+  EXPECT_EQ(v->getLayoutType(), LAYOUT_LINEAR_VERTICAL);
+  EXPECT_EQ(v->getInnerContainer()->getLayoutType(), LAYOUT_LINEAR_VERTICAL);
+  auto* copy = dynamic_cast<ScrollView*>(v->clone());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->getInnerContainer()->getLayoutType(), LAYOUT_LINEAR_VERTICAL);
+  m_group->addWidget(copy);
+  step();
+  for (ScrollView* each : {v, copy}) {
+    std::vector<float> bottoms;
+    for (CCObject* object : each->getInnerChildren()->data())
+      bottoms.push_back(static_cast<Widget*>(object)->getPositionY());
+    EXPECT_EQ(bottoms, (std::vector<float>{950, 900, 850})) << (each == v ? "view" : "clone");
+  }
+}
+
 }  // namespace

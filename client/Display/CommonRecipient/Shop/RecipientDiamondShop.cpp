@@ -263,7 +263,7 @@ cocos2d::ui::CustomGridView* CRecipientDiamondShop::gridOf(Widget* pContainer) {
   if (cocos2d::CCNode* parent = scroll->getParent()) parent->addChild(grid);
   grid->setDirection(cocos2d::ui::SCROLLVIEW_DIR_VERTICAL);
   grid->setNumOfItemsInARow(4);
-  grid->getInnerContainer()->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
+  grid->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
   grid->setPosition(scroll->getPosition());
   grid->setName("GridView_shangpin_shop");
   grid->setItemsMargin(25.f, 0.f);

@@ -172,7 +172,7 @@ void CShopGoodsTab::buildGrid() {
   grid->copyPropertiesFrom(m_pItemScrollview, kCopyFlags);
   grid->setDirection(cocos2d::ui::SCROLLVIEW_DIR_VERTICAL);
   grid->setNumOfItemsInARow(kItemsInARow);
-  grid->getInnerContainer()->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
+  grid->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
   if (cocos2d::CCNode* parent = m_pItemScrollview->getParent()) parent->addChild(grid, kGridZOrder);
   m_pItemScrollview->setVisible(false);
   grid->setPosition(m_pItemScrollview->getPosition());

@@ -127,7 +127,7 @@ cocos2d::ui::CustomGridView* AvatarLevelUpViewExpItemSelect::makeGrid(cocos2d::u
   grid->copyPropertiesFrom(scroll, 127);
   grid->setDirection(cocos2d::ui::SCROLLVIEW_DIR_VERTICAL);
   grid->setNumOfItemsInARow(kItemsInARow);
-  grid->getInnerContainer()->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
+  grid->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
   grid->setItemsMargin(0.0f, 0.0f);
   grid->setFirstItemPosition(0.0f, 0.0f);
   scroll->getParent()->addChild(grid);

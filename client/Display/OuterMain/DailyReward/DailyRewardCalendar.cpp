@@ -136,7 +136,7 @@ cocos2d::ui::CustomGridView* CDailyRewardCalendar::makeGrid(const char* szScroll
   grid->copyPropertiesFrom(scroll, 127);
   grid->setDirection(cocos2d::ui::SCROLLVIEW_DIR_VERTICAL);
   grid->setNumOfItemsInARow(nInARow);
-  grid->getInnerContainer()->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
+  grid->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
   grid->setVisible(true);
   grid->setItemsMargin(fMargin, fMargin);
   if (bScrollBar) {

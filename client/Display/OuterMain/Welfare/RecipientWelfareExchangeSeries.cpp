@@ -179,7 +179,7 @@ cocos2d::ui::CustomGridView* CRecipientWelfareExchangeSeries::getOrCreateGridVie
   grid->copyPropertiesFrom(scroll, kCopyFlags);
   grid->setDirection(cocos2d::ui::SCROLLVIEW_DIR_VERTICAL);
   grid->setNumOfItemsInARow(kItemsInARow);
-  grid->getInnerContainer()->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
+  grid->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
   grid->setPosition(scroll->getPosition());
   grid->setName(kGridName);
   grid->setItemsMargin(0.f, 0.f);

@@ -106,7 +106,7 @@ void XunbaoTujianView::buildGrid() {
   grid->copyPropertiesFrom(scroll, kCopyAllProperties);
   grid->setDirection(cocos2d::ui::SCROLLVIEW_DIR_VERTICAL);
   grid->setNumOfItemsInARow(kItemsInARow);
-  grid->getInnerContainer()->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
+  grid->setLayoutType(cocos2d::ui::LAYOUT_RELATIVE);
   grid->setVisible(true);
   grid->setItemsMargin(24.f, 0.f);
   grid->setFirstItemPosition(17.f, 0.f);

@@ -244,5 +244,56 @@ TEST_F(BagDialogTest, BeansAndDiamondsAreTheLocalPlayers) {
   EXPECT_EQ(text("Label_zuanshi_bag"), "12");
 }
 
+TEST_F(BagDialogTest, CellsFillRowsOfFourOrThreeForScenesAndTheLastRowScrollsIntoView) {
+  setColumns({{"All", 0}, {"Experience", 5}, {"Scenes", 4}}, 0);
+  std::vector<SceneUIData> scenes;
+  for (uint32_t i = 0; i < 8; ++i) {
+    configure(3000 + i, "Item " + std::to_string(i), 0);
+    hold(3000 + i, 1);
+    configure(4000 + i, "Exp", 5).m_nItemOrder = static_cast<int32_t>(8 - i);
+    hold(4000 + i, 1);
+    SceneUIData scene;
+    scene.nID = static_cast<int32_t>(32000000 + i);
+    scene.sName = "Scene " + std::to_string(i);
+    scene.bOwned = scene.bValid = true;
+    scenes.push_back(scene);
+  }
+  SceneUIDataManager::getInstancePtr()->setSceneUIData(scenes);
+  const struct {
+    int tab;
+    size_t perRow;
+  } kCases[] = {{0, 4}, {1, 4}, {2, 3}};
+  openWithItems();
+  run(1.f);  // the opening action played out
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tab);
+    clickOn(tab(c.tab));
+    answerItems();
+    ASSERT_EQ(cells().size(), 8u);
+    Widget* grid = dialog()->getGridView();
+    const cocos2d::CCRect view = viewinput::WorldBox(grid);
+    std::vector<cocos2d::CCRect> boxes;
+    for (Widget* cell : cells()) boxes.push_back(viewinput::WorldBox(cell));
+    for (size_t i = 1; i < boxes.size(); ++i) {
+      const cocos2d::CCRect& before = boxes[i - 1];
+      if (i % c.perRow != 0) {
+        // Beside the one before, on its line.
+        EXPECT_NEAR(boxes[i].getMinY(), before.getMinY(), 0.5f) << i;
+        EXPECT_GE(boxes[i].getMinX(), before.getMaxX() - 0.5f) << i;
+      } else {
+        // A new row under the one before, starting at the left edge.
+        EXPECT_LE(boxes[i].getMaxY(), before.getMinY() + 0.5f) << i;
+        EXPECT_NEAR(boxes[i].getMinX(), boxes[0].getMinX(), 0.5f) << i;
+      }
+    }
+    for (size_t i = 0; i < c.perRow; ++i) EXPECT_TRUE(viewinput::Within(boxes[i], view)) << i;
+    // Wheeled to the end, the last row is in view.
+    for (int turn = 0; turn < 20; ++turn)
+      ASSERT_NO_FATAL_FAILURE(viewinput::Wheel(-1, viewinput::PointOf(grid), "the bag's grid"));
+    run(1.f);
+    EXPECT_TRUE(viewinput::Within(viewinput::WorldBox(cells().back()), view));
+  }
+}
+
 }  // namespace
 }  // namespace bagtest
