@@ -89,6 +89,27 @@ void ZipDepressRegister(cocos2d::CCFileUtilsWin32* utils, int kind, const std::s
   }
 }
 
+struct ZipDepressEntry {
+  int kind;
+  std::string folderPart;
+  std::string fileName;
+  bool timeliness;
+  int begin;
+  int end;
+};
+
+// Writes the bytes to the path; false when the file cannot be made or any byte does not reach
+// the disk (a short write, or the flush that fails on a full disk). A file that failed is
+// removed: what it holds is cut.
+bool ZipDepressWriteFile(const std::string& path, const unsigned char* data, size_t length) {
+  NOVA::LMFileDataStream file;
+  if (!file.Open(path.c_str(), NOVA::LMFileDataStream::kWrite)) return false;
+  const bool written = file.Write(data, static_cast<uint32_t>(length)) == length && file.Flush();
+  file.Close();
+  if (!written) DirUtil::removeFile(path);
+  return written;
+}
+
 // A package's file name is one plain name inside its folder.
 bool ZipDepressIsPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
@@ -147,6 +168,9 @@ bool ZipDepress(const std::string& zipPath, int resVersion, int lowestVersion, i
   }
 
   bool whole = true;
+  // Entries are recorded only once the whole package is on disk: a package cut short (a full
+  // disk, a path that cannot be made) leaves the maps as they were, so it is fetched again.
+  std::vector<ZipDepressEntry> written;
   std::vector<char> nameBuffer(0x10000, '\0');  // an entry name has at most 65535 bytes
   int status = UNZ_OK;
   for (; status == UNZ_OK; status = cocos2d::unzGoToNextFile(zip)) {
@@ -200,19 +224,18 @@ bool ZipDepress(const std::string& zipPath, int resVersion, int lowestVersion, i
     const std::string fullPath = folder + folderPart + fileName;
     createDirsForPath(folder, folderPart);
 
-    NOVA::LMFileDataStream file;
-    if (file.Open(fullPath.c_str(), NOVA::LMFileDataStream::kWrite)) {
-      size_t length = size;
-      if (!ZipDepressIsPlainFile(fullPath)) {
-        cocos2d::ccEncrypt(content.data(), size, fullPath.c_str());
-        cocos2d::ccWriteResourceTrailer(content.data(), size, fullPath.c_str());
-        length += cocos2d::kCCResourceTrailerSize;
-      }
-      file.Write(content.data(), static_cast<uint32_t>(length));
-      file.Close();
+    size_t length = size;
+    if (!ZipDepressIsPlainFile(fullPath)) {
+      cocos2d::ccEncrypt(content.data(), size, fullPath.c_str());
+      cocos2d::ccWriteResourceTrailer(content.data(), size, fullPath.c_str());
+      length += cocos2d::kCCResourceTrailerSize;
     }
-    ZipDepressRegister(utils, kind, folderPart, fileName, resVersion, lowestVersion, highestVersion, timeliness, begin,
-                       end);
+    if (!ZipDepressWriteFile(fullPath, content.data(), length)) {
+      ZIPDEPRESS_LOG(NOVA::LOG_ERROR, "zip entry not written: %s", fullPath.c_str());
+      whole = false;
+      break;
+    }
+    written.push_back({kind, folderPart, fileName, timeliness, begin, end});
   }
   // Only the end of the list ends a package that was read whole.
   if (status != UNZ_OK && status != UNZ_END_OF_LIST_OF_FILE) {
@@ -220,8 +243,15 @@ bool ZipDepress(const std::string& zipPath, int resVersion, int lowestVersion, i
     whole = false;
   }
   cocos2d::unzClose(zip);
-  if (utils) utils->SavePathMapAll();
-  return whole;
+  if (!whole) return false;
+  for (const ZipDepressEntry& e : written)
+    ZipDepressRegister(utils, e.kind, e.folderPart, e.fileName, resVersion, lowestVersion, highestVersion, e.timeliness,
+                       e.begin, e.end);
+  if (utils && !utils->SavePathMapAll()) {
+    ZIPDEPRESS_LOG(NOVA::LOG_ERROR, "path maps not saved after %s", zipPath.c_str());
+    return false;
+  }
+  return true;
 }
 
 bool unzipResourcePackage(const ResourceItem* item) {

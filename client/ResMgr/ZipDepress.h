@@ -13,9 +13,11 @@ const uint64_t kZipDepressMaxEntryBytes = 128u << 20;
 // a small download cannot fill the disk.
 const uint64_t kZipDepressMaxPackageBytes = 1024u << 20;
 
-// Unpacks the zip at `zipPath`. False when the archive cannot be opened or walked, and when an
+// Unpacks the zip at `zipPath`. False when the archive cannot be opened or walked, when an
 // entry was refused (a name that would leave the dynamic folders, an oversized or damaged
-// entry): such a package is not installed, and nothing is ever written outside the folders.
+// entry), when a file could not be written whole (a full disk, a folder that is a file) and when
+// the path maps could not be stored: such a package is not installed (none of its entries is
+// recorded), and nothing is ever written outside the folders.
 bool ZipDepress(const std::string& zipPath, int resVersion, int lowestVersion, int highestVersion);
 // "base~begin~end.ext" becomes "base.ext" with its validity window; false (nothing changed)
 // for any other name.

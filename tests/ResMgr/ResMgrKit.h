@@ -27,6 +27,9 @@ const int kClientVersionNumber = (2 << 24) + (5 << 16) + 17;
 struct ZipEntry {
   std::string name;  // as stored, "/" between folders; a trailing "/" makes a folder entry
   std::string bytes;
+  // A POSIX file mode recorded as a Unix archiver does (0o120777 makes a symbolic link whose
+  // bytes are its target); 0 records none.
+  uint32_t unixMode = 0;
 };
 
 // Writes the entries (deflated, or stored as they are) into a new zip at `path`; false when
@@ -38,8 +41,12 @@ inline bool WriteZip(const std::string& path, const std::vector<ZipEntry>& entri
   for (const ZipEntry& entry : entries) {
     zip_fileinfo info;
     std::memset(&info, 0, sizeof info);
-    ok = ok && zipOpenNewFileInZip64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                     stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
+    info.external_fa = static_cast<uLong>(entry.unixMode) << 16;
+    // "Made by" a Unix archiver (3 in the high byte) when a mode is recorded.
+    const uLong madeBy = entry.unixMode != 0 ? (3u << 8) | 20u : 0u;
+    ok = ok && zipOpenNewFileInZip4_64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                       stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS,
+                                       DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, madeBy, 0, 0) == ZIP_OK;
     ok = ok && zipWriteInFileInZip(zip, entry.bytes.data(), static_cast<unsigned>(entry.bytes.size())) == ZIP_OK;
     ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
   }

@@ -2,11 +2,14 @@
 // utilities: where each entry goes, its cipher and trailer, its path-map record, and the
 // entries that are refused.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -172,6 +175,85 @@ TEST_F(ZipDepressTest, ExtractingAgainUpdatesTheRecordsInPlace) {
   const cocos2d::file_element& t = timeMap["a/"].files["t.png"];
   EXPECT_EQ((std::vector<int>{t.resVersion, t.beginTime, t.endTime}), (std::vector<int>{6, 30, 40}));
   EXPECT_EQ(lmtest::ReadFile(normal() + "a/n.png"), Enciphered("2", normal() + "a/n.png"));
+}
+
+// A memory file system of `size` ("8m") mounted over `path` in a mount namespace of the calling
+// thread alone (the host never sees it; the extraction runs on this thread); false where the
+// process may not mount.
+bool MountSmallDisk(const std::string& path, const char* size) {
+  if (::unshare(CLONE_NEWNS) != 0) return false;
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  const std::string options = std::string("size=") + size;
+  return ::mount("lmtest", path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+bool WriteZeros(const std::string& path, size_t bytes) {
+  std::ofstream out(path, std::ios::binary);
+  const std::string zeros(bytes, '\0');
+  out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+  return static_cast<bool>(out.flush());
+}
+
+// A package larger than the space left on the disk: an entry cut short fails the package, no
+// entry of it is recorded (so it is fetched again) and the cut file is gone; with space freed the
+// same package goes in whole.
+TEST_F(ZipDepressTest, APackageThatDoesNotFitTheDiskIsNotRecordedAndGoesInOnceThereIsRoom) {
+  const std::string disk = normal();
+  if (!MountSmallDisk(disk, "8m")) GTEST_SKIP() << "this process may not mount a memory file system";
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  ASSERT_TRUE(WriteZeros(disk + "filler", 4u << 20));
+  const std::string a(1u << 20, 'a');
+  const std::string b((7u << 20) / 2, 'b');
+  const std::string zip = package({{"pk/a.bin", a}, {"pk/b.bin", b}, {"pk/c.png", "PNG"}});
+  {
+    lmtest::LogCapture log;
+    EXPECT_FALSE(ZipDepress(zip, 9, 0, 0));
+    EXPECT_TRUE(log.contains("zip entry not written: " + disk + "pk/b.bin"));
+  }
+  for (const char* name : {"a.bin", "b.bin", "c.png"}) EXPECT_EQ(record(1, "pk/", name), nullptr) << name;
+  EXPECT_FALSE(lmtest::Exists(disk + "pk/b.bin")) << "a cut file stays behind";
+  EXPECT_FALSE(lmtest::Exists(disk + "pk/c.png"));
+
+  ::unlink((disk + "filler").c_str());
+  ASSERT_TRUE(ZipDepress(zip, 9, 0, 0));
+  for (const char* name : {"a.bin", "b.bin", "c.png"}) {
+    const cocos2d::file_element* r = record(1, "pk/", name);
+    ASSERT_NE(r, nullptr) << name;
+    EXPECT_EQ(r->resVersion, 9) << name;
+  }
+  EXPECT_EQ(lmtest::ReadFile(disk + "pk/b.bin"), Enciphered(b, disk + "pk/b.bin"));
+}
+
+// An entry whose file cannot be made (its folder is a file the package wrote, or a symbolic
+// link a Unix archiver stored) fails the package whole: none of its entries is recorded, not
+// even those written before; and a package whose path map cannot be stored fails too.
+TEST_F(ZipDepressTest, AnEntryThatCannotBeCreatedOrAMapThatCannotBeStoredFailsThePackage) {
+  const struct Case {
+    const char* what;
+    std::vector<ZipEntry> entries;
+  } kCases[] = {
+      {"a file, then a file under it", {{"first.png", "1"}, {"x/y", "Y"}, {"x/y/z.png", "Z"}}},
+      {"a symbolic link, then a file under it", {{"first.png", "1"}, {"x/y", "/tmp", 0120777}, {"x/y/z.png", "Z"}}},
+  };
+  for (const Case& c : kCases) {
+    lmtest::LogCapture log;
+    EXPECT_FALSE(ZipDepress(package(c.entries), 3, 0, 0)) << c.what;
+    EXPECT_TRUE(log.contains("zip entry not written: " + normal() + "x/y/z.png")) << c.what;
+    EXPECT_EQ(record(1, "", "first.png"), nullptr) << c.what;
+    EXPECT_EQ(record(1, "x/", "y"), nullptr) << c.what;
+    EXPECT_EQ(record(1, "x/y/", "z.png"), nullptr) << c.what;
+    EXPECT_FALSE(lmtest::Exists("/tmp/z.png")) << c.what;
+    std::filesystem::remove_all(normal() + "x");
+  }
+
+  std::filesystem::remove(normal() + ".pathmap");
+  std::filesystem::create_directories(normal() + ".pathmap");
+  lmtest::LogCapture log;
+  EXPECT_FALSE(ZipDepress(package({{"m/ok.png", "1"}}), 3, 0, 0));
+  EXPECT_TRUE(log.contains("path maps not saved"));
 }
 
 TEST_F(ZipDepressTest, EntriesThatWouldLeaveTheFoldersFailThePackageAndWriteNothingOutside) {
