@@ -261,7 +261,15 @@ void CRecipientDeal::finishDeal() {
     own->setShowMingPaiLogo(ownShareType() != 0);
   }
   LMAvatarSound::getInstance()->stopEffect(LM_EFFECT_DEAL);
-  if (LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr()) desk->updateAvatarCardCount(0, handCount(0));
+  // Every seat's figure shows the hand count of the data store, whatever ended the deal: the
+  // counters follow the own cards dealt, and a redraw of the own hand (the wild reveal) or the
+  // no-shuffle reports of one side end it with the other side's counter behind.
+  if (LMAvatarDeskManager* desk = LMAvatarDeskManager::getInstancePtr()) {
+    for (int viewChair = 0; viewChair < 3; ++viewChair) {
+      desk->updateAvatarCardCount(viewChair, handCount(viewChair));
+      if (viewChair != 0) desk->updateAvatarLeftCardCound(viewChair, handCount(viewChair));
+    }
+  }
   SendLocal(LM_EV_UTE_ANIMEND_DEAL_CARDS);
   m_bDealing = false;
 }
