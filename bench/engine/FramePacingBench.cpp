@@ -2,9 +2,10 @@
 // (1/60 s) over an empty scene, reporting the frames per second it kept and the process CPU
 // time per frame. One run takes about ten seconds.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
+
+#include "ProcessCpu.h"
 
 #include "engine/core/director/CCApplication.h"
 #include "engine/core/director/CCDirector.h"
@@ -27,13 +28,6 @@ public:
   void applicationWillEnterForeground() override {}
 };
 
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
-
 void BM_IdleFramePacing(benchmark::State& state) {
   constexpr unsigned kFrames = 600;
   double fps = 0;
@@ -41,11 +35,11 @@ void BM_IdleFramePacing(benchmark::State& state) {
   for (auto _ : state) {
     IdleApp app;
     app.setFrameLimit(kFrames);
-    const double cpuBefore = ProcessCpuSeconds();
+    const double cpuBefore = lmbench::ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     app.run();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    cpuPerFrame = (ProcessCpuSeconds() - cpuBefore) / kFrames;
+    cpuPerFrame = (lmbench::ProcessCpuSeconds() - cpuBefore) / kFrames;
     // The first frame runs at once: 600 frames span 599 intervals.
     fps = (kFrames - 1) / wall.count();
     CCDirector::purgeSharedDirector();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCPoolManager.h"
 #include "engine/core/director/CCDirector.h"
 #include "engine/core/director/CCEGLView.h"
@@ -22,6 +23,7 @@
 #include "engine/core/tree/CCScene.h"
 #include "engine/core/window/GLRenderer.h"
 #include "engine/core/window/SdlWindow.h"
+#include "ProcessCpu.h"
 
 using namespace cocos2d;
 
@@ -44,18 +46,22 @@ CCTexture2D* solidTexture(unsigned char r, unsigned char g, unsigned char b) {
   return texture;
 }
 
-void BM_WindowFrame(benchmark::State& state) {
-  const bool grouped = state.range(0) != 0;
+// The engine's window of 1280 x 720 for the director; null (the benchmark skipped) without one.
+std::unique_ptr<CSdlWindow> openWindow(benchmark::State& state) {
   CCEGLView* view = CCEGLView::sharedOpenGLView();
   view->setFrameSize(1280, 720);
-  CCDirector* director = CCDirector::sharedDirector();
-  director->setOpenGLView(view);
+  CCDirector::sharedDirector()->setOpenGLView(view);
   std::string error;
   std::unique_ptr<CSdlWindow> window = CSdlWindow::create(view, &error);
-  if (!window) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
+  if (!window) state.SkipWithError(("no window: " + error).c_str());
+  return window;
+}
+
+void BM_WindowFrame(benchmark::State& state) {
+  const bool grouped = state.range(0) != 0;
+  std::unique_ptr<CSdlWindow> window = openWindow(state);
+  if (!window) return;
+  CCDirector* director = CCDirector::sharedDirector();
   CCScene* scene = CCScene::create();
   std::vector<CCTexture2D*> textures;
   for (int i = 0; i < 8; ++i)
@@ -75,8 +81,16 @@ void BM_WindowFrame(benchmark::State& state) {
   }
   director->runWithScene(scene);
   director->mainLoop(1.f / 60);
-  for (auto _ : state) director->mainLoop(1.f / 60);
+  // One sprite moves every frame, so every frame is drawn whole (an unchanged one is not).
+  CCNode* mover = static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0));
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 1200 ? 0 : x + 1;
+    mover->setPositionX(x);
+    director->mainLoop(1.f / 60);
+  }
   state.counters["draw_calls"] = window->renderer()->lastFrameDrawCalls();
+  state.counters["frames_drawn"] = window->renderer()->framesDrawn();
   state.counters["nodes"] = 2200;
   for (CCTexture2D* texture : textures) texture->release();
   CCDirector::purgeSharedDirector();
@@ -84,6 +98,57 @@ void BM_WindowFrame(benchmark::State& state) {
   CCEGLView::purgeSharedOpenGLView();
 }
 BENCHMARK(BM_WindowFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// An idle start screen: a window-sized backdrop, a panel and a dialog over it and some text,
+// unchanged for 600 frames. Reports the process CPU time per frame, the GL driver's threads
+// included, with unchanged frames skipped (1) and drawn (0).
+void BM_IdleWindowFrame(benchmark::State& state) {
+  const bool skip = state.range(0) != 0;
+  constexpr int kFrames = 600;
+  std::unique_ptr<CSdlWindow> window = openWindow(state);
+  if (!window) return;
+  CCDirector* director = CCDirector::sharedDirector();
+  window->skipUnchangedFrames(skip);
+  CCScene* scene = CCScene::create();
+  CCTexture2D* backdrop = solidTexture(40, 90, 60);
+  CCTexture2D* panel = solidTexture(200, 180, 150);
+  CCTexture2D* dialog = solidTexture(240, 240, 230);
+  struct Layer {
+    CCTexture2D* texture;
+    float width, height;
+  } layers[] = {{backdrop, 1280, 720}, {panel, 1100, 620}, {dialog, 700, 420}};
+  for (const Layer& l : layers) {
+    CCSprite* sprite = CCSprite::createWithTexture(l.texture);
+    sprite->setScaleX(l.width / 32);
+    sprite->setScaleY(l.height / 32);
+    sprite->setPosition(ccp(640, 360));
+    scene->addChild(sprite);
+  }
+  for (int i = 0; i < 30; ++i) {
+    CCLabelFreeType* label = CCLabelFreeType::createWithTTF(("Item " + std::to_string(i)).c_str(), "", 18);
+    label->setPosition(ccp(static_cast<float>(340 + (i % 5) * 150), static_cast<float>(200 + (i / 5) * 60)));
+    scene->addChild(label);
+  }
+  director->runWithScene(scene);
+  director->mainLoop(1.f / 60);
+  double cpu = 0;
+  unsigned int drawn = 0;
+  for (auto _ : state) {
+    const unsigned int drawnBefore = window->renderer()->framesDrawn();
+    const double before = lmbench::ProcessCpuSeconds();
+    for (int i = 0; i < kFrames; ++i) director->mainLoop(1.f / 60);
+    cpu = lmbench::ProcessCpuSeconds() - before;
+    drawn = window->renderer()->framesDrawn() - drawnBefore;
+  }
+  state.counters["cpu_ms_per_frame"] = cpu * 1e3 / kFrames;
+  state.counters["frames_drawn"] = drawn;
+  for (CCTexture2D* texture : {backdrop, panel, dialog})
+    if (texture) texture->release();
+  CCDirector::purgeSharedDirector();
+  window.reset();
+  CCEGLView::purgeSharedOpenGLView();
+}
+BENCHMARK(BM_IdleWindowFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 GLuint compileShader(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <mutex>
 
 #include "engine/core/base/CCLog.h"
@@ -235,12 +236,15 @@ void CGLRenderer::beginFrame(int frameWidth, int frameHeight, const CCRect& view
   m_frameHeight = frameHeight;
   m_frameViewport = viewport;
   m_frameWorld = worldSize;
-  if (recorded) {
+  m_bUploaded = false;
+  m_bComparing = !recorded && m_bSkipUnchanged;
+  if (recorded || m_bComparing) {
     m_uDrawCalls = 0;
     m_batch.clear();
     m_record = Record::kRecording;
     return;
   }
+  m_bHaveShown = false;
   clearFrame();
 }
 
@@ -277,14 +281,51 @@ void CGLRenderer::clearFrame() {
 
 bool CGLRenderer::endFrame() {
   if (!onOwnThread()) return false;
-  if (recording()) {
+  const bool comparing = m_bComparing;
+  m_bComparing = false;
+  if (recording() && !comparing) {
     m_record = Record::kPending;
     return false;
   }
+  if (recording()) {
+    if (!m_bForceRedraw && sameAsShown()) {
+      m_record = Record::kNone;
+      ++m_uFramesSkipped;
+      return false;
+    }
+    drawRecord();
+    m_bHaveShown = true;
+    m_shownWidth = m_frameWidth;
+    m_shownHeight = m_frameHeight;
+    m_shownViewport = m_frameViewport;
+    m_shownWorld = m_frameWorld;
+  }
   flush();
+  m_bForceRedraw = false;
+  ++m_uFramesDrawn;
   m_uLastFrameDrawCalls = m_uDrawCalls;
   m_uLastFrameSwitches = m_uSwitches;
   return true;
+}
+
+bool CGLRenderer::sameAsShown() const {
+  if (!m_bHaveShown || m_bUploaded) return false;
+  if (m_frameWidth != m_shownWidth || m_frameHeight != m_shownHeight || !m_frameViewport.equals(m_shownViewport) ||
+      !m_frameWorld.equals(m_shownWorld))
+    return false;
+  if (m_calls.size() != m_shownCalls.size() || m_recordedVertices.size() != m_shownVertices.size() ||
+      m_recordedPixels != m_shownPixels)
+    return false;
+  for (size_t i = 0; i < m_calls.size(); ++i) {
+    const Call &a = m_calls[i], &b = m_shownCalls[i];
+    if (a.kind != b.kind || a.name != b.name || a.mask != b.mask || a.id != b.id || !(a.blend == b.blend) ||
+        a.value != b.value || a.flag != b.flag || a.first != b.first || a.count != b.count || a.width != b.width ||
+        a.height != b.height || a.color.r != b.color.r || a.color.g != b.color.g || a.color.b != b.color.b ||
+        a.color.a != b.color.a)
+      return false;
+  }
+  return m_recordedVertices.empty() || std::memcmp(m_recordedVertices.data(), m_shownVertices.data(),
+                                                   m_recordedVertices.size() * sizeof(ccVertex)) == 0;
 }
 
 void CGLRenderer::drawRecord() {
@@ -296,6 +337,8 @@ void CGLRenderer::drawRecord() {
   pixels.swap(m_recordedPixels);
   m_recordedNames.clear();
   m_record = Record::kNone;
+  // Whatever is drawn from here on is not known as a whole record until the frame says so.
+  m_bHaveShown = false;
   clearFrame();
   for (const Call& call : calls) {
     const ccVertex* first = vertices.data() + call.first;
@@ -313,6 +356,14 @@ void CGLRenderer::drawRecord() {
       case Call::kClearTarget: liveClearTarget(call.color); break;
     }
   }
+  // The calls drawn are kept as the shown record; the blocks of the one before are reused.
+  m_shownCalls.swap(calls);
+  m_shownVertices.swap(vertices);
+  m_shownPixels.swap(pixels);
+  calls.clear();
+  vertices.clear();
+  m_calls.swap(calls);
+  m_recordedVertices.swap(vertices);
 }
 
 CGLRenderer::Call* CGLRenderer::record(Call::Kind kind, const ccVertex* vertices, size_t count) {
@@ -439,6 +490,7 @@ unsigned int CGLRenderer::textureName(CCTexture2D* texture) {
     return 0;
   }
   copy.version = texture->getVersion();
+  m_bUploaded = true;
   return copy.name;
 }
 
@@ -552,6 +604,7 @@ void CGLRenderer::flush() {
   glVertexAttribPointer(kUVAt, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ccVertex, u)));
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_batch.size()));
   ++m_uDrawCalls;
+  ++m_uTotalDrawCalls;
   m_batch.clear();
 }
 

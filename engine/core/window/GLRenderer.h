@@ -7,6 +7,11 @@
 // drawn from the record only when something needs its pixels (a read inside the frame, a render
 // target's pixels, a read of the finished frame, drawing outside the frame), with the same
 // result as if it had been drawn as it went. A frame nobody looks at costs no GL drawing.
+// A frame that would draw what the window shows already is not drawn again: the frame's calls
+// are recorded and set against those of the frame on screen (every triangle, texture, state and
+// target, the window's size); when nothing differs and no texture's pixels changed, no GL call
+// is made and the window keeps showing the last frame. The window system's requests to redraw
+// (expose, resize) draw the next frame whatever it holds.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +41,19 @@ public:
   // recorded frame not drawn yet is dropped.
   void beginFrame(int frameWidth, int frameHeight, const CCRect& viewport, const CCSize& worldSize,
                   bool recorded = false);
-  // Draws what is still batched. False when the frame was recorded and is not drawn (yet).
+  // Draws what is still batched. False when the frame was recorded and is not drawn (yet),
+  // or was the same as the frame on screen and is not drawn at all (nothing to show).
   bool endFrame();
+  // Whether a frame the same as the one on screen is skipped (on by default). Frames begun as
+  // recorded ones are drawn on demand instead, and not compared.
+  void setSkipUnchangedFrames(bool skip) { m_bSkipUnchanged = skip; }
+  bool skipsUnchangedFrames() const { return m_bSkipUnchanged; }
+  // The picture on screen is lost (exposed, resized): the next frame is drawn.
+  void invalidateFrame() { m_bForceRedraw = true; }
+  // Frames drawn and frames skipped as unchanged so far, and every GL draw call issued.
+  unsigned int framesDrawn() const { return m_uFramesDrawn; }
+  unsigned int framesSkipped() const { return m_uFramesSkipped; }
+  unsigned long long totalDrawCalls() const { return m_uTotalDrawCalls; }
   // Draws the last frame from its record if it is not drawn yet. True when the framebuffer
   // holds a recorded frame drawn since its end (now or by a call that needed it) that nobody has
   // taken yet: the caller reads it back or shows it; false otherwise.
@@ -107,8 +123,11 @@ private:
   // In a recorded frame, a new recorded call of the kind with a copy of the vertices (its
   // other fields zero, for the caller to fill); null when the frame is drawn as it goes.
   Call* record(Call::Kind kind, const ccVertex* vertices = nullptr, size_t count = 0);
-  // Draws the recorded calls so far and goes on drawing as calls come.
+  // Draws the recorded calls so far and goes on drawing as calls come; the calls drawn become
+  // the shown record (whole only when the frame ends without further calls).
   void drawRecord();
+  // Whether the finished record draws just what the frame on screen drew.
+  bool sameAsShown() const;
   // A frame recorded and ended but not drawn is drawn before the renderer is used otherwise.
   void drawPendingFrame();
   void clearFrame();
@@ -168,6 +187,20 @@ private:
   std::vector<ccVertex> m_recordedVertices;
   std::vector<std::vector<unsigned char>> m_recordedPixels;  // the targets' starting contents
   std::unordered_set<unsigned int> m_recordedNames;          // textures the recorded calls use
+  // The frame on screen, as recorded, while it is known whole.
+  bool m_bSkipUnchanged = true;
+  bool m_bComparing = false;  // the open frame is recorded to be set against the shown one
+  bool m_bUploaded = false;   // a texture's pixels went to GL during the open frame
+  bool m_bForceRedraw = false;
+  bool m_bHaveShown = false;
+  std::vector<Call> m_shownCalls;
+  std::vector<ccVertex> m_shownVertices;
+  std::vector<std::vector<unsigned char>> m_shownPixels;
+  int m_shownWidth = 0, m_shownHeight = 0;
+  CCRect m_shownViewport;
+  CCSize m_shownWorld;
+  unsigned int m_uFramesDrawn = 0, m_uFramesSkipped = 0;
+  unsigned long long m_uTotalDrawCalls = 0;
   unsigned int m_uDrawCalls = 0, m_uLastFrameDrawCalls = 0;
   unsigned int m_uSwitches = 0, m_uLastFrameSwitches = 0;
 };

@@ -209,6 +209,10 @@ void CSdlWindow::handleEvent(const void* e) {
     case SDL_QUIT: m_pView->endApp(); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_pView->endApp();
+      // The window system lost or changed the picture: the next frame is drawn, changed or not.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        m_pRenderer->invalidateFrame();
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         m_pView->windowResized(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2));
       if (event.window.event == SDL_WINDOWEVENT_MOVED)
@@ -313,6 +317,8 @@ bool CSdlWindow::saveLastFrame(const std::string& path) {
   if (!ok) CCLog("Window: the frame cannot be saved as %s", path.c_str());
   return ok;
 }
+
+void CSdlWindow::skipUnchangedFrames(bool skip) { m_pRenderer->setSkipUnchangedFrames(skip); }
 
 bool CSdlWindow::isTextInputOn() const { return SDL_IsTextInputActive() == SDL_TRUE; }
 

@@ -46,6 +46,9 @@ public:
   // `saveLastFrame` asks for it; a frame whose nodes read what it drew so far is drawn as it
   // goes. The frames' logic runs as always. For runs that look at a few frames of many (tests).
   void drawOnDemand(bool onDemand) { m_bOnDemand = onDemand; }
+  // A frame that draws just what the window shows already is not drawn again and the window
+  // keeps its picture (on by default; off draws every frame, as a benchmark of drawing wants).
+  void skipUnchangedFrames(bool skip);
   // Writes the last kept frame as PNG; false when there is none or it cannot be written.
   bool saveLastFrame(const std::string& path);
   // The frame's pixels as shown now, RGBA with the top row first (tests read them back).
