@@ -53,6 +53,23 @@ int busGetInstancePtr(lua_State* L) {
   return 1;
 }
 
+// delete: the bus is the program's for its whole run (its subscribers and queue live in it), so
+// delete refuses it; a nil self does nothing.
+int busDelete(lua_State* L) {
+  if (noSelf(L)) return 0;
+  Check c(L);
+  if (!c.self(kBus).end(2).ok()) return c.fail("delete");
+  auto* self = toUser<CEventManager>(L, 1);
+  if (!self) return invalidSelf(L, "delete");
+  if (self == CEventManager::GetInstancePtr()) {
+    tolua_error(L, "error in function 'delete': the local event bus is the program's.", nullptr);
+    return 0;
+  }
+  releaseBox(L, 1);
+  delete self;
+  return 0;
+}
+
 // SendEvent(id, parameter): delivered at once; id 0 sends nothing.
 int busSendEvent(lua_State* L) {
   Check c(L);
@@ -1025,10 +1042,9 @@ void openEventNumbers(lua_State* L) {
 
 int OpenFrameworkBindings(lua_State* L) {
   tolua_open(L);
-  for (const char* type :
-       {kBus,    kParam,      kParamBase,     kParamBaseType, kMusic,     kText,     kUint32,     kInt64,
-        kScenes, kProvider,   kRecipient,     kIRecipient,    kIProvider, kSender,   kSenderPart, kRoot,
-        kBody,   "IDelegate", "ACT_NODE_SEL", "TEvIDInfo",    "Widget",   "CCObject"})
+  for (const char* type : {kBus,        kParam,  kParamBase, kParamBaseType, kMusic,         kText,       kUint32,
+                           kInt64,      kScenes, kProvider,  kRecipient,     kIRecipient,    kIProvider,  kSender,
+                           kSenderPart, kRoot,   kBody,      "IDelegate",    "ACT_NODE_SEL", "TEvIDInfo", "Widget"})
     tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
@@ -1039,13 +1055,15 @@ int OpenFrameworkBindings(lua_State* L) {
   openScenes(L);
   openEventNumbers(L);
   openNumbers(L, kReportIds);
-  // The bus lives as long as the program: no collector, no delete.
-  tolua_cclass(L, kBus, kBus, "", nullptr);
+  // The bus has a delete, which refuses the program's bus, and so a collector, which no
+  // userdata of it is ever handed to (scripts cannot make one).
+  tolua_cclass(L, kBus, kBus, "", collectCopy<CEventManager>);
   tolua_beginmodule(L, kBus);
-  tolua_function(L, "GetInstancePtr", busGetInstancePtr);
+  tolua_function(L, "delete", busDelete);
   tolua_function(L, "RegisterEvent", busRegisterEvent);
   tolua_function(L, "UnRegisterEvent", busUnRegisterEvent);
   tolua_function(L, "SendEvent", busSendEvent);
+  tolua_function(L, "GetInstancePtr", busGetInstancePtr);
   tolua_endmodule(L);
   openParams(L);
   openNumbers(L, kSoundOperations);

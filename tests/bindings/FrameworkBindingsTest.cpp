@@ -165,6 +165,16 @@ TEST_F(FrameworkBindingsTest, AScriptRaisesALocalEventWithItsNumbers) {
   EXPECT_EQ(globalNumber("back"), 50130001) << "the sender keeps its parameter";
 }
 
+// The bus is the program's: its delete refuses it, and events still reach the subscribers.
+TEST_F(FrameworkBindingsTest, TheBusRefusesItsDelete) {
+  BusEar ear({100669});
+  EXPECT_NE(run("CEventManager:GetInstancePtr():delete()").find("the local event bus is the program's"),
+            std::string::npos);
+  EXPECT_EQ(run("CEventManager.delete(nil)"), "");
+  ASSERT_EQ(run("CEventManager:GetInstancePtr():SendEvent(100669, LMEventParamBase())"), "");
+  EXPECT_EQ(ear.heard, (std::vector<std::string>{"100669 0 0 0"}));
+}
+
 TEST_F(FrameworkBindingsTest, ParametersBelongToTheScriptOrTheCollector) {
   ASSERT_EQ(run("a = LMEventParamBase:new()\n"
                 "b = LMEventParamBase()\n"
