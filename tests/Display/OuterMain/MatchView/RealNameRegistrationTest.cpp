@@ -233,6 +233,7 @@ TEST_F(RealNameRegistrationTest, TheCheckDialogsButtonsAnswerAndOnlyOKSendsTheBi
   const Case cases[] = {
       {"Btn_modify", LM_EV_UI_MATCH_REAL_NAME_ConfirmationDialog_Cancel, false},
       {"Btn_guanbi_mail", LM_EV_UI_MATCH_REAL_NAME_ConfirmationDialog_Close, false},
+      {"Btn_guanbi_tips", LM_EV_UI_MATCH_REAL_NAME_ConfirmationDialog_Close, false},
       {"Btn_confirm", LM_EV_UI_MATCH_REAL_NAME_ConfirmationDialog_OK, true},
   };
   open();
