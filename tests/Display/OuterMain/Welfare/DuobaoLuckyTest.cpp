@@ -59,7 +59,7 @@ protected:
     return markers ? markers->getItem(static_cast<unsigned int>(page)) : nullptr;
   }
   // The spinner over the loading host, without the retry panel.
-  bool loading() { return on("Img_Loading", "Panel_ZhuanJuHua") && !on("Panel_jiazaishibai"); }
+  bool loading() { return on("Img_Loading", "Panel_ZhuanJuHua") && !on("Panel_root_jiazaishibai"); }
 
   uint32_t m_oldUin = 0;
 };
@@ -148,15 +148,15 @@ TEST_F(DuobaoLuckyTest, EmptyRefusedAndSilentAnswersAndTheRetry) {
   taken(CBehaviorWelfareDuobao::kLuckyPlayersMsgId);
   EXPECT_FALSE(on("Img_Empty"));
   replyLucky(7, 0, 0, {}, 5);
-  ASSERT_TRUE(on("Panel_jiazaishibai"));
+  ASSERT_TRUE(on("Panel_root_jiazaishibai"));
   tap(w("Btn_jiazaishibao"));
   EXPECT_TRUE(loading());
   EXPECT_EQ(taken(CBehaviorWelfareDuobao::kLuckyPlayersMsgId), std::vector<std::string>{"7 0 4"});
   // No answer: fifty seconds later the retry panel again.
   runFor(49.0f);
-  EXPECT_FALSE(on("Panel_jiazaishibai"));
+  EXPECT_FALSE(on("Panel_root_jiazaishibai"));
   runFor(1.5f);
-  EXPECT_TRUE(on("Panel_jiazaishibai"));
+  EXPECT_TRUE(on("Panel_root_jiazaishibai"));
 }
 
 TEST_F(DuobaoLuckyTest, APageTheServerSendsShortIsNotAskedForAgainAndAgain) {
@@ -177,12 +177,12 @@ TEST_F(DuobaoLuckyTest, APageTheServerSendsShortIsNotAskedForAgainAndAgain) {
     replyLucky(7, 0, 9, c.players);
     EXPECT_TRUE(taken(CBehaviorWelfareDuobao::kLuckyPlayersMsgId).empty());
     EXPECT_FALSE(loading());
-    EXPECT_TRUE(on("Panel_jiazaishibai"));
+    EXPECT_TRUE(on("Panel_root_jiazaishibai"));
     tap(w("Btn_jiazaishibao"));
     EXPECT_EQ(taken(CBehaviorWelfareDuobao::kLuckyPlayersMsgId), std::vector<std::string>{"7 0 4"});
     replyLucky(7, 0, 9, {{9, 100, "amy"}, {8, 101, "bob"}, {7, 102, "cat"}, {6, 103, "dan"}});
     EXPECT_EQ(rows().size(), 4u);
-    EXPECT_FALSE(on("Panel_jiazaishibai"));
+    EXPECT_FALSE(on("Panel_root_jiazaishibai"));
     tap(w("CBtn_Close"));
     LMDataManager::GetInstancePtr()->getWelfareDuobaoLuckyPlayerData()->setLuckyPlayers(-1, 0, {});
   }
