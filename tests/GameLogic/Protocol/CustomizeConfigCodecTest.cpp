@@ -76,6 +76,9 @@ TEST(CustomizeConfigTlv, UnpackReadsExactlyTheAnnouncedBytes) {
       {"tag 5 with 8 bytes behind its value", Tlv(5, RspConfig(0, 60002, "abc") + Repeat("ee", 8)), 0,
        static_cast<uint32_t>(4 + RspConfig(0, 60002, "abc").size() / 2 + 8)},
       {"a value longer than the input", Be16(5) + Be16(40) + Be32(0), -2, 0},
+      // Every announced byte read, the last ones a count whose elements never came.
+      {"tag 2 ending after its digest's count", Tlv(2, Be32(7) + Be16(1)), 0, 10},
+      {"tag 5 ending after its content's count", Tlv(5, Be32(0) + Be32(60004) + Be16(0) + Be32(3)), 0, 18},
   };
   for (const auto& c : kCases) {
     ConfigTLV back;
@@ -185,6 +188,23 @@ TEST(CustomizeConfigMessages, GroupReplyOfTwoConfigurations) {
   const std::string dump = prototest::Dump(*rsp);
   EXPECT_NE(dump.find("[RspGroupConfigFlag][0 : 1]: 1 0\n[RspGroupConfigOriLen][0 : 1]: 9 0\n"), std::string::npos)
       << dump;
+}
+
+// A reply whose first configuration ends after its content's count, within its announced
+// bytes, keeps that configuration and reads on to the next one.
+TEST(CustomizeConfigMessages, AReplyWithAValueCutAfterItsAnnouncedBytesIsTaken) {
+  const std::string hex = Be16(0) + Be32(0) + Be32(1700000000) + Tlv(4, Be32(1001)) + Be16(2) +
+                          Tlv(5, Be32(0) + Be32(60007) + Be16(0) + Be32(3)) + Tlv(5, RspConfig(0, 60008, "b=2")) +
+                          Tlv(6, Be32(0));
+  auto rsp = std::make_unique<CRspCustomizedConfig>();
+  uint32_t used = 0;
+  ASSERT_EQ(UnpackOf(*rsp, hex, &used), 0);
+  EXPECT_EQ(used, hex.size() / 2);
+  ASSERT_EQ(rsp->nRspConfigNum, 2);
+  EXPECT_EQ(rsp->astRspConfigInfo[0].stValue.stRspConfigInfo.iID, 60007);
+  EXPECT_EQ(rsp->astRspConfigInfo[0].stValue.stRspConfigInfo.iCfgLen, 3);
+  EXPECT_EQ(rsp->astRspConfigInfo[1].stValue.stRspConfigInfo.iID, 60008);
+  EXPECT_EQ(rsp->stRspReserve.nType, 6);
 }
 
 TEST(CustomizeConfigMessages, SingleRequestRoundTripsWithItsDumpNested) {
