@@ -76,7 +76,7 @@ TEST(RankListCodecTest, FetchRequestPacksInWireOrderWithSecretsHiddenInTheDump) 
                                     I32(2) + I32(1) + I32(2000) + I32(26004) + I32(-1) + I32(30) + I32(3) + I32(0));
 
   const std::string dump = RankDump(req);
-  EXPECT_NE(dump.find("[szM_abOpenID][0 : 1]: 97 98\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("[szM_abOpenID][0 : 1]:\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("[szM_ucTransparent][0 : -1]:\n"), std::string::npos) << dump;
   EXPECT_EQ(dump.find("tok"), std::string::npos);
   EXPECT_EQ(dump.find(" 116 111 107"), std::string::npos) << dump;  // the token's bytes
@@ -89,6 +89,23 @@ TEST(RankListCodecTest, FetchRequestPacksInWireOrderWithSecretsHiddenInTheDump) 
   room = static_cast<int16_t>(out.size());
   EXPECT_EQ(0, req.Pack(out.data(), room));
   EXPECT_EQ(room, static_cast<int16_t>(bytes.size() + 2));
+}
+
+// Every structure of the family that carries an open id dumps its length, never its bytes.
+TEST(RankListCodecTest, OpenIdsStayOutOfEveryDump) {
+  CRequestFetchRankInfo fetch;
+  CRequestRewardRankInfo reward;
+  RankDetail row;
+  fetch.nM_shOpenIDLen = reward.nM_shOpenIDLen = row.nM_shOpenIDLen = 3;
+  for (char* id : {fetch.szM_abOpenID, reward.szM_abOpenID, row.szM_abOpenID}) std::memcpy(id, "oid", 3);
+  const struct {
+    const char* what;
+    std::string dump;
+  } kCases[] = {{"fetch request", RankDump(fetch)}, {"reward request", RankDump(reward)}, {"rank row", RankDump(row)}};
+  for (const auto& c : kCases) {
+    EXPECT_NE(c.dump.find("[szM_abOpenID][0 : 2]:\n"), std::string::npos) << c.what << "\n" << c.dump;
+    EXPECT_EQ(c.dump.find(" 111 105 100"), std::string::npos) << c.what << "\n" << c.dump;  // "oid"
+  }
 }
 
 TEST(RankListCodecTest, RepliesRoundTrip) {
