@@ -5,6 +5,30 @@
 set(LM_GEN_DIR "${CMAKE_BINARY_DIR}/generated" CACHE INTERNAL "Generated sources and headers")
 file(MAKE_DIRECTORY "${LM_GEN_DIR}")
 
+# The project's libraries as shared objects in the test, fuzz and other Debug builds. Linked
+# statically, every test program and fuzz target held its own copy of every layer it needs,
+# with the sanitizers' instrumentation: 68 test programs took 12.9 GB and 131 fuzz targets
+# 30 GB. Shared, each library is on the disk once and a program links in a moment. Release
+# builds (the installed client) stay static. A shared library is loaded whole, so the static
+# registrations the UI areas make (component ids, layout-reader creators) reach every program
+# that links it, as whole-archive linking does for the static ones; --no-as-needed keeps a
+# library that a program references only through its registrations.
+set(_lm_shared_default OFF)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR LM_BUILD_FUZZ)
+  set(_lm_shared_default ON)
+endif()
+option(LM_SHARED_LIBS "Build the project's libraries as shared objects" ${_lm_shared_default})
+if(LM_SHARED_LIBS)
+  # Shared libraries are compiled position-independent by CMake; the programs keep their own
+  # code model (and the precompiled header they share with it).
+  set(LM_LIBRARY_KIND SHARED)
+  # One folder for all of them: the programs' run path names it once.
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+  add_link_options(-Wl,--no-as-needed)
+else()
+  set(LM_LIBRARY_KIND STATIC)
+endif()
+
 macro(lm_setup_compiler)
   find_program(LM_CCACHE ccache)
   if(LM_CCACHE)
@@ -94,7 +118,7 @@ function(_lm_optimise_hot_code)
   _lm_all_targets(_targets "${CMAKE_SOURCE_DIR}")
   foreach(t IN LISTS _targets)
     get_target_property(_type ${t} TYPE)
-    if(_type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+    if(_type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       get_target_property(_srcs ${t} SOURCES)
       set(_gen_srcs ${_srcs})
       list(FILTER _srcs INCLUDE REGEX "${_hot}")
@@ -152,8 +176,13 @@ function(lm_add_library target)
     list(FILTER _srcs EXCLUDE REGEX "^${A_DIR}/${ex}/")
   endforeach()
   if(_srcs)
-    add_library(${target} STATIC ${_srcs})
+    add_library(${target} ${LM_LIBRARY_KIND} ${_srcs})
     set(_scope PUBLIC)
+    if(LM_SHARED_LIBS)
+      set_property(GLOBAL APPEND PROPERTY LM_SHARED_TARGETS ${target})
+      # Installed beside each other: each finds the others in its own folder.
+      set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    endif()
     lm_unity(${target})
   else()
     # No code yet: the target still carries the include paths and dependencies.

@@ -65,6 +65,14 @@ add_dependencies(landlord lm_resources)
 # The installed tree. The program finds share/landlord beside its bin/ folder (lm::ResourceDir).
 include(GNUInstallDirs)
 install(TARGETS landlord RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# A build of shared libraries (the Debug builds) installs them in a folder of the program's own,
+# which the installed program's run path names.
+get_property(_lm_shared GLOBAL PROPERTY LM_SHARED_TARGETS)
+if(_lm_shared)
+  install(TARGETS ${_lm_shared} LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/landlord")
+  file(RELATIVE_PATH _lm_bin_to_lib "/${CMAKE_INSTALL_BINDIR}" "/${CMAKE_INSTALL_LIBDIR}/landlord")
+  set_target_properties(landlord PROPERTIES INSTALL_RPATH "$ORIGIN/${_lm_bin_to_lib}")
+endif()
 install(CODE "
   file(STRINGS \"${LM_RESOURCE_MANIFEST}\" _files)
   foreach(_f IN LISTS _files)
