@@ -17,6 +17,9 @@ constexpr int kMaxXmlDepth = 64;
 constexpr int kMaxXmlAttributes = 256;
 // Deepest array/object nesting of a JSON answer or file that holds no tree of its own.
 constexpr int kMaxJsonDepth = 64;
+// Deepest JSON nesting of a layout or timeline document: its widgets or nodes nest up to 64
+// levels, and each takes up to four levels of JSON (children, options, frames).
+constexpr int kMaxLayoutDepth = 4 * 64;
 
 // True when no element of the XML text nests deeper than `depthLimit` nor carries more than
 // `attributeLimit` attributes. Linear, and it reads the text by tinyxml2's token rules: "<?" runs

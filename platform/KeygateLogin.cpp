@@ -8,6 +8,7 @@
 
 #include "platform/Base64.h"
 #include "platform/HttpsTransfer.h"
+#include "platform/JsonRead.h"
 #include "platform/SettingsFile.h"
 
 namespace Keygate {
@@ -81,8 +82,8 @@ ServiceAnswer ParseAnswer(long status, const std::string& body) {
     return answer;
   }
   rapidjson::Document doc;
-  // Iterative: a deeply nested answer cannot run the stack out.
-  doc.Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
+  // Bounded and iterative: a deeply nested answer cannot run the stack out.
+  lm::ReadJson(&doc, body.data(), body.size());
   const bool isObject = !doc.HasParseError() && doc.IsObject();
   if (refused) {
     answer.kind = ServiceAnswer::kRefused;

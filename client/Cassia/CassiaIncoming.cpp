@@ -22,6 +22,7 @@
 #include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "platform/ComponentManager.h"
+#include "platform/JsonRead.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Network/CurlHttp/HttpFormText.h"
 
@@ -119,8 +120,8 @@ int LMCassiaController::handleMessage(const std::string& text) {
   if (text.empty()) return 1;
   LM_LOG(NOVA::LOG_INFO, "GAME", "cassia callback=%s", CassiaMasked(text).c_str());
   rapidjson::Document doc;
-  // Iterative: the nesting of an outside text must not decide the depth of the stack.
-  doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+  // Bounded and iterative: the nesting of an outside text must not decide the depth of the stack.
+  lm::ReadJson(&doc, text.data(), text.size());
   if (doc.HasParseError() || !doc.IsObject()) return 1;
 
   bool rejected = false;

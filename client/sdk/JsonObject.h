@@ -1,5 +1,5 @@
-// Reading server answers that are one JSON object: parsed iteratively, so a deeply nested answer
-// cannot exhaust the stack, and members looked up by name and type. A getter leaves its output
+// Reading server answers that are one JSON object: parsed by the bounded iterative reader, so a
+// deeply nested answer cannot exhaust the stack, and members looked up by name and type. A getter leaves its output
 // as it was when the member is missing or of another type, so a reply keeps its default.
 #pragma once
 
@@ -12,11 +12,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/JsonRead.h"
+
 namespace NOVA {
 
-// True when the text parsed and is an object.
+// True when the text parsed and is an object (one nesting deeper than kMaxJsonDepth is refused).
 inline bool ParseJsonObject(const char* text, size_t size, rapidjson::Document* doc) {
-  doc->Parse<rapidjson::kParseIterativeFlag>(text, size);
+  lm::ReadJson(doc, text, size);
   return !doc->HasParseError() && doc->IsObject();
 }
 

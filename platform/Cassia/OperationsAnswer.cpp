@@ -9,6 +9,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/JsonRead.h"
+
 namespace lmops {
 
 namespace {
@@ -19,7 +21,7 @@ using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 
 bool ParseObject(const char* data, size_t size, rapidjson::Document* doc) {
   if (data == nullptr) return false;
-  doc->Parse<rapidjson::kParseIterativeFlag>(data, size);
+  lm::ReadJson(doc, data, size);
   return !doc->HasParseError() && doc->IsObject();
 }
 

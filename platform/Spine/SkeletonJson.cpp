@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/BoundedFile.h"
+#include "platform/JsonRead.h"
 #include "platform/Spine/Atlas.h"
 #include "platform/StandInLog.h"
 
@@ -300,8 +301,8 @@ std::shared_ptr<SkeletonData> Parse(const std::string& json, const std::string& 
     return nullptr;
   }
   rapidjson::Document doc;
-  // Iterative parsing: a deeply nested document cannot exhaust the stack.
-  doc.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+  // Bounded and iterative: a deeply nested document cannot exhaust the stack.
+  lm::ReadJson(&doc, json.data(), json.size());
   if (doc.HasParseError()) {
     lm::StandInLog("Spine: skeleton %s refused: not JSON (offset %zu)", sourceName.c_str(), doc.GetErrorOffset());
     return nullptr;

@@ -19,6 +19,7 @@
 #include "engine/ui/reader/GUIReader.h"
 #include "framework/DateTime.h"
 #include "framework/StringUtil.h"
+#include "platform/JsonRead.h"
 #include "sdk/JsonObject.h"
 #include "sdk/Log/LMLog.h"
 
@@ -51,7 +52,7 @@ void ExSetText(Widget* parent, const char* name, const std::string& text) {
 
 bool ParseExchangeIdList(const std::string& strText, std::vector<int>* pIds) {
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseIterativeFlag>(strText.data(), strText.size());
+  lm::ReadJson(&doc, strText.data(), strText.size());
   if (doc.HasParseError() || !doc.IsArray()) return false;
   for (const rapidjson::Value& element : doc.GetArray()) {
     int32_t id = 0;

@@ -12,6 +12,7 @@
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/Manager/ActivityCenterManager.h"
 #include "Data/Sub/DataMission.h"
+#include "platform/JsonRead.h"
 #include "sdk/JsonObject.h"
 #include "sdk/Log/LMLog.h"
 
@@ -76,7 +77,7 @@ bool ParseActivityMissionList(const char* pText, size_t nLength, int32_t nActivi
                               std::vector<ActivityMissionItem>& vecOut) {
   if (pText == nullptr) return false;
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseIterativeFlag>(pText, nLength);
+  lm::ReadJson(&doc, pText, nLength);
   if (doc.HasParseError() || !doc.IsArray()) return false;
   for (const rapidjson::Value& element : doc.GetArray()) vecOut.push_back(MissionReadElement(element, nActivityID));
   return true;

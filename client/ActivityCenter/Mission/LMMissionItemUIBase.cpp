@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/reader/GUIReader.h"
 #include "framework/DateTime.h"
+#include "platform/JsonRead.h"
 #include "sdk/JsonObject.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Network/CurlHttp/HttpFormText.h"
@@ -65,9 +66,10 @@ MissionGiftAnswer ParseMissionGiftAnswer(const char* pBody, size_t nLength) {
     answer.failure = "json error";
     return answer;
   }
-  doc.Parse<rapidjson::kParseIterativeFlag>(pBody, nLength);
-  if (doc.HasParseError()) {
-    answer.strParseError = rapidjson::GetParseError_En(doc.GetParseError());
+  const lm::JsonRead read = lm::ReadJson(&doc, pBody, nLength);
+  if (read != lm::JsonRead::kParsed) {
+    answer.strParseError =
+        read == lm::JsonRead::kTooDeep ? lm::JsonReadText(read) : rapidjson::GetParseError_En(doc.GetParseError());
     answer.failure = "json error";
     return answer;
   }

@@ -14,6 +14,7 @@
 #include "ActivityCenter/Prize/LMPrizeActivityLogic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/reader/GUIReader.h"
+#include "platform/JsonRead.h"
 #include "sdk/JsonObject.h"
 #include "sdk/Log/LMLog.h"
 
@@ -67,7 +68,7 @@ void PaTip(const std::string& text) { activitySendEvent(AC_EV_NOTIFICATION_OUT, 
 bool ParsePrizeAwardList(const std::string& strText, ActivityGiftInfo (&awards)[LMPrizeActivity::kSlotCount],
                          int32_t* pCount) {
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseIterativeFlag>(strText.data(), strText.size());
+  lm::ReadJson(&doc, strText.data(), strText.size());
   if (doc.HasParseError() || !doc.IsArray()) return false;
   *pCount = 0;
   for (ActivityGiftInfo& award : awards) award = ActivityGiftInfo();

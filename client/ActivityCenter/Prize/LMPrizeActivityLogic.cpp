@@ -10,6 +10,7 @@
 #include "ActivityCenter/Config/ActivityCenterConfigStore.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityCenter/Manager/ActivityCenterManager.h"
+#include "platform/JsonRead.h"
 #include "sdk/JsonObject.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Network/CurlHttp/HttpFormText.h"
@@ -35,9 +36,10 @@ const bool kPrizeLogicInstalled = [] {
 PrizeAnswer ParsePrizeAnswer(const char* pBody, size_t nLength) {
   PrizeAnswer answer;
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseIterativeFlag>(pBody != nullptr ? pBody : "", pBody != nullptr ? nLength : 0);
-  if (doc.HasParseError()) {
-    answer.strParseError = rapidjson::GetParseError_En(doc.GetParseError());
+  const lm::JsonRead read = lm::ReadJson(&doc, pBody, pBody != nullptr ? nLength : 0);
+  if (read != lm::JsonRead::kParsed) {
+    answer.strParseError =
+        read == lm::JsonRead::kTooDeep ? lm::JsonReadText(read) : rapidjson::GetParseError_En(doc.GetParseError());
     return answer;
   }
   if (!doc.IsObject()) return answer;

@@ -23,6 +23,7 @@
 #include "framework/StringUtil.h"
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "platform/JsonRead.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/LMDeviceInfo.h"
 #include "sdk/Log/LMLog.h"
@@ -306,8 +307,12 @@ std::string CBehaviorExchange::makePersonInfoJson(const PersonInformation& info)
 
 bool CBehaviorExchange::readPersonInfoJson(const std::string& text, PersonInformation& out) {
   rapidjson::Document doc;
-  doc.Parse(text.data(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) return false;
+  const lm::JsonRead read = lm::ReadJson(&doc, text.data(), text.size());
+  if (read != lm::JsonRead::kParsed || !doc.IsObject()) {
+    if (read == lm::JsonRead::kTooDeep)
+      LM_LOG(NOVA::LOG_ERROR, kGame, "the personal details are refused: they %s", lm::JsonReadText(read));
+    return false;
+  }
   out = PersonInformation();
   out.pingo = JsonString(doc, "pingo");
   out.name = JsonString(doc, "name");
@@ -365,9 +370,11 @@ void CBehaviorExchange::onRspUploadPersonalInformation(int nResponseCode, const 
   LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorExchange::onRspUploadPersonalInformation: body length:%zu", strBody.size());
   int result = nResponseCode;
   rapidjson::Document doc;
-  doc.Parse(strBody.data(), strBody.size());
+  const lm::JsonRead read = lm::ReadJson(&doc, strBody.data(), strBody.size());
+  if (read == lm::JsonRead::kTooDeep)
+    LM_LOG(NOVA::LOG_ERROR, kGame, "the upload answer is refused: it %s", lm::JsonReadText(read));
   int value = 0;
-  if (!doc.HasParseError() && doc.IsObject() && JsonInt(doc, "result", value)) {
+  if (read == lm::JsonRead::kParsed && doc.IsObject() && JsonInt(doc, "result", value)) {
     LM_LOG(NOVA::LOG_EVENT, kGame, "result=%d", value);
     result = value;
   }
@@ -377,8 +384,12 @@ void CBehaviorExchange::onRspUploadPersonalInformation(int nResponseCode, const 
 void CBehaviorExchange::onRspDownloadPersoalInformation(const std::string& strBody) {
   LM_LOG(NOVA::LOG_EVENT, kGame, "CBehaviorExchange::onRspDownloadPersoalInformation: body length:%zu", strBody.size());
   rapidjson::Document doc;
-  doc.Parse(strBody.data(), strBody.size());
-  if (doc.HasParseError() || !doc.IsObject()) return;
+  const lm::JsonRead read = lm::ReadJson(&doc, strBody.data(), strBody.size());
+  if (read != lm::JsonRead::kParsed || !doc.IsObject()) {
+    LM_LOG(NOVA::LOG_ERROR, kGame, "the personal-details answer is refused: it %s",
+           read == lm::JsonRead::kParsed ? "is no object" : lm::JsonReadText(read));
+    return;
+  }
   int code = 0;
   if ((JsonInt(doc, "ret", code) && code != 0) || (JsonInt(doc, "result", code) && code != 0)) return;
   const auto info = doc.FindMember("info");

@@ -2,6 +2,9 @@
 
 #include <rapidjson/document.h>
 
+#include "platform/JsonRead.h"
+#include "sdk/Log/LMLog.h"
+
 namespace NLogic {
 
 namespace {
@@ -22,8 +25,12 @@ void TakeUint(const rapidjson::Value& doc, const char* key, Field& field) {
 
 int FillShopBuyRsp(const std::string& json, ShopBuyRspParam& out) {
   rapidjson::Document doc;
-  doc.Parse(json.data(), json.size());
-  if (doc.HasParseError() || !doc.IsObject()) return -1;
+  const lm::JsonRead read = lm::ReadJson(&doc, json.data(), json.size());
+  if (read != lm::JsonRead::kParsed || !doc.IsObject()) {
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "the purchase answer is refused: it %s",
+           read == lm::JsonRead::kParsed ? "is no object" : lm::JsonReadText(read));
+    return -1;
+  }
   int ret = -1;
   TakeInt(doc, "ret", ret);
   TakeInt(doc, "goodsindex", out.m_nIndex);

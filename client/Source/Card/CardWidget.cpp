@@ -20,6 +20,7 @@
 #include "framework/Event/Param/LMMusicParam.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "platform/JsonRead.h"
 #include "sdk/Log/LMLog.h"
 
 namespace cocos2d {
@@ -490,7 +491,11 @@ bool parseCardTextures(const std::string& content, std::vector<std::string>& tex
   textures.clear();
   if (content.empty() || content[0] == '\0') return false;
   rapidjson::Document doc;
-  doc.Parse(content.c_str(), content.size());
+  const lm::JsonRead read = lm::ReadJson(&doc, content.data(), content.size());
+  if (read == lm::JsonRead::kTooDeep) {
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "the card textures are refused: they %s", lm::JsonReadText(read));
+    return false;
+  }
   if (doc.HasParseError()) {
     LM_LOG(NOVA::LOG_INFO, "GAME", "parseAndLoadResource hase Parse Error");
     LM_LOG(NOVA::LOG_INFO, "GAME", "GetParseError %s\n", rapidjson::GetParseError_En(doc.GetParseError()));

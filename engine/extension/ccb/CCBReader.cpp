@@ -13,6 +13,7 @@
 #include "engine/core/tree/CCNode.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "platform/InputLimits.h"
+#include "platform/JsonRead.h"
 #include "engine/core/textures/CCSpriteFrameCache.h"
 #include "engine/extension/ccb/CCBAnimationManager.h"
 #include "engine/extension/ccb/CCNodeLoader.h"
@@ -25,8 +26,8 @@ namespace extension {
 namespace {
 const int kMaxDepth = 64;
 // A node level takes two JSON levels (the node and its children array); deeper documents are
-// refused before RapidJSON parses (and frees) them recursively.
-const int kMaxDocumentDepth = 4 * kMaxDepth;
+// refused unparsed.
+const int kMaxDocumentDepth = lm::kMaxLayoutDepth;
 const size_t kMaxItems = 10000;
 
 // What one read needs along the way.
@@ -202,13 +203,13 @@ CCNode* CCBReader::readNodeGraphFromFile(const char* fileName, CCObject* owner) 
 
 CCNode* CCBReader::readNodeGraphFromString(const std::string& json, const char* name) {
   const std::string file = name ? name : "";
-  if (!lm::JsonDepthWithin(json.data(), json.size(), kMaxDocumentDepth)) {
+  rapidjson::Document doc;
+  const lm::JsonRead read = lm::ReadJson(&doc, json.data(), json.size(), kMaxDocumentDepth);
+  if (read == lm::JsonRead::kTooDeep) {
     CCLog("CCBReader: %s is refused: it nests deeper than %d levels", file.c_str(), kMaxDocumentDepth);
     return nullptr;
   }
-  rapidjson::Document doc;
-  doc.Parse(json.c_str(), json.size());
-  if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("root")) {
+  if (read != lm::JsonRead::kParsed || !doc.IsObject() || !doc.HasMember("root")) {
     CCLog("CCBReader: %s is not a timeline document", file.c_str());
     return nullptr;
   }

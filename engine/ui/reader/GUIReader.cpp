@@ -24,6 +24,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/reader/ActionManager.h"
 #include "platform/InputLimits.h"
+#include "platform/JsonRead.h"
 
 namespace cocos2d {
 namespace extension {
@@ -33,9 +34,8 @@ using namespace ui;
 namespace {
 const int kMaxDepth = 64;
 // Each widget level takes two JSON levels (the widget and its children array), so a tree as
-// deep as kMaxDepth still parses and has its excess skipped; anything deeper is refused before
-// RapidJSON parses (and frees) it recursively.
-const int kMaxDocumentDepth = 4 * kMaxDepth;
+// deep as kMaxDepth still parses and has its excess skipped; anything deeper is refused unparsed.
+const int kMaxDocumentDepth = lm::kMaxLayoutDepth;
 const double kMaxExtent = 1e6;
 
 GUIReader* g_reader = nullptr;
@@ -368,13 +368,14 @@ ui::Widget* GUIReader::widgetFromJsonString(const std::string& json, const char*
 }
 
 std::shared_ptr<const rapidjson::Document> GUIReader::parseLayout(const std::string& json, const std::string& file) {
-  if (!lm::JsonDepthWithin(json.data(), json.size(), kMaxDocumentDepth)) {
+  auto doc = std::make_shared<rapidjson::Document>();
+  const lm::JsonRead read =
+      lm::ReadJson<rapidjson::kParseStopWhenDoneFlag>(doc.get(), json.data(), json.size(), kMaxDocumentDepth);
+  if (read == lm::JsonRead::kTooDeep) {
     CCLog("GUIReader: %s is refused: it nests deeper than %d levels", file.c_str(), kMaxDocumentDepth);
     return nullptr;
   }
-  auto doc = std::make_shared<rapidjson::Document>();
-  doc->Parse<rapidjson::kParseStopWhenDoneFlag>(json.c_str(), json.size());
-  if (doc->HasParseError() || !doc->IsObject()) {
+  if (read != lm::JsonRead::kParsed || !doc->IsObject()) {
     CCLog("GUIReader: %s is not a layout (bad JSON)", file.c_str());
     return nullptr;
   }
@@ -439,13 +440,10 @@ ui::Widget* GUIReader::readWidget(const rapidjson::Value& json, const std::strin
   if (callback != m_callbacks.end() && callback->second.object && callback->second.selector) {
     rapidjson::Document custom;
     const std::string customText = text(optionMembers, "customProperty");
-    if (lm::JsonDepthWithin(customText.data(), customText.size(), lm::kMaxJsonDepth)) {
-      custom.Parse(customText.c_str(), customText.size());
-    } else {
+    const lm::JsonRead read = lm::ReadJson(&custom, customText.data(), customText.size());
+    if (read == lm::JsonRead::kTooDeep)
       CCLog("GUIReader: the custom property of %s nests too deep and is ignored", className.c_str());
-      custom.SetObject();
-    }
-    if (custom.HasParseError()) custom.SetObject();
+    if (read != lm::JsonRead::kParsed) custom.SetObject();
     (callback->second.object->*callback->second.selector)(className, widget, custom);
   }
   if (const rapidjson::Value* children = member(json, "children")) {

@@ -306,9 +306,14 @@ TEST_F(ExchangeTest, TheDetailsUploadAsBase64JsonAndAnOversizeUploadIsRefused) {
     std::string body;
     int result;
   };
-  const Case kCases[] = {{1, 200, R"({"result":0})", 0}, {1, 200, R"({"result":12})", 12}, {0, 503, "busy", 503}};
+  // An answer nested past the limit is refused unparsed: its transfer status is the result.
+  const Case kCases[] = {{1, 200, R"({"result":0})", 0},
+                         {1, 200, R"({"result":12})", 12},
+                         {0, 503, "busy", 503},
+                         {1, 200, R"({"result":7,"x":)" + exchangesamples::NestedArrays(100000) + "}", 200}};
   for (const Case& c : kCases) kit.injectCgiReply(32782, c.success, c.code, c.body);
-  EXPECT_EQ(tap.heard, (std::vector<std::string>{"100396 r0", "100396 r12", "100396 r503"}));
+  EXPECT_EQ(tap.heard, (std::vector<std::string>{"100396 r0", "100396 r12", "100396 r503", "100396 r200"}));
+  EXPECT_EQ(capture.count("the upload answer is refused: it nests deeper than the limit"), 1u);
 
   // Details whose Base64 text passes 2047 characters are not sent at all.
   tap.heard.clear();

@@ -88,10 +88,17 @@ struct DownloadCase {
   bool event;
   bool stored;
 };
+// Arrays nested `levels` deep, closed: well inside any reply limit, but a recursive parser
+// would run out of stack on them.
+inline std::string NestedArrays(size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
 // The answers in the order a test gives them; the last one stores Winner() whole.
 inline std::vector<DownloadCase> DownloadCases() {
   const std::string details = Base64Of(NLogic::CBehaviorExchange::makePersonInfoJson(Winner()));
   return {
+      {"100,000 nested arrays", R"({"ret":0,"info":)" + NestedArrays(100000) + "}", false, false},
+      {"details nested past the limit", R"({"info":")" + Base64Of(R"({"name":)" + NestedArrays(100) + "}") + R"("})",
+       true, false},
       {"not JSON", "<html>", false, false},
       {"ret not 0", R"({"ret":1,"info":")" + details + R"("})", false, false},
       {"result not 0", R"({"result":2,"info":")" + details + R"("})", false, false},

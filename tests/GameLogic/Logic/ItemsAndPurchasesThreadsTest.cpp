@@ -586,6 +586,8 @@ TEST_F(PurchaseWorldTest, RepliesThatBuyNothingChangeNothing) {
       {"a failed transfer", 500, "oops", 2, 0, 0},
       {"a refusal", 200, R"({"ret":1004,"leftdiamond":1,"msg":"no"})", 2, 1, 1004},
       {"no JSON", 200, "<html>", 1, 1, -1},
+      {"100,000 nested arrays", 200,
+       R"({"ret":0,"leftdiamond":1,"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}", 2, 1, -1},
       {"members of the wrong kind", 200, R"({"ret":0,"leftbean":"9","goodsindex":11,"shopType":-1})", 1, 1, 0},
   };
   lmtest::LogCapture log;
@@ -612,6 +614,7 @@ TEST_F(PurchaseWorldTest, RepliesThatBuyNothingChangeNothing) {
   }
   // The wrong kinds kept their defaults: a bean purchase of shop kind 0 and balance 0.
   EXPECT_EQ(self->m_n64Bean, 0);
+  EXPECT_EQ(log.count("the purchase answer is refused: it nests deeper than the limit"), 1u);
 }
 
 TEST_F(PurchaseWorldTest, ThePurchaseCheckAnswersTheUiWithItsDescription) {

@@ -24,6 +24,7 @@
 #include "gen/GameLogic/PostSvr/PostMsgPara.h"
 #include "ProtocolBytes.h"
 #include "support/Bytes.h"
+#include "support/LogCapture.h"
 
 namespace service_replies_test {
 
@@ -422,6 +423,17 @@ TEST(ShopBuyRsp, JsonKeysTakenOnlyWithTheirTypes) {
     ShopBuyRspParam rsp;
     EXPECT_EQ(FillShopBuyRsp(c.json, rsp), c.ret);
     c.check(rsp);
+  }
+  // 100,000 nested arrays beside valid members: refused unparsed (a recursive parser runs out of
+  // stack), with a log line, and nothing taken.
+  {
+    lmtest::LogCapture log;
+    ShopBuyRspParam rsp;
+    const std::string deep =
+        R"({"ret":0,"goodsindex":7,"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_EQ(FillShopBuyRsp(deep, rsp), -1);
+    EXPECT_EQ(rsp.m_nIndex, 0u);
+    EXPECT_EQ(log.count("the purchase answer is refused: it nests deeper than the limit"), 1u);
   }
   // Copies are values.
   ShopBuyRspParam a;

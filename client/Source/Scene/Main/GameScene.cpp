@@ -50,6 +50,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "gen/lm_version.h"
 #include "platform/ComponentManager.h"
+#include "platform/JsonRead.h"
 #include "sdk/DirUtil.h"
 #include "sdk/Log/LMLog.h"
 
@@ -93,9 +94,10 @@ void RestoreLayoutActions() {
   g_bLayoutActionsReleased = false;
   const std::string text = cocos2d::CCFileUtils::sharedFileUtils()->getStringFromFile(LMGameScene::kLayoutFile);
   rapidjson::Document doc;
-  doc.Parse(text.c_str());
-  if (doc.HasParseError() || !doc.IsObject()) {
-    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[RestoreLayoutActions]: %s does not read", LMGameScene::kLayoutFile);
+  const lm::JsonRead read = lm::ReadJson(&doc, text.data(), text.size(), lm::kMaxLayoutDepth);
+  if (read != lm::JsonRead::kParsed || !doc.IsObject()) {
+    LM_LOG(NOVA::LOG_ERROR, "NOVA", "[RestoreLayoutActions]: %s does not read (it %s)", LMGameScene::kLayoutFile,
+           read == lm::JsonRead::kParsed ? "is no object" : lm::JsonReadText(read));
     return;
   }
   auto animation = doc.FindMember("animation");
