@@ -11,7 +11,8 @@ Writes, under DIR (the program's resource root in the build tree):
     rounded box of the size asked, with a short label unless another widget lies over it;
   - the card sheet ("cards" line of a layout): number, suit, court and joker images for the
     four card sizes, the blank faces and the backs;
-  - every sound of resources/sounds.desc as a short tone (Ogg Vorbis through oggenc);
+  - every sound of resources/sounds.desc by its kind: effects that sound like what they stand for
+    and music loops with a pentatonic melody (Ogg Vorbis through oggenc);
   - every timeline document of resources/effects.desc: a coloured outline that grows and fades,
     with one timeline named after the file (the form engine/extension/ccb/CCBReader.h reads);
   - the avatars' skeleton data of resources/skeletons.desc, in the forms the skeletal readers of
@@ -566,17 +567,27 @@ def parse_pictures(path):
     return pictures, sheets
 
 
+SOUND_KINDS = {
+    # kind: default seconds. Effects are short and each kind sounds like what it stands for; music
+    # is a melody that loops (jingles give their own shorter length).
+    "click": 0.06, "tone": 0.3, "chord": 0.6, "deal": 0.4, "play": 0.25, "bomb": 1.0, "rocket": 1.4,
+    "win": 1.0, "lose": 1.1, "alarm": 0.8, "music": 16.0,
+}
+
+
 def parse_sounds(path):
-    """resources/sounds.desc: PATH KIND [SECONDS] with KIND click, tone, chord or music."""
+    """resources/sounds.desc: PATH KIND [SECONDS], KIND one of SOUND_KINDS."""
     sounds = []
+    kinds = "|".join(SOUND_KINDS)
     for number, _, words in description_lines(path):
-        if len(words) not in (2, 3) or words[1] not in ("click", "tone", "chord", "music"):
-            raise DescriptionError(path, number, "'PATH click|tone|chord|music [SECONDS]'")
-        seconds = {"click": 0.05, "tone": 0.3, "chord": 0.6, "music": 2.0}[words[1]]
+        if len(words) not in (2, 3) or words[1] not in SOUND_KINDS:
+            raise DescriptionError(path, number, f"'PATH {kinds} [SECONDS]'")
+        seconds = SOUND_KINDS[words[1]]
         if len(words) == 3:
             seconds = need_numbers(path, number, words[2:], 1, "sound")[0]
-            if not 0 < seconds <= 10:
-                raise DescriptionError(path, number, "a sound lasts up to ten seconds")
+            longest = 30 if words[1] == "music" else 10
+            if not 0 < seconds <= longest:
+                raise DescriptionError(path, number, f"a {'music' if longest == 30 else 'sound'} lasts up to {longest} seconds")
         sounds.append((words[0], words[1], seconds))
     return sounds
 
@@ -1696,21 +1707,104 @@ def card_sheet_frames(painter):
 
 # ---------------------------------------------------------------------------- sounds
 
-def tone_samples(kind, seconds, seed, rate=22050):
-    frequencies = {"click": [1800], "tone": [440 + seed % 12 * 40], "chord": [392, 494, 587],
-                   "music": [262, 330, 392]}[kind]
-    count = int(seconds * rate)
-    samples = []
-    for n in range(count):
+# Notes of the major pentatonic scale on C, in semitones above C4, over two octaves.
+PENTATONIC = [0, 2, 4, 7, 9, 12, 14, 16, 19, 21]
+
+
+def note_frequency(semitones):
+    return 261.63 * 2 ** (semitones / 12)
+
+
+def add_note(out, rate, start, length, frequency, volume, harmonics=(1.0, 0.3, 0.1), glide=0.0):
+    """Adds a plucked note (quick attack, exponential decay) to the samples in place."""
+    first = int(start * rate)
+    count = min(int(length * rate), len(out) - first)
+    attack = max(1, int(rate * 0.006))
+    for n in range(max(0, count)):
         t = n / rate
-        envelope = min(1.0, n / (rate * 0.005)) * min(1.0, (count - n) / (rate * 0.02))
-        if kind == "music":  # a slow arpeggio
-            f = frequencies[int(t * 4) % len(frequencies)]
-            value = math.sin(2 * math.pi * f * t)
-        else:
-            value = sum(math.sin(2 * math.pi * f * t) for f in frequencies) / len(frequencies)
-        samples.append(int(max(-1.0, min(1.0, value * envelope * 0.4)) * 32767))
-    return samples, rate
+        f = frequency * (1 + glide * t / length)
+        envelope = min(1.0, n / attack) * math.exp(-4.0 * t / length) * min(1.0, (count - n) / (rate * 0.01))
+        phase = 2 * math.pi * f * t
+        out[first + n] += volume * envelope * sum(h * math.sin((i + 1) * phase) for i, h in enumerate(harmonics))
+
+
+def add_noise(out, rate, start, length, volume, seed, smooth=0.0, decay=6.0):
+    """Adds a burst of (low-passed when smooth > 0) noise, decaying over its length."""
+    random = 0x1234567 ^ seed
+    first = int(start * rate)
+    count = min(int(length * rate), len(out) - first)
+    last = 0.0
+    for n in range(max(0, count)):
+        random = (random * 1103515245 + 12345) & 0x7FFFFFFF
+        value = random / 0x3FFFFFFF - 1.0
+        last = smooth * last + (1 - smooth) * value
+        out[first + n] += volume * last * math.exp(-decay * n / rate / length) * min(1.0, (count - n) / (rate * 0.01))
+
+
+def melody_samples(seconds, seed, rate):
+    """A loop of a few bars: a pentatonic melody over a bass line of four chords, its tempo and
+    notes chosen by the seed (each music file has its own tune)."""
+    out = [0.0] * int(seconds * rate)
+    beat = 60.0 / (92 + seed % 5 * 8)
+    roots = [[0, 9, 5, 7], [0, 7, 9, 4], [9, 5, 0, 7]][seed % 3]
+    random = seed or 1
+    step = seed % 5
+    t, bar = 0.0, 0
+    while t < seconds:
+        root = roots[bar % len(roots)]
+        add_note(out, rate, t, beat * 4, note_frequency(root - 24), 0.22, harmonics=(1.0, 0.5, 0.2))
+        add_note(out, rate, t + beat * 2, beat * 2, note_frequency(root - 12), 0.12)
+        for half in range(8):
+            random = (random * 1103515245 + 12345) & 0x7FFFFFFF
+            if half % 2 == 1 and random % 4 == 0:
+                continue  # a rest: the tune breathes
+            step = max(0, min(len(PENTATONIC) - 1, step + (random >> 8) % 5 - 2))
+            length = beat * (1.0 if half % 4 == 0 else 0.5)
+            add_note(out, rate, t + half * beat / 2, length, note_frequency(PENTATONIC[step]), 0.18)
+        t += beat * 4
+        bar += 1
+    return out
+
+
+def tone_samples(kind, seconds, seed, rate=22050):
+    count = int(seconds * rate)
+    out = [0.0] * count
+    if kind == "music":
+        out = melody_samples(seconds, seed, rate)
+    elif kind == "click":
+        add_note(out, rate, 0, seconds, 1800, 0.5, harmonics=(1.0, 0.2))
+    elif kind == "tone":
+        add_note(out, rate, 0, seconds, 440 + seed % 12 * 40, 0.45)
+    elif kind == "chord":
+        for i, f in enumerate((392, 494, 587)):
+            add_note(out, rate, i * 0.03, seconds - i * 0.03, f, 0.22)
+    elif kind == "deal":  # cards flicked onto the table, one after another
+        for i in range(4):
+            add_noise(out, rate, i * seconds / 4, seconds / 5, 0.5, seed + i, smooth=0.3, decay=8)
+    elif kind == "play":  # a hand put down: a soft thud with a snap
+        add_note(out, rate, 0, seconds, 180, 0.5, harmonics=(1.0, 0.2), glide=-0.4)
+        add_noise(out, rate, 0, seconds / 3, 0.25, seed, smooth=0.5)
+    elif kind == "bomb":  # a blast and its rumble
+        add_noise(out, rate, 0, seconds, 0.8, seed, smooth=0.85, decay=4)
+        add_note(out, rate, 0, seconds, 70, 0.5, harmonics=(1.0, 0.4), glide=-0.5)
+    elif kind == "rocket":  # a rising whistle, then the blast
+        rise = seconds * 0.45
+        add_note(out, rate, 0, rise, 300, 0.3, harmonics=(1.0, 0.1), glide=3.0)
+        add_noise(out, rate, 0, rise, 0.15, seed, smooth=0.2, decay=0.5)
+        add_noise(out, rate, rise, seconds - rise, 0.8, seed + 1, smooth=0.85, decay=4)
+        add_note(out, rate, rise, seconds - rise, 60, 0.5, glide=-0.5)
+    elif kind == "win":  # a rising major arpeggio
+        for i, semitones in enumerate((0, 4, 7, 12)):
+            add_note(out, rate, i * seconds / 6, seconds - i * seconds / 6, note_frequency(semitones), 0.3)
+    elif kind == "lose":  # a falling minor line
+        for i, semitones in enumerate((7, 3, 0, -5)):
+            add_note(out, rate, i * seconds / 5, seconds / 3, note_frequency(semitones - 12), 0.35)
+    elif kind == "alarm":  # two tones in turn
+        for i in range(4):
+            add_note(out, rate, i * seconds / 4, seconds / 4, 880 if i % 2 == 0 else 660, 0.35, harmonics=(1.0, 0.3))
+    peak = max((abs(v) for v in out), default=0.0)
+    scale = 0.8 / peak if peak > 0.8 else 1.0
+    return [int(v * scale * 32767) for v in out], rate
 
 
 def write_sound(path, kind, seconds, oggenc):

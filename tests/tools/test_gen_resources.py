@@ -85,7 +85,7 @@ class Refusals(unittest.TestCase):
         ("custom not JSON", LAYOUT, "layout 960 640\nLayout a custom {x\n", 2, "not JSON"),
         ("unclosed quote", LAYOUT, 'layout 960 640\nLayout a text "open\n', 2, "cannot split"),
         ("picture size", "pictures.desc", "picture a.png 0 10\n", 1, "between 1 and 4096"),
-        ("sound kind", "sounds.desc", "a.ogg whistle\n", 1, "click|tone|chord|music"),
+        ("sound kind", "sounds.desc", "a.ogg whistle\n", 1, "click|tone|chord|deal|play|bomb|rocket|win|lose|alarm|music"),
         ("skeleton kind", "skeletons.desc", "bones A\n", 1, "'spine NAME' or"),
         ("skeleton path", "skeletons.desc", "spine ../A\n", 1, "not a skeleton name"),
         ("skeleton twice", "skeletons.desc", "spine A\ndragonbones a 30\n", 2, "described twice"),
@@ -772,3 +772,72 @@ class CardFaces(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+def decoded_samples(path):
+    """(samples of the first channel, rate) of a generated Ogg Vorbis file, decoded by oggdec."""
+    import shutil
+    import struct
+    import subprocess
+    import wave
+    oggdec = shutil.which("oggdec")
+    if not oggdec:
+        raise unittest.SkipTest("oggdec (vorbis-tools) decodes the sounds")
+    with tempfile.TemporaryDirectory() as tmp:
+        wav_path = os.path.join(tmp, "out.wav")
+        subprocess.run([oggdec, "-Q", "-o", wav_path, path], check=True)
+        with wave.open(wav_path) as w:
+            rate, channels = w.getframerate(), w.getnchannels()
+            data = w.readframes(w.getnframes())
+    return struct.unpack(f"<{len(data) // 2}h", data)[::channels], rate
+
+
+@unittest.skipUnless(RESOURCES, "LM_RESOURCE_DIR names the generated resources")
+class Sounds(unittest.TestCase):
+    """The shipped sounds: music that is a tune, not one held tone, small enough to ship; every
+    effect kind a sound of its own."""
+
+    def sounds(self):
+        return gen_resources.parse_sounds(os.path.join(SOURCE, "resources", "sounds.desc"))
+
+    def test_music_is_a_tune_and_small(self):
+        loops = [(name, seconds) for name, kind, seconds in self.sounds() if kind == "music" and seconds >= 8]
+        self.assertTrue(loops, "no music loop is described")
+        for name, seconds in loops:
+            with self.subTest(music=name):
+                path = os.path.join(RESOURCES, name)
+                self.assertLess(os.path.getsize(path), 200 * 1024)
+                samples, rate = decoded_samples(path)
+                self.assertAlmostEqual(len(samples) / rate, seconds, delta=0.1)
+                windows = [samples[i:i + rate] for i in range(0, len(samples) - rate + 1, rate)]
+                rms = [(sum(v * v for v in w) / len(w)) ** 0.5 / 32768 for w in windows]
+                self.assertGreater(min(rms), 0.01, "the music falls silent")
+                # The loudness moves with the notes and the rests: a held tone keeps one level.
+                mean = sum(rms) / len(rms)
+                spread = (sum((r - mean) ** 2 for r in rms) / len(rms)) ** 0.5
+                self.assertGreater(spread / mean, 0.05, f"one-second loudness {rms} hardly varies")
+                # And the tune changes pitch: the zero crossings of its quarter seconds differ.
+                quarter = rate // 4
+                crossings = {sum(1 for a, b in zip(samples[i:i + quarter], samples[i + 1:i + quarter])
+                                 if (a < 0) != (b < 0)) // 10
+                             for i in range(0, len(samples) - quarter, quarter)}
+                self.assertGreater(len(crossings), 4, "the music holds one pitch")
+
+    def test_each_effect_kind_has_a_sound_of_its_own(self):
+        by_kind = {}
+        for name, kind, _ in self.sounds():
+            if kind != "music":
+                by_kind.setdefault(kind, name)
+        for kind in ("deal", "play", "bomb", "rocket", "win", "lose", "click", "alarm"):
+            self.assertIn(kind, by_kind, f"no sound of kind {kind}")
+        heard = {}
+        for kind, name in sorted(by_kind.items()):
+            samples, rate = decoded_samples(os.path.join(RESOURCES, name))
+            self.assertGreater(max(abs(v) for v in samples), 3000, f"{name} is silent")
+            # Compare the kinds by their shape over time (ten slices' loudness) and their length.
+            tenth = max(1, len(samples) // 10)
+            shape = tuple(round((sum(v * v for v in samples[i:i + tenth]) / tenth) ** 0.5 / 3276.8)
+                          for i in range(0, tenth * 10, tenth))
+            key = (shape, round(len(samples) / rate, 1))
+            self.assertNotIn(key, heard, f"{name} sounds like {heard.get(key)}")
+            heard[key] = name
