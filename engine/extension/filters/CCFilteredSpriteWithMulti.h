@@ -1,6 +1,11 @@
 // A sprite drawn through several filters in turn (for example a horizontal, then a vertical
-// blur). The filters are retained in order.
+// blur). The filters are retained in order. The filtered picture is made once, when the filters
+// or the sprite's picture change (checked as the sprite is visited), and drawn in place of the
+// picture; headless it is made too, so what the sprite shows can be read.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/sprites/CCSprite.h"
 
@@ -27,8 +32,26 @@ public:
   void setFilter(CCFilter* filter);
   CCFilter* getFilter(unsigned int index) const;
 
+  // The picture as the filters leave it, brought up to date; null without filters that change
+  // a picture or without a picture.
+  CCTexture2D* getFilteredTexture();
+  // Pictures filtered so far (each change of filters or picture makes one).
+  unsigned int getFilterRuns() const { return m_uFilterRuns; }
+
+  void visit() override;
+  void draw() override;
+
 private:
-  CCArray* m_pFilters = nullptr;  // retained
+  void refreshFiltered();
+
+  CCArray* m_pFilters = nullptr;       // retained
+  CCTexture2D* m_pFiltered = nullptr;  // retained
+  // What the filtered picture was made from: the picture's id and version and each filter's
+  // kind and parameter.
+  uint64_t m_uSourceId = 0;
+  unsigned int m_uSourceVersion = 0;
+  std::vector<float> m_filterKey;
+  unsigned int m_uFilterRuns = 0;
 };
 
 }  // namespace extension

@@ -1,8 +1,12 @@
 // Blur filters and the filtered sprite that keeps them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "support/EngineFixture.h"
 #include "engine/core/base/CCArray.h"
+#include "engine/core/render/PictureBlur.h"
 #include "engine/core/shaders/CCGLProgram.h"
 #include "engine/core/shaders/CCShaderCache.h"
 #include "engine/core/textures/CCImage.h"
@@ -51,6 +55,160 @@ TEST_F(FilterTest, FilteredSpriteKeepsTheBlurFiltersInOrder) {
   sprite->setFilters(nullptr);
   EXPECT_EQ(sprite->getFilters(), nullptr);
   EXPECT_EQ(sprite->getFilter(0), nullptr);
+}
+
+// A w x h opaque texture, each pixel's grey from `grey(x, y)`.
+CCTexture2D* GreyTexture(int w, int h, const std::function<int(int, int)>& grey) {
+  std::vector<unsigned char> pixels(static_cast<size_t>(w * h * 4));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned char* p = &pixels[static_cast<size_t>((y * w + x) * 4)];
+      p[0] = p[1] = p[2] = static_cast<unsigned char>(grey(x, y));
+      p[3] = 255;
+    }
+  CCImage image;
+  CCTexture2D* texture = new CCTexture2D();
+  EXPECT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), w, h, true) && texture->initWithImage(&image));
+  texture->autorelease();
+  return texture;
+}
+
+// The mean squared difference of the red of each pixel and its right (dx) or lower (dy)
+// neighbour: high for a sharp pattern, low once blurred that way.
+double NeighbourVariance(const CCTexture2D* texture, int dx, int dy) {
+  const int w = static_cast<int>(texture->getPixelsWide()), h = static_cast<int>(texture->getPixelsHigh());
+  const unsigned char* p = texture->getPixels();
+  double sum = 0;
+  int n = 0;
+  for (int y = 0; y + dy < h; ++y)
+    for (int x = 0; x + dx < w; ++x) {
+      const int a = p[(y * w + x) * 4], b = p[((y + dy) * w + x + dx) * 4];
+      sum += (a - b) * (a - b);
+      ++n;
+    }
+  return n ? sum / n : 0;
+}
+
+double MeanRed(const CCTexture2D* texture) {
+  const size_t count = static_cast<size_t>(texture->getPixelsWide()) * texture->getPixelsHigh();
+  double sum = 0;
+  for (size_t i = 0; i < count; ++i) sum += texture->getPixels()[i * 4];
+  return sum / static_cast<double>(count);
+}
+
+CCArray* Filters(bool horizontal, bool vertical, float param) {
+  CCArray* filters = CCArray::create();
+  if (horizontal) filters->addObject(CCGaussianHBlurFilter::create(param));
+  if (vertical) filters->addObject(CCGaussianVBlurFilter::create(param));
+  return filters;
+}
+
+// Each blur smooths its own direction only, keeps the picture's mean brightness and size, and
+// runs headless.
+TEST_F(FilterTest, BlurFiltersSmoothThePictureAlongTheirDirection) {
+  // Columns 4 pixels wide alternate black and white (sharp across), and so do rows (sharp down).
+  CCTexture2D* columns = GreyTexture(64, 48, [](int x, int) { return (x / 4) % 2 ? 255 : 0; });
+  CCTexture2D* rows = GreyTexture(64, 48, [](int, int y) { return (y / 4) % 2 ? 255 : 0; });
+  struct Case {
+    const char* what;
+    CCTexture2D* picture;
+    bool horizontal, vertical;
+    bool smoothedAcross, smoothedDown;
+  } cases[] = {
+      {"columns, horizontal blur", columns, true, false, true, false},
+      {"columns, vertical blur", columns, false, true, false, false},
+      {"rows, vertical blur", rows, false, true, false, true},
+      {"rows, horizontal blur", rows, true, false, false, false},
+      {"columns, both", columns, true, true, true, false},
+      {"rows, both", rows, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    CCFilteredSpriteWithMulti* sprite = CCFilteredSpriteWithMulti::createWithTexture(c.picture);
+    sprite->setFilters(Filters(c.horizontal, c.vertical, 2.f));
+    CCTexture2D* blurred = sprite->getFilteredTexture();
+    ASSERT_NE(blurred, nullptr) << c.what;
+    EXPECT_EQ(blurred->getPixelsWide(), 64u) << c.what;
+    EXPECT_EQ(blurred->getPixelsHigh(), 48u) << c.what;
+    const double across = NeighbourVariance(c.picture, 1, 0), down = NeighbourVariance(c.picture, 0, 1);
+    const double blurredAcross = NeighbourVariance(blurred, 1, 0), blurredDown = NeighbourVariance(blurred, 0, 1);
+    // Smoothed: well below the sharp picture's. Left alone: a sharp direction stays sharp
+    // (the half-size pass softens it a little), a flat one flat.
+    auto expectWay = [&c](bool smoothed, double sharp, double got, const char* way) {
+      if (smoothed) {
+        EXPECT_LT(got, sharp / 10) << c.what << ", " << way;
+      } else if (sharp > 0) {
+        EXPECT_GT(got, sharp / 4) << c.what << ", " << way;
+      } else {
+        EXPECT_LT(got, 1.0) << c.what << ", " << way;
+      }
+    };
+    expectWay(c.smoothedAcross, across, blurredAcross, "across");
+    expectWay(c.smoothedDown, down, blurredDown, "down");
+    EXPECT_NEAR(MeanRed(blurred), MeanRed(c.picture), 3.0) << c.what;
+  }
+}
+
+// The filtered picture is made once, and again only when the filters or the picture change;
+// a sprite without blur filters draws its own picture.
+TEST_F(FilterTest, TheFilteredPictureIsMadeOnceAndRemadeOnAChange) {
+  CCTexture2D* picture = GreyTexture(32, 32, [](int x, int y) { return (x + y) % 2 ? 255 : 0; });
+  CCFilteredSpriteWithMulti* sprite = CCFilteredSpriteWithMulti::createWithTexture(picture);
+  EXPECT_EQ(sprite->getFilteredTexture(), nullptr);
+  sprite->setFilters(Filters(true, true, 2.f));
+  CCTexture2D* first = sprite->getFilteredTexture();
+  ASSERT_NE(first, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    sprite->visit();
+    EXPECT_EQ(sprite->getFilteredTexture(), first);
+  }
+  EXPECT_EQ(sprite->getFilterRuns(), 1u);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a wider blur", [&] { sprite->setFilters(Filters(true, true, 3.f)); }},
+      {"the picture edited in place",
+       [&] {
+         unsigned char* p = picture->editPixels();
+         for (size_t i = 0; i < picture->getPixelDataLen(); ++i) p[i] = 255;
+       }},
+      {"another picture", [&] { sprite->setTexture(GreyTexture(32, 32, [](int, int) { return 60; })); }},
+  };
+  unsigned int runs = sprite->getFilterRuns();
+  for (const Case& c : cases) {
+    c.change();
+    sprite->visit();
+    EXPECT_EQ(sprite->getFilterRuns(), runs + 1) << c.what;
+    runs = sprite->getFilterRuns();
+  }
+  // The last picture is flat grey 60: so is its blur.
+  EXPECT_EQ(sprite->getFilteredTexture()->getPixels()[0], 60);
+  sprite->setFilters(nullptr);
+  EXPECT_EQ(sprite->getFilteredTexture(), nullptr);
+}
+
+// Transparent pixels around a picture do not darken its blurred edge.
+TEST_F(FilterTest, BlurWeighsColoursByAlpha) {
+  const int w = 32, h = 32;
+  std::vector<unsigned char> pixels(static_cast<size_t>(w * h * 4), 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w / 2; ++x) {
+      unsigned char* p = &pixels[static_cast<size_t>((y * w + x) * 4)];
+      p[0] = 255;
+      p[3] = 255;
+    }
+  const std::vector<unsigned char> out = render::blurPicture(pixels.data(), w, h, {{true, 2.f}});
+  ASSERT_EQ(out.size(), pixels.size());
+  // Just inside and just outside the edge: part transparent, still full red.
+  for (int x : {14, 15, 16, 17}) {
+    const unsigned char* p = &out[static_cast<size_t>((10 * w + x) * 4)];
+    EXPECT_GT(p[3], 0) << x;
+    EXPECT_LT(p[3], 255) << x;
+    EXPECT_GE(p[0], 250) << x;
+  }
+  EXPECT_TRUE(render::blurPicture(nullptr, w, h, {{true, 2.f}}).empty());
+  EXPECT_EQ(render::blurPicture(pixels.data(), w, h, {}), pixels);
 }
 
 }  // namespace
