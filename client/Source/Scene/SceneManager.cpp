@@ -7,6 +7,7 @@
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneServices.h"
 #include "engine/core/director/CCDirector.h"
+#include "engine/core/transitions/CCTransition.h"
 #include "sdk/Log/LMLog.h"
 
 class LMSceneManager::Services : public LMSceneServices {
@@ -116,10 +117,29 @@ void LMSceneManager::replaceScene(const std::string& name, int nTransition, floa
 }
 
 cocos2d::CCScene* LMSceneManager::createTransition(cocos2d::CCScene* pScene, int nTransition, float fDuration) {
-  if (nTransition == LM_TRANSITION_NONE) return pScene;
-  LM_LOG(NOVA::LOG_ERROR, "GAME", "createTransition: kind %d (%.2f s) is not drawn; scenes change at once", nTransition,
-         static_cast<double>(fDuration));
-  return nullptr;
+  using namespace cocos2d;
+  const float d = fDuration;
+  switch (nTransition) {
+    case LM_TRANSITION_NONE: return pScene;
+    case LM_TRANSITION_DEFAULT:
+    case LM_TRANSITION_FADE: return CCTransitionFade::create(d, pScene);
+    case LM_TRANSITION_CROSS_FADE: return CCTransitionCrossFade::create(d, pScene);
+    case LM_TRANSITION_FADE_TR: return CCTransitionFadeTR::create(d, pScene);
+    case LM_TRANSITION_JUMP_ZOOM: return CCTransitionJumpZoom::create(d, pScene);
+    case LM_TRANSITION_MOVE_IN_L: return CCTransitionMoveInL::create(d, pScene);
+    case LM_TRANSITION_PAGE_TURN_UP: return CCTransitionPageTurn::create(d, pScene, false);
+    case LM_TRANSITION_PAGE_TURN_DOWN: return CCTransitionPageTurn::create(d, pScene, true);
+    case LM_TRANSITION_PROGRESS: return CCTransitionProgress::create(d, pScene);
+    case LM_TRANSITION_ROTO_ZOOM: return CCTransitionRotoZoom::create(d, pScene);
+    case LM_TRANSITION_SCENE_ORIENTED:
+      return CCTransitionSceneOriented::create(d, pScene, kCCTransitionOrientationLeftOver);
+    case LM_TRANSITION_SHRINK_GROW: return CCTransitionShrinkGrow::create(d, pScene);
+    case LM_TRANSITION_SLIDE_IN_L: return CCTransitionSlideInL::create(d, pScene);
+    case LM_TRANSITION_SLIDE_IN_R: return CCTransitionSlideInR::create(d, pScene);
+    case LM_TRANSITION_SPLIT_COLS: return CCTransitionSplitCols::create(d, pScene);
+    case LM_TRANSITION_TURN_OFF_TILES: return CCTransitionTurnOffTiles::create(d, pScene);
+    default: return nullptr;
+  }
 }
 
 std::string LMSceneManager::getCurrentSceneName() const {

@@ -65,7 +65,9 @@ public:
   void preloadScene(const std::string& name);
   // Makes the named scene the running one, at once.
   void replaceScene(const std::string& name, int nTransition = LM_TRANSITION_NONE, float fDuration = 0.f);
-  // The scene itself for kind 0; the other kinds make none (logged).
+  // The scene itself for kind 0; for kinds 1 to 16 the engine's transition of that kind into
+  // the scene over the duration (autoreleased); none for any other kind. `replaceScene` asks
+  // for kind 0 whatever its caller names.
   static cocos2d::CCScene* createTransition(cocos2d::CCScene* pScene, int nTransition, float fDuration);
 
   cocos2d::CCScene* getCurrentScene() const { return m_pCurrentScene; }

@@ -7,6 +7,7 @@
 #include "Display/Logic/Provider.h"
 #include "Source/GUI/ToolkitServices.h"
 #include "SceneFixture.h"
+#include "engine/core/transitions/CCTransition.h"
 #include "sdk/Log/LMLog.h"
 #include "support/LogCapture.h"
 
@@ -116,9 +117,74 @@ TEST_F(SceneManagerTest, AFadeOfOneSecondShowsTheSceneOnTheNextFrameAsWithoutTra
     step();
   }
   EXPECT_EQ(LMSceneManager::createTransition(running(), LM_TRANSITION_NONE, 1.f), running());
-  lmtest::LogCapture logs;
-  EXPECT_EQ(LMSceneManager::createTransition(running(), LM_TRANSITION_FADE, 1.f), nullptr);
-  EXPECT_TRUE(logs.contains("kind 3"));
+}
+
+// The transition factory: each kind the engine's transition of its kind into the scene, which
+// plays for its duration and then leaves the scene running; other kinds make none.
+TEST_F(SceneManagerTest, EachTransitionKindRunsToItsEndAndReplacesTheScene) {
+  using namespace cocos2d;
+  registerTestScene("LMOuterMainScene");
+  manager()->replaceScene("LMOuterMainScene", LM_TRANSITION_NONE, 0.f);
+  step();
+  struct Case {
+    int kind;
+    bool (*made)(CCScene*);
+  } cases[] = {
+      {LM_TRANSITION_DEFAULT, [](CCScene* t) { return dynamic_cast<CCTransitionFade*>(t) != nullptr; }},
+      {LM_TRANSITION_CROSS_FADE, [](CCScene* t) { return dynamic_cast<CCTransitionCrossFade*>(t) != nullptr; }},
+      {LM_TRANSITION_FADE, [](CCScene* t) { return dynamic_cast<CCTransitionFade*>(t) != nullptr; }},
+      {LM_TRANSITION_FADE_TR, [](CCScene* t) { return dynamic_cast<CCTransitionFadeTR*>(t) != nullptr; }},
+      {LM_TRANSITION_JUMP_ZOOM, [](CCScene* t) { return dynamic_cast<CCTransitionJumpZoom*>(t) != nullptr; }},
+      {LM_TRANSITION_MOVE_IN_L, [](CCScene* t) { return dynamic_cast<CCTransitionMoveInL*>(t) != nullptr; }},
+      {LM_TRANSITION_PAGE_TURN_UP,
+       [](CCScene* t) {
+         auto* turn = dynamic_cast<CCTransitionPageTurn*>(t);
+         return turn && !turn->isBackwards();
+       }},
+      {LM_TRANSITION_PAGE_TURN_DOWN,
+       [](CCScene* t) {
+         auto* turn = dynamic_cast<CCTransitionPageTurn*>(t);
+         return turn && turn->isBackwards();
+       }},
+      {LM_TRANSITION_PROGRESS, [](CCScene* t) { return dynamic_cast<CCTransitionProgress*>(t) != nullptr; }},
+      {LM_TRANSITION_ROTO_ZOOM, [](CCScene* t) { return dynamic_cast<CCTransitionRotoZoom*>(t) != nullptr; }},
+      {LM_TRANSITION_SCENE_ORIENTED,
+       [](CCScene* t) {
+         auto* oriented = dynamic_cast<CCTransitionSceneOriented*>(t);
+         return oriented && oriented->getOrientation() == 0;
+       }},
+      {LM_TRANSITION_SHRINK_GROW, [](CCScene* t) { return dynamic_cast<CCTransitionShrinkGrow*>(t) != nullptr; }},
+      {LM_TRANSITION_SLIDE_IN_L, [](CCScene* t) { return dynamic_cast<CCTransitionSlideInL*>(t) != nullptr; }},
+      {LM_TRANSITION_SLIDE_IN_R, [](CCScene* t) { return dynamic_cast<CCTransitionSlideInR*>(t) != nullptr; }},
+      {LM_TRANSITION_SPLIT_COLS, [](CCScene* t) { return dynamic_cast<CCTransitionSplitCols*>(t) != nullptr; }},
+      {LM_TRANSITION_TURN_OFF_TILES, [](CCScene* t) { return dynamic_cast<CCTransitionTurnOffTiles*>(t) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    CCScene* leaving = director()->getRunningScene();
+    CCScene* next = CCScene::create();
+    CCScene* made = LMSceneManager::createTransition(next, c.kind, 0.25f);
+    ASSERT_NE(made, nullptr) << c.kind;
+    EXPECT_TRUE(c.made(made)) << c.kind;
+    auto* transition = dynamic_cast<CCTransitionScene*>(made);
+    ASSERT_NE(transition, nullptr) << c.kind;
+    EXPECT_FLOAT_EQ(transition->getDuration(), 0.25f) << c.kind;
+    EXPECT_EQ(transition->getInScene(), next) << c.kind;
+    EXPECT_EQ(transition->getOutScene(), leaving) << c.kind;
+    director()->replaceScene(made);
+    step();
+    EXPECT_EQ(director()->getRunningScene(), made) << c.kind;
+    // A quarter of a second is 15 frames of 1/60 s; the scene runs from the frame after.
+    int frames = 1;
+    while (director()->getRunningScene() != next && frames < 60) {
+      step();
+      ++frames;
+    }
+    EXPECT_EQ(director()->getRunningScene(), next) << c.kind;
+    EXPECT_GE(frames, 15) << c.kind;
+    EXPECT_LE(frames, 17) << c.kind;
+    EXPECT_TRUE(next->isRunning()) << c.kind;
+  }
+  for (int kind : {-1, 17, 100}) EXPECT_EQ(LMSceneManager::createTransition(running(), kind, 1.f), nullptr) << kind;
 }
 
 TEST_F(SceneManagerTest, TheProviderIsTheRunningSceneAfterTheFrame) {
