@@ -24,32 +24,19 @@
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
 #include "support/UIFixture.h"
+#include "resources/Manifest.h"
 #include "resources/Seek.h"
 #include "support/TempDir.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
 using namespace cocos2d::extension;
+using restest::endsWith;
+using restest::isLayout;
+using restest::manifest;
 using restest::seek;
 
 namespace {
-
-std::vector<std::string> manifest() {
-  std::vector<std::string> files;
-  std::istringstream in(lmtest::ReadFile(std::string(LM_RESOURCE_DIR) + "/resources.manifest"));
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) files.push_back(line);
-  return files;
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-// The avatars' skeleton data of the first kind is JSON too; the avatar tests load it.
-bool isLayout(const std::string& name) {
-  return (endsWith(name, ".json") || endsWith(name, ".ExportJson")) &&
-         name.rfind("image/Animation/SpineAvatar/", 0) != 0;
-}
 
 // Every picture option of the layout's widgets: (kind, path as written).
 void pictures(const rapidjson::Value& widget, std::vector<std::pair<int, std::string>>& out) {
