@@ -21,19 +21,23 @@ namespace cocos2d {
 
 namespace {
 
-constexpr const char* kHandlerName = "lmExternal";
+// The page's calls reach the client only through a script world of the client's own, which page
+// scripts cannot enter, and only from the top frame: the bridge script runs there alone. The
+// handler of the page's world (kRefusedHandler, reachable from every frame) only logs.
+constexpr const char* kBridgeWorld = "lm-page-bridge";
+constexpr const char* kBridgeHandler = "lmBridge";
+constexpr const char* kRefusedHandler = "lmExternal";
 // Page calls kept per delivery, and arguments per call: a page cannot flood the client.
 constexpr size_t kMaxQueuedCalls = 64;
 constexpr guint kMaxArgs = 64;
 // Navigation flags of the view: neither read from nor written to the cache.
 constexpr int32_t kNoReadFromCache = 4;
 
-// `external` for page script: any method name posts the name and the arguments (strings as
-// strings, everything else as a number) to the client.
+// `external` for the top frame's page script: any method name hands the name and the arguments
+// (strings as strings, everything else as a number) to the bridge, as JSON text in an attribute
+// of the document for the length of one synchronous event. A frame of another origin cannot
+// reach the top frame's document, nor its `external`.
 const char kExternalScript[] = R"JS((function () {
-  var handlers = window.webkit && window.webkit.messageHandlers;
-  var handler = handlers && handlers.lmExternal;
-  if (!handler) return;
   var external = new Proxy({}, {
     get: function (target, name) {
       if (typeof name !== 'string' || name === 'then') return undefined;
@@ -43,7 +47,14 @@ const char kExternalScript[] = R"JS((function () {
           var v = arguments[i];
           args.push(typeof v === 'string' ? { s: v } : { n: typeof v === 'number' ? v : 0 });
         }
-        handler.postMessage({ m: name, a: args });
+        var root = document.documentElement;
+        if (!root) return;
+        root.setAttribute('data-lm-external-call', JSON.stringify({ m: name, a: args }));
+        try {
+          document.dispatchEvent(new Event('lm-external-call'));
+        } finally {
+          root.removeAttribute('data-lm-external-call');
+        }
       };
     }
   });
@@ -52,6 +63,27 @@ const char kExternalScript[] = R"JS((function () {
   } catch (e) {
     window.external = external;
   }
+})();)JS";
+
+// The bridge, in the client's script world of the top frame: it passes each call the top frame's
+// `external` hands over to the client's handler, which that world alone can see.
+const char kBridgeScript[] = R"JS((function () {
+  var handlers = window.webkit && window.webkit.messageHandlers;
+  var handler = handlers && handlers.lmBridge;
+  if (!handler || window.top !== window) return;
+  document.addEventListener('lm-external-call', function () {
+    var root = document.documentElement;
+    var text = root && root.getAttribute('data-lm-external-call');
+    if (typeof text !== 'string') return;
+    var call;
+    try {
+      call = JSON.parse(text);
+    } catch (e) {
+      return;
+    }
+    if (!call || typeof call.m !== 'string' || !Array.isArray(call.a)) return;
+    handler.postMessage({ m: call.m, a: call.a });
+  }, true);
 })();)JS";
 
 bool StartGtk() {
@@ -98,12 +130,19 @@ public:
       return;
     }
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    g_signal_connect(content, "script-message-received::lmExternal", G_CALLBACK(&GtkWebHost::onScriptMessage), this);
-    webkit_user_content_manager_register_script_message_handler(content, kHandlerName);
+    g_signal_connect(content, "script-message-received::lmBridge", G_CALLBACK(&GtkWebHost::onScriptMessage), this);
+    g_signal_connect(content, "script-message-received::lmExternal", G_CALLBACK(&GtkWebHost::onRefusedMessage), this);
+    webkit_user_content_manager_register_script_message_handler_in_world(content, kBridgeHandler, kBridgeWorld);
+    webkit_user_content_manager_register_script_message_handler(content, kRefusedHandler);
     WebKitUserScript* script = webkit_user_script_new(kExternalScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
+    WebKitUserScript* bridge =
+        webkit_user_script_new_for_world(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, bridge);
+    webkit_user_script_unref(bridge);
     m_pView = WEBKIT_WEB_VIEW(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, "web-context", PageContext(), nullptr));
     g_object_unref(content);
@@ -240,6 +279,13 @@ private:
       gtk_widget_show_all(m_pTop);
     else
       gtk_widget_hide(m_pTop);
+  }
+
+  // A message to the page world's handler, from any frame's own script: never a call.
+  static void onRefusedMessage(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer self) {
+    auto* host = static_cast<GtkWebHost*>(self);
+    const char* uri = host->m_pView ? webkit_web_view_get_uri(host->m_pView) : nullptr;
+    CCLog("GtkWebHost: a page script's message outside the client's bridge is refused (page %s)", uri ? uri : "?");
   }
 
   static void onScriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer self) {

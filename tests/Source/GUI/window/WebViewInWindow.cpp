@@ -1,7 +1,7 @@
 // The web view over the real browser in a window: a page of the loopback HTTPS peer shows in
 // its own window over the placeholder, a click in the page reaches the client's CppFakeUrl
-// through the view's script object, a page of another host reaches nothing, and a snapshot
-// holds the page's picture.
+// through the view's script object, a page of another host reaches nothing, nor does a frame
+// of another host inside an operator page, and a snapshot holds the page's picture.
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
@@ -14,6 +14,7 @@
 #include "Source/GUI/JsCallCppDispatch.h"
 #include "Source/GUI/LMWebView.h"
 #include "Source/GUI/OperatorPages.h"
+#include "engine/core/base/CCLog.h"
 #include "engine/core/textures/CCImage.h"
 #include "engine/core/textures/CCTexture2D.h"
 #include "engine/core/tree/CCScene.h"
@@ -32,6 +33,36 @@ const char kPage[] =
     "<button id='go' style='width:100%;height:100vh;border:0;background:#d02818' "
     "onclick=\"external.CppFakeUrl('llcustom@first', 'second')\">pay</button></body></html>";
 
+// An operator page (red, as kPage) framing a page of another host. The frame tries every way to
+// the client it can name, then tells the top page, which calls the client itself.
+const char kFramingPage[] =
+    "<!DOCTYPE html><html><body style='margin:0;background:#d02818'>"
+    "<script>window.addEventListener('message', function (e) {"
+    "  if (e.data === 'frame-ran') external.CppFakeUrl('the top page after the frame');"
+    "});</script>"
+    "<iframe src='%FRAME%' style='width:20px;height:20px;border:0'></iframe></body></html>";
+const char kFramedPage[] =
+    "<!DOCTYPE html><html><body><script>"
+    "try { window.webkit.messageHandlers.lmExternal.postMessage({m: 'CppFakeUrl', a: [{s: 'handler'}]}); }"
+    "catch (e) {}"
+    "try { window.webkit.messageHandlers.lmBridge.postMessage({m: 'CppFakeUrl', a: [{s: 'bridge'}]}); }"
+    "catch (e) {}"
+    "try { external.CppFakeUrl('own external'); } catch (e) {}"
+    "try { window.top.external.CppFakeUrl('top external'); } catch (e) {}"
+    "try { window.top.document.dispatchEvent(new Event('lm-external-call')); } catch (e) {}"
+    "parent.postMessage('frame-ran', '*');"
+    "</script></body></html>";
+
+std::vector<std::string>* g_engineLog = nullptr;
+void KeepEngineLine(const char* line) {
+  if (g_engineLog) g_engineLog->push_back(line);
+}
+
+std::string HtmlAnswer(const std::string& body) {
+  return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
 class WebViewInWindowTest : public enginetest::WindowFixture {
 protected:
   void SetUp() override {
@@ -40,13 +71,18 @@ protected:
     setenv("LC_ALL", "C.UTF-8", 1);
     lm::SetWebHostFactory(cocos2d::MakeGtkWebHostFactory(m_window.get()));
     m_window->setPollHook(&cocos2d::PumpGtkWebHosts);
-    m_peer.SetResponder([](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
-      if (path != "/page") return "";
-      const std::string body = kPage;
-      return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-             std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    m_peer.SetResponder([this](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+      if (path == "/page") return HtmlAnswer(kPage);
+      if (path == "/frame") return HtmlAnswer(kFramedPage);
+      if (path != "/framing") return "";
+      std::string body = kFramingPage;
+      // The same loopback peer under another host name.
+      const std::string base = m_peer.Base();
+      body.replace(body.find("%FRAME%"), 7, "https://localhost" + base.substr(base.rfind(':')) + "/frame");
+      return HtmlAnswer(body);
     });
     cocos2d::AllowGtkWebCertificate(peers::SharedTestCertificates().certPem, "127.0.0.1");
+    cocos2d::AllowGtkWebCertificate(peers::SharedTestCertificates().certPem, "localhost");
     LMOperatorPages::setHosts({"127.0.0.1"});
 
     cocos2d::CCScene* scene = cocos2d::CCScene::create();
@@ -188,6 +224,27 @@ TEST_F(WebViewInWindowTest, AClickInAnOperatorPageReachesTheClient) {
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->getSize().width, 200);
   EXPECT_EQ(shot->getSize().height, 150);
+}
+
+TEST_F(WebViewInWindowTest, AFrameOfAnotherHostInsideAnOperatorPageCannotCallTheClient) {
+  std::vector<std::string> lines;
+  g_engineLog = &lines;
+  const cocos2d::CCLogSink previous = cocos2d::CCSetLogSink(KeepEngineLine);
+  openPage(m_peer.Base() + "/framing");
+  ASSERT_TRUE(waitForPage()) << "the page did not show";
+  // The top page calls once it hears the frame ran: every call of the frame came before.
+  ASSERT_TRUE(waitForCalls(1)) << "the operator page did not reach the client";
+  for (int i = 0; i < 30; ++i) {
+    frame();
+    g_usleep(10000);
+  }
+  cocos2d::CCSetLogSink(previous);
+  g_engineLog = nullptr;
+  EXPECT_EQ(m_calls, (std::vector<std::vector<std::string>>{{"the top page after the frame"}}));
+  size_t refused = 0;
+  for (const std::string& line : lines)
+    if (line.find("outside the client's bridge is refused") != std::string::npos) ++refused;
+  EXPECT_EQ(refused, 1u) << "the frame's message to the page world's handler";
 }
 
 TEST_F(WebViewInWindowTest, APageOfAnotherHostReachesNothing) {
