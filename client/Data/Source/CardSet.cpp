@@ -29,64 +29,14 @@ std::vector<CCardsEx>& ScratchList() {
 
 }  // namespace
 
-// Room for a deck: its order and the cards past those held in place, allocated once when the
-// set first outgrows them.
-struct CardSet::Spill {
-  static constexpr int kOrder = CCard::kMaxCode;
-  static constexpr int kSlots = CCard::kMaxCode - kInlineCards;
-  uint64_t freeSlots = (uint64_t{1} << kSlots) - 1;  // bit i: slot i holds no card
-  CCard* order[kOrder];
-  alignas(8) unsigned char slots[kSlots][kSlotBytes];
-};
+CardSet::CardSet() = default;
 
-namespace {
-
-// Blocks of sets that went, kept for the next sets that outgrow their cards in place: a table
-// copies hands and plays all the time, and a block is over a kilobyte. Per thread; a block
-// given back after the thread's list closed is freed.
-constexpr int kPooledSpills = 8;
-struct SpillPool {
-  void* blocks[kPooledSpills];
-  int count;
-  bool closed;
-};
-thread_local SpillPool t_spills;  // zero-initialised: nothing to construct
-
-}  // namespace
-
-CardSet::Spill* CardSet::NewSpill() {
-  if (t_spills.count == 0) return new Spill;
-  Spill* spill = static_cast<Spill*>(t_spills.blocks[--t_spills.count]);
-  spill->freeSlots = (uint64_t{1} << Spill::kSlots) - 1;
-  return spill;
-}
-
-void CardSet::FreeSpill(Spill* spill) {
-  if (spill == nullptr) return;
-  // Frees the kept blocks when the thread ends; made on the first block kept.
-  struct Closer {
-    ~Closer() {
-      while (t_spills.count > 0) delete static_cast<Spill*>(t_spills.blocks[--t_spills.count]);
-      t_spills.closed = true;
-    }
-  };
-  if (t_spills.closed || t_spills.count == kPooledSpills) {
-    delete spill;
-    return;
-  }
-  thread_local Closer closer;
-  (void)closer;
-  t_spills.blocks[t_spills.count++] = spill;
-}
-
-CardSet::CardSet() : m_cards(m_inlineOrder) {}
-
-CardSet::CardSet(const CardSet& other) : type(other.type), max(other.max), m_cards(m_inlineOrder) {
+CardSet::CardSet(const CardSet& other) : type(other.type), max(other.max) {
   AppendCopies(other);
   CopyVerified(other);
 }
 
-CardSet::CardSet(CardSet&& other) noexcept : type(other.type), max(other.max), m_cards(m_inlineOrder) {
+CardSet::CardSet(CardSet&& other) noexcept : type(other.type), max(other.max) {
   TakeCards(other);
   CopyVerified(other);
   other.type = 0;
@@ -128,153 +78,154 @@ CardSet& CardSet::operator=(CardSet&& other) noexcept {
 
 CardSet::~CardSet() { ReleaseAll(); }
 
-void* CardSet::FreeSlot() {
-  static_assert(sizeof(CCardWildEx) <= kSlotBytes && alignof(CCardWildEx) <= 8, "a card fits a slot");
-  if (m_freeSlots != 0) {
-    const int slot = __builtin_ctz(m_freeSlots);
-    m_freeSlots = static_cast<uint8_t>(m_freeSlots & (m_freeSlots - 1));
-    return m_slots[slot];
-  }
-  if (m_pSpill == nullptr) m_pSpill = NewSpill();
-  if (m_pSpill->freeSlots == 0) return nullptr;
-  const int slot = __builtin_ctzll(m_pSpill->freeSlots);
-  m_pSpill->freeSlots &= m_pSpill->freeSlots - 1;
-  return m_pSpill->slots[slot];
+void CardSet::Widen(int wanted) {
+  if (m_pWide != nullptr && wanted <= m_wideCapacity) return;
+  const int capacity = std::max({wanted, 2 * m_wideCapacity, 2 * kHandCards});
+  CCard** wide = new CCard*[static_cast<size_t>(capacity)];
+  for (int i = 0; i < m_count; ++i) wide[i] = cardAt(i);
+  delete[] m_pWide;
+  m_pWide = wide;
+  m_wideCapacity = capacity;
 }
 
-void CardSet::Reserve(int wanted) {
-  if (wanted <= m_capacity) return;
-  CCard** grown = nullptr;
-  int capacity = 0;
-  if (m_cards == m_inlineOrder && wanted <= Spill::kOrder) {
-    if (m_pSpill == nullptr) m_pSpill = NewSpill();
-    grown = m_pSpill->order;
-    capacity = Spill::kOrder;
-  } else {
-    capacity = std::max(wanted, m_capacity * 2);
-    grown = new CCard*[static_cast<size_t>(capacity)];
+void CardSet::PushCard(CCard* card, int slot) {
+  if (m_pWide == nullptr && slot >= 0 && m_count < kHandCards) {
+    m_order[m_count++] = static_cast<uint8_t>(slot);
+    return;
   }
-  std::memcpy(grown, m_cards, sizeof(CCard*) * static_cast<size_t>(m_count));
-  if (m_cards != m_inlineOrder && (m_pSpill == nullptr || m_cards != m_pSpill->order)) delete[] m_cards;
-  m_cards = grown;
-  m_capacity = capacity;
-}
-
-void CardSet::PushCard(CCard* card) {
-  if (m_count == m_capacity) Reserve(m_count + 1);
-  m_cards[m_count++] = card;
+  if (m_pWide == nullptr || m_count == m_wideCapacity) Widen(m_count + 1);
+  m_pWide[m_count++] = card;
 }
 
 CCardWildEx* CardSet::EmplaceCard(uint8_t number, uint8_t shape) {
-  void* at = FreeSlot();
-  CCardWildEx* card = at != nullptr ? new (at) CCardWildEx(number, shape) : new CCardWildEx(number, shape);
-  PushCard(card);
+  static_assert(sizeof(CCardWildEx) <= kSlotBytes && alignof(CCardWildEx) <= 8, "a card fits a slot");
+  if (m_freeSlots == 0) {
+    CCardWildEx* card = new CCardWildEx(number, shape);
+    PushCard(card, -1);
+    return card;
+  }
+  const int slot = __builtin_ctz(m_freeSlots);
+  m_freeSlots &= m_freeSlots - 1;
+  CCardWildEx* card = new (m_slots[slot]) CCardWildEx(number, shape);
+  PushCard(card, slot);
   return card;
 }
 
 void CardSet::DestroyCard(CCard* card) {
   // Only the set makes the cards of its slots, all of the two-wild-rank class.
   const uintptr_t at = reinterpret_cast<uintptr_t>(card);
-  const uintptr_t inlineFrom = reinterpret_cast<uintptr_t>(m_slots);
-  if (at - inlineFrom < sizeof(m_slots)) {
+  const uintptr_t from = reinterpret_cast<uintptr_t>(m_slots);
+  if (at - from < sizeof(m_slots)) {
     static_cast<CCardWildEx*>(card)->CCardWildEx::~CCardWildEx();
-    m_freeSlots = static_cast<uint8_t>(m_freeSlots | 1u << ((at - inlineFrom) / kSlotBytes));
+    m_freeSlots |= uint32_t{1} << ((at - from) / kSlotBytes);
     return;
-  }
-  if (m_pSpill != nullptr) {
-    const uintptr_t spillFrom = reinterpret_cast<uintptr_t>(m_pSpill->slots);
-    if (at - spillFrom < sizeof(m_pSpill->slots)) {
-      static_cast<CCardWildEx*>(card)->CCardWildEx::~CCardWildEx();
-      m_pSpill->freeSlots |= uint64_t{1} << ((at - spillFrom) / kSlotBytes);
-      return;
-    }
   }
   delete card;
 }
 
+void CardSet::EraseAt(int index) {
+  DestroyCard(cardAt(index));
+  const size_t after = static_cast<size_t>(m_count - index - 1);
+  if (m_pWide != nullptr) {
+    std::memmove(m_pWide + index, m_pWide + index + 1, sizeof(CCard*) * after);
+  } else {
+    std::memmove(m_order + index, m_order + index + 1, after);
+  }
+  --m_count;
+}
+
 void CardSet::AppendCopies(const CardSet& other) {
-  // A copy of the set itself copies the cards it held when the copy began; they stay where
-  // they are while it grows.
+  // A copy of the set itself copies the cards it held when the copy began.
   const int n = other.m_count;
-  Reserve(m_count + n);
+  if (m_pWide != nullptr || m_count + n > kHandCards) Widen(m_count + n);
   bool roundRead = false;
   RoundWildNumbers round;
   for (int i = 0; i < n; ++i) {
-    const CCard& card = *other.m_cards[i];
-    void* at = FreeSlot();
-    CCardWildEx* copy = nullptr;
+    const CCard& card = *other.cardAt(i);
     // Every card a set makes is a two-wild-rank card; a copy keeps the substitute.
     if (card.wildKind() == 2) {
       const CCardWildEx& ex = static_cast<const CCardWildEx&>(card);
-      copy = at != nullptr ? new (at) CCardWildEx(ex) : new CCardWildEx(ex);
-    } else {
-      if (!roundRead) {
-        round = ReadRoundWildNumbers();
-        roundRead = true;
+      if (m_freeSlots == 0) {
+        PushCard(new CCardWildEx(ex), -1);
+        continue;
       }
-      copy = at != nullptr ? new (at) CCardWildEx(card.getNumber(), card.getShape())
-                           : new CCardWildEx(card.getNumber(), card.getShape());
-      copy->applyWild(round.wild, round.exWild);
+      const int slot = __builtin_ctz(m_freeSlots);
+      m_freeSlots &= m_freeSlots - 1;
+      PushCard(new (m_slots[slot]) CCardWildEx(ex), slot);
+      continue;
     }
-    PushCard(copy);
+    if (!roundRead) {
+      round = ReadRoundWildNumbers();
+      roundRead = true;
+    }
+    EmplaceCard(card.getNumber(), card.getShape())->applyWild(round.wild, round.exWild);
   }
 }
 
 void CardSet::TakeCards(CardSet& other) {
-  // This set holds nothing. The order, the spill block and the cards of their own change hands;
-  // the cards the other set held in place are made again in the same slots here.
-  if (other.m_cards != other.m_inlineOrder) {
-    m_cards = other.m_cards;
-    m_capacity = other.m_capacity;
-    other.m_cards = other.m_inlineOrder;
-    other.m_capacity = kInlineCards;
-  } else {
-    std::memcpy(m_inlineOrder, other.m_inlineOrder, sizeof(CCard*) * static_cast<size_t>(other.m_count));
-  }
-  m_count = other.m_count;
-  other.m_count = 0;
-  m_pSpill = other.m_pSpill;
-  other.m_pSpill = nullptr;
-  const uintptr_t inlineFrom = reinterpret_cast<uintptr_t>(other.m_slots);
-  for (int i = 0; i < m_count; ++i) {
-    const uintptr_t at = reinterpret_cast<uintptr_t>(m_cards[i]);
-    if (at - inlineFrom >= sizeof(other.m_slots)) continue;
-    const size_t slot = (at - inlineFrom) / kSlotBytes;
-    CCardWildEx* theirs = static_cast<CCardWildEx*>(m_cards[i]);
-    m_cards[i] = new (m_slots[slot]) CCardWildEx(*theirs, CCardWildEx::Exact{});
+  // This set holds nothing. The wide order and the cards of their own change hands; the cards
+  // the other set held in its slots are made again in the same slots here.
+  for (int slot = 0; slot < kHandCards; ++slot) {
+    if ((other.m_freeSlots >> slot & 1) != 0) continue;
+    CCardWildEx* theirs = static_cast<CCardWildEx*>(other.slotCard(slot));
+    new (m_slots[slot]) CCardWildEx(*theirs, CCardWildEx::Exact{});
     theirs->CCardWildEx::~CCardWildEx();
   }
   m_freeSlots = other.m_freeSlots;
-  other.m_freeSlots = static_cast<uint8_t>((1u << kInlineCards) - 1);
+  other.m_freeSlots = kAllSlotsFree;
+  m_count = other.m_count;
+  other.m_count = 0;
+  if (other.m_pWide == nullptr) {
+    std::memcpy(m_order, other.m_order, static_cast<size_t>(m_count));
+    return;
+  }
+  m_pWide = other.m_pWide;
+  m_wideCapacity = other.m_wideCapacity;
+  other.m_pWide = nullptr;
+  other.m_wideCapacity = 0;
+  const uintptr_t from = reinterpret_cast<uintptr_t>(other.m_slots);
+  for (int i = 0; i < m_count; ++i) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(m_pWide[i]);
+    if (at - from < sizeof(m_slots)) m_pWide[i] = slotCard(static_cast<int>((at - from) / kSlotBytes));
+  }
 }
 
 void CardSet::ReleaseAll() {
-  for (int i = 0; i < m_count; ++i) DestroyCard(m_cards[i]);
+  for (int i = 0; i < m_count; ++i) DestroyCard(cardAt(i));
   m_count = 0;
-  if (m_cards != m_inlineOrder && (m_pSpill == nullptr || m_cards != m_pSpill->order)) delete[] m_cards;
-  m_cards = m_inlineOrder;
-  m_capacity = kInlineCards;
-  FreeSpill(m_pSpill);
-  m_pSpill = nullptr;
-  m_freeSlots = static_cast<uint8_t>((1u << kInlineCards) - 1);
+  delete[] m_pWide;
+  m_pWide = nullptr;
+  m_wideCapacity = 0;
+  m_freeSlots = kAllSlotsFree;
+}
+
+void CardSet::SetOrder(CCard* const* cards, int n) {
+  if (m_pWide != nullptr) {
+    std::memmove(m_pWide, cards, sizeof(CCard*) * static_cast<size_t>(n));
+    return;
+  }
+  // Without the wide order the set holds at most a hand.
+  const uintptr_t from = reinterpret_cast<uintptr_t>(m_slots);
+  for (int i = 0; i < n && i < kHandCards; ++i) {
+    m_order[i] = static_cast<uint8_t>((reinterpret_cast<uintptr_t>(cards[i]) - from) / kSlotBytes);
+  }
 }
 
 CCard* CardSet::GetCard(int16_t index) const {
   if (index < 0 || index >= m_count) return nullptr;
-  return m_cards[index];
+  return cardAt(index);
 }
 
 void CardSet::Clear() {
-  // The order array and the spill block stay for the next cards, as a vector keeps its room.
-  for (int i = 0; i < m_count; ++i) DestroyCard(m_cards[i]);
-  m_count = 0;
+  // A set back to no cards holds its next ones in place again.
+  ReleaseAll();
   type = 0;
   max = 0;
   m_bVerified = false;
 }
 
 void CardSet::AppendCard(std::unique_ptr<CCard> card) {
-  if (card) PushCard(card.release());
+  if (card) PushCard(card.release(), -1);
 }
 
 CCard* CardSet::AddCard(uint8_t shape, uint8_t number) {
@@ -290,7 +241,7 @@ CCard* CardSet::AddCard(uint8_t shape, uint8_t number) {
 bool CardSet::AddCardsByCode(const uint8_t* codes, int count) {
   if (codes == nullptr || count <= 0) return count == 0;
   const RoundWildNumbers round = ReadRoundWildNumbers();
-  Reserve(m_count + count);
+  if (m_pWide != nullptr || m_count + count > kHandCards) Widen(m_count + count);
   bool all = true;
   for (int i = 0; i < count; ++i) {
     uint8_t number = 0;
@@ -321,17 +272,15 @@ void CardSet::Copy(const CardSet& other) {
 
 void CardSet::Remove(const CardSet& other) {
   if (&other == this) {
-    for (int i = 0; i < m_count; ++i) DestroyCard(m_cards[i]);
+    for (int i = 0; i < m_count; ++i) DestroyCard(cardAt(i));
     m_count = 0;
     return;
   }
   for (int g = 0; g < other.m_count; ++g) {
-    const uint8_t code = other.m_cards[g]->getCode();
+    const uint8_t code = other.cardAt(g)->getCode();
     for (int i = 0; i < m_count; ++i) {
-      if (m_cards[i]->getCode() != code) continue;
-      DestroyCard(m_cards[i]);
-      std::memmove(m_cards + i, m_cards + i + 1, sizeof(CCard*) * static_cast<size_t>(m_count - i - 1));
-      --m_count;
+      if (cardAt(i)->getCode() != code) continue;
+      EraseAt(i);
       break;
     }
   }
@@ -344,14 +293,15 @@ CardSet& CardSet::operator-=(const CardSet& other) {
 
 bool CardSet::HasCard(const CCard& card) const {
   for (int i = 0; i < m_count; ++i) {
-    if (m_cards[i]->getNumber() == card.getNumber() && m_cards[i]->getShape() == card.getShape()) return true;
+    const CCard& mine = *cardAt(i);
+    if (mine.getNumber() == card.getNumber() && mine.getShape() == card.getShape()) return true;
   }
   return false;
 }
 
 bool CardSet::HasNumber(uint8_t number) const {
   for (int i = 0; i < m_count; ++i) {
-    if (m_cards[i]->getNumber() == number) return true;
+    if (cardAt(i)->getNumber() == number) return true;
   }
   return false;
 }
@@ -360,7 +310,7 @@ bool CardSet::ToCodes(uint8_t* buffer, int capacity) const {
   const int n = GetCount();
   if (buffer == nullptr || capacity < 0) return n == 0;
   const int written = std::min(n, capacity);
-  for (int i = 0; i < written; ++i) buffer[i] = m_cards[i]->getCode();
+  forEachCard(written, [buffer](int i, const CCard& card) { buffer[i] = card.getCode(); });
   return written == n;
 }
 
@@ -372,10 +322,10 @@ bool CardSet::GetCardsSubSetIndex(const CardSet& sub, int* indices, int count) c
   }
   bool all = true;
   for (int i = 0; i < count; ++i) {
-    const CCard& wanted = *sub.m_cards[i];
+    const CCard& wanted = *sub.cardAt(i);
     indices[i] = -1;
     for (int j = 0; j < GetCount(); ++j) {
-      if (m_cards[j]->isEqual(wanted)) {
+      if (cardAt(j)->isEqual(wanted)) {
         indices[i] = j;
         break;
       }
@@ -392,7 +342,7 @@ bool CardSet::GetCardsSubSetIndex(const CardSet& sub, int* indices, int count) c
 bool CardSet::operator==(const CardSet& other) const {
   if (GetCount() != other.GetCount()) return false;
   for (int i = 0; i < m_count; ++i) {
-    if (m_cards[i]->getCode() != other.m_cards[i]->getCode()) return false;
+    if (cardAt(i)->getCode() != other.cardAt(i)->getCode()) return false;
   }
   return true;
 }
@@ -404,7 +354,7 @@ const char* CardSet::toString(char* buffer, size_t size) const {
   for (int i = 0; i < m_count; ++i) {
     if (used < 0 || static_cast<size_t>(used) >= limit - 1) break;
     char face[32];
-    m_cards[i]->toString(face, sizeof(face));
+    cardAt(i)->toString(face, sizeof(face));
     used += snprintf(buffer + used, limit - static_cast<size_t>(used), " %s", face);
   }
   return buffer;
@@ -437,22 +387,25 @@ void CardSet::Sort() {
   // Keys carry the order of `bigger` only among cards of one kind: a plain card and a wild one
   // compare by their classes' own rules, which the general sort keeps.
   constexpr int kKeyed = 64;
-  const uint8_t kind = m_cards[0]->wildKind() != 0 ? 1 : 0;
+  const uint8_t kind = cardAt(0)->wildKind() != 0 ? 1 : 0;
   bool oneKind = n <= kKeyed;
-  for (int i = 1; i < n && oneKind; ++i) oneKind = (m_cards[i]->wildKind() != 0 ? 1 : 0) == kind;
+  for (int i = 1; i < n && oneKind; ++i) oneKind = (cardAt(i)->wildKind() != 0 ? 1 : 0) == kind;
   if (!oneKind) {
+    std::vector<CCard*> cards(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) cards[static_cast<size_t>(i)] = cardAt(i);
     const auto bigger = [](const CCard* a, const CCard* b) { return a->bigger(*b); };
-    std::stable_sort(m_cards, m_cards + n, bigger);
+    std::stable_sort(cards.begin(), cards.end(), bigger);
+    SetOrder(cards.data(), n);
     return;
   }
   // Greater first; among equal keys the earlier card first, as the stable sort leaves them. Most
   // sets arrive in order (hints, plays, hands once sorted): those are left as they are.
   uint64_t keys[kKeyed];
   bool ordered = true;
-  for (int i = 0; i < n; ++i) {
-    keys[i] = static_cast<uint64_t>(BiggerKey(*m_cards[i])) << 32 | (0xFFFFFFFFu - static_cast<uint32_t>(i));
+  forEachCard(n, [&keys, &ordered](int i, const CCard& card) {
+    keys[i] = static_cast<uint64_t>(BiggerKey(card)) << 32 | (0xFFFFFFFFu - static_cast<uint32_t>(i));
     ordered = ordered && (i == 0 || keys[i] < keys[i - 1]);
-  }
+  });
   if (ordered) return;
   for (int i = 1; i < n; ++i) {
     const uint64_t key = keys[i];
@@ -460,9 +413,17 @@ void CardSet::Sort() {
     for (; j > 0 && keys[j - 1] < key; --j) keys[j] = keys[j - 1];
     keys[j] = key;
   }
+  const auto from = [&keys](int i) { return 0xFFFFFFFFu - static_cast<uint32_t>(keys[i]); };
+  if (m_pWide == nullptr) {
+    uint8_t sorted[kHandCards];
+    const int held = std::min(n, kHandCards);
+    for (int i = 0; i < held; ++i) sorted[i] = m_order[from(i)];
+    std::memcpy(m_order, sorted, static_cast<size_t>(held));
+    return;
+  }
   CCard* sorted[kKeyed];
-  for (int i = 0; i < n; ++i) sorted[i] = m_cards[0xFFFFFFFFu - static_cast<uint32_t>(keys[i])];
-  std::memcpy(m_cards, sorted, sizeof(CCard*) * static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) sorted[i] = m_pWide[from(i)];
+  std::memcpy(m_pWide, sorted, sizeof(CCard*) * static_cast<size_t>(n));
 }
 
 void CardSet::ArrangeByType() {
@@ -483,7 +444,7 @@ void CardSet::ArrangeByType() {
     pool = heap.data();
     arranged = heap.data() + n;
   }
-  std::memcpy(pool, m_cards, sizeof(CCard*) * static_cast<size_t>(n));
+  for (int j = 0; j < n; ++j) pool[j] = cardAt(j);
   int placed = 0;
   for (int i = 0; i < buffer.count(); ++i) {
     const CCardsEx::Entry& e = buffer.entry(i);
@@ -500,7 +461,7 @@ void CardSet::ArrangeByType() {
   for (int j = 0; j < n; ++j) {
     if (pool[j]) arranged[placed++] = pool[j];
   }
-  std::memcpy(m_cards, arranged, sizeof(CCard*) * static_cast<size_t>(n));
+  SetOrder(arranged, n);
 }
 
 namespace {
@@ -523,16 +484,20 @@ void CardSet::ArrangeWildFirst() {
   const int n = m_count;
   int start = 0;
   while (start < n) {
-    const uint8_t number = EffectiveNumber(*m_cards[start]);
+    const uint8_t number = EffectiveNumber(*cardAt(start));
     int end = start + 1;
-    while (end < n && EffectiveNumber(*m_cards[end]) == number) ++end;
+    while (end < n && EffectiveNumber(*cardAt(end)) == number) ++end;
     // Each plain card trades places with the next wild card of the run, until none is left.
     for (int i = start; i < end; ++i) {
-      if (IsWildCard(*m_cards[i])) continue;
+      if (IsWildCard(*cardAt(i))) continue;
       int w = i + 1;
-      while (w < end && !IsWildCard(*m_cards[w])) ++w;
+      while (w < end && !IsWildCard(*cardAt(w))) ++w;
       if (w == end) break;
-      std::swap(m_cards[i], m_cards[w]);
+      if (m_pWide != nullptr) {
+        std::swap(m_pWide[i], m_pWide[w]);
+      } else {
+        std::swap(m_order[i], m_order[w]);
+      }
     }
     start = end;
   }
@@ -541,6 +506,7 @@ void CardSet::ArrangeWildFirst() {
 bool CardSet::GetType(int32_t* outType) const {
   // A typed set answers its own type, and whether its cards form any type; an untyped one the
   // type of its first reading. Neither needs the buffer sorted or more than that reading.
+  Prefetch();
   CCardsEx buffer;
   buffer.loadCards(*this);
   CCardsRule rule;
@@ -588,6 +554,8 @@ void LoadForComparison(const CardSet& set, CCardsEx& buffer) {
 }  // namespace
 
 bool CardSet::operator>(const CardSet& other) const {
+  Prefetch();
+  other.Prefetch();
   // Two typed sets, this one's type known to be borne out by these very cards: the type, key
   // level and count of each decide, read from the sets without loading them.
   if (type != 0 && other.type != 0 && m_bVerified && m_nVerifiedType == type && m_nVerifiedMax == max) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "Data/Source/Card.h"
@@ -86,48 +87,69 @@ public:
 private:
   friend class CCardsEx;
 
-  // The cards of a play are held in place, without an allocation each; a set that outgrows
-  // them takes one block with room for a deck (its order and the cards past those in place);
-  // cards past a deck, and cards appended from outside, are objects of their own. Every card
-  // stays where it was made until it leaves the set. Few in place keep a set small: lists of
-  // hints and plays stay compact in memory.
-  static constexpr int kInlineCards = 6;
+  // A set holds the cards of a hand in place, each in a slot of its own, and their order as the
+  // slots' indices, one byte a card: a set of up to a hand reads as one contiguous block, with no
+  // pointer to follow to a card. A set that outgrows the slots, or takes a card made outside,
+  // keeps its order as pointers instead (the wide order), its cards past the slots each an
+  // object of its own. Every card stays where it was made until it leaves the set.
+  static constexpr int kHandCards = 20;
   static constexpr int kSlotBytes = 16;  // a two-wild-rank card (checked in the source)
-  struct Spill;
-  // A block from the thread's kept ones, or a new one; a block given back is kept or freed.
-  static Spill* NewSpill();
-  static void FreeSpill(Spill* spill);
+  static constexpr uint32_t kAllSlotsFree = (uint32_t{1} << kHandCards) - 1;
 
-  // A new two-wild-rank card, made in the first free place and appended.
+  CCard* slotCard(int slot) const {
+    return std::launder(reinterpret_cast<CCard*>(const_cast<unsigned char*>(m_slots[slot])));
+  }
+  // The card at an index of the order (within the count).
+  CCard* cardAt(int index) const { return m_pWide != nullptr ? m_pWide[index] : slotCard(m_order[index]); }
+  // Asks for the whole block of the set at once, ahead of reading its count, order and cards:
+  // a set held in memory is read cold, and its lines then arrive together rather than one
+  // after the other.
+  void Prefetch() const {
+    const char* at = reinterpret_cast<const char*>(this);
+    for (size_t offset = 0; offset < sizeof(CardSet); offset += 64) __builtin_prefetch(at + offset);
+  }
+  // Calls f(index, card) for the first n cards in set order.
+  template <class F>
+  void forEachCard(int n, F&& f) const {
+    if (m_pWide == nullptr) {
+      for (int i = 0; i < n; ++i) f(i, static_cast<const CCard&>(*slotCard(m_order[i])));
+    } else {
+      for (int i = 0; i < n; ++i) f(i, static_cast<const CCard&>(*m_pWide[i]));
+    }
+  }
+
+  // A new two-wild-rank card, made in the first free slot (or alone) and appended.
   CCardWildEx* EmplaceCard(uint8_t number, uint8_t shape);
-  // The place for the next card: a free slot, else null (the card is then allocated alone).
-  void* FreeSlot();
-  // Room in the order for `wanted` cards in all.
-  void Reserve(int wanted);
-  void PushCard(CCard* card);
+  // Appends a card: one of a slot by its index, any other (slot < 0) through the wide order.
+  void PushCard(CCard* card, int slot);
+  // Turns the order into the wide one, with room for `wanted` cards.
+  void Widen(int wanted);
   void DestroyCard(CCard* card);
-  // Appends copies of the cards of another set: plain copies, or exact ones (for a move).
+  // Removes the card at an index of the order, keeping the others' order.
+  void EraseAt(int index);
+  // Appends copies of the cards of another set.
   void AppendCopies(const CardSet& other);
   // Takes the cards of another set into this empty one (see the move constructor).
   void TakeCards(CardSet& other);
-  // Deletes every card and gives back the order array and the spill block.
+  // Deletes every card and gives back the wide order.
   void ReleaseAll();
+  // Puts the cards in the order of `cards` (pointers to this set's cards, one each).
+  void SetOrder(CCard* const* cards, int n);
 
   // Notes that type and max are borne out by the cards whose print is given.
   void RememberVerified(uint64_t cardsPrint) const;
   void CopyVerified(const CardSet& other);
 
-  CCard** m_cards;  // the cards in set order: m_inlineOrder, the spill block's, or a heap array
   // The type and max found borne out by the cards, and the print of those cards: it holds only
   // while all three still match (a comparison cache, hence mutable).
   mutable uint64_t m_nVerifiedPrint = 0;
   mutable int32_t m_nVerifiedType = 0;
   mutable int32_t m_nVerifiedMax = 0;
   int32_t m_count = 0;
-  int32_t m_capacity = kInlineCards;
-  uint8_t m_freeSlots = (1u << kInlineCards) - 1;  // bit i: slot i holds no card
+  int32_t m_wideCapacity = 0;
+  CCard** m_pWide = nullptr;             // the wide order, or null while the byte order holds
+  uint32_t m_freeSlots = kAllSlotsFree;  // bit i: slot i holds no card
   mutable bool m_bVerified = false;
-  Spill* m_pSpill = nullptr;
-  CCard* m_inlineOrder[kInlineCards];
-  alignas(8) unsigned char m_slots[kInlineCards][kSlotBytes];
+  uint8_t m_order[kHandCards];  // slot of each card in set order (without the wide order)
+  alignas(8) unsigned char m_slots[kHandCards][kSlotBytes];
 };

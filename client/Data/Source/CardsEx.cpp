@@ -211,10 +211,10 @@ void CCardsEx::loadCards(const CardSet& set) {
     return;
   }
   uint64_t words[kMaxEntries];
-  for (int i = 0; i < n; ++i) words[i] = LoadWord(*set.m_cards[i]);
+  set.forEachCard(n, [&words](int i, const CCard& card) { words[i] = LoadWord(card); });
   int8_t wild = 0;
   int8_t exWild = 0;
-  WildNumbersFor(set.m_cards[0]->wildKind(), &wild, &exWild);
+  WildNumbersFor(set.cardAt(0)->wildKind(), &wild, &exWild);
   loadWords(words, n, wild, exWild);
 }
 
@@ -226,9 +226,9 @@ bool CCardsEx::loadSorted(const CardSet& set, SortFacts& facts) {
   }
   int8_t wild = 0;
   int8_t exWild = 0;
-  WildNumbersFor(set.m_cards[0]->wildKind(), &wild, &exWild);
+  WildNumbersFor(set.cardAt(0)->wildKind(), &wild, &exWild);
   uint64_t words[RecentLoads::kMaxCards];
-  for (int i = 0; i < n; ++i) words[i] = LoadWord(*set.m_cards[i]);
+  set.forEachCard(n, [&words](int i, const CCard& card) { words[i] = LoadWord(card); });
   thread_local RecentLoads recent;
   for (const RecentLoads::Load& load : recent.loads) {
     if (load.count != n || load.wild != wild || load.exWild != exWild) continue;
@@ -258,30 +258,35 @@ CCardsEx::SetFacts CCardsEx::factsOfSet(const CardSet& set) {
   const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
   int8_t wild = 0;
   int8_t exWild = 0;
-  if (n > 0) WildNumbersFor(set.m_cards[0]->wildKind(), &wild, &exWild);
+  if (n > 0) WildNumbersFor(set.cardAt(0)->wildKind(), &wild, &exWild);
   uint64_t print = PrintOfWildNumbers(wild, exWild);
-  const bool wildClass = n > 0 && set.m_cards[0]->wildKind() != 0;
-  int i = 0;
-  for (; i < n; ++i) {
+  const bool wildClass = n > 0 && set.cardAt(0)->wildKind() != 0;
+  int count = 0;
+  bool held = true;
+  set.forEachCard(n, [&](int, const CCard& card) {
     Entry e;
-    if (!EntryOfWord(LoadWord(*set.m_cards[i]), wildClass, &e)) break;
+    held = held && EntryOfWord(LoadWord(card), wildClass, &e);
+    if (!held) return;
     print += PrintOfEntry(e);
-  }
-  facts.count = i;
-  facts.print = print + static_cast<uint64_t>(i);
+    ++count;
+  });
+  facts.count = count;
+  facts.print = print + static_cast<uint64_t>(count);
   return facts;
 }
 
 int CCardsEx::loadedCount(const CardSet& set) {
   const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
   if (n == 0) return 0;
-  const bool wildClass = set.m_cards[0]->wildKind() != 0;
-  int i = 0;
-  for (; i < n; ++i) {
+  const bool wildClass = set.cardAt(0)->wildKind() != 0;
+  int count = 0;
+  bool held = true;
+  set.forEachCard(n, [&](int, const CCard& card) {
     Entry e;
-    if (!EntryOfWord(LoadWord(*set.m_cards[i]), wildClass, &e)) break;
-  }
-  return i;
+    held = held && EntryOfWord(LoadWord(card), wildClass, &e);
+    count += held ? 1 : 0;
+  });
+  return count;
 }
 
 void CCardsEx::initFromSet(const CardSet& set) {

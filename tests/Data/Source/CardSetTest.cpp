@@ -1,6 +1,7 @@
 // Card sets: content, codes, removal, equality, order, regrouping, text and typed readings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -219,6 +220,84 @@ TEST(CardSetTest, CopiesOwnTheirCards) {
   EXPECT_EQ(Text(added), "Set[3]: 5 9->K 4");
   added.Add(added);
   EXPECT_EQ(added.GetCount(), 6);
+}
+
+// Sets below, at and past a hand's size, and one holding a card made outside: every way of
+// keeping, copying, moving, ordering and removing cards keeps each card once and in order.
+TEST(CardSetTest, SetsOfEverySizeKeepTheirCards) {
+  struct Case {
+    int count;
+    bool outsideCard;  // a plain card appended in the middle
+  };
+  const Case kCases[] = {{1, false}, {19, false}, {20, false}, {21, false}, {54, false}, {5, true}, {30, true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.count << (c.outsideCard ? " with an outside card" : ""));
+    std::vector<uint8_t> codes;
+    for (int i = 0; i < c.count; ++i) codes.push_back(static_cast<uint8_t>((i * 23) % 54 + 1));
+    CardSet set;
+    const int half = c.count / 2;
+    ASSERT_TRUE(set.AddCardsByCode(codes.data(), half));
+    if (c.outsideCard) {
+      set.AppendCard(std::make_unique<CCard>(3, 4));
+      codes.insert(codes.begin() + half, static_cast<uint8_t>(3 + 3 * 13));
+    }
+    ASSERT_TRUE(set.AddCardsByCode(codes.data() + half + (c.outsideCard ? 1 : 0), c.count - half));
+    ASSERT_EQ(Codes(set), codes);
+    std::vector<const CCard*> objects;
+    for (int i = 0; i < set.GetCount(); ++i) objects.push_back(set.GetCard(static_cast<int16_t>(i)));
+
+    CardSet copy(set);
+    EXPECT_TRUE(copy == set);
+    for (int i = 0; i < copy.GetCount(); ++i) EXPECT_NE(copy.GetCard(static_cast<int16_t>(i)), objects[i]);
+    CardSet moved(std::move(copy));
+    EXPECT_EQ(copy.GetCount(), 0);
+    EXPECT_EQ(Codes(moved), codes);
+    CardSet assigned = Make("3 4");
+    assigned = std::move(moved);
+    EXPECT_EQ(Codes(assigned), codes);
+    assigned.Add(assigned);
+    std::vector<uint8_t> twice = codes;
+    twice.insert(twice.end(), codes.begin(), codes.end());
+    EXPECT_EQ(Codes(assigned), twice);
+
+    // Level high to low, then shape low to high (a plain card among wild-capable ones goes by
+    // the classes' own rules); the card objects only change places.
+    set.Sort();
+    std::vector<uint8_t> sorted = codes;
+    std::sort(sorted.begin(), sorted.end(), [](uint8_t a, uint8_t b) {
+      const CCard& x = CCard::FaceOfCode(a);
+      const CCard& y = CCard::FaceOfCode(b);
+      return x.getLevel() != y.getLevel() ? x.getLevel() > y.getLevel() : x.getShape() < y.getShape();
+    });
+    if (!c.outsideCard) {
+      EXPECT_EQ(Codes(set), sorted);
+    }
+    sorted = Codes(set);
+    std::vector<const CCard*> after;
+    for (int i = 0; i < set.GetCount(); ++i) after.push_back(set.GetCard(static_cast<int16_t>(i)));
+    std::vector<const CCard*> a = objects;
+    std::vector<const CCard*> b = after;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    EXPECT_EQ(a, b);
+
+    // Every other card of the sorted set goes; the rest keep their order.
+    CardSet gone;
+    std::vector<uint8_t> left;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+      if (i % 2 == 0) {
+        gone.AddCardsByCode(&sorted[i], 1);
+      } else {
+        left.push_back(sorted[i]);
+      }
+    }
+    set -= gone;
+    EXPECT_EQ(Codes(set), left);
+    // Cleared, the set takes a hand again.
+    set.Clear();
+    ASSERT_TRUE(set.AddCardsByCode(codes.data(), std::min(c.count, 20)));
+    EXPECT_EQ(set.GetCount(), std::min(c.count, 20));
+  }
 }
 
 TEST(CardSetTest, ClearResetsTypeAndCards) {
