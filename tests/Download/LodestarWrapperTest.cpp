@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Download/DebugLines.h"
 #include "Download/Source/ITask.h"
 #include "Download/Source/LodestarWrapper.h"
 #include "platform/Lodestar/LodestarDownloader.h"
@@ -99,9 +100,9 @@ protected:
 
   // A wrapper whose library is the stand-in, with the set-up calls taken out of the journal.
   void InitStandIn(LodestarWrapper& wrapper) {
-    testing::internal::CaptureStdout();
+    dltest::DebugLines console;
     const bool ready = wrapper.Init();
-    testing::internal::GetCapturedStdout();
+    console.lines();
     ASSERT_TRUE(ready);
     ASSERT_NE(JournalLodestar::s_current, nullptr);
     gWrapperJournal.clear();
@@ -115,9 +116,9 @@ protected:
 
 TEST_F(LodestarWrapperTest, InitLoadsTheLibraryBelowTheProgramFolderAndSetsItUpInOrder) {
   LodestarWrapper wrapper;
-  testing::internal::CaptureStdout();
+  dltest::DebugLines console;
   ASSERT_TRUE(wrapper.Init());
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "[lodestar] init lodestar success.\n");
+  EXPECT_EQ(console.lines(), "[lodestar] init lodestar success.\n");
   EXPECT_EQ(m_loadedPaths, std::vector<std::string>{m_dir.path() + "/Lodestar/Lodestar.dll"});
   const std::vector<std::string> expected = {"Initialize", "SetRetryCount 5", "SetProgressInterval 1", "SetCallBack",
                                              "SetMaxRunningTasks 2"};
@@ -166,9 +167,9 @@ TEST_F(LodestarWrapperTest, AFailedInitSaysWhyAndLeavesTasksUnmade) {
     JournalLodestar::s_initResult = c.initResult;
     lm::SetLodestarLoadSeam([&](const std::string&) { return m_loadable; }, c.factory);
     LodestarWrapper wrapper;
-    testing::internal::CaptureStdout();
+    dltest::DebugLines console;
     EXPECT_FALSE(wrapper.Init());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+    EXPECT_EQ(console.lines(), c.line);
     EXPECT_EQ(gWrapperJournal, c.journal);
     // Not loaded: the folders are still made, but no task is.
     EXPECT_EQ(wrapper.AddTask("http://host/p", m_dir.file(std::string(c.name) + "/x.7z"), &m_task), -1);
@@ -199,9 +200,9 @@ TEST_F(LodestarWrapperTest, ReportsReachTheTaskOnlyOnTick) {
     cb.OnDownloadTaskStatus(1, kLodestarStateFinished, &info);
   });
   EXPECT_EQ(gWrapperJournal, started);
-  testing::internal::CaptureStdout();
+  dltest::DebugLines console;
   wrapper.Tick(0.016);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "SPEED:300\nSPEED:400\n");
+  EXPECT_EQ(console.lines(), "SPEED:300\nSPEED:400\n");
   std::vector<std::string> expected = started;
   expected.push_back("progress 1 50 300");
   expected.push_back("finish 1 400");
@@ -234,9 +235,9 @@ TEST_F(LodestarWrapperTest, PercentIsTakenIn64BitsAndBounded) {
     SCOPED_TRACE(c.name);
     gWrapperJournal.clear();
     LodestarTaskInfo info = c.info;
-    testing::internal::CaptureStdout();
+    dltest::DebugLines console;
     wrapper.OnDownloadTaskStatus(1, c.state, c.hasInfo ? &info : nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.stdoutText);
+    EXPECT_EQ(console.lines(), c.stdoutText);
     EXPECT_EQ(gWrapperJournal, std::vector<std::string>{c.journal});
   }
 }
@@ -247,7 +248,7 @@ TEST_F(LodestarWrapperTest, AClearedTaskOnlyPrintsItsReports) {
   const int id = wrapper.AddTask("http://host/p", m_dir.file("p"), &m_task);
   const int silent = wrapper.AddTask("http://host/q", m_dir.file("q"), nullptr);
   EXPECT_FALSE(wrapper.HasTaskCallback(silent));
-  testing::internal::CaptureStdout();
+  dltest::DebugLines console;
   wrapper.OnDownloadTaskFail(id, 1404);
   wrapper.ClearTaskCallback(id);
   EXPECT_FALSE(wrapper.HasTaskCallback(id));
@@ -256,7 +257,7 @@ TEST_F(LodestarWrapperTest, AClearedTaskOnlyPrintsItsReports) {
   wrapper.OnDownloadTaskStatus(id, kLodestarStateFinished, &info);
   wrapper.OnDownloadTaskFail(silent, 7);
   wrapper.OnSwitchToSkiffDownload(3);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(console.lines(),
             " DownlaodTaskFail, taskid: 1, errorcod: 1404 \n"
             " DownlaodTaskFail, taskid: 1, errorcod: 28 \n"
             " DownlaodTaskFail, taskid: 2, errorcod: 7 \n"

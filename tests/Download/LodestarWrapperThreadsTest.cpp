@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "Download/DebugLines.h"
 #include "Download/Source/ITask.h"
 #include "Download/Source/LodestarWrapper.h"
 #include "peers/HttpPeer.h"
@@ -46,9 +47,9 @@ class LodestarWrapperThreads : public ::testing::Test {
 protected:
   void SetUp() override {
     lm::ClearLodestarLoadSeam();
-    testing::internal::CaptureStdout();
+    dltest::DebugLines console;
     ASSERT_TRUE(m_wrapper.Init());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[lodestar] init lodestar success.\n");
+    EXPECT_EQ(console.lines(), "[lodestar] init lodestar success.\n");
   }
 
   // Ticks the wrapper as the frame loop does until the task's end arrived (generous deadline).

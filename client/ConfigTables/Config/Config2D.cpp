@@ -26,7 +26,7 @@ bool Config2D::load(const std::string& path) {
   bool first = true;
   std::string line;
   auto handle = [&]() {
-    std::printf("%s\n", line.c_str());
+    LM_LOG(NOVA::LOG_DEBUG, "NOVA", "%s", line.c_str());
     if (line.empty()) return;
     read = true;
     if (first) {

@@ -6,6 +6,7 @@
 
 #include "Download/Source/ITask.h"
 #include "framework/PathFunctions.h"
+#include "sdk/Log/LMLog.h"
 
 const int LodestarWrapper::kClientId = LM_LODESTAR_CLIENT_ID;
 
@@ -43,7 +44,7 @@ bool LodestarWrapper::Init() {
   if (m_pLibrary) return true;
   m_hModule = lm::LoadLodestarModule(GetExeDirectory() + kLodestarLibraryPath);
   if (!m_hModule) {
-    std::printf("[lodestar] load lodestar dll fail.\n");
+    LM_LOG(NOVA::LOG_DEBUG, "GAME", "[lodestar] load lodestar dll fail.");
     return false;
   }
   const lm::LodestarFactory create = lm::GetLodestarExport(m_hModule, 1);
@@ -57,7 +58,7 @@ bool LodestarWrapper::Init() {
     library = nullptr;
   }
   if (!library) {
-    std::printf("[lodestar] create lodestar module fail.\n");
+    LM_LOG(NOVA::LOG_DEBUG, "GAME", "[lodestar] create lodestar module fail.");
     return false;
   }
   library->SetRetryCount(5);
@@ -65,7 +66,7 @@ bool LodestarWrapper::Init() {
   library->SetCallBack(this);
   library->SetMaxRunningTasks(2);
   m_pLibrary = library;
-  std::printf("[lodestar] init lodestar success.\n");
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[lodestar] init lodestar success.");
   return true;
 }
 
@@ -103,7 +104,7 @@ void LodestarWrapper::OnDownloadTaskStatus(int taskId, int state, LodestarTaskIn
   if (info) {
     percent = LodestarPercent(*info);
     speed = info->nSpeed;
-    if (speed != 0) std::printf("SPEED:%d\n", speed);
+    if (speed != 0) LM_LOG(NOVA::LOG_DEBUG, "GAME", "SPEED:%d", speed);
   }
   auto it = m_taskCallbacks.find(taskId);
   if (it == m_taskCallbacks.end() || !it->second) return;
@@ -117,14 +118,14 @@ void LodestarWrapper::OnDownloadTaskStatus(int taskId, int state, LodestarTaskIn
 }
 
 void LodestarWrapper::OnDownloadTaskFail(int taskId, int errorCode) {
-  std::printf(" DownlaodTaskFail, taskid: %d, errorcod: %d \n", taskId, errorCode);
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", " DownlaodTaskFail, taskid: %d, errorcod: %d ", taskId, errorCode);
   auto it = m_taskCallbacks.find(taskId);
   if (it == m_taskCallbacks.end() || !it->second) return;
   ITask* callback = it->second;
   callback->OnTaskFail(taskId, errorCode);
 }
 
-void LodestarWrapper::OnSwitchToSkiffDownload(int) { std::printf("OnSwitchToSkiffDownload\n"); }
+void LodestarWrapper::OnSwitchToSkiffDownload(int) { LM_LOG(NOVA::LOG_DEBUG, "GAME", "OnSwitchToSkiffDownload"); }
 
 int LodestarWrapper::CreateDirs(const std::string& path) {
   if (path.size() > kLodestarMaxDirsPath) return -1;

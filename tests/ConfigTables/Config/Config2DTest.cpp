@@ -7,6 +7,7 @@
 #include "ConfigTables/Config/Config2D.h"
 #include "ConfigTables/Config/Md5.h"
 #include "sdk/InputLimits.h"
+#include "sdk/Log/LMLog.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -33,7 +34,15 @@ TEST_F(Config2DTest, RowsFromALooseTextTable) {
                                      " \n"
                                      "Last x");
   Config2D table;
+  lmtest::LogCapture log;
+  testing::internal::CaptureStdout();
   ASSERT_TRUE(table.load(path));
+  // The lines read go to the log at debug level, never to the console.
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  bool logged = false;
+  for (const lmtest::CapturedRecord& r : log.records())
+    logged = logged || (r.text == "Last x" && r.level == NOVA::LOG_DEBUG);
+  EXPECT_TRUE(logged);
   ASSERT_EQ(table.rowCount(), 5u);
   EXPECT_EQ(table.getRow("First"), (Cells{"First", "1", "2"}));
   EXPECT_EQ(table.getRow("A"), (Cells{"A", "1", "2"}));  // the first of two rows named A
@@ -79,7 +88,7 @@ TEST_F(Config2DTest, LargeTablesAndTheSizeCap) {
   while (many.size() < (1u << 20)) many += "R" + std::to_string(count++) + " 1 2\n";
   const std::string huge(1u << 20, 'h');
   Config2D table;
-  testing::internal::CaptureStdout();  // the loader echoes every line
+  testing::internal::CaptureStdout();
   ASSERT_TRUE(table.load(dir.write("many.txt", many)));
   EXPECT_EQ(table.getRow("R" + std::to_string(count - 1)), (Cells{"R" + std::to_string(count - 1), "1", "2"}));
   EXPECT_EQ(table.getRowByIndex(static_cast<unsigned>(count)), Cells{});

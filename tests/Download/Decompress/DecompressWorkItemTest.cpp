@@ -1,5 +1,5 @@
-// The unpack job run by hand: its result, its report to the callback, its log and console
-// lines; and the jobs a queue stopped before its start aborts.
+// The unpack job run by hand: its result, its report to the callback, its debug log lines
+// (never on the console); and the jobs a queue stopped before its start aborts.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -7,6 +7,7 @@
 
 #include "Download/Decompress/ArchiveKit.h"
 #include "Download/Decompress/DecompressCallbackLog.h"
+#include "Download/DebugLines.h"
 #include "Download/Source/Decompress/DecompressWorkItem.h"
 #include "Download/Source/Kiln/WorkQueue.h"
 #include "support/LogCapture.h"
@@ -17,11 +18,11 @@ namespace {
 using dltest::DecompressCallbackLog;
 using dltest::U16;
 
-// The completion writes its console line and hands the result and the id to the callback once.
+// The completion logs its debug line (nothing on the console) and hands the result and the id to the callback once.
 void ExpectCompletion(Kiln::DecompressWorkItem& item, DecompressCallbackLog& callback, int result, int unpackId) {
-  testing::internal::CaptureStdout();
+  dltest::DebugLines console;
   item.WorkDone();
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = console.lines();
   EXPECT_TRUE(std::regex_match(
       out, std::regex("WorkDone GetCurrentThreadId:[0-9]+ m_bWorkResult:" + std::to_string(result) + "\n")))
       << out;
@@ -33,33 +34,35 @@ void ExpectCompletion(Kiln::DecompressWorkItem& item, DecompressCallbackLog& cal
 
 TEST(DecompressWorkItem, AnUnpackedArchiveReportsResultOneUnderItsId) {
   lmtest::TempDir dir;
-  lmtest::LogCapture log;
   dir.write("Download/pack.7z", dltest::SevenZip({{"res/a.txt", "A"}, {"b.txt", "B"}}));
   DecompressCallbackLog callback;
   Kiln::DecompressWorkItem item(U16(dir.file("Download/pack.7z")), U16(dir.file("game")), &callback, 10001);
 
-  testing::internal::CaptureStdout();
+  dltest::DebugLines console;
   EXPECT_EQ(item.DoWork(0), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // the console line is for failures
+  const std::string lines = console.lines();
+  EXPECT_EQ(lines.find("GetCurrentThreadId"), std::string::npos) << lines;  // that line is for failures
   EXPECT_EQ(item.WorkResult(), 1);
   EXPECT_EQ(dir.read("game/res/a.txt"), "A");
   EXPECT_EQ(dir.read("game/b.txt"), "B");
-  EXPECT_TRUE(log.contains("[DoWork]: [[7z]] paths: filename=" + dir.file("Download/pack.7z") +
-                           " savepath=" + dir.file("game")));
+  EXPECT_NE(lines.find("[DoWork]: [[7z]] paths: filename=" + dir.file("Download/pack.7z") +
+                       " savepath=" + dir.file("game") + "\n"),
+            std::string::npos)
+      << lines;
   EXPECT_TRUE(callback.reports.empty());  // nothing before the completion
 
   ExpectCompletion(item, callback, 1, 10001);
 }
 
-TEST(DecompressWorkItem, AFailedUnpackingReportsResultZeroAndWritesTheConsoleLine) {
+TEST(DecompressWorkItem, AFailedUnpackingReportsResultZeroAndLogsItsDebugLine) {
   lmtest::TempDir dir;
   DecompressCallbackLog callback;
   // The UTF-8 form of the constructor.
   Kiln::DecompressWorkItem item(dir.file("missing.7z"), dir.file("game"), &callback, 10002);
-  testing::internal::CaptureStdout();
+  dltest::DebugLines console;
   EXPECT_EQ(item.DoWork(3), 0);
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_TRUE(std::regex_match(out, std::regex("DoWork GetCurrentThreadId:[0-9]+ WideChar nError:0,\n"))) << out;
+  const std::string out = console.lines();
+  EXPECT_TRUE(std::regex_search(out, std::regex("(^|\n)DoWork GetCurrentThreadId:[0-9]+ WideChar nError:0,\n"))) << out;
   EXPECT_FALSE(lmtest::Exists(dir.file("game")));
 
   ExpectCompletion(item, callback, 0, 10002);
@@ -83,11 +86,11 @@ TEST(DecompressWorkItem, AnAbortedJobReportsCode104WithTheArchivePath) {
 TEST(DecompressWorkItem, WithoutACallbackNothingIsReported) {
   lmtest::TempDir dir;
   Kiln::DecompressWorkItem item(dir.file("missing.7z"), dir.file("game"), nullptr, 1);
-  testing::internal::CaptureStdout();
+  dltest::DebugLines console;
   item.DoWork(0);
   item.WorkDone();
   item.WorkAbort();
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string out = console.lines();
   EXPECT_EQ(out.find("WorkDone"), std::string::npos) << out;
 }
 

@@ -37,8 +37,7 @@ int DecompressWorkItem::DoWork(int) {
   C7zipFolderCompress compressor;
   m_bWorkResult = compressor.DeCompressFileToFolder(m_archivePath, m_targetFolder) ? 1 : 0;
   if (m_bWorkResult == 0) {
-    std::printf("DoWork GetCurrentThreadId:%d WideChar nError:%d,\n", DecompressThreadId(), 0);
-    std::fflush(stdout);
+    LM_LOG(NOVA::LOG_DEBUG, "GAME", "DoWork GetCurrentThreadId:%d WideChar nError:%d,", DecompressThreadId(), 0);
   }
   return m_bWorkResult;
 }
@@ -50,8 +49,8 @@ void DecompressWorkItem::WorkAbort() {
 
 void DecompressWorkItem::WorkDone() {
   if (!m_pCallback) return;
-  std::printf("WorkDone GetCurrentThreadId:%d m_bWorkResult:%d\n", DecompressThreadId(), m_bWorkResult);
-  std::fflush(stdout);
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "WorkDone GetCurrentThreadId:%d m_bWorkResult:%d", DecompressThreadId(),
+         m_bWorkResult);
   m_pCallback->OnDecompressFinish(m_bWorkResult, m_nUnpackId);
 }
 
