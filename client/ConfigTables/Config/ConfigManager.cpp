@@ -32,11 +32,11 @@ LMConfigDataBase* ConfigManager::GetConfigDataEx(const std::string& name, int ki
   const std::string folder = resourceDir + "Config" + DirUtil::getPathSeparator();
   const std::string downloaded = folder + name + "_OL" + ext;
   if (DirUtil::isPathExist(downloaded)) return GetConfigData(downloaded, kind, reload);
-  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[GetConfigDataEx]: no OL cfg for now! name=%s%s.%s", name.c_str(), "_OL",
+  LM_LOG(NOVA::LOG_DEBUG, "GAME", "[GetConfigDataEx]: no OL cfg for now! name=%s%s%s", name.c_str(), "_OL",
          ext.c_str());
   const std::string shipped = folder + name + ext;
   if (DirUtil::isPathExist(shipped)) return GetConfigData(shipped, kind, reload);
-  LM_LOG(NOVA::LOG_ERROR, "NOVA", "[GetConfigDataEx]: cfg not exist! name=%s.%s", name.c_str(), ext.c_str());
+  LM_LOG(NOVA::LOG_ERROR, "NOVA", "[GetConfigDataEx]: cfg not exist! name=%s%s", name.c_str(), ext.c_str());
   return nullptr;
 }
 

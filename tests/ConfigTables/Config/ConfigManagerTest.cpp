@@ -35,7 +35,7 @@ TEST_F(ConfigManagerTest, ShippedCopyWhenNothingWasDownloaded) {
   EXPECT_EQ(data->getString("Item", "Price", false), "10");
   ASSERT_EQ(log.records().size(), 1u);
   const lmtest::CapturedRecord r = log.records()[0];
-  EXPECT_EQ(r.text, "[GetConfigDataEx]: no OL cfg for now! name=Shop_OL..ini");
+  EXPECT_EQ(r.text, "[GetConfigDataEx]: no OL cfg for now! name=Shop_OL.ini");
   EXPECT_EQ(r.level, NOVA::LOG_DEBUG);
   EXPECT_EQ(r.tag, "GAME");
 }
@@ -45,8 +45,8 @@ TEST_F(ConfigManagerTest, MissingTableLogsBothLinesAndGivesNull) {
   EXPECT_EQ(manager().GetConfigDataEx("Nothing", CONFIG_FILE_INI, true), nullptr);
   const auto records = log.records();
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0].text, "[GetConfigDataEx]: no OL cfg for now! name=Nothing_OL..ini");
-  EXPECT_EQ(records[1].text, "[GetConfigDataEx]: cfg not exist! name=Nothing..ini");
+  EXPECT_EQ(records[0].text, "[GetConfigDataEx]: no OL cfg for now! name=Nothing_OL.ini");
+  EXPECT_EQ(records[1].text, "[GetConfigDataEx]: cfg not exist! name=Nothing.ini");
   EXPECT_EQ(records[1].level, NOVA::LOG_ERROR);
   EXPECT_EQ(records[1].tag, "NOVA");
 }
