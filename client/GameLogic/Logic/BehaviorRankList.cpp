@@ -94,10 +94,13 @@ void CBehaviorRankList::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, c
     PostFail(nResult, 0);
     return;
   }
-  // A body that does not decode whole is used as far as it decoded.
+  // A body that does not decode whole is used as far as it decoded, and said once here.
   auto rsp = std::make_unique<MRNewKRLRank::CResponseFetchRankInfo>();
   ClearPage(*rsp);
-  (void)rsp->Unpack(pMsg->GetData(), pMsg->GetLength());
+  const int decoded = rsp->Unpack(pMsg->GetData(), pMsg->GetLength());
+  if (decoded != 0)
+    LM_LOG(NOVA::LOG_ERROR, kRankListTag, "rank list reply %d of %d bytes does not decode: %d", pMsgHead->shMsgID,
+           static_cast<int>(pMsg->GetLength()), decoded);
   onRspFetchRankInfo(*rsp);
 }
 

@@ -17,6 +17,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/MRNewKRLRank/VEXELRankPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "support/LogCapture.h"
 #include "support/PackedBody.h"
 #include "support/TableKit.h"
 
@@ -180,7 +181,11 @@ TEST_F(RankListTest, ABodyThatDoesNotDecodeIsUsedAsFarAsItDecoded) {
   Page page = MakePage(0, kOwnUin, 26006, 0, 0);
   std::string body = lmtest::PackedChecked(page);
   body[39] = 61;  // the row count's last byte
+  lmtest::LogCapture log;
   kit.injectServerMsg(16013, body);
+  // Said once, with the message id and its length (the length word included).
+  EXPECT_EQ(log.count("rank list reply 16013 of " + std::to_string(body.size() + 2) + " bytes does not decode: -7"), 1u)
+      << log.allText();
   const Page& record = CBehaviorRankList::PageRecord();
   EXPECT_EQ(record.iM_iNodeNum, 60);
   EXPECT_EQ(record.astM_astRankInfo[59].stM_stRankDetail.iM_iValue, 0);
