@@ -4,7 +4,12 @@
 // how clearing gives each up, and the panels still standing in by name.
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -529,23 +534,18 @@ TEST_F(TableRecipientListsTest, ClearingReleasesEngineObjectsAndDeletesThePlainR
   EXPECT_EQ(all, sortedList) << "each recipient given up once";
 }
 
-// The panels of the table not built yet stand in by name; each is replaced by its own class
-// when its feature lands. Every other entry is its real class.
-TEST_F(TableRecipientListsTest, ThePanelsNotBuiltYetStandInByName) {
-  const std::vector<std::string> kStandIns = {};
-  std::vector<std::string> listed;
-  for (const std::string& name : tablerecipients::standInNames()) listed.push_back(ShortName(name.c_str()));
-  EXPECT_EQ(listed, kStandIns);
-
+// Every entry of every list is its own panel: the name a recipient reports is that of its class.
+TEST_F(TableRecipientListsTest, EveryPanelReportsTheNameOfItsOwnClass) {
   writeSwitchFile("TestUI");
   for (int playMode : {0, 28, 29, 5}) {
     SCOPED_TRACE(playMode);
     ASSERT_NE(sitDown(playMode), nullptr);
     for (NDisplay::IRecipient* recipient : table()->getRecipients()) {
-      const std::string name = ShortName(recipient->getName());
-      const bool bStandIn = dynamic_cast<NDisplay::CRecipientNamed*>(recipient) != nullptr ||
-                            dynamic_cast<NDisplay::CRecipientNamedObject*>(recipient) != nullptr;
-      EXPECT_EQ(bStandIn, std::find(kStandIns.begin(), kStandIns.end(), name) != kStandIns.end()) << name;
+      int status = 0;
+      std::unique_ptr<char, void (*)(void*)> type(
+          abi::__cxa_demangle(typeid(*recipient).name(), nullptr, nullptr, &status), &std::free);
+      ASSERT_EQ(status, 0);
+      EXPECT_EQ(ShortName(type.get()), ShortName(recipient->getName()));
     }
   }
 }

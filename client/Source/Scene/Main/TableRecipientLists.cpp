@@ -13,6 +13,8 @@
 #include "Display/CommonRecipient/PingoShare/RecipientFightShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
 #include "Display/CommonRecipient/RecipientCommonTips.h"
+#include "Display/Logic/Provider.h"
+#include "Display/Logic/Recipient.h"
 #include "Display/CommonRecipient/RecipientBankruptCare.h"
 #include "Display/CommonRecipient/RecipientCommondNotify.h"
 #include "Display/CommonRecipient/RecipientFightUpStarStrategy.h"
@@ -98,12 +100,8 @@ namespace {
 
 using NDisplay::CRecipient;
 
-// How a row makes its recipient: a built panel by its class, a stand-in by its name.
-enum class RowKind { Built, NamedPlain, NamedObject };
-
 struct TableRow {
   const char* name;
-  RowKind kind;
   CRecipient* (*make)();
   // The place in the normal, bankrupt, challenge and ranked lists; 0: not in that list.
   int place[4];
@@ -128,9 +126,7 @@ CRecipient* MakeNormalMarquee() { return NDisplay::CRecipientInnerMarqueeBase::m
 CRecipient* MakeChallengeMarquee() { return NDisplay::CRecipientInnerMarqueeBase::makeForTable(false, true); }
 CRecipient* MakeRankedMarquee() { return NDisplay::CRecipientInnerMarqueeBase::makeForTable(true, false); }
 
-#define LM_BUILT(cls) "class NDisplay::" #cls, RowKind::Built, &MakeRecipient<NDisplay::cls>
-#define LM_NAMED(name) name, RowKind::NamedObject, nullptr
-#define LM_NAMED_PLAIN(name) name, RowKind::NamedPlain, nullptr
+#define LM_BUILT(cls) "class NDisplay::" #cls, &MakeRecipient<NDisplay::cls>
 
 constexpr const char* kTestPanel = "class NDisplay::CRecipientTest";
 constexpr const char* kOrder = "class NDisplay::CRecipientOrder";
@@ -162,23 +158,17 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientAvatarAtDesk), {10, 11, 14, 6}},
     {LM_BUILT(CRecipientOperating), {11, 12, 15, 29}},
     {LM_BUILT(CRecipientResultCompetitive), {0, 0, 0, 30}},
-    {"class CRecipientShop", RowKind::Built, &MakeRecipient<CRecipientShop>, {12, 13, 16, 7}},
-    {"class CRecipientShopBean", RowKind::Built, &MakeRecipient<CRecipientShopBean>, {13, 14, 17, 8}},
+    {"class CRecipientShop", &MakeRecipient<CRecipientShop>, {12, 13, 16, 7}},
+    {"class CRecipientShopBean", &MakeRecipient<CRecipientShopBean>, {13, 14, 17, 8}},
     {LM_BUILT(CRecipientDiamondShop), {14, 15, 18, 9}},
-    {"class CRecipientShopProp", RowKind::Built, &MakeRecipient<CRecipientShopProp>, {15, 16, 19, 10}},
-    {"class CRecipientShopRound", RowKind::Built, &MakeRecipient<CRecipientShopRound>, {16, 17, 20, 11}},
+    {"class CRecipientShopProp", &MakeRecipient<CRecipientShopProp>, {15, 16, 19, 10}},
+    {"class CRecipientShopRound", &MakeRecipient<CRecipientShopRound>, {16, 17, 20, 11}},
     {LM_BUILT(CRecipientRoundQuickBuy), {17, 18, 21, 12}},
-    {"class CRecipientShopDiamondWebView",
-     RowKind::Built,
-     &MakeRecipient<CRecipientShopDiamondWebView>,
-     {18, 19, 22, 13}},
-    {"class CRecipientShopTips", RowKind::Built, &MakeRecipient<CRecipientShopTips>, {19, 20, 23, 14}},
+    {"class CRecipientShopDiamondWebView", &MakeRecipient<CRecipientShopDiamondWebView>, {18, 19, 22, 13}},
+    {"class CRecipientShopTips", &MakeRecipient<CRecipientShopTips>, {19, 20, 23, 14}},
     {LM_BUILT(CRecipientRoleShop), {20, 21, 24, 15}},
-    {"class CRecipientExchangePersonInfor",
-     RowKind::Built,
-     &MakeRecipient<CRecipientExchangePersonInfor>,
-     {21, 22, 25, 16}},
-    {"class CRecipientMission", RowKind::Built, &MakeRecipient<CRecipientMission>, {22, 23, 27, 17}},
+    {"class CRecipientExchangePersonInfor", &MakeRecipient<CRecipientExchangePersonInfor>, {21, 22, 25, 16}},
+    {"class CRecipientMission", &MakeRecipient<CRecipientMission>, {22, 23, 27, 17}},
     {LM_BUILT(CRecipientRetention), {23, 24, 28, 18}},
     {LM_BUILT(CRecipientSpendTicket), {24, 25, 0, 19}},
     {LM_BUILT(CRecipientTreasurePackage), {25, 26, 29, 20}},
@@ -204,47 +194,45 @@ const TableRow kTableRows[] = {
     {LM_BUILT(CRecipientBeneathBarCompetitive), {0, 0, 0, 41}},
     {LM_BUILT(CRecipientGive), {40, 41, 44, 0}},
     {LM_BUILT(CRecipientReplay), {41, 42, 45, 42}},
-    {"class CRecipientXunBao", RowKind::Built, &MakeRecipient<CRecipientXunBao>, {42, 43, 46, 43}},
+    {"class CRecipientXunBao", &MakeRecipient<CRecipientXunBao>, {42, 43, 46, 43}},
     {LM_BUILT(CRecipientSkillCompetitive), {0, 0, 0, 44}},
     {LM_BUILT(CRecipientSkillDog), {0, 0, 0, 45}},
     {LM_BUILT(CRecipientSkillPigXRayEye), {0, 0, 0, 46}},
     {LM_BUILT(CRecipientSkillPigAlchemy), {0, 0, 0, 47}},
     {LM_BUILT(CRecipientWidgetCompetitive), {0, 0, 0, 48}},
-    {"class RecipientBackGroundShop", RowKind::Built, &MakeRecipient<RecipientBackGroundShop>, {43, 44, 47, 49}},
-    {"class CRecipientActivityCenter", RowKind::Built, &MakeRecipient<CRecipientActivityCenter>, {44, 45, 48, 50}},
-    {"class CRecipientCommondNotify", RowKind::Built, &MakeRecipient<CRecipientCommondNotify>, {45, 46, 49, 51}},
+    {"class RecipientBackGroundShop", &MakeRecipient<RecipientBackGroundShop>, {43, 44, 47, 49}},
+    {"class CRecipientActivityCenter", &MakeRecipient<CRecipientActivityCenter>, {44, 45, 48, 50}},
+    {"class CRecipientCommondNotify", &MakeRecipient<CRecipientCommondNotify>, {45, 46, 49, 51}},
     {LM_BUILT(CRecipientCompetitiveFinal), {0, 0, 0, 52}},
     {LM_BUILT(CRecipientPersonalInfoInner), {46, 47, 50, 53}},
     {LM_BUILT(CRecipientInRoomCompetitive), {0, 0, 0, 54}},
-    {"class CRecipientMail", RowKind::Built, &MakeRecipient<CRecipientMail>, {47, 48, 51, 55}},
+    {"class CRecipientMail", &MakeRecipient<CRecipientMail>, {47, 48, 51, 55}},
     {LM_BUILT(CRecipientMailDetail), {48, 49, 52, 56}},
-    {"class CRecipientAvatarLevelUp", RowKind::Built, &MakeRecipient<CRecipientAvatarLevelUp>, {49, 50, 53, 57}},
+    {"class CRecipientAvatarLevelUp", &MakeRecipient<CRecipientAvatarLevelUp>, {49, 50, 53, 57}},
     {LM_BUILT(CRecipientPlayerLevelUp), {50, 51, 54, 58}},
     {LM_BUILT(CRecipientInteractiveEmoji), {51, 52, 55, 59}},
-    {"class CRecipientPingoShare", RowKind::Built, &MakeRecipient<CRecipientPingoShare>, {52, 53, 56, 60}},
-    {"class CRecipientCommonShare", RowKind::Built, &MakeRecipient<CRecipientCommonShare>, {53, 54, 57, 61}},
+    {"class CRecipientPingoShare", &MakeRecipient<CRecipientPingoShare>, {52, 53, 56, 60}},
+    {"class CRecipientCommonShare", &MakeRecipient<CRecipientCommonShare>, {53, 54, 57, 61}},
     {LM_BUILT(RecipientMatchRealNameView), {54, 55, 58, 62}},
     {LM_BUILT(RecipientMatchRealNameConfirmationDialog), {55, 56, 59, 63}},
     {LM_BUILT(CRecipientInGameNewbieTipsNormal), {56, 57, 60, 64}},
-    {"class NDisplay::CRecipientInnerCompetitiveMarquee", RowKind::Built, &MakeRankedMarquee, {0, 0, 0, 65}},
-    {"class NDisplay::CRecipientInnerChallengeMarquee", RowKind::Built, &MakeChallengeMarquee, {0, 0, 61, 0}},
-    {"class NDisplay::CRecipientInnerNormalMarquee", RowKind::Built, &MakeNormalMarquee, {57, 58, 0, 0}},
+    {"class NDisplay::CRecipientInnerCompetitiveMarquee", &MakeRankedMarquee, {0, 0, 0, 65}},
+    {"class NDisplay::CRecipientInnerChallengeMarquee", &MakeChallengeMarquee, {0, 0, 61, 0}},
+    {"class NDisplay::CRecipientInnerNormalMarquee", &MakeNormalMarquee, {57, 58, 0, 0}},
     {LM_BUILT(CRecipientWelfareReward), {58, 59, 62, 66}},
-    {"class RecipientShopBuyChecker", RowKind::Built, &MakeRecipient<RecipientShopBuyChecker>, {59, 60, 63, 67}},
-    {"class CRecipientBankruptCare", RowKind::Built, &MakeRecipient<CRecipientBankruptCare>, {60, 61, 64, 68}},
+    {"class RecipientShopBuyChecker", &MakeRecipient<RecipientShopBuyChecker>, {59, 60, 63, 67}},
+    {"class CRecipientBankruptCare", &MakeRecipient<CRecipientBankruptCare>, {60, 61, 64, 68}},
     {LM_BUILT(CRecipientRewardDropAni), {61, 0, 65, 69}},
     {LM_BUILT(CRecipientCompetitiveNewbie), {0, 0, 0, 70}},
     {LM_BUILT(CRecipientNewbieMask), {0, 0, 0, 71}},
     {LM_BUILT(CRecipientFightUpStarStrategy), {0, 0, 0, 72}},
-    {"class CRecipientFightShare", RowKind::Built, &MakeRecipient<CRecipientFightShare>, {0, 0, 0, 73}},
+    {"class CRecipientFightShare", &MakeRecipient<CRecipientFightShare>, {0, 0, 0, 73}},
     {LM_BUILT(CRecipientHeartPurchase), {0, 0, 0, 74}},
     {LM_BUILT(CRecipientTopTotalTimer), {62, 62, 66, 75}},
-    {kTestPanel, RowKind::Built, &MakeRecipient<NDisplay::CRecipientTest>, {63, 63, 67, 76}},
+    {kTestPanel, &MakeRecipient<NDisplay::CRecipientTest>, {63, 63, 67, 76}},
 };
 
 #undef LM_BUILT
-#undef LM_NAMED
-#undef LM_NAMED_PLAIN
 
 // Whether the row is made at this table now (the two entries that depend on run-time state).
 bool RowWanted(const TableRow& row, GameSceneMode mode) {
@@ -261,14 +249,6 @@ bool RowWanted(const TableRow& row, GameSceneMode mode) {
   return true;
 }
 
-CRecipient* MakeTableRow(const TableRow& row) {
-  switch (row.kind) {
-    case RowKind::NamedPlain: return new NDisplay::CRecipientNamed(row.name);
-    case RowKind::NamedObject: return new NDisplay::CRecipientNamedObject(row.name);
-    default: return row.make();
-  }
-}
-
 }  // namespace
 
 void addModeRecipients(NDisplay::CProvider* pProvider, GameSceneMode mode) {
@@ -280,17 +260,10 @@ void addModeRecipients(NDisplay::CProvider* pProvider, GameSceneMode mode) {
             [column](const TableRow* a, const TableRow* b) { return a->place[column] < b->place[column]; });
   for (const TableRow* row : list) {
     if (!RowWanted(*row, mode)) continue;
-    CRecipient* recipient = MakeTableRow(*row);
+    CRecipient* recipient = row->make();
     recipient->init(pProvider);
     pProvider->addRecipient(recipient);
   }
-}
-
-std::vector<std::string> standInNames() {
-  std::vector<std::string> names;
-  for (const TableRow& row : kTableRows)
-    if (row.kind != RowKind::Built) names.push_back(row.name);
-  return names;
 }
 
 }  // namespace tablerecipients
