@@ -8,6 +8,8 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include <cstddef>
+
 #include "bindings/BindingSupport.h"
 
 namespace lmbindings {
@@ -65,6 +67,37 @@ int deleteRecord(lua_State* L) {
   return 0;
 }
 
+// Character arrays: read up to the first zero byte (or the whole array when it holds none);
+// written with at most N-1 bytes of the text, the rest of those N-1 bytes zero, the last byte
+// never touched; nil writes the empty text. The array's length field is not changed.
+template <class V, const char* Type, size_t N, char (V::*Member)[N], const char* Name>
+int getChars(lua_State* L) {
+  auto* self = memberSelf<V>(L, Type, Name);
+  if (!self) return 0;
+  const char* chars = self->*Member;
+  size_t length = 0;
+  while (length < N && chars[length] != '\0') ++length;
+  lua_pushlstring(L, chars, length);
+  return 1;
+}
+
+template <class V, const char* Type, size_t N, char (V::*Member)[N], const char* Name>
+int setChars(lua_State* L) {
+  auto* self = memberSelf<V>(L, Type, Name);
+  if (!self) return 0;
+  tolua_Error err{};
+  if (!tolua_isstring(L, 2, 0, &err)) {
+    tolua_error(L, "#vinvalid type in variable assignment.", &err);
+    return 0;
+  }
+  const char* text = lua_isnil(L, 2) ? "" : lua_tostring(L, 2);
+  char* chars = self->*Member;
+  size_t i = 0;
+  for (; i + 1 < N && text[i] != '\0'; ++i) chars[i] = text[i];
+  for (; i + 1 < N; ++i) chars[i] = '\0';
+  return 0;
+}
+
 }  // namespace lmbindings
 
 // The members of record V (registered as TYPE) bound under NAME, a constant of static storage
@@ -80,3 +113,7 @@ int deleteRecord(lua_State* L) {
 #define LM_REFERENCE(V, TYPE, F, M, NAME, VALUE)                                      \
   tolua_variable(L, NAME, ::lmbindings::getReference<V, TYPE, F, &V::M, NAME, VALUE>, \
                  ::lmbindings::setReference<V, TYPE, F, &V::M, NAME, VALUE>)
+// A character array of N bytes holding terminated text.
+#define LM_CHARS(V, TYPE, N, M, NAME)                                      \
+  tolua_variable(L, NAME, ::lmbindings::getChars<V, TYPE, N, &V::M, NAME>, \
+                 ::lmbindings::setChars<V, TYPE, N, &V::M, NAME>)

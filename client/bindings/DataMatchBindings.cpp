@@ -97,37 +97,6 @@ int resetRecord(lua_State* L) {
   return 0;
 }
 
-// Character arrays: read up to the first zero byte (or the whole array when it holds none);
-// written with at most N-1 bytes of the text, the rest of those N-1 bytes zero, the last byte
-// never touched; nil writes the empty text. The array's length field is not changed.
-template <class V, const char* Type, size_t N, char (V::*Member)[N], const char* Name>
-int getChars(lua_State* L) {
-  auto* self = memberSelf<V>(L, Type, Name);
-  if (!self) return 0;
-  const char* chars = self->*Member;
-  size_t length = 0;
-  while (length < N && chars[length] != '\0') ++length;
-  lua_pushlstring(L, chars, length);
-  return 1;
-}
-
-template <class V, const char* Type, size_t N, char (V::*Member)[N], const char* Name>
-int setChars(lua_State* L) {
-  auto* self = memberSelf<V>(L, Type, Name);
-  if (!self) return 0;
-  tolua_Error err{};
-  if (!tolua_isstring(L, 2, 0, &err)) {
-    tolua_error(L, "#vinvalid type in variable assignment.", &err);
-    return 0;
-  }
-  const char* text = lua_isnil(L, 2) ? "" : lua_tostring(L, 2);
-  char* chars = self->*Member;
-  size_t i = 0;
-  for (; i + 1 < N && text[i] != '\0'; ++i) chars[i] = text[i];
-  for (; i + 1 < N; ++i) chars[i] = '\0';
-  return 0;
-}
-
 // The field names, for the accessors' messages.
 #define LM_MATCH_FIELD(N) constexpr char kField_##N[] = #N;
 LM_MATCH_FIELD(nMatchId)

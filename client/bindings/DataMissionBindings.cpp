@@ -589,6 +589,9 @@ int OpenDataMissionBindings(lua_State* L) {
         kItemInfo,      kRequest,    kMail,       kMailData, kTypeList, kSysItemMap, kMailList,   kSendInfoList,
         kSendInfoTable, kItemLists,  kUinList,    kCallback, kKey,      kText,       kInt64})
     tolua_usertype(L, type);
+  // The attached items reach scripts as copies of theirs, which the collector frees (a type
+  // name, not a class: scripts hold the list and hand it on).
+  setCopyCollector<ItemLists>(L, kItemLists);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
   openMissionInfoRsp(L);
@@ -603,8 +606,6 @@ int OpenDataMissionBindings(lua_State* L) {
   openMailRequestMessage(L);
   openMailResponseMessage(L);
   openMailData(L);
-  // The attached items reach scripts as copies of theirs, which the collector frees.
-  tolua_cclass(L, kItemLists, kItemLists, "", collectCopy<ItemLists>);
   tolua_endmodule(L);
   return 1;
 }

@@ -20,6 +20,7 @@ extern "C" {
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/GameUpdateData.h"
 #include "Data/Sub/LoginInfoData.h"
+#include "Data/Sub/PresentData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Data/Sub/ServersTime.h"
@@ -37,11 +38,13 @@ constexpr char kStore[] = "LMDataManager";
 constexpr char kPlayer[] = "LMPlayerData";
 constexpr char kActiveSkill[] = "LMActiveSkillData";
 constexpr char kLogin[] = "LMLoginInfoData";
+constexpr char kLoginRecord[] = "LoginInfo";
 constexpr char kClock[] = "LMServersTime";
 constexpr char kUpdate[] = "LMGameUpdateData";
 constexpr char kOuter[] = "LMOuterGameData";
 constexpr char kReward[] = "TreasureReward";
 constexpr char kPackage[] = "TreasurePackage";
+constexpr char kPresent[] = "PresentData";
 // The store's other sub-records, bound by their own parts of the package.
 constexpr char kViewSeat[] = "LMViewSeatUserData";
 constexpr char kRound[] = "LMRoundData";
@@ -571,6 +574,16 @@ void openLoginInfo(lua_State* L) {
   tolua_endmodule(L);
 }
 
+// The login's hand-over record: nothing gives one to scripts by its own type, they meet it only
+// inside what holds it; its web key is the one member they reach.
+constexpr char kLoginRecord_pingoWebSkey[] = "pingoWebSkey";
+
+void openLoginRecord(lua_State* L) {
+  beginReachedClass(L, kLoginRecord);
+  LM_CHARS(LoginInfo, kLoginRecord, LoginInfo::kWebSkeySize, pingoWebSkey, kLoginRecord_pingoWebSkey);
+  tolua_endmodule(L);
+}
+
 // --- LMServersTime: times are unsigned seconds since 1970 to scripts
 
 int clockGetInstance(lua_State* L) {
@@ -852,14 +865,36 @@ void openTreasure(lua_State* L) {
   tolua_endmodule(L);
 }
 
+// --- PresentData: the answer to a present, reached only inside what holds it
+
+constexpr char kPresent_nResult[] = "nResult";
+constexpr char kPresent_nItemType[] = "nItemType";
+constexpr char kPresent_nItemId[] = "nItemId";
+constexpr char kPresent_nItemCount[] = "nItemCount";
+constexpr char kPresent_nBuyTime[] = "nBuyTime";
+constexpr char kPresent_nVaildTime[] = "nVaildTime";
+constexpr char kPresent_nFinalCount[] = "nFinalCount";
+
+void openPresent(lua_State* L) {
+  beginReachedClass(L, kPresent);
+  LM_NUMBER(PresentData, kPresent, int32_t, nResult, kPresent_nResult);
+  LM_NUMBER(PresentData, kPresent, int32_t, nItemType, kPresent_nItemType);
+  LM_NUMBER(PresentData, kPresent, uint32_t, nItemId, kPresent_nItemId);
+  LM_NUMBER(PresentData, kPresent, uint32_t, nItemCount, kPresent_nItemCount);
+  LM_NUMBER(PresentData, kPresent, uint32_t, nBuyTime, kPresent_nBuyTime);
+  LM_NUMBER(PresentData, kPresent, uint32_t, nVaildTime, kPresent_nVaildTime);
+  LM_NUMBER(PresentData, kPresent, uint32_t, nFinalCount, kPresent_nFinalCount);
+  tolua_endmodule(L);
+}
+
 void openAll(lua_State* L) {
   tolua_open(L);
   for (const char* type :
-       {kStore,          kPlayer,   kActiveSkill, kLogin,     kClock,      kUpdate,       kOuter,       kReward,
-        kPackage,        kViewSeat, kRound,       kMail,      kChallenge,  kRanked,       kInGame,      kScene,
-        kPlayMode,       kRoomType, kLevelExp,    kSysVoice,  kSessionCfg, kActiveSkills, kParams,      kRewards,
-        kSceneOnlineMap, kScenes,   kPlayModes,   kRoomTypes, kSceneMap,   kTextMap,      kLevelExpMap, kSysVoiceMap,
-        kIllustrations,  kItems,    kText,        kInt64})
+       {kStore,       kPlayer,      kActiveSkill,    kLogin,    kLoginRecord, kClock,     kUpdate,     kOuter,
+        kReward,      kPackage,     kPresent,        kViewSeat, kRound,       kMail,      kChallenge,  kRanked,
+        kInGame,      kScene,       kPlayMode,       kRoomType, kLevelExp,    kSysVoice,  kSessionCfg, kActiveSkills,
+        kParams,      kRewards,     kSceneOnlineMap, kScenes,   kPlayModes,   kRoomTypes, kSceneMap,   kTextMap,
+        kLevelExpMap, kSysVoiceMap, kIllustrations,  kItems,    kText,        kInt64})
     tolua_usertype(L, type);
   // The copies of texts scripts are given (a seat's nickname and head URL).
   setCopyCollector<std::string>(L, kText);
@@ -869,10 +904,12 @@ void openAll(lua_State* L) {
   openPlayer(L);
   openActiveSkill(L);
   openLoginInfo(L);
+  openLoginRecord(L);
   openServersTime(L);
   openGameUpdate(L);
   openOuterGame(L);
   openTreasure(L);
+  openPresent(L);
   tolua_endmodule(L);
 }
 

@@ -19,6 +19,7 @@ extern "C" {
 #include "Data/Sub/MatchDataManager.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
+#include "Data/Sub/PresentData.h"
 #include "Data/Sub/ServersTime.h"
 #include "GameLogic/Logic/BehaviorTreasurePackage.h"
 #include "DataBindingsFixture.h"
@@ -586,6 +587,40 @@ TEST_F(DataPlayerBindingsTest, UpdateOfferTreasurePackageAndActiveSkill) {
   EXPECT_EQ(other.m_vecParam, (std::vector<int32_t>{4, 5}));
   EXPECT_EQ(globalString("k"), "std::vector<int> std::vector<TreasureReward>");
   ASSERT_EQ(run("reward = nil\nskill = nil\nother = nil"), "");
+}
+
+// The login's hand-over record and a present's answer, met only inside what holds them: no
+// constructor, no delete; the web key is a bounded character array (1023 bytes of text, the last
+// byte never written), the present's item numbers unsigned.
+TEST_F(DataPlayerBindingsTest, LoginRecordAndPresentAnswerHandedOver) {
+  LoginInfo login;
+  login.pingoWebSkey[LoginInfo::kWebSkeySize - 1] = 'Z';
+  PresentData present;
+  tolua_pushusertype(L, &login, "LoginInfo");
+  lua_setglobal(L, "login");
+  tolua_pushusertype(L, &present, "PresentData");
+  lua_setglobal(L, "present");
+  ASSERT_EQ(run("made = tostring(LoginInfo.new == nil and LoginInfo.delete == nil and PresentData.new == nil and "
+                "PresentData.delete == nil)\n"
+                "login.pingoWebSkey = string.rep('k', 2000)\nlong = #login.pingoWebSkey\n"
+                "login.pingoWebSkey = 'web'\nshort = login.pingoWebSkey\n"
+                "present.nResult = -2\npresent.nItemType = 3\npresent.nItemId = -1\npresent.nItemCount = 4\n"
+                "present.nBuyTime = 1700000000\npresent.nVaildTime = 86400\npresent.nFinalCount = 5\n"
+                "id = string.format('%.0f', present.nItemId)"),
+            "");
+  EXPECT_EQ(globalString("made"), "true");
+  EXPECT_EQ(globalNumber("long"), 1024) << "1023 bytes of text and the untouched last byte";
+  EXPECT_EQ(globalString("short"), "web");
+  EXPECT_EQ(std::string(login.pingoWebSkey), "web");
+  EXPECT_EQ(login.pingoWebSkey[LoginInfo::kWebSkeySize - 1], 'Z');
+  EXPECT_EQ(globalString("id"), "4294967295");
+  EXPECT_EQ(present.nResult, -2);
+  EXPECT_EQ(present.nItemType, 3);
+  EXPECT_EQ(present.nItemCount, 4u);
+  EXPECT_EQ(present.nBuyTime, 1700000000u);
+  EXPECT_EQ(present.nVaildTime, 86400u);
+  EXPECT_EQ(present.nFinalCount, 5u);
+  ASSERT_EQ(run("login = nil\npresent = nil"), "");
 }
 
 }  // namespace

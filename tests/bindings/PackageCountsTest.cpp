@@ -22,7 +22,7 @@ namespace {
 // "const ..." are its type names; those that are a global's value or sit inside a class table
 // are its classes; their function entries (the runtime's "__" events and ".collector" left
 // out) its functions, the functions of ".get" its properties and the tables there its arrays;
-// the new global numbers its constants.
+// the new global numbers and the numbers in class tables its constants.
 constexpr char kBefore[] = R"(
 seenRegistry, seenGlobals = {}, {}
 for k in next, debug.getregistry() do seenRegistry[k] = true end
@@ -43,6 +43,8 @@ local function countClass(t)
   for k, v in next, t do
     if type(v) == 'function' and k:sub(1, 2) ~= '__' and k ~= '.collector' then
       functions = functions + 1
+    elseif type(v) == 'number' then
+      constants = constants + 1
     elseif type(v) == 'table' and isType[v] then
       countClass(v)
     end
@@ -90,6 +92,9 @@ TEST_F(PackageCountsTest, EachPackageRegistersItsTable) {
   };
   const Case cases[] = {
       {"framework", [](lua_State* L) { lmbindings::OpenFrameworkBindings(L); }, "21 9 63 19 0 1024"},
+      // 770 properties: 768 and the ranked record's two held skill points (m_nSkillPointType,
+      // m_nSkillPoint), which the shipped skill script reads to let the held messages go.
+      {"data", [](lua_State* L) { lmbindings::OpenDataBindings(L); }, "164 93 482 770 3 715"},
   };
   for (const Case& c : cases) EXPECT_EQ(counts(c.open), c.expected) << c.package;
 }

@@ -17,6 +17,22 @@ enum E_LOGIN_TYPE {
   E_LOGIN_TYPE_GUEST = 6,
 };
 
+// The login as the launcher's and the messenger's hand-over record carries it: its kind, the
+// profile's two texts and two words, the web login key as terminated text in a fixed array, and
+// a last word.
+struct LoginInfo {
+  static constexpr size_t kWebSkeySize = 1024;
+
+  int32_t nLoginType = E_LOGIN_TYPE_NONE;
+  std::string strNickname;
+  std::string strHeadUrl;
+  int32_t nReserved = 0;
+  uint32_t uUin = 0;
+  // A secret: never logged or written out.
+  char pingoWebSkey[kWebSkeySize] = {};
+  uint32_t uReserved = 0;
+};
+
 class LMLoginInfoData {
 public:
   // Longest web key kept; the buffer keeps room for the terminating zero.

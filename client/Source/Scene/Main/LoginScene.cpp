@@ -69,7 +69,7 @@ void SetLabelText(cocos2d::ui::Widget* pRoot, const char* name, const std::strin
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", name);
 }
 
-LMLoginInfoData* LoginInfo() { return LMDataManager::GetInstancePtr()->getLoginInfoData(); }
+LMLoginInfoData* StoreLoginInfo() { return LMDataManager::GetInstancePtr()->getLoginInfoData(); }
 
 std::string OuterString(int nId) { return LMDataManager::GetInstancePtr()->getOuterGameData()->getStringByID(nId); }
 
@@ -319,7 +319,7 @@ void LMLoginSceneEx::startLogin() {
   startWaitingAnimation();
 
   NLogic::ILoginStart* login = nullptr;
-  if (LoginInfo()->getLoginType() == E_LOGIN_TYPE_LOBBY) {
+  if (StoreLoginInfo()->getLoginType() == E_LOGIN_TYPE_LOBBY) {
     // A start the platform lobby handed over is never refused as one outside it: without a
     // login behaviour the application object's launcher login carries it.
     if (fetchLogicBehavior(&login)) {
@@ -354,7 +354,7 @@ void LMLoginSceneEx::loginWithDeveloperFile() {
            DeveloperLogin::describe(refusal));
     return;
   }
-  LoginInfo()->setLoginType(E_LOGIN_TYPE_PC);
+  StoreLoginInfo()->setLoginType(E_LOGIN_TYPE_PC);
   NLogic::ILoginStart* login = nullptr;
   if (!fetchLogicBehavior(&login)) return;
   if (NovaGameService* service = NovaGameService::GetInstancePtr()) {
@@ -402,7 +402,7 @@ int LMLoginSceneEx::onLoginResponse(int nEventID, LMFramework::LMEventParam* pPa
   LM_LOG(NOVA::LOG_INFO, "GAME", "m_nResultId = %d", param->nParam1);
   if (param->nParam1 == 0) {
     m_nReadyCount = 1;
-    cocos2d::CCDirector::sharedDirector()->setUinForBugreport(LoginInfo()->m_uUin);
+    cocos2d::CCDirector::sharedDirector()->setUinForBugreport(StoreLoginInfo()->m_uUin);
     return 0;
   }
   stopWaitingAnimation();
@@ -473,7 +473,7 @@ bool LMLoginSceneEx::EventProc(int nType, int nEventID, LMFramework::LMEventPara
 }
 
 void LMLoginSceneEx::checkLoginReady() {
-  if (LoginInfo()->getLoginType() == E_LOGIN_TYPE_PC) m_nReadyCount = 3;
+  if (StoreLoginInfo()->getLoginType() == E_LOGIN_TYPE_PC) m_nReadyCount = 3;
   if (m_nReadyCount != 3) return;
   unschedule(schedule_selector(LMLoginSceneEx::onGotoNextScene));
   schedule(schedule_selector(LMLoginSceneEx::onGotoNextScene), kNextSceneDelay);
@@ -488,7 +488,7 @@ void LMLoginSceneEx::recordStartDuration() {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   LMConfigDataBase* data = ConfigManager::GetInstance()->GetConfigData(
-      folder + "LocalData" + std::to_string(LoginInfo()->m_uUin), CONFIG_FILE_INI, false);
+      folder + "LocalData" + std::to_string(StoreLoginInfo()->m_uUin), CONFIG_FILE_INI, false);
   if (!data) return;
   data->setOption(true);
   for (int i = 1; i <= kStartSlots; ++i) {
