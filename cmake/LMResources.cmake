@@ -29,6 +29,7 @@ set(LM_RESOURCE_MANIFEST "${LM_RESOURCE_DIR}/resources.manifest")
 function(lm_resources)
   file(GLOB_RECURSE _layouts CONFIGURE_DEPENDS "${LM_RESOURCE_SOURCE}/layouts/*.layout")
   file(GLOB_RECURSE _scripts CONFIGURE_DEPENDS "${LM_RESOURCE_SOURCE}/scripts/*.lua")
+  file(GLOB_RECURSE _tables CONFIGURE_DEPENDS "${LM_RESOURCE_SOURCE}/tables/*")
   # The layout list and file-check table the client reads at start come with them.
   set(_outputs "${LM_RESOURCE_MANIFEST}" "${LM_RESOURCE_DIR}/KeyFilesAll.ctt" "${LM_RESOURCE_DIR}/GameFileCheck.ini")
   foreach(_desc IN LISTS _layouts)
@@ -45,6 +46,11 @@ function(lm_resources)
     file(RELATIVE_PATH _rel "${LM_RESOURCE_SOURCE}/scripts" "${_script}")
     list(APPEND _outputs "${LM_RESOURCE_DIR}/${_rel}")
   endforeach()
+  # So are the text tables the client ships.
+  foreach(_table IN LISTS _tables)
+    file(RELATIVE_PATH _rel "${LM_RESOURCE_SOURCE}/tables" "${_table}")
+    list(APPEND _outputs "${LM_RESOURCE_DIR}/${_rel}")
+  endforeach()
   set(_options "${CMAKE_SOURCE_DIR}/engine/ui/reader/LayoutOptions.def")
   set(_generator "${CMAKE_SOURCE_DIR}/tools/gen_resources.py")
   add_custom_command(
@@ -53,7 +59,7 @@ function(lm_resources)
             --options "${_options}" --manifest "${LM_RESOURCE_MANIFEST}"
     DEPENDS "${_generator}" "${_options}" ${_layouts} "${LM_RESOURCE_SOURCE}/pictures.desc"
             "${LM_RESOURCE_SOURCE}/sounds.desc" "${LM_RESOURCE_SOURCE}/effects.desc"
-            "${LM_RESOURCE_SOURCE}/skeletons.desc" "${LM_RESOURCE_SOURCE}/fonts.desc" ${_scripts}
+            "${LM_RESOURCE_SOURCE}/skeletons.desc" "${LM_RESOURCE_SOURCE}/fonts.desc" ${_scripts} ${_tables}
     COMMENT "Generating the client's resources"
     VERBATIM)
   add_custom_target(lm_resources ALL DEPENDS ${_outputs})

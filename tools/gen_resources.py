@@ -20,6 +20,9 @@ Writes, under DIR (the program's resource root in the build tree):
   - every script under resources/scripts/, copied as it is to the same path under DIR
     (resources/scripts/image/Script/Skill.lua becomes DIR/image/Script/Skill.lua): the program
     runs scripts from its own resource tree only;
+  - every text table under resources/tables/, copied as it is to the same path under DIR
+    (resources/tables/Config/ChineserNumbe.ini becomes DIR/Config/ChineserNumbe.ini): the
+    tables the client ships rather than downloads;
   - every bitmap font of resources/fonts.desc: its glyphs drawn with the font file into one page
     picture beside it, and the font description (the text form engine/core/label/CCLabelBMFont.h
     reads); a bitmap-font label of a layout names one of these fonts as its picture, or takes
@@ -1847,12 +1850,13 @@ def png_bytes(image):
     return out.getvalue()
 
 
-def copy_scripts(source, out):
-    """The scripts under source/, byte for byte, at their paths under out/; their paths."""
+def copy_files(source, out, suffix=""):
+    """The files under source/ whose names end with suffix, byte for byte, at their paths under
+    out/; their paths."""
     copied = []
     for folder, _, files in os.walk(source):
         for name in sorted(files):
-            if not name.endswith(".lua"):
+            if not name.endswith(suffix):
                 continue
             path = os.path.join(folder, name)
             relative = os.path.relpath(path, source).replace(os.sep, "/")
@@ -1978,7 +1982,8 @@ def main(argv):
             oggenc = candidate
             break
     written = generate(plan, args.out, args.font, oggenc)
-    written += copy_scripts(os.path.join(args.source, "scripts"), args.out)
+    written += copy_files(os.path.join(args.source, "scripts"), args.out, ".lua")
+    written += copy_files(os.path.join(args.source, "tables"), args.out)
     if args.manifest:
         write_file(args.manifest, ("\n".join(sorted(written)) + "\n").encode("utf-8"))
     return 0

@@ -325,12 +325,25 @@ class Generation(unittest.TestCase):
             write(source, "image/Script/Skill.lua", "function startSkill() end\n")
             write(source, "image/Script/notes.txt", "not a script\n")
             out = os.path.join(folder, "out")
-            copied = gen_resources.copy_scripts(source, out)
+            copied = gen_resources.copy_files(source, out, ".lua")
             self.assertEqual(copied, ["image/Script/Skill.lua"])
             with open(os.path.join(out, "image", "Script", "Skill.lua"), encoding="utf-8") as f:
                 self.assertEqual(f.read(), "function startSkill() end\n")
             self.assertFalse(os.path.exists(os.path.join(out, "image", "Script", "notes.txt")))
-        self.assertEqual(gen_resources.copy_scripts(os.path.join(folder, "absent"), folder), [])
+        self.assertEqual(gen_resources.copy_files(os.path.join(folder, "absent"), folder, ".lua"), [])
+
+    def test_tables_are_copied_byte_for_byte_whatever_their_names(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "tables")
+            numbers = "10000 \u4e07\r\n100000000 \u4ebf\n".encode("utf-8")
+            os.makedirs(os.path.join(source, "Config"))
+            with open(os.path.join(source, "Config", "ChineserNumbe.ini"), "wb") as f:
+                f.write(numbers)
+            write(source, "Config/Other.txt", "x\n")
+            out = os.path.join(folder, "out")
+            self.assertEqual(gen_resources.copy_files(source, out), ["Config/ChineserNumbe.ini", "Config/Other.txt"])
+            with open(os.path.join(out, "Config", "ChineserNumbe.ini"), "rb") as f:
+                self.assertEqual(f.read(), numbers)
 
     def test_a_named_label_stays_on_a_covered_picture(self):
         # A mode button's name over a picture that its count and lock lie over; tab pictures

@@ -36,6 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -406,19 +407,39 @@ bool SeatAtTable(peers::CGamePeer& game, const peers::CLoopbackTable& table, uin
   return true;
 }
 
+// The folders of the program folder the servers write their tables into: the client's shipped
+// files there are linked one by one into a folder of the run's own, so that the tables written
+// for the run stay out of the program's resources.
+constexpr const char* kWrittenFolders[] = {"Config", "bincfg"};
+
 // The program folder shows the client's shipped resources: a link to each top-level entry that
-// the resource list beside the program names (layouts, pictures, sounds and their lists). False
-// when the list cannot be read or a link cannot be made.
+// the resource list beside the program names (layouts, pictures, sounds and their lists), and
+// in a folder the servers write into a link to each shipped file (the number-unit table). False
+// when the list cannot be read or a link or folder cannot be made.
 bool LinkResources(const std::string& programFolder, const std::string& dir) {
   std::ifstream manifest(programFolder + "resources.manifest");
   if (!manifest) return false;
   std::set<std::string> tops;
+  std::set<std::string> files;  // in a written folder, as the list names them
   for (std::string line; std::getline(manifest, line);) {
-    const std::string top = line.substr(0, line.find('/'));
-    if (!top.empty() && top != "." && top != "..") tops.insert(top);
+    const size_t slash = line.find('/');
+    const std::string top = line.substr(0, slash);
+    if (top.empty() || top == "." || top == ".." || line.find("..") != std::string::npos) continue;
+    const bool written = std::any_of(std::begin(kWrittenFolders), std::end(kWrittenFolders),
+                                     [&top](const char* folder) { return top == folder; });
+    if (!written) {
+      tops.insert(top);
+    } else if (slash != std::string::npos && line.find('/', slash + 1) == std::string::npos) {
+      files.insert(line);
+    }
   }
   for (const std::string& top : tops) {
     if (::symlink((programFolder + top).c_str(), (dir + top).c_str()) != 0 && errno != EEXIST) return false;
+  }
+  for (const std::string& file : files) {
+    const std::string folder = dir + file.substr(0, file.find('/'));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (::symlink((programFolder + file).c_str(), (dir + file).c_str()) != 0 && errno != EEXIST) return false;
   }
   return true;
 }
