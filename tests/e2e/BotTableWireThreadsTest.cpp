@@ -13,6 +13,8 @@
 
 #include "ClassicWireFixture.h"
 #include "Data/Sub/RetentionData.h"
+#include "framework/Event/EventManager.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "peers/LoopbackTable.h"
 #include "peers/TableCards.h"
 
@@ -309,6 +311,77 @@ TEST_P(BotTableWireTest, TwoWholeHandsAgainstTheBots) {
   EXPECT_NE(table->dealt(kOwn), firstDeal);
   const std::vector<uint16_t> requests = TableRequests();
   EXPECT_EQ(std::count(requests.begin(), requests.end(), 15803), 1);
+}
+
+// Three hands in a row at one table (a sit-down, then two readies), the room left as the table's
+// leave button leaves it: the game server answers the logout and lets the seat go; then another
+// room entered (the directory recommends it, the game server answers its room login from the same
+// table) and a fourth hand started by a sit-down at a table whose last hand is over. Each hand
+// is dealt, bid, played and ended with its result; the seat's level and beans are the table's
+// record of the player, at the room login and after every result.
+TEST_F(BotTableWireTest, ThreeHandsInARowThenAFourthInAnotherRoom) {
+  ASSERT_NE(logic, nullptr);
+  CLoopbackTable::Setup setup = CLoopbackTable::SetupFor(kTable, static_cast<int16_t>(kOwn), kOwnId, kOwnUin, 5000, 3);
+  setup.player.level = 12;
+  setup.player.experience = 3400;
+  auto owned = std::make_unique<CLoopbackTable>(setup);
+  table = owned.get();
+  heard.record({100094});
+  table->AnswerRoomLogins(gamePeer, kOwnId);
+  gamePeer.HostBotTable(std::move(owned));
+  directory.SetReply(6100, roomtest::RecommendPara(roomtest::Recommend(), nettest::kGameId));
+  const std::string transparent = "tp";
+  auto enter = [&](uint32_t scene) {
+    // As the lobby's room click: the scene chosen, then the quick entry.
+    store()->getInGameUserData()->setSceneID(static_cast<int>(scene));
+    ASSERT_EQ(
+        facade->EnterRoomByQuick(scene, 3, 0, nullptr, transparent.data(), static_cast<int>(transparent.size()), -1),
+        0);
+    ASSERT_TRUE(RunUntil([&] { return store()->m_bIsLogicInGame && Data()->m_userInfo.nRoomStatus == 4; }))
+        << "room status " << Data()->m_userInfo.nRoomStatus << ", in game " << store()->m_bIsLogicInGame
+        << ", room logins " << gamePeer.CountOf(peers::CGamePeer::kLoginId) << ", recommendations "
+        << directory.CountOf(6100);
+  };
+  auto expectOwnRecord = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const LMPlayerData* self = store()->GetPlayerDataByViewChair(0);
+    EXPECT_EQ(self->m_nLevel, 12);
+    EXPECT_EQ(self->m_n64Bean, table->beans(kOwn));
+  };
+  ASSERT_NO_FATAL_FAILURE(enter(kScene));
+  const struct {
+    int request;
+    bool bids;
+  } kHands[] = {{15803, true}, {15810, false}, {15810, true}};
+  for (const auto& h : kHands) {
+    SCOPED_TRACE(h.request);
+    ASSERT_NO_FATAL_FAILURE(PlayAHand(h.request, h.bids, false));
+    expectOwnRecord("after the result");
+  }
+  EXPECT_GE(table->deals(), 3);
+
+  // The leave: the logout at the game server, answered; the seat let go; the logic out of the room.
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_PINGO_LEAVE_ROOM_REQ, nullptr);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTU_ON_TOUCH_LEAVE_ROOM, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return table->logouts() == 1 && Data()->m_userInfo.nRoomStatus < 4; }));
+  EXPECT_EQ(table->phase(), Phase::kEmpty);
+  ASSERT_TRUE(RunUntil([&] { return !store()->m_bIsLogicInGame; })) << "back in the lobby's logic";
+
+  // Another room of the scene, the same table behind it: the start sits the player down again.
+  roomtest::Recommend other;
+  other.room = 4;
+  directory.SetReply(6100, roomtest::RecommendPara(other, nettest::kGameId));
+  const size_t logins = gamePeer.CountOf(peers::CGamePeer::kLoginId);
+  ASSERT_NO_FATAL_FAILURE(enter(kScene));
+  EXPECT_EQ(gamePeer.CountOf(peers::CGamePeer::kLoginId), logins + 1);
+  expectOwnRecord("at the second room's login");
+  const int dealsBefore = table->deals();
+  ASSERT_NO_FATAL_FAILURE(PlayAHand(15803, true, false));
+  EXPECT_GT(table->deals(), dealsBefore);
+  expectOwnRecord("after the fourth result");
+  const std::vector<uint16_t> requests = TableRequests();
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), 15803), 2) << "a sit-down in each room";
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), 15810), 2) << "a ready for the second and third hands";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BotTableWireTest,

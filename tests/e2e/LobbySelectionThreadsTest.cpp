@@ -9,7 +9,9 @@
 // card to the match panel with the matches the directory lists.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +43,7 @@
 #include "peers/LobbyTables.h"
 #include "peers/LoopbackTable.h"
 #include "peers/PackedPara.h"
+#include "peers/PlayerInfoAnswers.h"
 #include "sdk/Transaction/RoomFixture.h"
 #include "LobbyOverWorld.h"
 #include "LobbyRoad.h"
@@ -289,6 +292,99 @@ INSTANTIATE_TEST_SUITE_P(Roads, LoopbackTablesRoadTest,
                          [](const ::testing::TestParamInfo<LoopbackRoad>& road) {
                            return road.param == LoopbackRoad::kRoom ? "Room" : "QuickStart";
                          });
+
+// The lobby's strip over the loopback world: the player holds 12,000 beans and is at level 12, as
+// the directory tells; the number-unit table is the one the client ships. The strip shows the
+// beans with their unit word and the level, and the ranked card (from level 3) is open. The
+// classic room is entered by its click, where the game server's room login seats the player
+// under the directory's record; the table's leave button leads back to the lobby (the game
+// server answers the room logout), whose strip shows the same level and beans, the ranked card
+// still open.
+class LoopbackStripTest : public LoopbackTablesWorld {
+protected:
+  static constexpr uint32_t kTablePlayerId = 101;
+  static constexpr int64_t kWorldBeans = 12000;
+  static constexpr int16_t kWorldLevel = 12;
+  void SetUp() override {
+    // The directory's player, as the local-servers tool's: the login's player information and
+    // the profile the lobby's strip asks for.
+    peers::ProfileOwner owner;
+    owner.uin = lobbytest::kUin;
+    owner.nick = "本地玩家";
+    owner.level = kWorldLevel;
+    owner.experience = 3400;
+    owner.beans = kWorldBeans;
+    const peers::BitflagRecords records = peers::PlayerInfoRecords(owner);
+    directory.SetReplyMaker(kPlayerInfoQuery, [records](const peers::PeerPacket& request) {
+      return peers::BitflagAnswer(request, records);
+    });
+    directory.SetReplyMaker(16010,
+                            [owner](const peers::PeerPacket& request) { return peers::ProfilePara(request, owner); });
+    ASSERT_NO_FATAL_FAILURE(LoopbackTablesWorld::SetUp());
+    // What the login scene's player information query takes from the directory (this world's
+    // login runs below the game logic, which makes that query), in place of the selection
+    // tests' own purse.
+    LMPlayerData* self = LMDataManager::GetInstancePtr()->GetSelfPlayer();
+    self->m_n64Bean = kWorldBeans;
+    self->m_nLevel = kWorldLevel;
+    // The client's own number-unit table, as the program folder of a run holds it.
+    std::ifstream shipped(std::string(LM_RESOURCE_DIR) + "/Config/ChineserNumbe.ini", std::ios::binary);
+    ASSERT_TRUE(shipped) << "the client ships the number-unit table";
+    dir.write("Config/ChineserNumbe.ini",
+              std::string((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>()));
+  }
+  static std::string StripText(const char* name) {
+    LMOuterMainScene* lobby = lobbyroad::Lobby();
+    cocos2d::ui::Widget* root = lobby ? lobby->getRootWidget() : nullptr;
+    auto* label = dynamic_cast<cocos2d::ui::Label*>(root ? root->getOffspringByName(name) : nullptr);
+    return label ? label->getStringValue() : std::string("<no ") + name + ">";
+  }
+  // The strip's beans and level and the ranked card's lock, as the player sees them.
+  void ExpectTheStrip(const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(StripText("Label_douziNum_main"), "1.2万");
+    EXPECT_EQ(StripText("Label_SelfLevel_main"), "LV.12");
+    cocos2d::ui::Widget* ranked = lobbyroad::ModeButton(2);
+    ASSERT_NE(ranked, nullptr) << "the ranked card";
+    EXPECT_FALSE(lobbyroad::Shown(ranked->getOffspringByName("Img_lock"))) << "the ranked card is locked";
+    EXPECT_TRUE(ranked->isTouchEnabled());
+  }
+};
+
+TEST_F(LoopbackStripTest, TheStripShowsTheWorldsBeansAndLevelBeforeAndAfterATableVisit) {
+  OpenClassicMode();
+  ASSERT_NO_FATAL_FAILURE(ExpectTheStrip("in the lobby"));
+  NDisplay::UIRoomItem* room = ListedRoom(peers::kClassicScene);
+  ASSERT_NE(room, nullptr) << "the classic mode lists its room";
+  RecommendRoomOf(peers::kClassicScene);
+  peers::CLoopbackTable::Setup setup =
+      peers::CLoopbackTable::SetupFor(7, 1, kTablePlayerId, lobbytest::kUin, kWorldBeans, 1);
+  setup.player.level = kWorldLevel;
+  auto owned = std::make_unique<peers::CLoopbackTable>(setup);
+  peers::CLoopbackTable* table = owned.get();
+  table->AnswerRoomLogins(gamePeer, kTablePlayerId);
+  gamePeer.HostBotTable(std::move(owned));
+  const size_t recommendations = directory.CountOf(6100);
+  const size_t logins = gamePeer.CountOf(15801);
+  Click(room->getItemRoot());
+  ASSERT_NO_FATAL_FAILURE(ExpectEnteredAtTheTable(peers::kClassicScene, recommendations, logins));
+  Tick(10);
+  const LMPlayerData* self = LMDataManager::GetInstancePtr()->GetSelfPlayer();
+  EXPECT_EQ(self->m_nLevel, kWorldLevel) << "the room login's record";
+  EXPECT_EQ(self->m_n64Bean, kWorldBeans);
+
+  // The table's leave button: the room logout, answered, and the lobby again.
+  cocos2d::ui::Widget* layout = LMGameScene::getGameLayout();
+  ASSERT_NE(layout, nullptr);
+  cocos2d::ui::Widget* leave = layout->getOffspringByName("But_tuifang_playing");
+  ASSERT_TRUE(lobbyroad::Shown(leave)) << "the table's leave button";
+  Click(leave);
+  ASSERT_TRUE(TickUntil([&] { return lobbyroad::Lobby() != nullptr && table->logouts() == 1; }))
+      << "back in the lobby, the room left at the game server";
+  Settle();
+  ASSERT_NO_FATAL_FAILURE(ExpectTheStrip("after the table"));
+  EXPECT_EQ(self->m_nLevel, kWorldLevel);
+}
 
 // The loopback world's match mode: the directory answers the match list (16601) and each match's
 // series (16602) as the local-servers tool does. The lobby's entry asks for the match list; the

@@ -21,6 +21,7 @@ using tablecards::PlayableReading;
 using tablecards::ReadingsOf;
 using tablecards::SetOf;
 
+constexpr uint16_t kLogoutId = 15802;
 constexpr uint16_t kSitDownId = 15803;
 constexpr uint16_t kReadyId = 15810;
 constexpr uint16_t kRoomEventId = 15809;
@@ -108,6 +109,8 @@ CLoopbackTable::Setup CLoopbackTable::SetupFor(int16_t tableId, int16_t chair, i
     bot.chair = static_cast<int16_t>((chair + 1 + i) % 3);
     bot.nick = names[i];
     bot.beans = 20000;
+    bot.level = 8;
+    bot.experience = 2100;
   }
   return setup;
 }
@@ -148,17 +151,34 @@ CLoopbackTable::CLoopbackTable(Setup setup)
 
 CLoopbackTable::~CLoopbackTable() = default;
 
+const tablemsg::SeatRecord& CLoopbackTable::seatAt(int chair) const {
+  for (const tablemsg::SeatRecord& bot : m_setup.bots)
+    if (bot.chair == chair) return bot;
+  return m_setup.player;
+}
+
+void CLoopbackTable::setPlayerBeans(int64_t beans) {
+  if (!handRuns()) m_beans[m_setup.player.chair] = beans;
+}
+
 std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
   using P = CGamePeer;
   const int player = m_setup.player.chair;
   std::vector<P::Out> outs;
   Msgs msgs;
-  if (request.msgId == kSitDownId && m_phase == Phase::kEmpty) {
+  if (request.msgId == kSitDownId && (m_phase == Phase::kEmpty || m_phase == Phase::kResult)) {
+    // A seat free or a hand over: the player sits down (again) and a new hand is dealt.
     std::vector<tablemsg::SeatRecord> bots(std::begin(m_setup.bots), std::end(m_setup.bots));
     for (tablemsg::SeatRecord& bot : bots) bot.beans = m_beans[bot.chair];
     outs.push_back(P::ReplyOut(tablemsg::SitDownReply(m_setup.tableId, static_cast<int16_t>(player), bots)));
     outs.push_back(P::PushOut(P::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo())));
     msgs = deal();
+  } else if (request.msgId == kLogoutId) {
+    // The player leaves the room: answered at once; a seat whose hand is over is let go, so
+    // that the next room login and sit-down start afresh. A running hand keeps the seat.
+    outs.push_back(P::ReplyOut(tablemsg::LogoutReply()));
+    if (!handRuns()) m_phase = Phase::kEmpty;
+    ++m_logouts;
   } else if (request.msgId == kReadyId && (m_phase == Phase::kResult || m_phase == Phase::kEmpty)) {
     outs.push_back(P::ReplyOut(tablemsg::ReadyReply()));
     msgs = deal();
@@ -226,6 +246,11 @@ std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
     m_endPending = false;
     outs.push_back(P::PushOut(kRoomEventId, tablemsg::RoomEvent(kRoomGameEnd, m_setup.player.playerId, m_setup.tableId,
                                                                 static_cast<int16_t>(player))));
+    // The game server's record of every seat's beans, changed by the result, as the room tells it.
+    std::vector<tablemsg::MoneyChange> changes;
+    for (int c = 0; c < 3; ++c)
+      changes.push_back({seatAt(c).playerId, static_cast<int16_t>(c), m_pResult->allOffsetBean[c], m_beans[c]});
+    outs.push_back(P::PushOut(kRoomEventId, tablemsg::MoneyChangeEvents(m_setup.tableId, changes)));
   }
   return outs;
 }
@@ -448,6 +473,10 @@ void CLoopbackTable::finish(Msgs& out) {
     result.allOffsetScore[c] = score;
     result.allOffsetBean[c] = score;
     result.allMulti[c] = m_multiple;
+    // The seats' levels and experience as their records hold them (no game changes a level).
+    const tablemsg::SeatRecord& seat = seatAt(c);
+    result.aiLevel[c] = result.aiOldLevel[c] = seat.level;
+    result.aiExperience[c] = result.aiOldExperience[c] = static_cast<int32_t>(seat.experience);
     result.astHandCards[c].iCardNum = static_cast<int32_t>(m_hands[c].size());
     std::memcpy(result.astHandCards[c].acCards, m_hands[c].data(), m_hands[c].size());
     m_beans[c] += score;

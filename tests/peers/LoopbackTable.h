@@ -13,8 +13,12 @@
 // carries kRefusedPlay, and the hand the player then asks for is sent back. The player's
 // trusteeship is confirmed to the seat as asked. The hand ends with
 // the multiple and the result (scores and beans: the stake is the base times the multiple,
-// doubled per bomb and for a spring; the landlord wins or loses it twice), then the room's game
-// end; the table waits for the next ready.
+// doubled per bomb and for a spring; the landlord wins or loses it twice; the seats' levels as
+// their records hold them), then the room's game end and the seats' new beans (money-change
+// events); the table waits for the next ready.
+// A sit-down after a finished hand (the player left the table and came back, or sat down at
+// another room the game server answers from this table) deals a new hand as the first does. The
+// room logout (15802) is answered; it lets the seat go unless a hand runs.
 // The table keeps the player's seat while a hand runs. A player who comes back (a room login
 // answered by RoomLoginReply, as playing) and asks for the table's state (15806) gets the two
 // other seats and the hand as it stands: the bottom cards once there is a landlord, the
@@ -80,6 +84,11 @@ public:
   bool handRuns() const {
     return m_phase == Phase::kDealing || m_phase == Phase::kBidding || m_phase == Phase::kPlaying;
   }
+  // The player's room logouts (15802) so far.
+  int logouts() const { return m_logouts; }
+  // The player's beans as the world's other servers changed them (a mail's beans), for the
+  // next room login and hand; a running hand keeps the beans it started with.
+  void setPlayerBeans(int64_t beans);
   // The answers to the player's requests for the table's state (15806) so far.
   int replays() const { return m_replays; }
   int playerChair() const { return m_setup.player.chair; }
@@ -109,6 +118,7 @@ public:
 private:
   using Msgs = std::vector<GameSvr::TableMsg>;
   bool isBot(int chair) const { return chair != m_setup.player.chair; }
+  const tablemsg::SeatRecord& seatAt(int chair) const;
   // A new deal: the game start and the player's 17 cards.
   Msgs deal();
   // The bidding from where it stands up to the player's turn or its end.
@@ -167,6 +177,7 @@ private:
   std::vector<Act> m_acts;
   bool m_playerTrusts = false;
   int m_replays = 0;
+  int m_logouts = 0;
   std::unique_ptr<GameSvr::TableMsgResult> m_pResult;
   bool m_endPending = false;  // the room's game end goes out after the result
 };

@@ -127,4 +127,68 @@ inline std::string BitflagAnswer(const PeerPacket& request, const BitflagRecords
   return PackedPara(*reply);
 }
 
+// The player whose own profile and information the directory holds.
+struct ProfileOwner {
+  uint32_t uin = 0;
+  std::string nick;
+  int16_t level = 0;
+  uint32_t experience = 0;
+  int64_t beans = 0;
+  int32_t power = 5;       // none of it refilling
+  int32_t registered = 0;  // the registration's time stamp
+};
+
+// The player information the login and the lobby ask for (16033, beans, power, avatars, the
+// player's level and the newbie-guide flag among its bits): the owner's beans, power with none
+// refilling, the default avatar as the one role the player holds and wears (the shop's roles
+// tab lists it beside the roles on sale), the owner's level and experience and the guide
+// finished, so that the login screen goes on to the lobby, which shows them. The lobby's
+// profile asks for the power alone: without its record that query went unanswered and timed
+// out. A record that does not pack is empty.
+inline BitflagRecords PlayerInfoRecords(const ProfileOwner& owner) {
+  LogicSvc_PersonalInfo::TLVRSPQueryBean beans;
+  beans.iResult = 0;
+  beans.llBeanAmt = owner.beans;
+  LogicSvc_PersonalInfo::TLVRSPQueryPower power;
+  power.iResult = 0;
+  power.dwUin = owner.uin;
+  power.iPower = owner.power;
+  power.iNeedTime = 0;
+  LogicSvc_PersonalInfo::TLVRSPQueryPlayInfo play;
+  play.iResult = 0;
+  play.dwUin = owner.uin;
+  play.iPlayerLvl = owner.level;
+  play.iGameExp = static_cast<int32_t>(owner.experience);
+  play.iTotalGame = 120;
+  play.iWinGame = 64;
+  play.iRegTime = owner.registered;
+  return {{1, TlvValue(beans)},
+          {4, TlvValue(power)},
+          {kAvatarListBit, AvatarListRecord(owner.uin, {HeldAvatar{}})},
+          {16, TlvValue(play)},
+          {kNewbieGuideBit, NewbieGuideRecord(true)}};
+}
+
+// A player's profile (16010) as the personal-information panel and the lobby's strip take it:
+// the owner's nickname, level, games and beans, or a made-up player of the rank lists for
+// anybody else; empty when the request does not unpack or the answer does not pack.
+inline std::string ProfilePara(const PeerPacket& request, const ProfileOwner& owner) {
+  auto req = std::make_unique<LogicSvc_PersonalInfo::CReqPersonalInfo>();
+  if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
+    return std::string();
+  auto rsp = std::make_unique<LogicSvc_PersonalInfo::CRspPersonalInfo>();
+  rsp->nResult = 0;
+  rsp->dwUin = req->dwUin;
+  const bool self = req->dwUin == owner.uin;
+  const std::string nick = self ? owner.nick : "玩家" + std::to_string(req->dwUin % 1000);
+  rsp->set_szNick(nick.data(), nick.size());
+  rsp->nPlayerLvl = self ? owner.level : 8;
+  rsp->iTotalGame = self ? 120 : 80;
+  rsp->iWinGame = self ? 64 : 41;
+  rsp->llBeanCnt = self ? owner.beans : 12000;
+  rsp->iGameExp = self ? static_cast<int32_t>(owner.experience) : 2100;
+  rsp->nHistoryMaxContinueWinCnt = 5;
+  return PackedPara(*rsp);
+}
+
 }  // namespace peers

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "peers/LobbyTables.h"
 
@@ -89,6 +90,8 @@ void PlayerInfo(GameSvr::GameSvrTLV& tlv, const SeatRecord& seat, int16_t table)
   value.nNickLen = static_cast<int16_t>(nick);
   if (nick > 0) std::memcpy(value.szNick, seat.nick.data(), nick);
   value.llBean = seat.beans;
+  value.nLevel = seat.level;
+  value.dwExperience = seat.experience;
 }
 
 RoomRules ClassicRoom() { return {kClassicTicket, kClassicBeanLow}; }
@@ -117,6 +120,39 @@ std::string SitDownReply(int16_t table, int16_t chair, const std::vector<SeatRec
   reply->nValue3 = chair;
   reply->nTLVNum = static_cast<int16_t>(others.size());
   for (size_t i = 0; i < others.size(); ++i) PlayerInfo(reply->astTLV[i], others[i], table);
+  return PackedPara(*reply);
+}
+
+std::string MoneyChangeEvents(int16_t table, const std::vector<MoneyChange>& changes) {
+  constexpr int32_t kMoneyChangeEvent = 11;
+  constexpr int16_t kMoneyChangeTlv = 10006;
+  constexpr int16_t kGameResultReason = 1;
+  auto notice = std::make_unique<GameSvr::CNotifyGameEvent2ClientRZPara>();
+  const size_t count = std::min(changes.size(), std::size(notice->astEvent));
+  notice->nEventNum = static_cast<int16_t>(count);
+  for (size_t i = 0; i < count; ++i) {
+    GameSvr::RoomEvent& event = notice->astEvent[i];
+    event.iEventID = kMoneyChangeEvent;
+    event.iPlayerID = changes[i].playerId;
+    event.nTableID = table;
+    event.nSeatID = changes[i].chair;
+    event.nOtherInfoNum = 1;
+    event.astOtherInfo[0].nType = kMoneyChangeTlv;
+    GameSvr::GameSvrTlvMoneyChange& money = event.astOtherInfo[0].stValue.stMoneyChange;
+    money.nMoneyChangeReason = kGameResultReason;
+    money.llValue = changes[i].change;
+    money.llMoney = changes[i].beans;
+    money.iValue = 0;
+  }
+  return PackedPara(*notice);
+}
+
+std::string LogoutReply() {
+  auto reply = std::make_unique<GameSvr::CResponseLogoutRZPara>();
+  reply->dwResultID = 0;
+  reply->nMsgLen = 0;
+  reply->nValue1 = 0;
+  reply->nExtLen = 0;
   return PackedPara(*reply);
 }
 

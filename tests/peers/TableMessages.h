@@ -74,6 +74,9 @@ struct SeatRecord {
   int16_t chair = 0;
   std::string nick;
   int64_t beans = 0;
+  // The player's level and experience, as the directory's player information gives them.
+  int16_t level = 0;
+  uint32_t experience = 0;
 };
 void PlayerInfo(GameSvr::GameSvrTLV& tlv, const SeatRecord& seat, int16_t table);
 // A room's limits as the game server names them: the service fee of a game and the fewest beans
@@ -90,6 +93,18 @@ RoomRules ClassicRoom();
 void RoomInfo(GameSvr::GameSvrTLV& tlv, const RoomRules& room);
 // The sit-down answer: seated at the table and chair, the others at the table listed.
 std::string SitDownReply(int16_t table, int16_t chair, const std::vector<SeatRecord>& others);
+// A seat's beans changed by a game, as the room's money-change event (11) tells the table:
+// the change and the beans now.
+struct MoneyChange {
+  int32_t playerId = 0;
+  int16_t chair = 0;
+  int64_t change = 0;
+  int64_t beans = 0;
+};
+// The room-event notice (15809) of those money changes at the table, one event each.
+std::string MoneyChangeEvents(int16_t table, const std::vector<MoneyChange>& changes);
+// The room logout's answer (15802): result 0, no text.
+std::string LogoutReply();
 std::string ReadyReply();
 // A room-event notification (15809) of one event of the table about one player.
 std::string RoomEvent(int32_t eventId, int32_t playerId, int16_t table, int16_t seat);

@@ -52,6 +52,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/Control/GameLogicComponent.h"
@@ -81,6 +82,8 @@ constexpr char kPacketKey[] = "localpacketkey01";
 constexpr int kUin = 5150;
 constexpr char kNick[] = "本地玩家";  // the player's nickname, as every service gives it
 constexpr int64_t kPlayerBeans = 12000;
+constexpr int16_t kPlayerLevel = 12;
+constexpr uint32_t kPlayerExperience = 3400;
 constexpr int kPlayerPower = 5;  // the player's power, none of it refilling
 constexpr int kRegisteredDaysAgo = 30;
 
@@ -155,35 +158,17 @@ std::string ServerList(uint16_t directory, uint16_t report, uint16_t gateway, co
          "</RKY>\n";
 }
 
-// The player information the login and the lobby ask for (16033, beans, power, avatars, the
-// player's level and the newbie-guide flag among its bits): the player's beans, five of power
-// with none refilling, the default avatar as the one role the player holds and wears (the shop's
-// roles tab lists it beside the roles on sale), level 12 of a player registered a month ago and
-// the guide finished, so that the login screen goes on to the lobby, which shows them. The
-// lobby's profile asks for the power alone: without its record that query went unanswered and
-// timed out. A record that does not pack is empty.
-peers::BitflagRecords PlayerInfoRecords(uint32_t uin, int64_t playerBeans) {
-  LogicSvc_PersonalInfo::TLVRSPQueryBean beans;
-  beans.iResult = 0;
-  beans.llBeanAmt = playerBeans;
-  LogicSvc_PersonalInfo::TLVRSPQueryPower power;
-  power.iResult = 0;
-  power.dwUin = uin;
-  power.iPower = kPlayerPower;
-  power.iNeedTime = 0;
-  LogicSvc_PersonalInfo::TLVRSPQueryPlayInfo play;
-  play.iResult = 0;
-  play.dwUin = uin;
-  play.iPlayerLvl = 12;
-  play.iGameExp = 3400;
-  play.iTotalGame = 120;
-  play.iWinGame = 64;
-  play.iRegTime = static_cast<int32_t>(time(nullptr) - kRegisteredDaysAgo * 86400);
-  return {{1, peers::TlvValue(beans)},
-          {4, peers::TlvValue(power)},
-          {peers::kAvatarListBit, peers::AvatarListRecord(uin, {peers::HeldAvatar{}})},
-          {16, peers::TlvValue(play)},
-          {peers::kNewbieGuideBit, peers::NewbieGuideRecord(true)}};
+// The player as the directory holds it: the world's own player, a month registered.
+peers::ProfileOwner WorldPlayer(int64_t beans) {
+  peers::ProfileOwner self;
+  self.uin = kUin;
+  self.nick = kNick;
+  self.level = kPlayerLevel;
+  self.experience = kPlayerExperience;
+  self.beans = beans;
+  self.power = kPlayerPower;
+  self.registered = static_cast<int32_t>(time(nullptr) - kRegisteredDaysAgo * 86400);
+  return self;
 }
 
 // The directory of the loopback world: besides its fixed replies it answers each marquee request
@@ -204,28 +189,6 @@ private:
       peers::MarqueePara({{"<font size='14'>欢迎来到本地牌局：这里的服务器都在本机上，祝您玩得开心</font>", 10000},
                           {"<font size='14'>本地牌局：祝您牌运亨通</font>", 10002}});
 };
-
-// A player's profile (16010) as the personal-information panel shows it: the player's own
-// nickname, level, games and beans, or a made-up player of the rank lists for anybody else;
-// empty when the request does not unpack or the answer does not pack.
-std::string PersonalInfoPara(const peers::PeerPacket& request, uint32_t uin) {
-  auto req = std::make_unique<LogicSvc_PersonalInfo::CReqPersonalInfo>();
-  if (request.para.size() < 2 || req->Unpack(request.para.data(), static_cast<int16_t>(request.para.size())) != 0)
-    return std::string();
-  auto rsp = std::make_unique<LogicSvc_PersonalInfo::CRspPersonalInfo>();
-  rsp->nResult = 0;
-  rsp->dwUin = req->dwUin;
-  const bool self = req->dwUin == uin;
-  const std::string nick = self ? std::string(kNick) : "玩家" + std::to_string(req->dwUin % 1000);
-  rsp->set_szNick(nick.data(), nick.size());
-  rsp->nPlayerLvl = self ? 12 : 8;
-  rsp->iTotalGame = self ? 120 : 80;
-  rsp->iWinGame = self ? 64 : 41;
-  rsp->llBeanCnt = 12000;
-  rsp->iGameExp = self ? 3400 : 2100;
-  rsp->nHistoryMaxContinueWinCnt = 5;
-  return peers::PackedPara(*rsp);
-}
 
 // The daily sign-in service: this month's days signed so far (every day before today but each
 // fourth, which a sign-in card can make up) and the sign-ins the player makes, each answered with
@@ -309,18 +272,49 @@ int32_t WeekRankingEnd(time_t now) {
 // The operating table the program folder holds (made below), which the directory also serves.
 std::string OperatingTableWithActivity();
 
+// The player's beans as every server of the world tells them: the post box's (the welcome
+// mail's beans added when the mail service hands them out) with the table's wins and losses, one
+// count, so that the directory's player information and profile and the game server's room
+// login agree before and after a game.
+class PlayerBeans {
+public:
+  explicit PlayerBeans(std::shared_ptr<peers::PostBox> post) : m_post(std::move(post)) {}
+  int64_t Now() const {
+    return m_table != nullptr ? m_table->beans(m_table->playerChair()) + m_post->Beans() - m_postAtSeat
+                              : m_post->Beans();
+  }
+  // A room login at the table: the table takes the count as it stands, unless a hand runs
+  // there (a return to it, which keeps the hand's beans).
+  void Seat(peers::CLoopbackTable& table) {
+    if (table.handRuns()) return;
+    const int64_t now = Now();
+    table.setPlayerBeans(now);
+    m_table = &table;
+    m_postAtSeat = m_post->Beans();
+  }
+  const std::shared_ptr<peers::PostBox>& Post() const { return m_post; }
+
+private:
+  std::shared_ptr<peers::PostBox> m_post;
+  const peers::CLoopbackTable* m_table = nullptr;
+  int64_t m_postAtSeat = 0;
+};
+
 // The lobby's other questions the directory answers: the rank pages (won games, friends' and
 // global ranked lists, the player among them) for the lobby's rank panel, the mailbox and the
 // bag (empty), the players' profiles, the daily sign-in, the configuration store, the lobby's
-// services and the web services. Returns the post box, whose beans are the player's.
-std::shared_ptr<peers::PostBox> AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin, const std::string& webKey) {
+// services and the web services, over the player's beans (whose post box the mail serves).
+void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin, const std::string& webKey,
+                 const std::shared_ptr<PlayerBeans>& beans) {
   auto signIn = std::make_shared<SignInService>();
   directory.SetReplyMaker(16064, [signIn](const peers::PeerPacket&) { return signIn->State(); });
   directory.SetReplyMaker(16080, [signIn](const peers::PeerPacket& request) { return signIn->Sign(request); });
-  directory.SetReplyMaker(16010, [uin](const peers::PeerPacket& request) { return PersonalInfoPara(request, uin); });
+  directory.SetReplyMaker(16010, [beans](const peers::PeerPacket& request) {
+    return peers::ProfilePara(request, WorldPlayer(beans->Now()));
+  });
   // The post box: one system mail welcoming the player, the fetch (11001) lists it until the
   // mail service hands its beans out.
-  auto post = peers::PostBox::Welcoming(uin, kPlayerBeans);
+  const std::shared_ptr<peers::PostBox>& post = beans->Post();
   directory.SetReplyMaker(11001, [post](const peers::PeerPacket& request) { return post->Fetch(request); });
   auto items = std::make_unique<DBAssistSvr::CRspGetItemInfo>();
   items->iResult = 0;
@@ -351,8 +345,8 @@ std::shared_ptr<peers::PostBox> AnswerLobby(peers::CDirectoryPeer& directory, ui
   peers::LobbyPlayer player;
   player.uin = uin;
   player.nick = kNick;
-  player.beans = 12000;
-  player.level = 12;
+  player.beans = kPlayerBeans;
+  player.level = kPlayerLevel;
   const auto missions = peers::AnswerLobbyServices(
       directory, player, {{60007, peers::MissionTabTable()}, {60006, OperatingTableWithActivity()}});
   // The web services the directory carries (15502): the mail service over the post box, the
@@ -365,7 +359,6 @@ std::shared_ptr<peers::PostBox> AnswerLobby(peers::CDirectoryPeer& directory, ui
   web.downloadGiftTaken = true;
   auto services = std::make_shared<peers::WebServices>(web, post, missions);
   directory.SetReplyMaker(15502, [services](const peers::PeerPacket& request) { return services->Answer(request); });
-  return post;
 }
 
 // The player's profile the login fetches from the profile service: nickname and gender.
@@ -600,30 +593,42 @@ int main(int argc, char** argv) {
   // The player's id at the game server, also the room login's dialog id.
   constexpr int32_t kTablePlayerId = 101;
   peers::CLoopbackTable::Setup table =
-      peers::CLoopbackTable::SetupFor(7, 0, kTablePlayerId, kUin, 12000, static_cast<uint32_t>(time(nullptr)));
+      peers::CLoopbackTable::SetupFor(7, 0, kTablePlayerId, kUin, kPlayerBeans, static_cast<uint32_t>(time(nullptr)));
+  // The game server's record of the player is the directory's: nickname, level and experience
+  // (the beans follow the one count of PlayerBeans at each room login).
   table.player.nick = kNick;
+  table.player.level = kPlayerLevel;
+  table.player.experience = kPlayerExperience;
   // The game server owns the table; its room login answers from it.
   auto hosted = std::make_unique<peers::CLoopbackTable>(table);
   if (!SeatAtTable(game, *hosted, kTablePlayerId)) {
     std::fprintf(stderr, "local-servers: the room login answer does not pack\n");
     return 1;
   }
+  peers::CLoopbackTable* seated = hosted.get();
   game.HostBotTable(std::move(hosted));
   directory.SetReply(6100, peers::RecommendPara(lock, kGameId));
-  const auto post = AnswerLobby(directory, kUin, session.webKey);
+  const auto beans = std::make_shared<PlayerBeans>(peers::PostBox::Welcoming(kUin, kPlayerBeans));
+  AnswerLobby(directory, kUin, session.webKey, beans);
+  // Each room login seats the player with the beans the directory tells.
+  game.SetReplyMaker(peers::CGamePeer::kLoginId, [seated, beans](const peers::PeerPacket&) {
+    beans->Seat(*seated);
+    return seated->RoomLoginReply(kTablePlayerId);
+  });
   report.SetReplyMaker(23801, peers::QualityReportPara);
   AnswerProfile(login);
   AnswerResourceConfig(login);
-  for (const auto& [bit, record] : PlayerInfoRecords(kUin, post->Beans())) {
+  for (const auto& [bit, record] : peers::PlayerInfoRecords(WorldPlayer(beans->Now()))) {
     if (record.empty()) {
       std::fprintf(stderr, "local-servers: the player information of bit %lld does not pack\n",
                    static_cast<long long>(bit));
       return 1;
     }
   }
-  // The bits asked for, the beans as they stand (the mail service adds a mail's beans).
-  directory.SetReplyMaker(16033, [post](const peers::PeerPacket& request) {
-    return peers::BitflagAnswer(request, PlayerInfoRecords(kUin, post->Beans()));
+  // The bits asked for, the beans as they stand (the mail service adds a mail's beans, a game
+  // its result).
+  directory.SetReplyMaker(16033, [beans](const peers::PeerPacket& request) {
+    return peers::BitflagAnswer(request, peers::PlayerInfoRecords(WorldPlayer(beans->Now())));
   });
 
   const std::string list = ServerList(directory.Port(), report.Port(), game.Port(), login.Base());
