@@ -74,6 +74,7 @@
 #include "peers/PeerServer.h"
 #include "support/SevenZipWriter.h"
 #include "support/KelpTableWriter.h"
+#include "support/WindowLeakSuppressions.h"
 
 namespace {
 
@@ -724,6 +725,19 @@ int main(int argc, char** argv) {
   if (developerLogin) std::printf("local-servers: developer login from %suinpw.txt, no launcher keys\n", dir.c_str());
   std::fflush(stdout);
 
+  // The leak checker of a sanitizer build of the client leaves out what the window tests leave
+  // out (buffers the window, font and web libraries keep to the exit), so that a session with a
+  // window and a web page ends with the client's own exit code.
+  const std::string suppressions = dir + "lsan.supp";
+  if (!WriteFile(suppressions, lmtest::kWindowLeakSuppressions)) {
+    std::fprintf(stderr, "local-servers: cannot write the leak suppressions into %s\n", dir.c_str());
+    return 1;
+  }
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  const std::string lsanOptions =
+      "suppressions=" + suppressions + (lsan != nullptr && *lsan != '\0' ? ":" + std::string(lsan) : std::string());
+  // The client inherits it; this program's own checker read its options at its start.
+  setenv("LSAN_OPTIONS", lsanOptions.c_str(), 1);
   std::vector<std::string> words = {landlord, "--program-dir", dir};
   words.insert(words.end(), clientOptions.begin(), clientOptions.end());
   words.push_back("Channel=10001");

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/WindowLeakSuppressions.h"
+
 namespace {
 
 class VirtualDisplay : public ::testing::Environment {
@@ -59,13 +61,8 @@ const auto* const g_display = ::testing::AddGlobalTestEnvironment(new VirtualDis
 
 }  // namespace
 
-// The desktop bus library that SDL's input methods use keeps a buffer to the exit, and so do
-// GTK, its type system and fonts, and the browser's libraries behind the web view.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n"
-         "leak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgio-2.0.so\nleak:libgtk-3.so\nleak:libgdk-3.so\n"
-         "leak:libfontconfig.so\nleak:libwebkit2gtk-4.1.so\nleak:libjavascriptcoregtk-4.1.so\n";
-}
+// The libraries of windows, fonts and web views keep buffers to the exit.
+extern "C" const char* __lsan_default_suppressions() { return lmtest::kWindowLeakSuppressions; }
 
 // The software GL driver draws on threads of its own and synchronises them in code the thread
 // checker does not see, so its locks and buffers read as races; only reports from inside it are
