@@ -253,6 +253,7 @@ void CGLRenderer::clearFrame() {
   const CCSize& worldSize = m_frameWorld;
   m_uDrawCalls = 0;
   m_uSwitches = 0;
+  m_uCovered = 0;
   m_currentProgram = -1;
   m_batch.clear();
   m_view = View{};
@@ -305,7 +306,43 @@ bool CGLRenderer::endFrame() {
   ++m_uFramesDrawn;
   m_uLastFrameDrawCalls = m_uDrawCalls;
   m_uLastFrameSwitches = m_uSwitches;
+  m_uLastFrameCovered = m_uCovered;
   return true;
+}
+
+size_t CGLRenderer::coveringCall(const std::vector<Call>& calls, const std::vector<ccVertex>& vertices) const {
+  const float w = m_frameWorld.width, h = m_frameWorld.height;
+  size_t covering = 0;
+  int clipping = 0;
+  for (size_t index = 0; index < calls.size(); ++index) {
+    const Call& call = calls[index];
+    if (call.kind == Call::kBeginTarget) break;  // the rest of the record draws into the target
+    if (call.kind == Call::kBeginStencil) ++clipping;
+    if (call.kind == Call::kEndStencil && clipping > 0) --clipping;
+    const bool replaces = call.blend == kCCBlendFuncDefault || (call.blend.src == GL_ONE && call.blend.dst == GL_ZERO);
+    if (call.kind != Call::kTriangles || clipping > 0 || !call.opaque || !replaces) continue;
+    // A quad (two triangles as the nodes make them: corners 0, 1, 2 and 2, 1, 3) of full alpha,
+    // upright, over the whole frame.
+    for (size_t q = 0; q + 6 <= call.count; q += 6) {
+      const ccVertex* v = vertices.data() + call.first + q;
+      const ccVertex* corners[4] = {&v[0], &v[1], &v[2], &v[5]};
+      float left = v[0].x, right = v[0].x, bottom = v[0].y, top = v[0].y;
+      bool full = true;
+      for (const ccVertex* c : corners) {
+        full = full && c->color.a == 255;
+        left = std::min(left, c->x), right = std::max(right, c->x);
+        bottom = std::min(bottom, c->y), top = std::max(top, c->y);
+      }
+      bool upright = v[0].x != v[5].x && v[0].y != v[5].y && v[1].x != v[2].x && v[1].y != v[2].y;
+      for (const ccVertex* c : corners)
+        upright = upright && (c->x == left || c->x == right) && (c->y == bottom || c->y == top);
+      if (full && upright && left <= 0.f && bottom <= 0.f && right >= w && top >= h) {
+        covering = index;
+        break;
+      }
+    }
+  }
+  return covering;
 }
 
 bool CGLRenderer::sameAsShown() const {
@@ -340,8 +377,14 @@ void CGLRenderer::drawRecord() {
   // Whatever is drawn from here on is not known as a whole record until the frame says so.
   m_bHaveShown = false;
   clearFrame();
-  for (const Call& call : calls) {
+  const size_t covered = coveringCall(calls, vertices);
+  for (size_t index = 0; index < calls.size(); ++index) {
+    const Call& call = calls[index];
     const ccVertex* first = vertices.data() + call.first;
+    if (index < covered && (call.kind == Call::kTriangles || call.kind == Call::kMasked)) {
+      ++m_uCovered;
+      continue;
+    }
     switch (call.kind) {
       case Call::kTriangles: emitTriangles(call.name, call.id, call.blend, call.flag, first, call.count); break;
       case Call::kMasked: emitMasked(call.name, call.mask, call.id, call.value, first, call.count); break;
@@ -383,6 +426,7 @@ void CGLRenderer::drawPendingFrame() {
   flush();
   m_uLastFrameDrawCalls = m_uDrawCalls;
   m_uLastFrameSwitches = m_uSwitches;
+  m_uLastFrameCovered = m_uCovered;
   m_record = Record::kDrawnUnread;
 }
 
@@ -490,6 +534,13 @@ unsigned int CGLRenderer::textureName(CCTexture2D* texture) {
     return 0;
   }
   copy.version = texture->getVersion();
+  copy.opaque = format == GL_RGB;
+  if (!copy.opaque) {
+    const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
+    size_t i = 0;
+    while (i < count && pixels[i * 4 + 3] == 255) ++i;
+    copy.opaque = i == count;
+  }
   m_bUploaded = true;
   return copy.name;
 }
@@ -514,6 +565,7 @@ void CGLRenderer::drawTriangles(CCTexture2D* texture, const ccBlendFunc& blend, 
     call->id = id;
     call->blend = blend;
     call->flag = placeholder;
+    call->opaque = id == 0 || m_textures[id].opaque;
     m_recordedNames.insert(name);
     return;
   }

@@ -69,6 +69,9 @@ public:
   // Draw calls of the current frame so far, and of the last whole frame.
   unsigned int drawCalls() const { return m_uDrawCalls; }
   unsigned int lastFrameDrawCalls() const { return m_uLastFrameDrawCalls; }
+  // Calls of the last frame drawn from its record that were left out, covered by an opaque
+  // picture over the whole frame drawn after them (a full-screen panel or snapshot).
+  unsigned int lastFrameCoveredCalls() const { return m_uLastFrameCovered; }
   // Program changes of the last whole frame (a batch of another kind of draw than the one
   // before it: plain colour, texture, stencil mark with a threshold, masked).
   unsigned int lastFrameProgramSwitches() const { return m_uLastFrameSwitches; }
@@ -88,6 +91,7 @@ private:
     unsigned int name = 0;
     unsigned int version = 0;
     bool failed = false;
+    bool opaque = false;  // every pixel's alpha is full
   };
   struct Target {
     unsigned int framebuffer = 0, texture = 0, stencil = 0;
@@ -112,6 +116,7 @@ private:
     ccBlendFunc blend;
     float value;  // masked alpha or stencil threshold
     bool flag;    // inverted stencil; placeholder triangles
+    bool opaque;  // triangles: the texture (or plain colour) has no see-through pixel
     size_t first, count;
     int width, height;
     ccColor4F color;
@@ -128,6 +133,10 @@ private:
   void drawRecord();
   // Whether the finished record draws just what the frame on screen drew.
   bool sameAsShown() const;
+  // The index of the last recorded call that covers the whole frame with opaque pixels,
+  // outside any clipping and render target: what the calls before it draw cannot show, and
+  // they are left out. 0 when none does.
+  size_t coveringCall(const std::vector<Call>& calls, const std::vector<ccVertex>& vertices) const;
   // A frame recorded and ended but not drawn is drawn before the renderer is used otherwise.
   void drawPendingFrame();
   void clearFrame();
@@ -203,6 +212,7 @@ private:
   unsigned long long m_uTotalDrawCalls = 0;
   unsigned int m_uDrawCalls = 0, m_uLastFrameDrawCalls = 0;
   unsigned int m_uSwitches = 0, m_uLastFrameSwitches = 0;
+  unsigned int m_uCovered = 0, m_uLastFrameCovered = 0;
 };
 
 }  // namespace cocos2d

@@ -668,5 +668,69 @@ TEST_F(WindowDrawingTest, EachKindOfDrawTakesItsOwnProgramAndDrawsRight) {
   }
 }
 
+// An opaque picture over the whole frame (a full-screen panel or snapshot) leaves out what was
+// drawn before it; anything that lets the frame under it show keeps it.
+TEST_F(WindowDrawingTest, AnOpaquePictureOverTheWholeFrameLeavesOutWhatItCovers) {
+  writePng("red.png", 10, 10, [](int, int) { return kRed; });
+  writePng("cover.png", 32, 24, [](int, int) { return kGreen; });
+  // See-through in its left half.
+  writePng("holed_cover.png", 32, 24, [](int x, int) { return x < 16 ? Rgba{0, 0, 0, 0} : kGreen; });
+  enum Cover { kOpaque, kHalfOpacity, kHoled, kClipped, kShort, kOpaqueThenSprite };
+  struct Case {
+    const char* what;
+    Cover cover;
+    bool leftOut;
+    CCPoint at;  // where a table sprite lies
+    Rgba want;
+  } cases[] = {
+      {"an opaque picture over the frame", kOpaque, true, ccp(25, 25), kGreen},
+      {"at half opacity", kHalfOpacity, false, ccp(25, 25), Rgba{128, 128, 0, 255}},
+      {"with see-through pixels", kHoled, false, ccp(25, 25), kRed},
+      {"clipped to a square", kClipped, false, ccp(25, 25), kRed},
+      {"a pixel short of the frame's top", kShort, false, ccp(25, 239), kRed},
+      {"with a sprite drawn over it", kOpaqueThenSprite, true, ccp(160, 120), kRed},
+  };
+  CCScene* scene = sceneOnBlue();
+  for (const Case& c : cases) {
+    scene->removeAllChildren();
+    scene->addChild(CCLayerColor::create(ccc4(0, 0, 255, 255), kWidth, kHeight), -10);
+    for (int i = 0; i < 40; ++i) {
+      CCSprite* s = CCSprite::create("red.png");
+      s->setPosition(ccp(static_cast<float>(i % 8) * 40 + 25, static_cast<float>(i / 8) * 50 + 25));
+      scene->addChild(s);
+    }
+    CCSprite* top = CCSprite::create("red.png");
+    top->setPosition(ccp(25, 239));
+    scene->addChild(top);
+    CCSprite* cover = CCSprite::create(c.cover == kHoled ? "holed_cover.png" : "cover.png");
+    cover->setAnchorPoint(CCPointZero);
+    cover->setScaleX(kWidth / 32.f);
+    cover->setScaleY((c.cover == kShort ? kHeight - 1 : kHeight) / 24.f);
+    if (c.cover == kHalfOpacity) cover->setOpacity(128);
+    if (c.cover == kClipped) {
+      CCClippingNode* clip = CCClippingNode::create(squareStencil(100, 100, 200, 200));
+      clip->addChild(cover);
+      scene->addChild(clip, 5);
+    } else {
+      scene->addChild(cover, 5);
+    }
+    if (c.cover == kOpaqueThenSprite) {
+      CCSprite* over = CCSprite::create("red.png");
+      over->setPosition(ccp(160, 120));
+      scene->addChild(over, 6);
+    }
+    drawFrame();
+    EXPECT_TRUE(colourNear(pixelAt(c.at.x, c.at.y), c.want)) << c.what;
+    if (c.leftOut) {
+      // The blue layer's draw and the 41 table sprites'; GL draws the cover (and the sprite
+      // over it) only.
+      EXPECT_EQ(m_window->renderer()->lastFrameCoveredCalls(), 42u) << c.what;
+      EXPECT_EQ(m_window->renderer()->lastFrameDrawCalls(), c.cover == kOpaqueThenSprite ? 2u : 1u) << c.what;
+    } else {
+      EXPECT_EQ(m_window->renderer()->lastFrameCoveredCalls(), 0u) << c.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace enginetest
