@@ -240,10 +240,45 @@ protected:
     }));
   }
 
+  // The seeded game to its result; with `loseOnAnOwnTurn`, the game connection drops when the
+  // server has given the local seat its second turn, before the client hears of it, and the
+  // re-entry's snapshot (support/SeededGame.h) brings the client to that turn.
+  void PlayTheSeededGame(bool loseOnAnOwnTurn);
+  // The link lost and the room entered again: the server keeps the seat playing and answers the
+  // information request with the game as it holds it; back when the card record came.
+  void LoseTheLinkAndReenter(const seededgame::Referee& referee);
+
   SeededPlay server{gamePeer};
 };
 
-TEST_P(SeededGameWireTest, EverySeatActsAndTheGameEndsWithTheServersResult) {
+void SeededGameWireTest::LoseTheLinkAndReenter(const seededgame::Referee& referee) {
+  const bool wild = GetParam().mode->wildRanks > 0;
+  gamePeer.AnswerRoomEntry(RoomAnswer(3));
+  std::vector<GameSvr::TableMsg> replay =
+      replayscript::Script(referee.tableState(static_cast<int32_t>(kScene), GetParam().trusted), wild);
+  ASSERT_EQ(replay.size(), 4u);
+  // The replay leaves the multiples to the server's next sync; a seat in trusteeship hears of
+  // it first (a returning client holds no seat state of its own).
+  replay.push_back(tablemsg::MultiSync(referee.multiple()));
+  if (GetParam().trusted) {
+    GameSvr::TableMsg trust = tablemsg::MsgOf(8);
+    trust.stBody.stTrust.bTrustChair = static_cast<uint8_t>(seededgame::Referee::ownChair());
+    trust.stBody.stTrust.iTrustFlags = 1;
+    replay.insert(replay.begin(), trust);
+  }
+  gamePeer.SetReply(15806, ReplayInfo(replay));
+  const size_t asked = gamePeer.CountOf(15806);
+  gamePeer.CloseClients();
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15806) == asked + 1 && Saw("36"); }))
+      << ::testing::PrintToString(heard.events);
+  EXPECT_EQ(round()->m_cOnTurnViewChair, 0) << "back on the own turn";
+  // A seat in trusteeship has played already at the replay's hand-over.
+  if (!GetParam().trusted) seededgame::ExpectHands(referee);
+}
+
+TEST_P(SeededGameWireTest, EverySeatActsAndTheGameEndsWithTheServersResult) { PlayTheSeededGame(false); }
+
+void SeededGameWireTest::PlayTheSeededGame(bool loseOnAnOwnTurn) {
   ASSERT_NE(logic, nullptr);
   const seededgame::Mode& mode = *GetParam().mode;
   const bool trusted = GetParam().trusted;
@@ -252,7 +287,7 @@ TEST_P(SeededGameWireTest, EverySeatActsAndTheGameEndsWithTheServersResult) {
   round()->m_nExWildNumber = 0;
   round()->m_cWildType = 0;
   cards()->pool().destroy();
-  heard.record({100093, 100095});
+  heard.record({100093, 100095, 36});
   EnterRoom();
 
   seededgame::Referee referee(mode, GetParam().seed);
@@ -263,6 +298,7 @@ TEST_P(SeededGameWireTest, EverySeatActsAndTheGameEndsWithTheServersResult) {
 
   server.Push(referee.playOthers());
   int ownTurns = 0;
+  int reentries = 0;
   while (!referee.over()) {
     ASSERT_TRUE(referee.ownTurn());
     // A seat in trusteeship plays at the notice that gives it the turn, and so does a seat
@@ -279,9 +315,16 @@ TEST_P(SeededGameWireTest, EverySeatActsAndTheGameEndsWithTheServersResult) {
         << ownTurns;
     ASSERT_EQ(plays.size(), 1u) << "own turn " << ownTurns;
     ++ownTurns;
-    server.Push(referee.answer(*plays[0]));
+    std::vector<GameSvr::TableMsg> answer = referee.answer(*plays[0]);
+    if (loseOnAnOwnTurn && ownTurns == 1 && !referee.over()) {
+      ASSERT_NO_FATAL_FAILURE(LoseTheLinkAndReenter(referee));
+      ++reentries;
+    } else {
+      server.Push(answer);
+    }
   }
   for (const std::string& fault : referee.faults()) ADD_FAILURE() << fault;
+  EXPECT_EQ(reentries, loseOnAnOwnTurn ? 1 : 0);
 
   server.Push(referee.ending());
   gamePeer.Push(15809, tablemsg::RoomEvent(6, kOwnId, kTable, hand::kOwnChair));
@@ -298,6 +341,27 @@ TEST_P(SeededGameWireTest, EverySeatActsAndTheGameEndsWithTheServersResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SeededGameWireTest, ::testing::ValuesIn(SeededRuns()),
+                         [](const ::testing::TestParamInfo<SeededRun>& info) {
+                           return std::string(info.param.mode->name) + "_seed" + std::to_string(info.param.seed) +
+                                  (info.param.trusted ? "_trusted" : "_hints");
+                         });
+
+// The same games losing the game connection on an own turn: the table hands the turn back
+// after the replay as the table UI does (a trusted seat is played by the logic, the other
+// takes the hint), and the game ends with the server's result.
+class SeededReentryWireTest : public SeededGameWireTest {};
+
+TEST_P(SeededReentryWireTest, AGameLostOnAnOwnTurnIsPlayedOnToItsResultAfterTheReentry) { PlayTheSeededGame(true); }
+
+std::vector<SeededRun> ReentryRuns() {
+  std::vector<SeededRun> runs;
+  for (const seededgame::Mode& mode : seededgame::Modes()) {
+    for (bool trusted : {false, true}) runs.push_back({&mode, trusted ? 8u : 3u, trusted});
+  }
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SeededReentryWireTest, ::testing::ValuesIn(ReentryRuns()),
                          [](const ::testing::TestParamInfo<SeededRun>& info) {
                            return std::string(info.param.mode->name) + "_seed" + std::to_string(info.param.seed) +
                                   (info.param.trusted ? "_trusted" : "_hints");

@@ -151,6 +151,12 @@ void Referee::act(int chair, const std::vector<uint8_t>& codes, const std::vecto
                   int32_t max) {
   ++m_turns;
   const bool leading = m_lastChair < 0;
+  m_previousAction = m_latestAction;
+  m_latestAction = Action{chair, codes, playsAs};
+  if (!codes.empty()) {
+    m_lastPlayer = chair;
+    m_history[chair].push_back(codes);
+  }
   if (codes.empty()) {
     ++m_tally.passes[chair];
   } else {
@@ -197,6 +203,40 @@ int64_t Referee::multiple() const {
   int bombs = 0;
   for (int c = 0; c < 3; ++c) bombs += m_tally.bombs[c];
   return (int64_t{1} << bombs) * (m_tally.spring ? 2 : 1);
+}
+
+replayscript::TableState Referee::tableState(int32_t sceneId, bool ownTrust) const {
+  replayscript::TableState s;
+  s.myChair = ownChair();
+  s.section = 7;
+  s.onTurnChair = over() ? -1 : m_onTurn;
+  s.lastChair = m_previousAction.chair;
+  s.lastPlay = m_previousAction.codes;
+  s.lastPlayAs = m_previousAction.playsAs;
+  s.thisChair = m_latestAction.chair;
+  s.thisPlay = m_latestAction.codes;
+  s.thisPlayAs = m_latestAction.playsAs;
+  s.thisGiveChair = m_lastPlayer;
+  s.lordChair = m_landlord;
+  s.order[static_cast<size_t>(m_landlord)] = 1;
+  // Nobody doubled: every seat refused.
+  s.multiType = {3, 3, 3};
+  for (int c = 0; c < 3; ++c) {
+    s.hands[static_cast<size_t>(c)] = m_hands[c];
+    s.plays[static_cast<size_t>(c)] = m_history[c];
+    s.multi[static_cast<size_t>(c)] = static_cast<int32_t>(multiple());
+  }
+  s.trust[static_cast<size_t>(ownChair())] = ownTrust ? 1 : 0;
+  s.sceneId = sceneId;
+  s.roundId = std::string("R-") + m_mode.name + "-" + std::to_string(m_seed);
+  s.bottom = m_bottom;
+  s.bottomMulti = 1;
+  if (m_mode.wildRanks == 1) s.wildNumber = static_cast<int8_t>(m_wild);
+  if (m_mode.wildRanks == 2) {
+    s.firstWild = static_cast<int8_t>(m_firstWild);
+    s.secondWild = static_cast<int8_t>(m_wild);
+  }
+  return s;
 }
 
 std::vector<GameSvr::TableMsg> Referee::playOthers() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
+#include "support/ReplayScript.h"
 
 namespace tablekit {
 class KitUI;
@@ -82,6 +83,10 @@ public:
   std::vector<GameSvr::TableMsg> ending() const;
   const GameSvr::TableMsgResult& result() const { return m_result; }
   int64_t multiple() const;
+  // The running game as the server holds it, for the snapshot a returning client is sent: the
+  // hands, the last two actions, the play to beat's giver, the plays so far and the wild
+  // numbers, at the scene; the local seat in trusteeship or not.
+  replayscript::TableState tableState(int32_t sceneId, bool ownTrust) const;
 
 private:
   GameSvr::TableMsg notice(int chair, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs,
@@ -106,6 +111,17 @@ private:
   int32_t m_lastType = 0;
   int32_t m_lastMax = 0;
   int m_plays[3] = {};
+  // The last two actions (a pass has no codes), the seat of the latest play with cards and
+  // every seat's plays in order.
+  struct Action {
+    int chair = -1;
+    std::vector<uint8_t> codes;
+    std::vector<uint8_t> playsAs;
+  };
+  Action m_previousAction;
+  Action m_latestAction;
+  int m_lastPlayer = -1;
+  std::vector<std::vector<uint8_t>> m_history[3];
   int m_winner = -1;
   int m_turns = 0;
   Tally m_tally;

@@ -10,6 +10,7 @@
 #include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
+#include "Data/Sub/RoundData.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
 #include "GameLogic/NOVA/LMNOVAOtherMsgParam.h"
 #include "GameLogic/NOVA/NovaGameService.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr int kDealCard = 100064;
 constexpr int kPlayNotice = 100095;
 constexpr int kNextPlayerGive = 100097;
+constexpr int kReplayed = 100104;
+constexpr int kSectionPlay = 7;
 constexpr int kDealAnimEnd = 100276;
 constexpr int kPressGive = 100259;
 constexpr int kPauseTableMsgs = 100112;
@@ -156,7 +159,10 @@ void TableKit::pump() { m_pFacade->update(); }
 
 // The UI's local-bus side: recorders and the responder. The first play's opening (100067) gets
 // no answer: the table UI starts the landlord's clock itself, and the logic has already played
-// a trusted landlord's first play there.
+// a trusted landlord's first play there. A replay in the play section is handed over as the
+// table's play panel does: the own turn of a seat not in trusteeship restarts the own clock
+// there with the hints emptied (no hand-over), any other turn is handed over (100097), so a
+// trusted own seat plays on.
 class KitUI::LocalTap : public IEventHandler {
 public:
   explicit LocalTap(Calls* events) : m_events(events) {}
@@ -166,7 +172,7 @@ public:
   }
   void respond() {
     m_responding = true;
-    for (int id : {kDealCard, kPlayNotice}) subscribeEvent(id, this, &LocalTap::onLocal);
+    for (int id : {kDealCard, kPlayNotice, kReplayed}) subscribeEvent(id, this, &LocalTap::onLocal);
   }
   void animateDealing() { m_animateDealing = true; }
   void finishAnimation() {
@@ -197,6 +203,22 @@ private:
       auto* notice = dynamic_cast<LMFramework::LMEventParamBase*>(param);
       if (notice && notice->nParam2 == 0) bus->DispatchEvent(kNextPlayerGive, &answer);
     }
+    if (id == kReplayed) answerReplay();
+  }
+  static void answerReplay() {
+    LMDataManager* store = LMDataManager::GetInstancePtr();
+    LMRoundData* round = store->getRoundData();
+    if (round->m_nCurSOSection != kSectionPlay || round->m_cOnTurnViewChair < 0) return;
+    const LMPlayerData* own = store->GetPlayerDataByViewChair(0);
+    if (round->m_cOnTurnViewChair != 0 || (own && (own->m_cTrust & 1) != 0)) {
+      LMFramework::LMEventParamBase answer;
+      CEventManager::GetInstancePtr()->DispatchEvent(kNextPlayerGive, &answer);
+      return;
+    }
+    // The own clock restarts with the hints of the turn before the loss forgotten.
+    round->m_unSuggestIndex = 0;
+    store->getCardManager()->hintSets().clear();
+    store->getCardManager()->hintSet().Clear();
   }
 
   Calls* m_events;

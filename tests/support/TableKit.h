@@ -111,8 +111,10 @@ public:
                  LMFramework::LMEventHandle sender) override;
   // Notes the local events of these ids as "local <id>".
   void recordLocal(std::initializer_list<int> ids);
-  // Answers as the table UI: 100276 after 100064 (dealing animation over) and 100097 after a
-  // 100095 whose next view chair (nParam2) is the local player's; none to 100067 (TableKit.cpp).
+  // Answers as the table UI: 100276 after 100064 (dealing animation over), 100097 after a
+  // 100095 whose next view chair (nParam2) is the local player's and after a replay (100104) in
+  // the play section, unless the own seat is on turn outside trusteeship (then the hints of the
+  // turn before are emptied, as the table's clock restart does); none to 100067 (TableKit.cpp).
   void enableResponder();
   // With the responder on: the dealing animation as the table UI plays it. At 100064 the table
   // messages are paused (100112) and the animation runs until finishAnimation, which resumes

@@ -9,6 +9,7 @@
 #include "Data/Source/CardSet.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/PlayerData.h"
+#include "Data/Sub/RoundData.h"
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/LogicUnitMakers.h"
 #include "GameLogic/Logic/LogicUnits.h"
@@ -127,6 +128,44 @@ TEST(TableKitUI, TheStandInAnswersAsTheTableUIWould) {
   ui.pressGive({0x03, 0x13});
   EXPECT_EQ(ui.events, (Calls{"local 100276", "local 100097", "local 100259"}));
   EXPECT_EQ(LMDataManager::GetInstancePtr()->getCardManager()->giveCards().GetCount(), 2);
+}
+
+// A replay hands the turn over as the table's play panel does: the own turn outside trusteeship
+// restarts the own clock at the table and is not handed over.
+TEST(TableKitUI, TheStandInHandsTheTurnOverAfterAReplayAsTheTableUIWould) {
+  const struct {
+    const char* name;
+    int section;
+    int8_t onTurn;
+    int8_t ownTrust;
+    bool handedOver;
+  } kCases[] = {
+      {"own turn", 7, 0, 0, false},           {"own turn in trusteeship", 7, 0, 1, true},
+      {"another seat's turn", 7, 1, 0, true}, {"nobody on turn", 7, -1, 0, false},
+      {"before the play", 5, 0, 1, false},
+  };
+  tablekit::ThreeSeats seats;
+  tablekit::TableKit kit;
+  LMDataManager* store = LMDataManager::GetInstancePtr();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    tablekit::KitUI ui;
+    ui.recordLocal({100097});
+    ui.enableResponder();
+    store->getRoundData()->m_nCurSOSection = c.section;
+    store->getRoundData()->m_cOnTurnViewChair = c.onTurn;
+    store->GetPlayerDataByViewChair(0)->m_cTrust = c.ownTrust;
+    CCardManager* cards = store->getCardManager();
+    const uint8_t stale[] = {0x03};
+    cards->hintSet().AddCardsByCode(stale, 1);
+    CEventManager::GetInstancePtr()->DispatchEvent(100104, nullptr);
+    EXPECT_EQ(ui.events, c.handedOver ? Calls{"local 100097"} : Calls{});
+    const bool restarted = c.section == 7 && c.onTurn == 0 && !c.handedOver;
+    EXPECT_EQ(cards->hintSet().GetCount(), restarted ? 0 : 1) << "the hint of the turn before the loss";
+    cards->hintSet().Clear();
+  }
+  store->getRoundData()->Reset();
+  store->getRoundData()->m_nCurSOSection = 1;
 }
 
 TEST_F(TableKitTest, TheTableUnitsGlobalSendsReachTheStandIn) {
