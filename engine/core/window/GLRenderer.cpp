@@ -277,6 +277,7 @@ void CGLRenderer::clearFrame() {
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_BLEND);
+  m_bBlending = true;
   applyView();
 }
 
@@ -622,6 +623,7 @@ void CGLRenderer::emitMasked(unsigned int name, unsigned int maskName, uint64_t 
 void CGLRenderer::flush() {
   if (m_batch.empty()) return;
   const bool thresholded = m_bMarking && m_alphaTest >= 0.f;
+  const bool masked = m_bBatchMasked;
   const unsigned int name = m_batchName ? m_batchName : m_white;
   ProgramKind kind = kTextureProgram;
   if (m_bBatchMasked)
@@ -641,7 +643,22 @@ void CGLRenderer::flush() {
   glActiveTexture(GL_TEXTURE0);
   if (kind != kColourProgram) glBindTexture(GL_TEXTURE_2D, name);
   // The colour blends as asked; the alpha accumulates coverage, so targets keep usable alpha.
-  glBlendFuncSeparate(m_batchBlend.src, m_batchBlend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Opaque pixels blended over anything come out as they are: for a batch of them the blend's
+  // read of the framebuffer is left out.
+  bool opaque = !masked && !thresholded && m_batchBlend == kCCBlendFuncDefault;
+  if (opaque && m_batchTexture != 0) {
+    auto copy = m_textures.find(m_batchTexture);
+    opaque = copy != m_textures.end() && copy->second.opaque;
+  }
+  for (size_t i = 0; opaque && i < m_batch.size(); ++i) opaque = m_batch[i].color.a == 255;
+  if (opaque == m_bBlending) {
+    m_bBlending = !opaque;
+    if (m_bBlending)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+  }
+  if (m_bBlending) glBlendFuncSeparate(m_batchBlend.src, m_batchBlend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_batch.size() * sizeof(ccVertex)), m_batch.data(),
                GL_STREAM_DRAW);

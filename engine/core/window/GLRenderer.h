@@ -174,6 +174,7 @@ private:
   unsigned int m_viewSerial = 1;
   unsigned int m_buffer = 0, m_white = 0;
   bool m_bBatchMasked = false;  // the batch is one masked draw
+  bool m_bBlending = true;      // GL_BLEND is on
   unsigned int m_batchMask = 0;
   float m_batchMaskAlpha = 1.f;
 

@@ -49,8 +49,18 @@ ui::Layout* PlacedLayout(float x, float y, float w, float h, const ccColor3B* co
   return l;
 }
 
+// A pixel the frame should show: what it is, where, which colour.
+struct PixelCase {
+  const char* what;
+  CCPoint at;
+  Rgba want;
+};
+
 class WindowDrawingTest : public WindowFixture {
 protected:
+  void expectPixels(const std::vector<PixelCase>& cases) const {
+    for (const PixelCase& c : cases) EXPECT_TRUE(colourNear(pixelAt(c.at.x, c.at.y), c.want)) << c.what;
+  }
   CCScene* sceneOnBlue() {
     CCScene* scene = runEmptyScene();
     scene->addChild(CCLayerColor::create(ccc4(0, 0, 255, 255), kWidth, kHeight), -10);
@@ -112,11 +122,7 @@ TEST_F(WindowDrawingTest, FixtureSceneDrawsEveryNodeKindWhereTheHitTestsPutIt) {
 
   drawFrame();
 
-  struct Case {
-    const char* what;
-    CCPoint at;
-    Rgba want;
-  } cases[] = {
+  expectPixels({
       {"background", ccp(160, 120), kBlue},
       {"sprite left half", ccp(35, 200), kRed},
       {"sprite right half", ccp(45, 200), kGreen},
@@ -131,8 +137,7 @@ TEST_F(WindowDrawingTest, FixtureSceneDrawsEveryNodeKindWhereTheHitTestsPutIt) {
       {"the bar's far end, where the hit tests put it", bar->convertToWorldSpace(ccp(18, 2)), kGreen},
       {"rotated bar, 15 above the centre", ccp(280, 135), kGreen},
       {"not rotated: 15 right of the centre", ccp(295, 120), kBlue},
-  };
-  for (const Case& c : cases) EXPECT_TRUE(colourNear(pixelAt(c.at.x, c.at.y), c.want)) << c.what;
+  });
 
   // The label put light pixels inside its box and none outside.
   int light = 0;
@@ -730,6 +735,34 @@ TEST_F(WindowDrawingTest, AnOpaquePictureOverTheWholeFrameLeavesOutWhatItCovers)
       EXPECT_EQ(m_window->renderer()->lastFrameCoveredCalls(), 0u) << c.what;
     }
   }
+}
+
+// Opaque batches draw without blending and see-through ones after them still blend.
+TEST_F(WindowDrawingTest, OpaqueBatchesReplaceAndSeeThroughBatchesAfterThemBlend) {
+  CCScene* scene = sceneOnBlue();
+  writePng("solid.png", 20, 20, [](int, int) { return kRed; });
+  writePng("glass.png", 20, 20, [](int, int) { return Rgba{0, 255, 0, 128}; });
+  CCSprite* solid = CCSprite::create("solid.png");
+  solid->setPosition(ccp(50, 50));
+  scene->addChild(solid, 1);
+  CCSprite* glass = CCSprite::create("glass.png");
+  glass->setPosition(ccp(55, 50));
+  scene->addChild(glass, 2);
+  CCSprite* faded = CCSprite::create("solid.png");
+  faded->setPosition(ccp(150, 50));
+  faded->setOpacity(128);
+  scene->addChild(faded, 3);
+  CCLayerColor* veil = CCLayerColor::create(ccc4(255, 255, 255, 128), 20, 20);
+  veil->setPosition(ccp(200, 40));
+  scene->addChild(veil, 4);
+  drawFrame();
+  expectPixels({
+      {"opaque sprite over the opaque layer", ccp(42, 50), kRed},
+      {"half-alpha picture over the sprite", ccp(58, 50), Rgba{127, 128, 0, 255}},
+      {"half-alpha picture over the layer", ccp(63, 50), Rgba{0, 128, 127, 255}},
+      {"opaque picture at half opacity", ccp(150, 50), Rgba{128, 0, 127, 255}},
+      {"half-opacity colour", ccp(210, 50), Rgba{128, 128, 255, 255}},
+  });
 }
 
 }  // namespace
