@@ -6,7 +6,7 @@
 #include "ResMgr/ZipDepress.h"
 #include "engine-changes/HttpClient.h"
 #include "sdk/DirUtil.h"
-#include "sdk/Log/LMFileDataStream.h"
+#include "sdk/FileReplace.h"
 #include "sdk/Log/LMLog.h"
 
 #define ASSETDL_LOG(...)                                                                               \
@@ -112,13 +112,13 @@ void CAssertDownloadMgr::onHttpRequestCompleted(CCHttpClient* client, CCHttpResp
       if (!DirUtil::makeDir(savePath))
         ASSETDL_LOG("create dir error++++++++++++++++++downloadPath:%s", savePath.c_str());
     }
-    // A name from the configuration that is no plain file name is not written; the package
-    // then fails its extraction like any package that could not be saved.
-    NOVA::LMFileDataStream file;
-    if (AssetDownloadIsPlainName(fileName) &&
-        file.Open((savePath + fileName).c_str(), NOVA::LMFileDataStream::kWrite)) {
-      file.Write(body.data(), static_cast<uint32_t>(body.size()));
-      file.Close();
+    // A name from the configuration that is no plain file name is not written. The package
+    // replaces the file of that name only whole (a temporary file, a sync, a rename); one that
+    // cannot be stored fails like a failed transfer and leaves the file before it whole.
+    if (!AssetDownloadIsPlainName(fileName) ||
+        NOVA::ReplaceFileContents(savePath + fileName, body.data(), body.size()) != NOVA::FileReplaceResult::kOk) {
+      ASSETDL_LOG("not stored: %s%s", savePath.c_str(), fileName.c_str());
+      result = -3;
     }
   }
 

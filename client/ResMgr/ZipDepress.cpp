@@ -15,7 +15,7 @@
 #include "engine/core/platform/ccUnzip.h"
 #include "framework/StringUtil.h"
 #include "sdk/DirUtil.h"
-#include "sdk/Log/LMFileDataStream.h"
+#include "sdk/FileReplace.h"
 #include "sdk/Log/LMLog.h"
 
 #define ZIPDEPRESS_LOG(level, ...)                                                    \
@@ -98,16 +98,12 @@ struct ZipDepressEntry {
   int end;
 };
 
-// Writes the bytes to the path; false when the file cannot be made or any byte does not reach
-// the disk (a short write, or the flush that fails on a full disk). A file that failed is
-// removed: what it holds is cut.
+// Writes the bytes to the path through a temporary file beside it and a rename; false when the
+// file cannot be made or any byte does not reach the disk (a short write, or the sync that fails
+// on a full disk). The file the path names until then (which the path maps may still name)
+// stays whole, and the temporary file is removed.
 bool ZipDepressWriteFile(const std::string& path, const unsigned char* data, size_t length) {
-  NOVA::LMFileDataStream file;
-  if (!file.Open(path.c_str(), NOVA::LMFileDataStream::kWrite)) return false;
-  const bool written = file.Write(data, static_cast<uint32_t>(length)) == length && file.Flush();
-  file.Close();
-  if (!written) DirUtil::removeFile(path);
-  return written;
+  return NOVA::ReplaceFileContents(path, data, length) == NOVA::FileReplaceResult::kOk;
 }
 
 // A package's file name is one plain name inside its folder.

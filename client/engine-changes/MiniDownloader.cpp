@@ -9,6 +9,7 @@
 #include "engine-changes/HttpClient.h"
 #include "engine/core/textures/CCImage.h"
 #include "platform/ProgramDir.h"
+#include "sdk/FileReplace.h"
 
 using cocos2d::CCObject;
 using cocos2d::extension::CCHttpClient;
@@ -181,12 +182,10 @@ void MiniDownloader::onHttpResponse(CCHttpClient* client, CCHttpResponse* respon
   processNext();
 }
 
-void MiniDownloader::saveFile(const char* data, size_t size, const std::string& path) {
+bool MiniDownloader::saveFile(const char* data, size_t size, const std::string& path) {
   makeDirs(path);
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return;
-  if (size > 0) std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  // Through a temporary file and a rename: a full disk or a crash leaves the picture before whole.
+  return NOVA::ReplaceFileContents(path, data, size) == NOVA::FileReplaceResult::kOk;
 }
 
 void MiniDownloader::makeDirs(const std::string& path) {

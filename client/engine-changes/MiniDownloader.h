@@ -54,7 +54,8 @@ private:
   bool isCached(const std::string& url);
   void dispatchCallbacks(const std::string& url);
   void onHttpResponse(cocos2d::extension::CCHttpClient* client, cocos2d::extension::CCHttpResponse* response);
-  void saveFile(const char* data, size_t size, const std::string& path);
+  // True when the file at `path` holds the bytes whole; otherwise what was there stays.
+  bool saveFile(const char* data, size_t size, const std::string& path);
   void makeDirs(const std::string& path);
 
   std::deque<std::string> m_urlQueue;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "engine-changes/HttpClient.h"
 #include "peers/HttpPeer.h"
 #include "support/LogCapture.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -126,6 +128,19 @@ protected:
     return n;
   }
   bool Completed() { return !m_recorder->completions.empty(); }
+  // Fetches the resource configuration from /cfg into the folder as the resource manager does,
+  // and steps until it completed; false when it did not.
+  bool DownloadConfig(const std::string& folder) {
+    m_recorder->completions.clear();
+    m_manager->m_eFlow = E_RES_FLOW_DOWNLOAD_CONFIG;
+    DownLoadInfo info;
+    info.url = m_peer.Base() + "/cfg";
+    info.fileName = "UpgradeRes.xml";
+    info.savePath = folder;
+    info.downloadId = kResourceConfigDownloadId;
+    m_assets->addDownload(info);
+    return StepUntil([&] { return Completed(); });
+  }
 
   peers::CHttpPeer m_peer;
   CDynamicResourceMgr* m_manager = nullptr;
@@ -293,17 +308,9 @@ TEST_F(AssetDownloadTest, TheConfigurationsResultGoesBackToTheResourceManager) {
   for (const Case& c : cases) {
     m_program.write("DyResource/Config/UpgradeRes.xml", "previous");
     m_peer.SetAnswer("/cfg", c.status, c.body);
-    m_recorder->completions.clear();
-    m_manager->m_eFlow = E_RES_FLOW_DOWNLOAD_CONFIG;
     m_manager->m_lastUpateConfigDate = DateTime(2000, 1, 1, 0, 0, 0, 0);
     lmtest::LogCapture log;
-    DownLoadInfo info;
-    info.url = m_peer.Base() + "/cfg";
-    info.fileName = "UpgradeRes.xml";
-    info.savePath = folder;
-    info.downloadId = kResourceConfigDownloadId;
-    m_assets->addDownload(info);
-    ASSERT_TRUE(StepUntil([&] { return Completed(); })) << c.what;
+    ASSERT_TRUE(DownloadConfig(folder)) << c.what;
     EXPECT_EQ(m_manager->m_eFlow, E_RES_FLOW_IDLE) << c.what;
     EXPECT_GT(m_manager->m_lastUpateConfigDate.toMilliseconds(), DateTime(2001, 1, 1, 0, 0, 0, 0).toMilliseconds())
         << c.what;
@@ -313,6 +320,40 @@ TEST_F(AssetDownloadTest, TheConfigurationsResultGoesBackToTheResourceManager) {
     else
       EXPECT_FALSE(log.contains("dowload confi faile")) << c.what;
     EXPECT_EQ(m_recorder->completions, (std::vector<std::pair<int, int>>{{kResourceConfigDownloadId, 1}})) << c.what;
+  }
+}
+
+// A download that cannot be stored whole, on a full disk or from a peer that closes mid-body,
+// leaves the file before it whole and nothing beside it, and goes back to the resource manager
+// as a failure.
+TEST_F(AssetDownloadTest, ADownloadNotStoredWholeLeavesTheFileBeforeWhole) {
+  const std::string folder = CDynamicResourceMgr::getPatchPath(E_RES_PATCH_ROOT) + "Config/";
+  std::filesystem::create_directories(folder);
+  lmtest::SmallDisk small(folder, "256k");
+  if (!small.mounted()) GTEST_SKIP() << "this process may not mount a memory file system";
+  const std::string body = "<UpgradeRes><version>3</version>" + std::string(100 * 1024, ' ') + "</UpgradeRes>";
+  bool cut = false;
+  m_peer.SetResponder([&cut, &body](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+    if (path != "/cfg") return "";
+    return peers::ClosingReply("", body, cut ? body.size() / 2 : body.size());
+  });
+  const struct {
+    const char* what;
+    bool full, cut;
+    const char* logged;
+  } kCases[] = {{"a full disk", true, false, "dowload confi faile, result:-3"},
+                {"a peer that closes mid-body", false, true, "dowload confi faile, result:-2"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    m_program.write("DyResource/Config/UpgradeRes.xml", "previous");
+    if (c.full) small.fill();
+    cut = c.cut;
+    lmtest::LogCapture log;
+    ASSERT_TRUE(DownloadConfig(folder));
+    EXPECT_EQ(lmtest::ReadFile(folder + "UpgradeRes.xml"), "previous");
+    EXPECT_FALSE(lmtest::Exists(folder + "UpgradeRes.xml.tmp"));
+    EXPECT_TRUE(log.contains(c.logged));
+    small.free();
   }
 }
 

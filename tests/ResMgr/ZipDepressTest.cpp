@@ -17,6 +17,7 @@
 #include "ResMgr/ZipDepress.h"
 #include "engine/core/platform/ccResourceCipher.h"
 #include "support/LogCapture.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -225,6 +226,27 @@ TEST_F(ZipDepressTest, APackageThatDoesNotFitTheDiskIsNotRecordedAndGoesInOnceTh
     EXPECT_EQ(r->resVersion, 9) << name;
   }
   EXPECT_EQ(lmtest::ReadFile(disk + "pk/b.bin"), Enciphered(b, disk + "pk/b.bin"));
+}
+
+// A newer package that does not fit replaces none of the files of the one before: each stays
+// whole under its name (the path maps still name it), with its record, and no temporary file
+// is left beside it.
+TEST_F(ZipDepressTest, APackageThatDoesNotFitLeavesTheFilesBeforeItWhole) {
+  const std::string disk = normal();
+  lmtest::SmallDisk small(disk, "4m");
+  if (!small.mounted()) GTEST_SKIP() << "this process may not mount a memory file system";
+  const std::string before(1u << 20, 'o');
+  ASSERT_TRUE(ZipDepress(package({{"pk/b.bin", before}, {"pk/c.png", "PNG1"}}), 8, 0, 0));
+  const std::string after((7u << 20) / 2, 'n');
+  EXPECT_FALSE(ZipDepress(package({{"pk/b.bin", after}, {"pk/c.png", "PNG2"}}), 9, 0, 0));
+  EXPECT_EQ(lmtest::ReadFile(disk + "pk/b.bin"), Enciphered(before, disk + "pk/b.bin"));
+  EXPECT_EQ(lmtest::ReadFile(disk + "pk/c.png"), Enciphered("PNG1", disk + "pk/c.png"));
+  EXPECT_FALSE(lmtest::Exists(disk + "pk/b.bin.tmp"));
+  for (const char* name : {"b.bin", "c.png"}) {
+    const cocos2d::file_element* r = record(1, "pk/", name);
+    ASSERT_NE(r, nullptr) << name;
+    EXPECT_EQ(r->resVersion, 8) << name;
+  }
 }
 
 // An entry whose file cannot be made (its folder is a file the package wrote, or a symbolic

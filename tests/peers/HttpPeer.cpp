@@ -99,6 +99,12 @@ const TestCertificates& SharedTestCertificates() {
   return certs;
 }
 
+std::string ClosingReply(const std::string& contentType, const std::string& body, size_t sent) {
+  const std::string type = contentType.empty() ? "" : "Content-Type: " + contentType + "\r\n";
+  return "HTTP/1.1 200 OK\r\n" + type + "Content-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body.substr(0, sent);
+}
+
 struct CHttpPeer::Tls {
   SSL_CTX* ctx = nullptr;
   ~Tls() { SSL_CTX_free(ctx); }
@@ -331,6 +337,12 @@ void CHttpPeer::Serve(int fd) {
       const std::string reply = responder(req, path);
       if (!reply.empty()) {
         stream.Write(reply);
+        // A reply that says so ends the connection: a body cut short is then a peer that closed
+        // mid-body, not one that hangs.
+        const size_t replyHeadEnd = reply.find("\r\n\r\n");
+        std::string connection = HeaderValue(reply.substr(0, replyHeadEnd), "Connection");
+        for (char& c : connection) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        if (connection == "close") return;
         continue;
       }
     }

@@ -35,6 +35,10 @@ TestCertificates MakeTestCertificates(const std::string& serverName = "127.0.0.1
 // One set made on first use and shared by the whole program: making keys is the slow part.
 const TestCertificates& SharedTestCertificates();
 
+// A 200 reply of that content type announcing the whole body, of which only the first `sent`
+// bytes follow before the connection ends (for a responder: a peer that closes mid-body).
+std::string ClosingReply(const std::string& contentType, const std::string& body, size_t sent);
+
 // Paths: "/redirect" 302 to "/ok"; "/status/N" status N (204, 206, 404, 500, ...) with a
 // short body unless 204; "/hang" answers nothing until the peer stops; "/cut" sends a 200
 // head promising 100 bytes, then 10 bytes, then nothing; "/big/N" 200 with N bytes sent in
@@ -56,7 +60,8 @@ public:
   // The status and body a path answers from now on (path without the query).
   void SetAnswer(const std::string& path, int status, const std::string& body);
   // A scripted service: given each request and its path, returns the whole HTTP reply, or ""
-  // to leave the request to the answers above. Runs on the connection's thread.
+  // to leave the request to the answers above; a reply with "Connection: close" ends the
+  // connection once written. Runs on the connection's thread.
   using Responder = std::function<std::string(const HttpPeerRequest& request, const std::string& path)>;
   void SetResponder(Responder responder);
   // Ends hanging answers, closes the listener and joins every thread.

@@ -24,6 +24,7 @@
 #include "gen/GameLogic/CustomizeConfigMsgPara/CustomizeConfigMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/DirUtil.h"
+#include "sdk/FileReplace.h"
 #include "sdk/Log/LMLog.h"
 
 namespace NLogic {
@@ -59,20 +60,10 @@ std::string ReadWholeFile(const std::string& path) {
   return bytes.str();
 }
 
-// Writes the bytes beside the file, then renames them over it: a reader never sees half a file.
+// Writes the bytes beside the file, syncs them, then renames them over it: neither a reader nor
+// a crash or a full disk leaves half a file under the name.
 bool WriteFileWhole(const std::string& path, const char* data, size_t size) {
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(data, static_cast<std::streamsize>(size));
-    if (!out) return false;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return NOVA::ReplaceFileContents(path, data, size) == NOVA::FileReplaceResult::kOk;
 }
 
 // Year, month, day, hour, minute, second of a window text; unreadable numbers are 0.

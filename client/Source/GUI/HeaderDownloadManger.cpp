@@ -26,6 +26,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/DirUtil.h"
+#include "sdk/FileReplace.h"
 #include "sdk/Log/LMLog.h"
 
 namespace {
@@ -197,7 +198,6 @@ void HeaderDownloadManger::onHttpRequestCompleted(HeadRequestInfo* pTask, const 
     requestNextTask();
     return;
   }
-  setReqTime(section, kStampKey, LMServersTime::getInstance()->getCurServersTime());
   const std::string body = response.strBody;
   if (!m_pInFlight->containsObject(pTask)) {
     requestNextTask();
@@ -206,10 +206,12 @@ void HeaderDownloadManger::onHttpRequestCompleted(HeadRequestInfo* pTask, const 
   char path[kPathBufferSize] = {};
   if (getHeaderCachePath(pTask->m_dwUin, CurrentLoginType(), path, sizeof(path) - 1)) {
     LM_LOG(NOVA::LOG_DEBUG, "GAME", "%s, size = %d", path, static_cast<int>(body.size()));
-    if (FILE* file = std::fopen(path, "wb")) {
-      std::fwrite(body.data(), 1, body.size(), file);
-      std::fclose(file);
-    }
+    // The picture replaces the cached one only whole, and only a picture that is stored counts as
+    // fetched: after a failed write the cached picture (or none) stays and is asked for again.
+    if (NOVA::ReplaceFileContents(path, body.data(), body.size()) == NOVA::FileReplaceResult::kOk)
+      setReqTime(section, kStampKey, LMServersTime::getInstance()->getCurServersTime());
+    else
+      LM_LOG(NOVA::LOG_ERROR, "GAME", "the head picture is not stored: %s", path);
     refreshHeaderByImgData(pTask->m_pHeaderView, body.data(), static_cast<int>(body.size()), path,
                            pTask->m_strDefaultPic.c_str());
   }

@@ -1,12 +1,15 @@
 // The picture downloader over the loopback peer: one transfer for every waiter of a URL, the
-// picture cache, removal of waiters, answers that are no pictures, and failed transfers.
+// picture cache, removal of waiters, answers that are no pictures, failed transfers, and
+// pictures that cannot be stored whole.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Download/EngineChanges/HttpKit.h"
 #include "peers/HttpPeer.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -176,6 +179,40 @@ TEST_F(MiniDownloaderTest, FailedTransferIsFetchedAgainForThoseWhoAskedMeanwhile
   EXPECT_EQ(1u, m_second->pictures.size());
   ASSERT_TRUE(Settle());
   EXPECT_EQ(2u, Asked("/pics/f.png"));
+}
+
+// A picture that cannot be stored whole, on a full disk or from a peer that closes mid-body,
+// leaves the picture saved before it whole and nothing cut under its name or beside it; once
+// there is room the picture is stored.
+TEST_F(MiniDownloaderTest, APictureNotStoredWholeLeavesTheOneBeforeWhole) {
+  const std::string disk = m_dir.file("disk");
+  std::filesystem::create_directories(disk);
+  lmtest::SmallDisk small(disk, "512k");
+  if (!small.mounted()) GTEST_SKIP() << "this process may not mount a memory file system";
+  const std::string path = disk + "/p.png";
+  const std::string before = PngBytes(m_dir, 5, 5);
+  m_dir.write("disk/p.png", before);
+  const std::string picture = m_png + std::string(64 * 1024, '\0');
+  bool cut = false;
+  m_peer.SetResponder([&cut, &picture](const peers::HttpPeerRequest&, const std::string& at) -> std::string {
+    if (at != "/pics/p.png") return "";
+    return peers::ClosingReply("image/png", picture, cut ? picture.size() / 2 : picture.size());
+  });
+  for (const lmtest::InterruptedWrite& c : lmtest::kInterruptedWrites) {
+    SCOPED_TRACE(c.what);
+    if (c.full) small.fill();
+    cut = c.cut;
+    Request(m_first, "/pics/p.png", path);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(lmtest::ReadFile(path) == before) << "the picture before is cut";
+    EXPECT_FALSE(lmtest::Exists(path + ".tmp"));
+    small.free();
+  }
+  cut = false;
+  m_first->pictures.clear();
+  Request(m_first, "/pics/p.png", path);
+  ASSERT_TRUE(StepUntil([&] { return !m_first->pictures.empty(); }));
+  EXPECT_TRUE(lmtest::ReadFile(path) == picture);
 }
 
 TEST_F(MiniDownloaderTest, ShutDownLetsWaitingTargetsGo) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -26,6 +27,7 @@
 #include "peers/HttpPeer.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/SmallDisk.h"
 #include "support/TempProgramDir.h"
 
 namespace {
@@ -202,6 +204,44 @@ TEST_F(HeadDownloadTest, AnswersDecideWhatIsWrittenStampedAndShown) {
       EXPECT_EQ(logs.count("use default picture!"), 1u);
     }
   }
+}
+
+// A picture that cannot be stored whole, on a full disk or from a peer that closes mid-body,
+// leaves the cached picture whole, nothing beside it, and the player unstamped: the picture is
+// asked for again and stored once there is room.
+TEST_F(HeadDownloadTest, APictureNotStoredWholeLeavesTheCachedOneAndNoStamp) {
+  const std::string folder = m_program.file("picCache");
+  std::filesystem::create_directories(folder);
+  lmtest::SmallDisk small(folder, "256k");
+  if (!small.mounted()) GTEST_SKIP() << "this process may not mount a memory file system";
+  const std::string before = PngOfSize(300);
+  const std::string picture = PngOfSize(120 * 1024);
+  bool cut = false;
+  m_peer.SetResponder([&cut, &picture](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+    if (path != "/p") return "";
+    return peers::ClosingReply("image/png", picture, cut ? picture.size() / 2 : picture.size());
+  });
+  const uint32_t uin = 801;
+  for (const lmtest::InterruptedWrite& c : lmtest::kInterruptedWrites) {
+    SCOPED_TRACE(c.what);
+    {
+      std::ofstream out(cacheFile(uin), std::ios::binary | std::ios::trunc);
+      out << before;
+    }
+    if (c.full) small.fill();
+    cut = c.cut;
+    manager()->addTask(newTask(uin, "/p", newView()));
+    ASSERT_TRUE(stepUntil([&] { return settled(uin); }));
+    EXPECT_EQ(lmtest::ReadFile(cacheFile(uin)), before) << "the cached picture is cut";
+    EXPECT_FALSE(lmtest::Exists(cacheFile(uin) + ".tmp"));
+    EXPECT_EQ(stamp(uin), -1);
+    small.free();
+  }
+  cut = false;
+  manager()->addTask(newTask(uin, "/p", newView()));
+  ASSERT_TRUE(stepUntil([&] { return settled(uin); }));
+  EXPECT_EQ(lmtest::ReadFile(cacheFile(uin)), picture);
+  EXPECT_NE(stamp(uin), -1);
 }
 
 TEST_F(HeadDownloadTest, TaskWithoutAddressWaitsForThePlayersAddress) {
