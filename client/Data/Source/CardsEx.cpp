@@ -50,6 +50,7 @@ CCardsEx::~CCardsEx() = default;
 
 void CCardsEx::copyReadings(const CCardsEx& other) {
   m_cReadingCount = other.m_cReadingCount;
+  m_nFirstType = other.m_nFirstType;
   for (int i = 0; i < m_cReadingCount; ++i) {
     m_nReadingTypes[i] = other.m_nReadingTypes[i];
     m_cReadingKeys[i] = other.m_cReadingKeys[i];
@@ -436,7 +437,10 @@ void CCardsEx::countLevels(int out[2], int counts[kLevelSlots]) const {
 
 void CCardsEx::addReading(int32_t type, int8_t keyLevel, int8_t length) {
   if (m_cReadingCount >= kMaxReadings) return;
-  if (m_cReadingCount == 0) m_bVerified = false;
+  if (m_cReadingCount == 0) {
+    m_bVerified = false;
+    m_nFirstType = type;
+  }
   m_nReadingTypes[m_cReadingCount] = type;
   m_cReadingKeys[m_cReadingCount] = keyLevel;
   m_cReadingLengths[m_cReadingCount] = length;

@@ -195,19 +195,24 @@ private:
   // cards share a key.
   bool mergeResolved(const CCardsEx& sorted, const int* freeIdx, const int8_t* levels, int freeCount);
 
-  Entry m_entries[kMaxEntries];
+  // The counts, the flags and the first reading lead the buffer, in its first cache line: a
+  // comparison of buffers held in memory reads nothing else.
   int8_t m_cCount = 0;
   int8_t m_cKnownCount = 0;
   int8_t m_cWildCount = 0;
   int8_t m_cWildNumber = 0;
   int8_t m_cExWildNumber = 0;
   int8_t m_cReadingCount = 0;
-  int32_t m_nReadingTypes[kMaxReadings];
-  int8_t m_cReadingKeys[kMaxReadings];
-  int8_t m_cReadingLengths[kMaxReadings];
   // A cache of a fact about the contents, so a const buffer may learn it.
   mutable bool m_bVerified = false;
   // Whether sortByLevel would leave the entries as they are: a copy of a sorted buffer then
   // skips the sort its copy constructor makes. Any change of the entries drops it.
   bool m_bSorted = false;
+  // The first reading's type, kept beside its key (m_nReadingTypes[0] as well, while there is a
+  // reading).
+  int32_t m_nFirstType = 0;
+  int8_t m_cReadingKeys[kMaxReadings];
+  int8_t m_cReadingLengths[kMaxReadings];
+  int32_t m_nReadingTypes[kMaxReadings];
+  Entry m_entries[kMaxEntries];
 };

@@ -467,6 +467,7 @@ void CCardsRule::Emit(const CCardsEx& cards, List list, const Group& g, int type
   // The copy's one reading, written in place: each wild card now stands for what the reading
   // needs, so the cards are that reading.
   copy.m_nReadingTypes[0] = type;
+  copy.m_nFirstType = type;
   copy.m_cReadingKeys[0] = static_cast<int8_t>(key);
   copy.m_cReadingLengths[0] = static_cast<int8_t>(length);
   copy.m_cReadingCount = 1;
@@ -1016,15 +1017,20 @@ bool CCardsRule::HasReading(const CCardsEx& cards) {
   return CardsHaveReading(cards, cards.readingType(0), cards.readingKey(0), fresh);
 }
 
-bool CCardsRule::Bigger(const CCardsEx& candidate, const CCardsEx& last) {
-  const int32_t lastType = last.readingCount() > 0 ? last.readingType(0) : E_CARD_TYPE_NONE;
-  const int lastKey = last.readingCount() > 0 ? last.readingKey(0) : 0;
-  return BiggerThan(candidate, lastType, lastKey, last.count());
+bool CCardsRule::BiggerOfBuffers(const CCardsEx& candidate, const CCardsEx& last) {
+  const bool lastRead = last.m_cReadingCount > 0;
+  const int32_t lastType = lastRead ? last.m_nFirstType : E_CARD_TYPE_NONE;
+  const int lastKey = lastRead ? last.m_cReadingKeys[0] : 0;
+  if (candidate.m_cReadingCount > 0 && candidate.m_bVerified) {
+    return BiggerReading(candidate.m_nFirstType, candidate.m_cReadingKeys[0], candidate.m_cCount, lastType, lastKey,
+                         last.m_cCount);
+  }
+  return BiggerThan(candidate, lastType, lastKey, last.m_cCount);
 }
 
 bool CCardsRule::BiggerThan(const CCardsEx& candidate, int32_t lastType, int lastKey, int lastCount) {
   if (candidate.readingCount() == 0) return false;
-  int32_t type = candidate.readingType(0);
+  int32_t type = candidate.m_nFirstType;
   int key = candidate.readingKey(0);
 
   // A play is taken for what its cards are, never for its label alone: a claimed reading the

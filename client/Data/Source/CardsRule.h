@@ -52,7 +52,15 @@ public:
   // Whether the candidate play beats the last play; only each buffer's first reading and its
   // card count count. Neither buffer is changed, except that a candidate's reading found borne
   // out is marked verified, so it is not recognised again.
-  bool Bigger(const CCardsEx& candidate, const CCardsEx& last);
+  bool Bigger(const CCardsEx& candidate, const CCardsEx& last) {
+    // The counts and first readings lead the buffers: a verified candidate against a play of
+    // its type and count is decided by the key levels, from one cache line of each.
+    if (candidate.m_bVerified && candidate.m_cReadingCount > 0 && last.m_cReadingCount > 0 &&
+        candidate.m_nFirstType == last.m_nFirstType && candidate.m_cCount == last.m_cCount) {
+      return candidate.m_cReadingKeys[0] > last.m_cReadingKeys[0];
+    }
+    return BiggerOfBuffers(candidate, last);
+  }
   // Bigger against a last play given by its first reading (type 0 when it has none) and count.
   bool BiggerThan(const CCardsEx& candidate, int32_t lastType, int lastKey, int lastCount);
   // Bigger's decision once the candidate's reading is known to hold: readings (type, key level)
@@ -72,6 +80,8 @@ public:
   struct Group;
 
 private:
+  // Bigger past a verified candidate against a play of its type and count.
+  bool BiggerOfBuffers(const CCardsEx& candidate, const CCardsEx& last);
   // The recognisers on one group summary built once per recognition; `list` may be null when
   // only the buffer's readings are wanted.
   using List = std::vector<CCardsEx>*;
