@@ -143,6 +143,123 @@ void setCopyCollector(lua_State* L, const char* type) {
   }
 }
 
+// Forgets that the collector should give the userdata's reference back.
+inline void unmarkCollection(lua_State* L, void* object) {
+  lua_pushstring(L, "tolua_gc");
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  if (lua_istable(L, -1)) {
+    lua_pushlightuserdata(L, object);
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+  }
+  lua_pop(L, 1);
+}
+
+// Registry tables of the references scripts hold into objects (a member, or an object a method
+// returns from inside its own): which owner's userdata each reference keeps alive (weak keys:
+// the reference) and which references each owner handed out (weak keys: the owner; values, sets
+// with weak keys).
+inline constexpr char kReferenceOwners[] = "lm_reference_owners";
+inline constexpr char kReferencesHanded[] = "lm_references_handed";
+
+// Pushes a new table whose keys are weak.
+inline void newWeakKeyed(lua_State* L) {
+  lua_newtable(L);
+  lua_newtable(L);
+  lua_pushstring(L, "k");
+  lua_setfield(L, -2, "__mode");
+  lua_setmetatable(L, -2);
+}
+
+// Pushes registry[name], such a table, made on first use.
+inline void pushWeakKeyed(lua_State* L, const char* name) {
+  lua_pushstring(L, name);
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  if (lua_istable(L, -1)) return;
+  lua_pop(L, 1);
+  newWeakKeyed(L);
+  lua_pushstring(L, name);
+  lua_pushvalue(L, -2);
+  lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+// Pushes `object`, which lives inside the object of the userdata at position `owner`, as a
+// userdata of `type`: the reference keeps the owner's userdata (and so a collected owner)
+// alive, and the owner's delete empties the reference too (releaseBox).
+inline void pushInside(lua_State* L, void* object, const char* type, int owner = 1) {
+  tolua_pushusertype(L, object, type);
+  const int reference = lua_gettop(L);
+  if (lua_type(L, reference) != LUA_TUSERDATA || lua_type(L, owner) != LUA_TUSERDATA ||
+      lua_rawequal(L, reference, owner))
+    return;
+  pushWeakKeyed(L, kReferenceOwners);
+  lua_pushvalue(L, reference);
+  lua_pushvalue(L, owner);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+  pushWeakKeyed(L, kReferencesHanded);
+  lua_pushvalue(L, owner);
+  lua_rawget(L, -2);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    newWeakKeyed(L);
+    lua_pushvalue(L, owner);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -4);
+  }
+  lua_pushvalue(L, reference);
+  lua_pushboolean(L, 1);
+  lua_rawset(L, -3);
+  lua_pop(L, 2);
+}
+
+// What delete does to the script's userdata once it has taken the object at position `index`:
+// the collector forgets it, the runtime's cache of userdata by address forgets it (a later object
+// at the same address gets a userdata of its own) and the box holds null, so a second delete or
+// any later use of that userdata finds no self and raises "invalid 'self'".
+inline void releaseBox(lua_State* L, int index) {
+  auto* box = static_cast<void**>(lua_touserdata(L, index));
+  if (!box || !*box) return;
+  void* object = *box;
+  unmarkCollection(L, object);
+  if (lua_getmetatable(L, index)) {
+    // Each class tree keeps its cache in its metatable, the rest share the registry's.
+    lua_pushstring(L, "tolua_ubox");
+    lua_rawget(L, -2);
+    if (!lua_istable(L, -1)) {
+      lua_pop(L, 1);
+      lua_pushstring(L, "tolua_ubox");
+      lua_rawget(L, LUA_REGISTRYINDEX);
+    }
+    if (lua_istable(L, -1)) {
+      lua_pushlightuserdata(L, object);
+      lua_rawget(L, -2);
+      const bool cached = lua_rawequal(L, -1, index) != 0;
+      lua_pop(L, 1);
+      if (cached) {
+        lua_pushlightuserdata(L, object);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+      }
+    }
+    lua_pop(L, 2);
+  }
+  *box = nullptr;
+  // The references into the object are emptied with it (each once: an emptied box stops).
+  lua_checkstack(L, 8);
+  pushWeakKeyed(L, kReferencesHanded);
+  lua_pushvalue(L, index);
+  lua_rawget(L, -2);
+  if (lua_istable(L, -1)) {
+    lua_pushnil(L);
+    while (lua_next(L, -2) != 0) {
+      lua_pop(L, 1);
+      if (lua_type(L, -1) == LUA_TUSERDATA) releaseBox(L, lua_gettop(L));
+    }
+  }
+  lua_pop(L, 2);
+}
+
 // --- members of records and parameters
 
 // The types scripts hold and hand on but do not read or compute with: the program's texts (byte
@@ -217,7 +334,7 @@ template <class V, const char* Type, typename F, F V::*Member, const char* Name,
 int getReference(lua_State* L) {
   auto* self = memberSelf<V>(L, Type, Name);
   if (!self) return 0;
-  tolua_pushusertype(L, &(self->*Member), ValueType);
+  pushInside(L, &(self->*Member), ValueType);
   return 1;
 }
 
@@ -307,52 +424,6 @@ template <typename C>
 int collectEngineObject(lua_State* L) {
   if (auto* self = toUser<typename C::type>(L, 1)) self->release();
   return 0;
-}
-
-// Forgets that the collector should give the userdata's reference back.
-inline void unmarkCollection(lua_State* L, void* object) {
-  lua_pushstring(L, "tolua_gc");
-  lua_rawget(L, LUA_REGISTRYINDEX);
-  if (lua_istable(L, -1)) {
-    lua_pushlightuserdata(L, object);
-    lua_pushnil(L);
-    lua_rawset(L, -3);
-  }
-  lua_pop(L, 1);
-}
-
-// What delete does to the script's userdata once it has taken the object at position `index`:
-// the collector forgets it, the runtime's cache of userdata by address forgets it (a later object
-// at the same address gets a userdata of its own) and the box holds null, so a second delete or
-// any later use of that userdata finds no self and raises "invalid 'self'".
-inline void releaseBox(lua_State* L, int index) {
-  auto* box = static_cast<void**>(lua_touserdata(L, index));
-  if (!box || !*box) return;
-  void* object = *box;
-  unmarkCollection(L, object);
-  if (lua_getmetatable(L, index)) {
-    // Each class tree keeps its cache in its metatable, the rest share the registry's.
-    lua_pushstring(L, "tolua_ubox");
-    lua_rawget(L, -2);
-    if (!lua_istable(L, -1)) {
-      lua_pop(L, 1);
-      lua_pushstring(L, "tolua_ubox");
-      lua_rawget(L, LUA_REGISTRYINDEX);
-    }
-    if (lua_istable(L, -1)) {
-      lua_pushlightuserdata(L, object);
-      lua_rawget(L, -2);
-      const bool cached = lua_rawequal(L, -1, index) != 0;
-      lua_pop(L, 1);
-      if (cached) {
-        lua_pushlightuserdata(L, object);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-      }
-    }
-    lua_pop(L, 2);
-  }
-  *box = nullptr;
 }
 
 // delete with a nil or absent self does nothing.

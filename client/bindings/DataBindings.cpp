@@ -171,7 +171,7 @@ int rankedGetPlayerSkillInfos(lua_State* L) {
   LMCompetitiveData* self = methodSelf<LMCompetitiveData>(L, c, 3, "getPlayerSkillInfos");
   if (!self) return 0;
   const LMCompetitiveData::SkillMap& skills = self->getPlayerSkillInfos(static_cast<int8_t>(toByte(L, 2)));
-  tolua_pushusertype(L, const_cast<LMCompetitiveData::SkillMap*>(&skills), kConstSkillMap);
+  pushInside(L, const_cast<LMCompetitiveData::SkillMap*>(&skills), kConstSkillMap);
   return 1;
 }
 

@@ -434,7 +434,7 @@ constexpr char kExchange_m_vecExchangeRecord[] = "m_vecExchangeRecord";
 int exchangeGetRecords(lua_State* L) {
   auto* self = memberSelf<LMExchangeDataManager>(L, kExchange, kExchange_m_vecExchangeRecord);
   if (!self) return 0;
-  tolua_pushusertype(L, &self->m_vecExchangeRecord, kRecordList);
+  pushInside(L, &self->m_vecExchangeRecord, kRecordList);
   return 1;
 }
 

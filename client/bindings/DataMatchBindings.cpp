@@ -516,7 +516,7 @@ int storeGetReference(lua_State* L) {
   c.self(kManager);
   Store* self = methodSelf<Store>(L, c, 2, Name);
   if (!self) return 0;
-  tolua_pushusertype(L, &(self->*Get)(), ValueType);
+  pushInside(L, &(self->*Get)(), ValueType);
   return 1;
 }
 
@@ -575,9 +575,9 @@ int storeFind(lua_State* L) {
   Store* self = methodSelf<Store>(L, c, 3, Name);
   if (!self) return 0;
   if constexpr (std::is_pointer<V>::value) {
-    tolua_pushusertype(L, (self->*Find)(toInt(L, 2)), ValueType);
+    pushInside(L, (self->*Find)(toInt(L, 2)), ValueType);
   } else {
-    tolua_pushusertype(L, &(self->*Find)(toInt(L, 2)), ValueType);
+    pushInside(L, &(self->*Find)(toInt(L, 2)), ValueType);
   }
   return 1;
 }
@@ -588,7 +588,7 @@ int storeFindInGame(lua_State* L) {
   c.self(kManager).number(2).number(3);
   Store* self = methodSelf<Store>(L, c, 4, Name);
   if (!self) return 0;
-  tolua_pushusertype(L, &(self->*Find)(toInt(L, 2), toInt(L, 3)), ValueType);
+  pushInside(L, &(self->*Find)(toInt(L, 2), toInt(L, 3)), ValueType);
   return 1;
 }
 

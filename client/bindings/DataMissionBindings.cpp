@@ -376,7 +376,7 @@ int mdGetMailDataByType(lua_State* L) {
   c.self(kMailData).number(2);
   LMMailData* self = methodSelf<LMMailData>(L, c, 3, "getMailDataByType");
   if (!self) return 0;
-  tolua_pushusertype(L, &self->getMailDataByType(toInt(L, 2)), kMailList);
+  pushInside(L, &self->getMailDataByType(toInt(L, 2)), kMailList);
   return 1;
 }
 
@@ -385,7 +385,7 @@ int mdGetMailDataByMsgID(lua_State* L) {
   c.self(kMailData).number(2);
   LMMailData* self = methodSelf<LMMailData>(L, c, 3, "getMailDataByMsgID");
   if (!self) return 0;
-  tolua_pushusertype(L, &self->getMailDataByMsgID(toInt(L, 2)), kMail);
+  pushInside(L, &self->getMailDataByMsgID(toInt(L, 2)), kMail);
   return 1;
 }
 
@@ -395,7 +395,7 @@ int mdGetDataByID(lua_State* L) {
   c.self(kMailData).number(2).number(3);
   LMMailData* self = methodSelf<LMMailData>(L, c, 4, "getDataByID");
   if (!self) return 0;
-  tolua_pushusertype(L, &self->getDataByID(static_cast<int>(toUnsigned(L, 2)), toInt(L, 3)), kMail);
+  pushInside(L, &self->getDataByID(static_cast<int>(toUnsigned(L, 2)), toInt(L, 3)), kMail);
   return 1;
 }
 
@@ -405,7 +405,7 @@ int mdFindDataByID(lua_State* L) {
   LMMailData* self = methodSelf<LMMailData>(L, c, 4, "findDataByID");
   if (!self) return 0;
   auto* list = toUser<std::vector<MailResponseMessage>>(L, 2);
-  tolua_pushusertype(L, &self->findDataByID(*list, static_cast<int>(toUnsigned(L, 3))), kMail);
+  pushInside(L, &self->findDataByID(*list, static_cast<int>(toUnsigned(L, 3))), kMail);
   return 1;
 }
 

@@ -255,7 +255,7 @@ int managerGetByIndex(lua_State* L) {
   c.self(kManager).number(2);
   M* self = methodSelf<M>(L, c, 3, "GetPlayerRankInfoByIndex");
   if (!self) return 0;
-  tolua_pushusertype(L, &self->GetPlayerRankInfoByIndex(toInt(L, 2)), kConstRankInfo);
+  pushInside(L, &self->GetPlayerRankInfoByIndex(toInt(L, 2)), kConstRankInfo);
   return 1;
 }
 
@@ -264,7 +264,7 @@ int managerGetByUin(lua_State* L) {
   c.self(kManager).number(2);
   M* self = methodSelf<M>(L, c, 3, "GetPlayerRankInfoByUin");
   if (!self) return 0;
-  tolua_pushusertype(L, &self->GetPlayerRankInfoByUin(toUnsigned(L, 2)), kRankInfo);
+  pushInside(L, &self->GetPlayerRankInfoByUin(toUnsigned(L, 2)), kRankInfo);
   return 1;
 }
 

@@ -196,7 +196,7 @@ int roundCardObject(lua_State* L) {
   c.self(kRound);
   auto* self = methodSelf<LMRoundData>(L, c, 2, Name);
   if (!self) return 0;
-  tolua_pushusertype(L, (self->*Get)(), ValueType);
+  pushInside(L, (self->*Get)(), ValueType);
   return 1;
 }
 
@@ -204,7 +204,7 @@ template <typename T, T* (LMRoundData::*Get)() const, const char* ValueType, con
 int getCardObject(lua_State* L) {
   auto* self = memberSelf<LMRoundData>(L, kRound, Name);
   if (!self) return 0;
-  tolua_pushusertype(L, (self->*Get)(), ValueType);
+  pushInside(L, (self->*Get)(), ValueType);
   return 1;
 }
 

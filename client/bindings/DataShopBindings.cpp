@@ -219,7 +219,7 @@ int shopGetGoodDataByType(lua_State* L) {
   if (!self) return 0;
   const std::vector<GoodData>& goods = self->getGoodDataByType(toInt(L, 2));
   // No bound member writes a goods list: the shared empty one stays empty.
-  tolua_pushusertype(L, const_cast<std::vector<GoodData>*>(&goods), kGoodList);
+  pushInside(L, const_cast<std::vector<GoodData>*>(&goods), kGoodList);
   return 1;
 }
 
@@ -233,7 +233,7 @@ int shopFindGood(lua_State* L) {
   if (!self) return 0;
   // An index from 2^31 up is negative here and, like any index past the list, finds nothing.
   GoodData& good = (self->*Find)(static_cast<K>(toUnsigned(L, 2)), toInt(L, 3));
-  tolua_pushusertype(L, &good, kGoodData);
+  pushInside(L, &good, kGoodData);
   return 1;
 }
 
@@ -503,7 +503,7 @@ int bagGetColumnData(lua_State* L) {
   c.self(kBagUIDataManager);
   BagUIDataManager* self = methodSelf<BagUIDataManager>(L, c, 2, "getColumnData");
   if (!self) return 0;
-  tolua_pushusertype(L, &self->getColumnData(), kColumnList);
+  pushInside(L, &self->getColumnData(), kColumnList);
   return 1;
 }
 
@@ -523,7 +523,7 @@ int bagGetDataByID(lua_State* L) {
   const BagUIDataManager* self = methodSelf<BagUIDataManager>(L, c, 3, "getDataByID");
   if (!self) return 0;
   const BagUIColumnData& column = self->getDataByID(toUnsigned(L, 2));
-  tolua_pushusertype(L, const_cast<BagUIColumnData*>(&column), kBagUIColumnData);
+  pushInside(L, const_cast<BagUIColumnData*>(&column), kBagUIColumnData);
   return 1;
 }
 

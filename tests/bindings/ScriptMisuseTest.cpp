@@ -19,6 +19,22 @@ extern "C" {
 
 namespace {
 
+// boxState(u): "empty" for a userdata that holds no object any more, "collected" for one whose
+// object the collector owns (a copy handed to the script), "live" otherwise.
+int boxState(lua_State* L) {
+  auto* box = static_cast<void**>(lua_touserdata(L, 1));
+  if (!box || !*box) {
+    lua_pushstring(L, "empty");
+    return 1;
+  }
+  lua_pushstring(L, "tolua_gc");
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  lua_pushlightuserdata(L, *box);
+  lua_rawget(L, -2);
+  lua_pushstring(L, lua_isnil(L, -1) ? "live" : "collected");
+  return 1;
+}
+
 // The sweeps below walk the classes the program's packages add to a fresh state (the engine's
 // own bindings, opened with the state, are not theirs) and call every function of each class
 // table; `classes` lists them, `methods(T)` the function names of one (constructors, the
@@ -72,6 +88,7 @@ protected:
     lmbindings::OpenWidgetBindings(L);
     lmbindings::OpenDataBindings(L);
     ASSERT_EQ(run(kSweepHelpers), "");
+    lua_register(L, "boxState", boxState);
     // A record scripts only reach inside the program's own, for its character arrays.
     tolua_pushusertype(L, &m_ticket, "TReqActiveTicket");
     lua_setglobal(L, "ticket");
@@ -126,6 +143,62 @@ collectgarbage('collect')
 )"),
             "");
   EXPECT_GE(globalNumber("deletable"), 16);
+  EXPECT_EQ(complaints(), "");
+}
+
+// References into an object (its members that are objects of their own): one keeps the object
+// alive while a script holds it, and the object's delete empties it too, so neither a collected
+// nor a deleted owner leaves a reference to freed memory. Checked on every member reference of
+// every class a script can make, by handing the kept reference to a fresh object's member.
+TEST_F(ScriptMisuseTest, ReferencesIntoAnObjectLiveAndDieWithIt) {
+  ASSERT_EQ(run(R"(
+local function references(o, name)
+  local found = {}
+  for _, f in ipairs(fields(name, '.set')) do
+    local ok, v = pcall(function() return o[f] end)
+    if ok and type(v) == 'userdata' then found[f] = v end
+  end
+  return found
+end
+kept, emptied = 0, 0
+for _, name in ipairs(classes) do
+  local T = _G[name]
+  if rawget(T, 'new_local') then
+    local refs = references(T(), name)
+    collectgarbage('collect')
+    collectgarbage('collect')
+    local fresh = T()
+    for f, v in pairs(refs) do
+      local ok, message = pcall(function() fresh[f] = v end)
+      -- A member may refuse a value for its own reasons (a round's card objects are its own).
+      if ok then
+        kept = kept + 1
+      elseif tostring(message):find('invalid', 1, true) then
+        bad[#bad + 1] = name .. '.' .. f .. ' after collection: ' .. tostring(message)
+      end
+    end
+  end
+  if rawget(T, 'new') and rawget(T, 'delete') then
+    local o = T:new()
+    local refs = references(o, name)
+    T.delete(o)
+    local fresh = T()
+    for f, v in pairs(refs) do
+      local state = boxState(v)
+      -- Handed on, an emptied reference is refused or taken as no object.
+      pcall(function() fresh[f] = v end)
+      if state == 'empty' then
+        emptied = emptied + 1
+      elseif state ~= 'collected' then
+        bad[#bad + 1] = name .. '.' .. f .. ' after delete: a reference still holding the object'
+      end
+    end
+  end
+end
+)"),
+            "");
+  EXPECT_GT(globalNumber("kept"), 40);
+  EXPECT_GT(globalNumber("emptied"), 10);
   EXPECT_EQ(complaints(), "");
 }
 

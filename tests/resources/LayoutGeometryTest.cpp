@@ -35,8 +35,7 @@ using cocos2d::ui::Widget;
 namespace {
 
 // The shipped layouts' texts and controls the check leaves out, each with its reason.
-const std::vector<screengeometry::Exception> kExceptions = {
-};
+const std::vector<screengeometry::Exception> kExceptions = {};
 
 // Layouts not yet legible, with what is still wrong in them. They are checked all the same: one
 // that shows no fault any more must leave the list, and every other layout must show none.
@@ -55,7 +54,8 @@ const std::map<std::string, std::string> kNotYetLegible = {
     {"image/UI/PersonalInfo/PersonalInfoOut.json", "texts under 12 px"},
     {"image/UI/RVQ/RVQMainPanel.json", "texts over each other, controls over each other"},
     {"image/UI/RenWu_pc/PictureNotice_pc.json", "controls over each other"},
-    {"image/UI/RenWu_pc/RenWu_1.json", "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
+    {"image/UI/RenWu_pc/RenWu_1.json",
+     "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
     {"image/UI/RewardDialog/RewardDialog.json", "texts over each other, controls over each other"},
     {"image/UI/RewardDialog/RewardDialog_Mission.json", "texts over each other, controls over each other"},
     {"image/UI/RewardDialog/RewardDialog_Welfare.json", "controls over each other"},
@@ -66,16 +66,23 @@ const std::map<std::string, std::string> kNotYetLegible = {
     {"image/UI/Tips_1/Tips_Match_Top.json", "texts outside the window"},
     {"image/UI/Welfare/Welfare_DuobaoDetail.json", "texts over each other, texts outside their widgets"},
     {"image/UI/Welfare/Welfare_Mission_Main.json", "controls over each other"},
-    {"image/UI/main/ChooseRoom_02.json", "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
+    {"image/UI/main/ChooseRoom_02.json",
+     "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
     {"image/UI/main/ChooseRoom_05.json", "texts over each other"},
-    {"image/UI/main/main_1.json", "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
-    {"image/UI/playing_pc/InGame_BottomBar_Bankrupt.json", "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
-    {"image/UI/playing_pc/InGame_BottomBar_Challenge.json", "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
-    {"image/UI/playing_pc/InGame_BottomBar_Competitive.json", "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
-    {"image/UI/playing_pc/InGame_BottomBar_Normal.json", "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
+    {"image/UI/main/main_1.json",
+     "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
+    {"image/UI/playing_pc/InGame_BottomBar_Bankrupt.json",
+     "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
+    {"image/UI/playing_pc/InGame_BottomBar_Challenge.json",
+     "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
+    {"image/UI/playing_pc/InGame_BottomBar_Competitive.json",
+     "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
+    {"image/UI/playing_pc/InGame_BottomBar_Normal.json",
+     "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
     {"image/UI/playing_pc/InGame_PanelMulti_Add.json", "texts under 12 px"},
     {"image/UI/playing_pc/InGame_Widget_Bankrupt.json", "texts outside the window"},
-    {"image/UI/playing_pc/InGame_Widget_Challenge.json", "texts over each other, controls over each other, texts outside their widgets"},
+    {"image/UI/playing_pc/InGame_Widget_Challenge.json",
+     "texts over each other, controls over each other, texts outside their widgets"},
     {"image/UI/playing_pc/InGame_Widget_Competitive.json", "texts over each other"},
     {"image/UI/result/Final_Challenge.json", "texts over each other, controls over each other"},
 };
@@ -140,42 +147,51 @@ TEST_F(LayoutGeometryTest, EachFaultOfABuiltScreenIsFound) {
     std::vector<std::string> faults;
   };
   const Case kCases[] = {
-      {"a legible screen", [](Layout* root) {
+      {"a legible screen",
+       [](Layout* root) {
          label(root, "Lbl_Title", "Title", 200, 250);
          button(root, "Btn_OK", "OK", 120, 60, 100, 40);
          button(root, "Btn_Cancel", "Cancel", 280, 60, 100, 40);
-       }, {}},
-      {"two labels over each other", [](Layout* root) {
+       },
+       {}},
+      {"two labels over each other",
+       [](Layout* root) {
          label(root, "Lbl_Score", "Score", 200, 150);
          label(root, "Lbl_Points", "Points", 210, 152);
-       }, {"text 'Lbl_Score' \"Score\""}},
-      {"a text running out of its widget", [](Layout* root) {
-         button(root, "Btn_Long", "A title far too long for it", 200, 150, 60, 40);
-       }, {"text 'Btn_Long' \"A title far too long for it\""}},
-      {"a label running out of the panel it stands in", [](Layout* root) {
+       },
+       {"text 'Lbl_Score' \"Score\""}},
+      {"a text running out of its widget",
+       [](Layout* root) { button(root, "Btn_Long", "A title far too long for it", 200, 150, 60, 40); },
+       {"text 'Btn_Long' \"A title far too long for it\""}},
+      {"a label running out of the panel it stands in",
+       [](Layout* root) {
          Layout* row = Layout::create();
          row->setName("Pnl_Row");
          row->setSize(CCSize(120, 40));
          row->setPosition(CCPoint(20, 100));
          root->addChild(row);
          label(row, "Lbl_Reward", "Reward: 100 gold", 110, 20);
-       }, {"text 'Lbl_Reward' \"Reward: 100 gold\""}},
-      {"a text outside the window", [](Layout* root) { label(root, "Lbl_Off", "Off", 200, 310); },
+       },
+       {"text 'Lbl_Reward' \"Reward: 100 gold\""}},
+      {"a text outside the window",
+       [](Layout* root) { label(root, "Lbl_Off", "Off", 200, 310); },
        {"text 'Lbl_Off' \"Off\" (185,300 30x20) is outside the window",
         "text 'Lbl_Off' \"Off\" (185,300 30x20) is outside its widget"}},
-      {"a button over another", [](Layout* root) {
+      {"a button over another",
+       [](Layout* root) {
          button(root, "Btn_Quick", "", 200, 150, 100, 40);
          button(root, "Btn_Fight", "", 230, 160, 100, 40);
-       }, {"control 'Btn_Quick'"}},
-      {"a text too small to read", [](Layout* root) { label(root, "Lbl_Tiny", "tiny", 200, 150, 10); },
+       },
+       {"control 'Btn_Quick'"}},
+      {"a text too small to read",
+       [](Layout* root) { label(root, "Lbl_Tiny", "tiny", 200, 150, 10); },
        {"text 'Lbl_Tiny' \"tiny\""}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     Layout* root = screen(400, 300);
     c.build(root);
-    const std::vector<std::string> faults =
-        screengeometry::Faults(screengeometry::Read(root, 1.f), CCSize(400, 300));
+    const std::vector<std::string> faults = screengeometry::Faults(screengeometry::Read(root, 1.f), CCSize(400, 300));
     ASSERT_EQ(faults.size(), c.faults.size()) << (faults.empty() ? std::string() : faults.front());
     for (size_t i = 0; i < faults.size(); ++i) EXPECT_EQ(faults[i].rfind(c.faults[i], 0), 0u) << faults[i];
   }
@@ -195,7 +211,7 @@ TEST_F(LayoutGeometryTest, WhatIsNotShownOrIsExceptedIsLeftOut) {
   root->addChild(list);
   label(list, "Lbl_Scrolled", "Scrolled away", 100, 200);
   Button* ok = button(root, "Btn_OK", "", 200, 250, 100, 40);
-  button(ok, "Btn_Badge", "", 90, 30, 20, 20);  // a control on a control: its own part
+  button(ok, "Btn_Badge", "", 90, 30, 20, 20);     // a control on a control: its own part
   button(root, "Btn_Near", "", 260, 232, 40, 24);  // over the OK button's corner, not its badge
   const screengeometry::Screen read = screengeometry::Read(root, 1.f);
   EXPECT_EQ(read.texts.size(), 1u);
@@ -248,8 +264,9 @@ TEST_F(LayoutGeometryTest, EveryShippedLayoutIsLegibleInEveryWindow) {
         root->setAnchorPoint(CCPoint(0.5f, 0.5f));
         root->setPosition(CCPoint(body.width / 2, body.height / 2));
       }
-      const std::string at = f.w > 0 ? std::to_string(static_cast<int>(f.w)) + "x" + std::to_string(static_cast<int>(f.h))
-                                      : std::string("design size");
+      const std::string at = f.w > 0
+                                 ? std::to_string(static_cast<int>(f.w)) + "x" + std::to_string(static_cast<int>(f.h))
+                                 : std::string("design size");
       for (const std::string& fault : screengeometry::Faults(
                screengeometry::Read(window, scale), CCSize(body.width * scale, body.height * scale), kExceptions))
         all.emplace_back(name, at + ": " + fault);

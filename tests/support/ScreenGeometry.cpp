@@ -169,8 +169,9 @@ private:
     t.order = m_order++;
     // A text of its own size stays inside it; a text sized by its characters inside its parent.
     const auto* parent = dynamic_cast<const Widget*>(widget->getParent());
-    const bool ownSize = (!widget->isIgnoreContentAdaptWithSize() || dynamic_cast<const cocos2d::ui::Button*>(widget)) &&
-                         widget->getSize().width > 0 && widget->getSize().height > 0;
+    const bool ownSize =
+        (!widget->isIgnoreContentAdaptWithSize() || dynamic_cast<const cocos2d::ui::Button*>(widget)) &&
+        widget->getSize().width > 0 && widget->getSize().height > 0;
     if (ownSize || !parent || parent->getSize().width <= 0 || parent->getSize().height <= 0) {
       t.own = Scaled(box, m_scale);
       t.ownName = t.name;

@@ -18,8 +18,8 @@ class Widget;
 namespace screengeometry {
 
 struct Text {
-  std::string name;   // the widget's name
-  std::string value;  // what it says
+  std::string name;     // the widget's name
+  std::string value;    // what it says
   cocos2d::CCRect box;  // where its characters are drawn (window pixels, y up)
   cocos2d::CCRect own;  // the widget it must stay inside (its own box, or its parent's)
   std::string ownName;
