@@ -99,4 +99,65 @@ TEST_F(PackageCountsTest, EachPackageRegistersItsTable) {
   for (const Case& c : cases) EXPECT_EQ(counts(c.open), c.expected) << c.package;
 }
 
+// The framework package's classes hold exactly their functions and properties, by name (the
+// functions of a class table and the names of its ".get", each sorted and joined by blanks).
+TEST_F(PackageCountsTest, FrameworkClassesHoldTheirMembersByName) {
+  struct Case {
+    const char* type;
+    const char* functions;
+    const char* properties;
+  };
+  const Case cases[] = {
+      {"IRecipient",
+       "delete getName getRecipientRoot init onAnimationFinish onAnimationStart onEnter onEnterFinish onExit "
+       "onResourceReady update",
+       ""},
+      {"CRecipient",
+       ".call delete getRecipientRoot init new new_local onAnimationFinish onAnimationStart onEnter onEnterFinish "
+       "onEvent onExit onResourceReady update",
+       ""},
+      {"IProvider",
+       "getAnimCallback getBody getRecipientByName getWidget playAnimation playAvatar registerUpdate sendEvent", ""},
+      {"ILocalEventSender", "sendGlobalEvent sendLocalEvent", ""},
+      {"CProvider",
+       "getBody getRecipientByName getWidget playAnimation playAvatar registerUpdate sendEvent sendGlobalEvent "
+       "sendLocalEvent",
+       "__LMFramework__ILocalEventSender__"},
+      {"LMSceneManager", "GetInstancePtr LuaLog LuaLogNoFunName getCurrentProvider", ""},
+      {"CEventManager", "GetInstancePtr RegisterEvent SendEvent UnRegisterEvent delete", ""},
+      {"LMEventParamBase", ".call delete new new_local setStringValue",
+       "bParam1 fParam1 fParam2 n64Param1 n64Param2 nParam1 nParam2 nParam3 pParam strParam1 strParam2 strParam3 "
+       "unParam1 unParam2"},
+      {"LMMusicParam", ".call delete new new_local setMusicPath", "m_bEnable m_enmOperation m_fParam m_strResPath"},
+  };
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  tolua_open(L);
+  lmbindings::OpenFrameworkBindings(L);
+  ASSERT_EQ(luaL_dostring(L, R"(
+function members(name)
+  local t = _G[name]
+  if type(t) ~= 'table' then return 'no class', '' end
+  local functions, properties = {}, {}
+  for k, v in next, t do
+    if type(v) == 'function' and k:sub(1, 2) ~= '__' and k ~= '.collector' then functions[#functions + 1] = k end
+  end
+  for k in next, rawget(t, '.get') or {} do properties[#properties + 1] = k end
+  table.sort(functions)
+  table.sort(properties)
+  return table.concat(functions, ' '), table.concat(properties, ' ')
+end
+)"),
+            0);
+  for (const Case& c : cases) {
+    lua_getglobal(L, "members");
+    lua_pushstring(L, c.type);
+    ASSERT_EQ(lua_pcall(L, 1, 2, 0), 0) << c.type;
+    EXPECT_EQ(std::string(lua_tostring(L, -2)), c.functions) << c.type;
+    EXPECT_EQ(std::string(lua_tostring(L, -1)), c.properties) << c.type;
+    lua_pop(L, 2);
+  }
+  lua_close(L);
+}
+
 }  // namespace
