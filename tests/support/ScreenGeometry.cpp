@@ -6,9 +6,12 @@
 #include <cstdio>
 
 #include "engine/core/base/CCArray.h"
+#include "engine/core/base/CCProtocols.h"
+#include "engine/core/director/CCEGLView.h"
 #include "engine/core/label/CCLabelAtlas.h"
 #include "engine/core/label/CCLabelBMFont.h"
 #include "engine/core/label/CCLabelFreeType.h"
+#include "engine/core/sprites/CCSprite.h"
 #include "engine/core/tree/CCNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -68,6 +71,13 @@ std::string Box(const CCRect& r) {
   return text;
 }
 
+// The name of the widget a node belongs to (itself or its nearest widget ancestor).
+std::string NameOf(const CCNode* node) {
+  for (const CCNode* n = node; n; n = n->getParent())
+    if (const auto* w = dynamic_cast<const Widget*>(n)) return w->getName();
+  return std::string();
+}
+
 bool IsAncestor(const CCNode* ancestor, const CCNode* node) {
   for (const CCNode* n = node ? node->getParent() : nullptr; n; n = n->getParent())
     if (n == ancestor) return true;
@@ -94,7 +104,17 @@ public:
 
   void walk(const CCNode* node, const CCRect& clip, bool clipping) {
     if (!node || !node->isVisible()) return;
+    // Faded out (a timeline's end): drawn, but nothing of it or below it is seen.
+    if (auto* rgba = dynamic_cast<cocos2d::CCRGBAProtocol*>(const_cast<CCNode*>(node)); rgba && rgba->getOpacity() == 0)
+      return;
     const auto* widget = dynamic_cast<const Widget*>(node);
+    if (const auto* sprite = dynamic_cast<const cocos2d::CCSprite*>(node);
+        sprite && !dynamic_cast<const cocos2d::CCLabelFreeType*>(node) &&
+        !dynamic_cast<const cocos2d::CCLabelBMFont*>(node) && !dynamic_cast<const cocos2d::CCLabelAtlas*>(node)) {
+      const CCRect box = WorldBox(sprite, sprite->getContentSize());
+      if (box.size.width > 0 && box.size.height > 0 && (!clipping || Overlap(box, clip)))
+        screen.pictures.push_back({Scaled(box, m_scale), sprite, m_order++});
+    }
     CCRect area = clip;
     bool clips = clipping;
     if (widget) {
@@ -196,7 +216,7 @@ bool Excepted(const std::vector<Exception>& exceptions, const std::string& a, co
 
 }  // namespace
 
-Screen Read(const Widget* root, float scale) {
+Screen Read(const CCNode* root, float scale) {
   Reader reader(scale);
   reader.walk(root, CCRect(), false);
   return reader.screen;
@@ -262,6 +282,14 @@ std::string WhyNotVisible(const Screen& screen, const CCSize& window, const std:
       if (over.empty() && c.order > t.order && c.widget != t.widget && !IsAncestor(c.widget, t.widget) &&
           Overlap(t.box, c.box))
         over = "control '" + c.name + "'";
+    // A picture drawn after it, not a part of its own widget, hiding a quarter of it or more.
+    for (const Picture& p : screen.pictures) {
+      if (!over.empty()) break;
+      if (p.order < t.order || IsAncestor(t.widget, p.node) || IsAncestor(p.node, t.widget)) continue;
+      const CCRect i = Intersection(t.box, p.box);
+      if (i.size.width * i.size.height * 4.f >= t.box.size.width * t.box.size.height)
+        over = "a picture " + Box(p.box) + (p.node->getParent() ? " of '" + NameOf(p.node) + "'" : std::string());
+    }
     if (!over.empty()) {
       why = "\"" + value + "\" in '" + t.name + "' " + Box(t.box) + " is under " + over;
       continue;
@@ -269,6 +297,14 @@ std::string WhyNotVisible(const Screen& screen, const CCSize& window, const std:
     return std::string();
   }
   return why;
+}
+
+std::vector<std::string> WhyNotSeen(const CCNode* root, const std::vector<std::string>& values) {
+  const CCSize window = cocos2d::CCEGLView::sharedOpenGLView()->getVisibleSize();
+  const Screen screen = Read(root, 1.f);
+  std::vector<std::string> out;
+  for (const std::string& value : values) out.push_back(WhyNotVisible(screen, window, value));
+  return out;
 }
 
 }  // namespace screengeometry

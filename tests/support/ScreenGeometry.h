@@ -11,9 +11,12 @@
 
 #include "engine/core/base/CCGeometry.h"
 
-namespace cocos2d::ui {
+namespace cocos2d {
+class CCNode;
+namespace ui {
 class Widget;
 }
+}  // namespace cocos2d
 
 namespace screengeometry {
 
@@ -36,14 +39,23 @@ struct Control {
   int order = 0;
 };
 
+// A picture drawn on the screen (a sprite: a widget's image, a card, an effect), with its
+// place in the drawing order: one drawn after a text lies over it.
+struct Picture {
+  cocos2d::CCRect box;
+  const cocos2d::CCNode* node = nullptr;
+  int order = 0;
+};
+
 struct Screen {
   std::vector<Text> texts;
   std::vector<Control> controls;
+  std::vector<Picture> pictures;
 };
 
 // The visible texts and controls under the root; `scale` turns design units into window pixels
 // (the root's own scale aside, as the resize manager sets none in a test that draws nothing).
-Screen Read(const cocos2d::ui::Widget* root, float scale);
+Screen Read(const cocos2d::CCNode* root, float scale);
 
 // A pair or a widget the faults leave out, with the reason: "Lbl_Count" (a text or control of
 // that name), or "Lbl_Count~Img_Icon" (the pair, either order).
@@ -59,5 +71,9 @@ std::vector<std::string> Faults(const Screen& screen, const cocos2d::CCSize& win
 // Empty when a text saying `value` is visible: inside the window, not under another text or
 // control drawn over it, inside its widget; else why not.
 std::string WhyNotVisible(const Screen& screen, const cocos2d::CCSize& window, const std::string& value);
+
+// For each of the values, why a player cannot see it on the running screen under the root (in
+// the view's visible design area): empty lines for the texts that are seen.
+std::vector<std::string> WhyNotSeen(const cocos2d::CCNode* root, const std::vector<std::string>& values);
 
 }  // namespace screengeometry
