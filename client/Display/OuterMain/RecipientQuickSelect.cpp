@@ -204,6 +204,7 @@ void CRecipientQuickSelect::refreshQuickStartDesc() {
 
 void CRecipientQuickSelect::showQuickStart() {
   if (m_pBtnQuickStart) m_pBtnQuickStart->setVisible(true);
+  showRankedPair(false, false);  // the quick start takes its place back from the ranked pair
   const std::string name = RecommendedRoomName();
   shiftRoomName(m_pBtnQuickStart, name, kQuickStart, true);
   shiftRoomName(m_pBtnQuickStartFight, name, kQuickStartFight, false);
@@ -377,6 +378,8 @@ void CRecipientQuickSelect::onDelayedShowQuickStart(float) {
   QuickScheduler()->unscheduleSelector(schedule_selector(CRecipientQuickSelect::onDelayedShowQuickStart), this);
   Widget* area = rootChild(selectflow::kSelectArea);
   ShowWidget(area ? area->getOffspringByName(kQuickStart) : nullptr, m_bQuickStartVisible, kQuickStart);
+  // Back from the ranked panel: the quick start pair takes the ranked pair's place again.
+  if (m_bQuickStartVisible) showRankedPair(false, false);
   refreshWelfareButton();
 }
 
@@ -387,19 +390,28 @@ int CRecipientQuickSelect::onQuickEnterGame(int, LMFramework::LMEventParam*) {
 
 int CRecipientQuickSelect::onShowFightStart(int, LMFramework::LMEventParam*) {
   Widget* fight = m_pPnlQuickSelect ? m_pPnlQuickSelect->getOffspringByName(kQuickStartFight) : nullptr;
-  ShowWidget(fight, true, kQuickStartFight);
-  ShowWidget(m_pPnlQuickSelect ? m_pPnlQuickSelect->getOffspringByName(kContinueFight) : nullptr, false,
-             kContinueFight);
+  showRankedPair(true, false);
   ReplaceStartEffect(fight, kFightEffectTag, kStartEffect);
   return 0;
 }
 
 int CRecipientQuickSelect::onShowFightContinue(int, LMFramework::LMEventParam*) {
   Widget* fight = m_pPnlQuickSelect ? m_pPnlQuickSelect->getOffspringByName(kQuickStartFight) : nullptr;
-  ShowWidget(fight, false, kQuickStartFight);
-  ShowWidget(m_pPnlQuickSelect ? m_pPnlQuickSelect->getOffspringByName(kContinueFight) : nullptr, true, kContinueFight);
+  showRankedPair(false, true);
   if (fight) RemoveChildrenByTag(fight, kFightEffectTag);
   return 0;
+}
+
+void CRecipientQuickSelect::showRankedPair(bool bFight, bool bContinue) {
+  ShowWidget(m_pPnlQuickSelect ? m_pPnlQuickSelect->getOffspringByName(kQuickStartFight) : nullptr, bFight,
+             kQuickStartFight);
+  ShowWidget(m_pPnlQuickSelect ? m_pPnlQuickSelect->getOffspringByName(kContinueFight) : nullptr, bContinue,
+             kContinueFight);
+  // The ranked buttons stand where the quick start and the welfare centre do: one pair at a time.
+  if (!bFight && !bContinue) return;
+  Widget* area = rootChild(selectflow::kSelectArea);
+  ShowWidget(area ? area->getOffspringByName(kQuickStart) : nullptr, false, kQuickStart);
+  ShowWidget(area ? area->getOffspringByName(kWelfare) : nullptr, false, kWelfare);
 }
 
 }  // namespace NDisplay

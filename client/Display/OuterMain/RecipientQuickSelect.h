@@ -56,6 +56,9 @@ public:
   void placeWelfareButton(bool bShow);
   void showQuickStart();
   void hideQuickStart();
+  // Shows or hides the ranked start and continue buttons; showing one hides the quick start and
+  // welfare buttons whose place they take.
+  void showRankedPair(bool bFight, bool bContinue);
   void onDropHeartFinished();
 
   bool isQuickStartVisible() const { return m_bQuickStartVisible; }

@@ -371,5 +371,31 @@ TEST_F(QuickSelectTest, TheRankedPairAndTheContinueButton) {
   EXPECT_NE(panel<NDisplay::CRecipientOuterWaitingDownload>()->getPanel(), nullptr);
 }
 
+// The ranked pair stands where the quick start and the welfare buttons do: showing either ranked
+// button hides those two, and once the ranked panel has closed the quick start's delayed show
+// brings them back and hides the ranked pair, so no lobby page shows both pairs over each other.
+TEST_F(QuickSelectTest, TheRankedPairTakesTheQuickStartPairsPlaceAndGivesItBack) {
+  LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = true;
+  openLobby();
+  send(LM_EV_NTE_TRANSFORM_NOTIFY_DOWNLOAD_COMPLETE, false, 633);
+  ASSERT_TRUE(quickStart()->isVisible());
+  ASSERT_TRUE(welfare()->isVisible());
+  for (int shown : {LM_EV_UI_QUICK_SELECT_SHOW_FIGHT_START, LM_EV_UI_QUICK_SELECT_SHOW_FIGHT_CONTINUE}) {
+    SCOPED_TRACE(shown);
+    outer()->m_bIsCompetivitePanelOnShown = true;
+    CEventManager::GetInstancePtr()->SendEvent(shown, nullptr);
+    EXPECT_TRUE(fight()->isVisible() || resume()->isVisible());
+    EXPECT_FALSE(quickStart()->isVisible());
+    EXPECT_FALSE(welfare()->isVisible());
+    outer()->m_bIsCompetivitePanelOnShown = false;
+    send(LM_EV_UTU_OUT_MAIN_MODLE_DISPLAY, true);
+    seconds(0.6f);
+    EXPECT_TRUE(quickStart()->isVisible());
+    EXPECT_TRUE(welfare()->isVisible());
+    EXPECT_FALSE(fight()->isVisible());
+    EXPECT_FALSE(resume()->isVisible());
+  }
+}
+
 }  // namespace
 }  // namespace lobbyscreen

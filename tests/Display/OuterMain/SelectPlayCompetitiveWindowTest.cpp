@@ -2,7 +2,7 @@
 // window: the start view's sessions, the room list of a session with its recommended room
 // ringed, and the continue view of a running series with its hearts.
 // LM_WINDOW_SHOTS=<folder> keeps the frames as ranked_sessions.png, ranked_rooms.png and
-// ranked_continue.png.
+// ranked_continue.png, and lobby_after_ranked.png.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +10,7 @@
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
 #include "RankedPanelScreen.h"
 #include "engine/ui/ListView.h"
+#include "support/ScreenGeometry.h"
 #include "support/ViewInput.h"
 #include "support/WindowFrame.h"
 
@@ -72,6 +73,29 @@ TEST_F(SelectPlayCompetitiveWindowTest, TheSessionsRoomsAndRunningSeriesAreDrawn
     EXPECT_NE(frame.colourAt(row->getOffspringByName("Img_Heart_03"), 0.2f, 0.2f), full) << "a heart spent";
     EXPECT_NE(frame.colourAt(part("Pnl_Continue", "Btn_kaishitiaozhan"), 0.5f, 0.5f), ground(frame));
   }
+}
+
+// Back on the mode list after the ranked panel was open, the lobby's own start buttons are seen
+// again: the ranked start button that stood in their place while the panel showed is hidden, and
+// "快速开始" and "福利中心" lie under no other control (kept as lobby_after_ranked.png).
+TEST_F(SelectPlayCompetitiveWindowTest, BackFromTheRankedPanelTheLobbysStartButtonsAreSeen) {
+  rankedSessions(5, {1001, 1002});
+  LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = true;
+  openFittedRanked();
+  cocos2d::ui::Widget* fight = control("Pnl_QuickSelect", "Btn_QuickStart_Fight");
+  ASSERT_NE(fight, nullptr);
+  EXPECT_TRUE(fight->isVisible()) << "the ranked panel shows its start button";
+  EXPECT_EQ(screengeometry::WhyNotSeen(lobby()->getRootWidget(), {"排位赛"}), std::vector<std::string>{""});
+  backToModes();
+  settle();
+  windowtest::Frame frame(m_window.get(), "lobby_after_ranked.png");
+  EXPECT_FALSE(fight->isVisible());
+  EXPECT_EQ(screengeometry::WhyNotSeen(lobby()->getRootWidget(), {"快速开始", "福利中心"}),
+            (std::vector<std::string>{"", ""}));
+  EXPECT_NE(frame.colourAt(control("Pnl_QuickSelect", "Btn_Fuli_Center_main"), 0.2f, 0.5f),
+            frame.colourAt(control("Pnl_QuickSelect", "Btn_QuickStart_main"), 0.5f, 0.5f))
+      << "the welfare button's own picture beside the quick start, no ranked button over both";
+  LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = false;
 }
 
 // A new player's first panel: the ranked guide's spotlight over the tier badge. The frame rings
