@@ -8,6 +8,7 @@
 #include "Source/Card/CardPanel.h"
 #include "Source/Card/CardWidget.h"
 #include "engine/core/window/SdlWindow.h"
+#include "support/ScreenGeometry.h"
 #include "support/WindowFrame.h"
 
 namespace {
@@ -50,6 +51,9 @@ TEST_F(RoundPanelsWindowTest, TheDealOfferAndTheCallButtonsAreDrawn) {
   ASSERT_TRUE(shown("Panel_button_playing", "Img_BtnJiaodizhu"));
   const windowtest::Frame bidding = frameNow("table_bidding.png");
   EXPECT_TRUE(bidding.drawnOverCloth(control("Img_BtnJiaodizhu", "Btn_jiaodizhu")));
+  // The bid buttons' words are seen, and the deal's show-cards offer is gone: no "明牌" beside them.
+  EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), {"叫地主", "不叫", "明牌"}),
+            (std::vector<std::string>{"", "", "no visible text says \"明牌\""}));
   cocos2d::ui::Widget* refusal = control("Panel_RightTips_playing", "Img_bujiao");
   EXPECT_TRUE(bidding.drawnOverCloth(refusal));
   // The seat's tip says what the seat did: its words are drawn in white over the mark.
