@@ -1,10 +1,11 @@
 // The ranked result board drawn in a real window on the tests' own X server: the won board at
 // its end (score, bonuses, rewards, next-round buttons) and the lost board after the last heart
-// with its relive offer. LM_WINDOW_SHOTS=<folder> keeps the frames as table_ranked_win.png and
-// table_ranked_lose.png.
+// with its relive offer. LM_WINDOW_SHOTS=<folder> keeps the frames as table_ranked_win.png,
+// table_ranked_win_bonuses.png and table_ranked_lose.png.
 #include <gtest/gtest.h>
 
 #include "RankedBoardFixture.h"
+#include "support/ScreenGeometry.h"
 #include "support/WindowFrame.h"
 
 namespace {
@@ -37,6 +38,19 @@ TEST_F(RecipientResultCompetitiveWindowTest, WonAndLostBoardsAreDrawn) {
   EXPECT_GT(bare & 0xff, (bare >> 16) & 0xff) << std::hex << bare;
   EXPECT_NE(won.colourAt(onBoard("Btn_Start"), 0.5f, 0.5f), bare);
   EXPECT_NE(won.colourAt(onBoard("Img_Charactor"), 0.5f, 0.5f), bare) << "the figure";
+  // The score the board was fed is seen beside "积分", and the rewards under it: inside their
+  // widgets and the window, under no other text, control or picture. The down button opens the
+  // bonuses in the rewards' place, seen with "本局得分".
+  EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), {"240", "积分"}),
+            (std::vector<std::string>{"", ""}));
+  clickOn(onBoard("CBtn_Down"));
+  steps(0.3f);
+  // Bonuses of 1500 and 1250 per ten thousand read as percentages.
+  EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), {"240", "积分", "本局得分", "15%", "12.5%"}),
+            (std::vector<std::string>{"", "", "", "", ""}));
+  const windowtest::Frame bonuses(m_window.get(), "table_ranked_win_bonuses.png");
+  clickOn(onBoard("CBtn_Up"));
+  steps(0.3f);
 
   clickOn(onBoard("Btn_Close"));
   fight().iCurHeart = 1;
