@@ -79,6 +79,29 @@ TEST_F(DuobaoDetailTest, AClickOnTheDrawOpensItsDetailWhichAsksForTheDescription
   EXPECT_EQ(contentLines(), (std::vector<std::string>{"【第3/30期】", "Rule one", "Rule two"}));
 }
 
+// The tab pictures change with the tab's state and carry no text: each tab's title stands over
+// its picture whatever the state, selected or not.
+TEST_F(DuobaoDetailTest, BothTabsShowTheirTitlesInEveryState) {
+  DetailDraw d;
+  openDraw(d);
+  const struct {
+    const char* tab;
+    const char* title;
+  } kTabs[] = {{"Img_Tab_Detail", "夺宝详情"}, {"Img_Tab_LuckyRecord", "幸运记录"}};
+  for (const char* selected : {"Img_Tab_Detail", "Img_Tab_LuckyRecord"}) {
+    SCOPED_TRACE(selected);
+    if (std::string(selected) != "Img_Tab_Detail") tap(w(selected));
+    for (const auto& t : kTabs) {
+      cocos2d::ui::Widget* title = w(t.tab, "Lab_TabTitle");
+      ASSERT_NE(title, nullptr) << t.tab;
+      EXPECT_EQ(text(title), t.title);
+      EXPECT_TRUE(visible(title)) << t.tab;
+      EXPECT_TRUE(viewinput::Within(viewinput::WorldBox(title), viewinput::WorldBox(w(t.tab)))) << t.tab;
+    }
+  }
+  EXPECT_EQ(detail()->getCurTab(), 1);
+}
+
 TEST_F(DuobaoDetailTest, ADrawTheStoreDoesNotHoldLeavesThePopupHidden) {
   openCentre();
   replyDraws({DetailDraw{}});
