@@ -5,6 +5,7 @@
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/DateInfoData.h"
+#include "Data/Sub/OuterGameData.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/NOVA/GameMsgTranlateUitl.h"
 #include "GameLogic/NOVA/LMNOVAMsgChannel.h"
@@ -25,6 +26,9 @@ using NovaEventDecode::Decode;
 namespace {
 
 constexpr const char* kNovaEventHandlerGamePlayTag = "GAME";
+// The string table's text of a request that timed out, which a player who pressed start is
+// told when the game server did not answer the sit-down.
+constexpr uint32_t kRequestTimedOutString = 55;
 constexpr int kEventTableSize = 24;
 
 // Room events of the server's notices that reach OnMainsvrNotifyEvent, by event id.
@@ -85,7 +89,18 @@ void NovaEventHandler::OnSitDownResult(int result, NOVA::CMsgPara* para, uint32_
   LM_LOG(NOVA::LOG_DEBUG, kNovaEventHandlerGamePlayTag, "NovaEventHandler::OnSitDownResult");
   const auto reply = Decode<GameSvr::CResponseSitDownRZPara>(para);
   T::ResultTrace("NovaEventHandler::OnSitDownResult", result);
-  if (!reply) return;
+  if (!reply) {
+    // No answer within the sit-down's time-out: the common error tip tells the player, who would
+    // otherwise wait at a table that never deals. An answer that does not decode changes nothing.
+    if (result != 0) {
+      LMFramework::LMEventParamBase tip;
+      if (LMDataManager* store = LMDataManager::GetInstancePtr())
+        tip.strParam1 = store->getOuterGameData()->getStringByID(kRequestTimedOutString);
+      tip.nParam2 = result;
+      CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_LGE_SHOW_ERROR, &tip);
+    }
+    return;
+  }
   NovaGameService* facade = NovaGameService::GetInstancePtr();
   const int tlvCount = std::min<int>(reply->nTLVNum, 32);
   switch (reply->dwResultID) {

@@ -131,9 +131,9 @@ private:
 class LocalRecorder : public IEventHandler {
 public:
   explicit LocalRecorder(Calls* calls) : m_calls(calls) {
-    for (int id :
-         {int{LM_EV_LOGIN_END_NOTICE}, int{LM_EV_UI_PINGO_ENTER_GAME_RSP}, int{LM_EV_SERVICE_QUICKSVR_RSP},
-          int{LM_EV_UI_LOCAL_LOGIN}, int{LM_EV_NTE_HALL_NOTIFY_ENTER_ROOM}, int{LM_EV_NTE_HALL_NOTIFY_LEAVE_ROOM}}) {
+    for (int id : {int{LM_EV_LOGIN_END_NOTICE}, int{LM_EV_UI_PINGO_ENTER_GAME_RSP}, int{LM_EV_SERVICE_QUICKSVR_RSP},
+                   int{LM_EV_UI_LOCAL_LOGIN}, int{LM_EV_NTE_HALL_NOTIFY_ENTER_ROOM},
+                   int{LM_EV_NTE_HALL_NOTIFY_LEAVE_ROOM}, int{LM_EV_LGE_SHOW_ERROR}}) {
       subscribeEvent(id, this, &LocalRecorder::onLocal);
     }
     subscribeEvent(LOCAL_EVENT_RECIPIENT_SHOW_TIPS_DIALOG, this, &LocalRecorder::onTips);

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/DateInfoData.h"
+#include "Data/Sub/OuterGameData.h"
 #include "GameLogic/NOVA/EventHandlerFixture.h"
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
+#include "gen/framework/Event/LMEventId.h"
 
 namespace {
 
@@ -137,8 +140,16 @@ TEST_F(EventHandlerTableTest, OtherSitDownAnswersAskOrWaitInsteadOfListing) {
   EXPECT_TRUE(Effects().empty());
   EXPECT_EQ(handler->getPlayerStatus(), 6);
 
-  // A time-out or an undecodable answer changes nothing.
+  // A time-out tells the player with the common error tip (the string table's time-out text)
+  // and changes nothing else; an undecodable answer changes nothing.
+  LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
+  const std::map<uint32_t, std::string> strings = outer->m_mapStringInfo;
+  outer->m_mapStringInfo[55] = "timed out";
   handler->OnSitDownResult(123060011, nullptr, 1);
+  outer->m_mapStringInfo = strings;
+  EXPECT_EQ(Effects(), (Calls{"local " + std::to_string(LM_EV_LGE_SHOW_ERROR) + " 0 123060011 timed out"}));
+  EXPECT_EQ(handler->getPlayerStatus(), 6);
+  calls.clear();
   NOVA::CUnknowMsgPara torn;
   const char bytes[] = {0, 5, 0, 0, 0};
   ASSERT_EQ(torn.Unpack(bytes, 5), 0);
