@@ -14,6 +14,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "Data/Sub/OuterGameData.h"
 #include "Data/Sub/PlayerData.h"
 #include "Display/InGameMain/RecipientChat.h"
+#include "GameLogic/Logic/UnitManagers.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/RichText.h"
@@ -208,18 +210,26 @@ protected:
     dir.write("Config/StringInfo.ini", peers::StringTable());
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
     const SESSION_CFG& cfg = Outer()->m_SessionCfg;
-    ASSERT_EQ(cfg.vecModeBtnCfg.size(), 3u) << "the session table read: the classic, ranked and match modes";
+    ASSERT_EQ(cfg.vecModeBtnCfg.size(), 4u) << "the session table read: the classic, ranked, match and wild modes";
     std::vector<std::string> modes;
     for (const MODE_BTN_CFG& mode : cfg.vecModeBtnCfg) modes.push_back(mode.strResource);
-    EXPECT_EQ(modes, (std::vector<std::string>{"jingdian", "jingji", "bisai"}));
+    EXPECT_EQ(modes, (std::vector<std::string>{"jingdian", "jingji", "bisai", "laizi"}));
     EXPECT_FALSE(cfg.vecModeBtnCfg[0].bChooseSession);
+    EXPECT_EQ(cfg.vecModeBtnCfg[0].vecSessionBtnCfgIndex, (std::vector<int>{0, 4}));
     EXPECT_TRUE(cfg.vecModeBtnCfg[2].bChooseSession);
     EXPECT_EQ(cfg.vecModeBtnCfg[2].vecSessionBtnCfgIndex, (std::vector<int>{2, 3}));
-    ASSERT_EQ(cfg.vecSessionBtnCfg.size(), 4u);
+    EXPECT_TRUE(cfg.vecModeBtnCfg[3].bChooseSession);
+    EXPECT_EQ(cfg.vecModeBtnCfg[3].vecSessionBtnCfgIndex, (std::vector<int>{5, 6}));
+    ASSERT_EQ(cfg.vecSessionBtnCfg.size(), 7u);
     EXPECT_EQ(cfg.vecSessionBtnCfg[1].nRoomPanelIndex, 4) << "the ranked panel";
     EXPECT_EQ(cfg.vecSessionBtnCfg[2].nMatchId, peers::kDailyMatch);
     EXPECT_EQ(cfg.vecSessionBtnCfg[3].nMatchId, peers::kWeekendMatch);
-    ASSERT_NE(Outer()->getSceneDataBySceneID(peers::kClassicScene), nullptr) << "the scene table read";
+    for (const peers::WorldRoom& room : peers::WorldRooms()) {
+      const LMOneSceneData* read = Outer()->getSceneDataBySceneID(room.scene);
+      ASSERT_NE(read, nullptr) << "the scene table read: " << room.name;
+      EXPECT_EQ(read->nPlayMode, room.playMode) << room.name;
+      EXPECT_EQ(read->strSceneName, room.name);
+    }
     EXPECT_EQ(Outer()->getStringByID(8), peers::StringTexts().at(8)) << "the string table read";
   }
   void TearDown() override {
@@ -385,6 +395,54 @@ TEST_F(LoopbackStripTest, TheStripShowsTheWorldsBeansAndLevelBeforeAndAfterATabl
   ASSERT_NO_FATAL_FAILURE(ExpectTheStrip("after the table"));
   EXPECT_EQ(self->m_nLevel, kWorldLevel);
 }
+
+// Each normal table of the loopback world reached from the lobby by clicks: the mode card, the
+// session (where the mode lists its sessions first) or the room tab, and the room; the game
+// server's room login seats the player at its table, and the table of the room's play mode opens
+// with that mode's unit manager and table panels.
+struct RoomMode {
+  int playMode;
+  int32_t scene;
+  lobbyroad::Road road;
+  const std::type_info* manager;
+  GameSceneMode table;
+};
+
+class LoopbackRoomModesRoadTest : public LoopbackTablesWorld, public ::testing::WithParamInterface<RoomMode> {};
+
+TEST_P(LoopbackRoomModesRoadTest, TheModesRoomOpensItsTable) {
+  const RoomMode& c = GetParam();
+  m_manager->replaceScene(LMOuterMainScene::kSceneName);
+  Tick();
+  ASSERT_NE(Lobby(), nullptr);
+  Settle();
+  RecommendRoomOf(c.scene);
+  auto table =
+      std::make_unique<peers::CLoopbackTable>(peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, kBeans, 1));
+  table->AnswerRoomLogins(gamePeer, 101);
+  gamePeer.HostBotTable(std::move(table));
+  const size_t recommendations = directory.CountOf(6100);
+  const size_t logins = gamePeer.CountOf(15801);
+  ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickToTheRoom(c.road, c.scene, [this](int n) { Tick(n); }));
+  ASSERT_NO_FATAL_FAILURE(ExpectEnteredAtTheTable(c.scene, recommendations, logins));
+  const LMFramework::CLogicUnitManagerBase* manager = logic->getInnerUnitManager();
+  ASSERT_NE(manager, nullptr) << "the table's unit manager";
+  EXPECT_EQ(typeid(*manager), *c.manager) << typeid(*manager).name();
+  auto* scene = dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene());
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->getMode(), c.table);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LoopbackRoomModesRoadTest,
+    ::testing::Values(
+        RoomMode{0, peers::kClassicScene, {1, -1, 1}, &typeid(NLogic::CGameUnitManagerNormal), GameSceneMode::Normal},
+        RoomMode{26, peers::kPlainScene, {1, -1, 1}, &typeid(NLogic::CGameUnitManagerNormal), GameSceneMode::Normal},
+        RoomMode{
+            28, peers::kBeanPoolScene, {1, -1, 2}, &typeid(NLogic::CGameUnitManagerNormal), GameSceneMode::Bankrupt},
+        RoomMode{1, peers::kWildScene, {4, 0, 1}, &typeid(NLogic::CGameUnitManagerWild), GameSceneMode::Normal},
+        RoomMode{21, peers::kTwoWildScene, {4, 1, 1}, &typeid(NLogic::CGameUnitManagerWildEx), GameSceneMode::Normal}),
+    [](const ::testing::TestParamInfo<RoomMode>& info) { return "mode" + std::to_string(info.param.playMode); });
 
 // The loopback world's match mode: the directory answers the match list (16601) and each match's
 // series (16602) as the local-servers tool does. The lobby's entry asks for the match list; the

@@ -1,6 +1,7 @@
 // The lobby's configuration tables of the loopback world, as the client reads them from its
 // program folder's "Config/": the scene table ("SceneInfo": the classic room the peers
-// recommend), the session table ("SessionRoomCfgNew": play modes, their sessions and each
+// recommend and the rooms of the other normal tables), the session table ("SessionRoomCfgNew":
+// play modes, their sessions and each
 // session's rooms or match), the daily sign-in calendar ("DailySignInReward"), the string table
 // ("StringInfo": the texts the lobby and the table show by id), the common information (the
 // welfare switch), the welfare missions popup ("Welfare"), the lobby's row of operating icons
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace peers {
 
@@ -29,16 +31,55 @@ constexpr char kClassicSceneName[] = "经典初级场";
 constexpr uint32_t kClassicBeanLow = 1000;
 constexpr uint32_t kClassicTicket = 60;
 
-// The scene table: the classic mode and its room, base score 100, for players of 1,000 to
-// 100,000,000 beans (shown, started and recommended alike).
+// The other rooms of the loopback world's normal tables, each of its play mode: the unnamed
+// normal table (26, a classic table the mode list names no mode for), the bankrupt bean-pool
+// table (28), the wild table (1, one wild rank) and the two-wild table (21). Every road into a
+// room ends at the game server's one table, which seats the player in any of them.
+constexpr int kPlainScene = 13;
+constexpr int kBeanPoolScene = 14;
+constexpr int kWildScene = 11;
+constexpr int kTwoWildScene = 12;
+
+// A room of the scene table: its scene, play mode, name, icon and base score, for players of
+// `low` beans up (shown, started and recommended alike).
+struct WorldRoom {
+  int scene;
+  int playMode;
+  const char* name;
+  const char* icon;
+  int baseScore;
+  uint32_t low;
+};
+inline const std::vector<WorldRoom>& WorldRooms() {
+  static const std::vector<WorldRoom> rooms = {
+      {kClassicScene, 0, kClassicSceneName, "chuji", 100, kClassicBeanLow},
+      {kPlainScene, 26, "欢乐畅玩场", "chuji", 50, 500},
+      {kBeanPoolScene, 28, "豆池保底场", "zhongji", 200, 2000},
+      {kWildScene, 1, "癞子初级场", "chuji", 100, kClassicBeanLow},
+      {kTwoWildScene, 21, "天地癞子场", "zhongji", 100, kClassicBeanLow},
+  };
+  return rooms;
+}
+
+// The scene table: the rooms above for players of their lowest beans to 100,000,000; the mode
+// list names the classic, bankrupt, wild and two-wild play modes.
 inline std::string SceneTable() {
-  const std::string low = std::to_string(kClassicBeanLow);
-  return "[all]\nShowScenesInfoCount=1\nSceneCount=1\n[ShowScenesInfo0]\nPlayMode=0\nPlayModeName=经典玩法\n"
-         "[Scene0]\nSceneID=" +
-         std::to_string(kClassicScene) + "\nPlayMode=0\nRoomType=1\nShowIcon=chuji\nSceneName=" + kClassicSceneName +
-         "\nBaseScore=100\nBeanLow=" + low + "\nBeanUp=100000000\nBeanStartLow=" + low +
-         "\nBeanStartUp=100000000\nBeanShowLow=" + low + "\nBeanShowUp=100000000\nBeanPromoLow=" + low +
-         "\nBeanPromoUp=100000000\nCanTalk=1\n";
+  const std::vector<WorldRoom>& rooms = WorldRooms();
+  std::string table = "[all]\nShowScenesInfoCount=4\nSceneCount=" + std::to_string(rooms.size()) +
+                      "\n[ShowScenesInfo0]\nPlayMode=0\nPlayModeName=经典玩法\n"
+                      "[ShowScenesInfo1]\nPlayMode=28\nPlayModeName=豆池玩法\n"
+                      "[ShowScenesInfo2]\nPlayMode=1\nPlayModeName=癞子玩法\n"
+                      "[ShowScenesInfo3]\nPlayMode=21\nPlayModeName=天地癞子玩法\n";
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    const WorldRoom& room = rooms[i];
+    const std::string low = std::to_string(room.low);
+    table += "[Scene" + std::to_string(i) + "]\nSceneID=" + std::to_string(room.scene) +
+             "\nPlayMode=" + std::to_string(room.playMode) + "\nRoomType=1\nShowIcon=" + room.icon +
+             "\nSceneName=" + room.name + "\nBaseScore=" + std::to_string(room.baseScore) + "\nBeanLow=" + low +
+             "\nBeanUp=100000000\nBeanStartLow=" + low + "\nBeanStartUp=100000000\nBeanShowLow=" + low +
+             "\nBeanShowUp=100000000\nBeanPromoLow=" + low + "\nBeanPromoUp=100000000\nCanTalk=1\n";
+  }
+  return table;
 }
 
 // The matches of the match mode, as the directory's match list (16601) holds them: the daily
@@ -46,11 +87,13 @@ inline std::string SceneTable() {
 constexpr int kDailyMatch = 3001;
 constexpr int kWeekendMatch = 3002;
 
-// The session table: three play modes. Classic (the first mode card) lists the rooms of its one
-// session at once; quick start picks the classic mode's first room that suits the player. Ranked
-// play (the second card, the ranked panel's) plays in the classic room. The match mode (the
-// third card) lists its two match sessions, each for a match of the match list and leading to
-// the match panel. Values keyed by client version apply from version 1 on.
+// The session table: four play modes. Classic (the first mode card) lists the rooms of its first
+// session at once (the classic room and the unnamed normal table), the bean-pool room on its
+// second tab; quick start picks the classic mode's first room that suits the player. Ranked play
+// (the second card, the ranked panel's) plays in the classic room. The match mode (the third
+// card) lists its two match sessions, each for a match of the match list and leading to the
+// match panel. The wild mode (the fourth card) lists its two sessions, the wild and the
+// two-wild room. Values keyed by client version apply from version 1 on.
 inline std::string SessionTable() {
   const std::string scene = std::to_string(kClassicScene);
   auto matchSession = [](int number, int match, const char* colour) {
@@ -58,17 +101,23 @@ inline std::string SessionTable() {
            "]\nSessionDisplay=1\nRoomPanelIndex=2\nSelectEffect=0\nMatchId=" + std::to_string(match) +
            "\nBackColor=" + colour + "\nResource=bisai\nGameType=1\n";
   };
-  return "[all]\nModeCountByVer=1:3\nSessionCountByVer=1:4\nDefaultQuickStart=1\nDefaultGameType=1\n"
-         "[Btn_Session01]\nSessionDisplay=1\nRoomPanelIndex=1\nSelectEffect=0\nMatchId=0\nBackColor=blue\n"
-         "Resource=jingdian\nGameType=1\nRoomByVer=1:" +
-         scene +
-         "\n"
+  auto roomSession = [](int number, const char* resource, int gameType, const std::string& rooms, const char* colour) {
+    return "[Btn_Session0" + std::to_string(number) +
+           "]\nSessionDisplay=1\nRoomPanelIndex=1\nSelectEffect=0\nMatchId=0\nBackColor=" + colour +
+           "\nResource=" + resource + "\nGameType=" + std::to_string(gameType) + "\nRoomByVer=1:" + rooms + "\n";
+  };
+  return "[all]\nModeCountByVer=1:4\nSessionCountByVer=1:7\nDefaultQuickStart=1\nDefaultGameType=1\n" +
+         roomSession(1, "jingdian", 1, scene + "," + std::to_string(kPlainScene), "blue") +
          "[Btn_Session02]\nSessionDisplay=1\nRoomPanelIndex=4\nSelectEffect=0\nMatchId=0\nBackColor=blue\n"
          "Resource=jingji\nGameType=1\nRoomByVer=1:" +
          scene + "\n" + matchSession(3, kDailyMatch, "green") + matchSession(4, kWeekendMatch, "gold") +
-         "[Btn_Mode01]\nChooseSession=0\nShowQuickStart=1\nResource=jingdian\nCCBName=jingdian\nSessionIDByVer=1:1\n"
+         roomSession(5, "jingdian", 1, std::to_string(kBeanPoolScene), "gold") +
+         roomSession(6, "laizi", 4, std::to_string(kWildScene), "green") +
+         roomSession(7, "laizi", 4, std::to_string(kTwoWildScene), "gold") +
+         "[Btn_Mode01]\nChooseSession=0\nShowQuickStart=1\nResource=jingdian\nCCBName=jingdian\nSessionIDByVer=1:1,5\n"
          "[Btn_Mode02]\nChooseSession=0\nShowQuickStart=0\nResource=jingji\nCCBName=jingji\nSessionIDByVer=1:2\n"
-         "[Btn_Mode03]\nChooseSession=1\nShowQuickStart=0\nResource=bisai\nCCBName=bisai\nSessionIDByVer=1:3,4\n";
+         "[Btn_Mode03]\nChooseSession=1\nShowQuickStart=0\nResource=bisai\nCCBName=bisai\nSessionIDByVer=1:3,4\n"
+         "[Btn_Mode04]\nChooseSession=1\nShowQuickStart=0\nResource=laizi\nCCBName=laizi\nSessionIDByVer=1:6,7\n";
 }
 
 // The daily sign-in calendar ("DailySignInReward"): every day of a month gives beans (the bean

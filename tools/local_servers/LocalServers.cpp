@@ -270,6 +270,17 @@ int32_t WeekRankingEnd(time_t now) {
   return static_cast<int32_t>(mktime(&end));
 }
 
+// The players online in each room of the world's scene table.
+std::vector<std::pair<uint32_t, uint32_t>> WorldOnline() {
+  std::vector<std::pair<uint32_t, uint32_t>> online;
+  uint32_t count = 1234;
+  for (const peers::WorldRoom& room : peers::WorldRooms()) {
+    online.emplace_back(static_cast<uint32_t>(room.scene), count);
+    count = count * 7 % 2000 + 100;
+  }
+  return online;
+}
+
 // The operating table the program folder holds (made below), which the directory also serves.
 std::string OperatingTableWithActivity();
 
@@ -338,7 +349,7 @@ void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin, const std::stri
                                                       {621, peers::ShopUITable()},
                                                       {136, peers::MissionLibraryTable()},
                                                       {608, peers::LevelExpTable()},
-                                                      {35, peers::SceneOnlineStuff({{peers::kClassicScene, 1234}})}});
+                                                      {35, peers::SceneOnlineStuff(WorldOnline())}});
   directory.SetReplyMaker(10401,
                           [stuff](const peers::PeerPacket& request) { return peers::StuffPara(request, stuff); });
   // The lobby's services (missions, relief, ranked play, matches, limits and the rest), with the
