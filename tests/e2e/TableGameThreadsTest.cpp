@@ -84,6 +84,7 @@
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
 #include "framework/Event/EventManager.h"
 #include "support/SeededGame.h"
+#include "support/SeatFigures.h"
 #include "Display/Logic/Provider.h"
 #include "engine/ui/ImageView.h"
 #include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
@@ -1095,6 +1096,22 @@ protected:
     std::sort(codes.begin(), codes.end());
     return codes;
   }
+  // What the table shows of every seat equals the data store: the figures' remaining-cards
+  // counters and held cards, and the played-card panels.
+  void ExpectSeatsShowTheStore(const std::string& when) const {
+    for (int v = 0; v < 3; ++v) {
+      SCOPED_TRACE(when + ", view chair " + std::to_string(v));
+      const int count = *cards()->GetHandCount(v);
+      ASSERT_NE(seatfigures::FigureAt(v), nullptr) << "the seat's figure";
+      EXPECT_EQ(seatfigures::HeldCards(v), seatfigures::HeldCardsFor(count)) << "held cards, store " << count;
+      if (v != 0) {
+        EXPECT_EQ(seatfigures::CounterNumber(v), count) << "the counter";
+      }
+      // The seat on turn has its table area cleared for its turn; the store keeps its last play.
+      const int played = v == round()->m_cOnTurnViewChair ? 0 : cards()->GetGivenCards(v)->GetCount();
+      EXPECT_EQ(watcher->played(v)->getCardChildrenCount(), played) << "played";
+    }
+  }
   // The peer received exactly the table's commands of the game: the deal's end, the bids (where
   // the table bids), one play command a turn of the local seat, trusteeship off at the result,
   // and nothing else.
@@ -1232,6 +1249,7 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
       << ::testing::PrintToString(gamePeer.StepsTaken()) << Dump();
   EXPECT_EQ(CountOf("dealt"), 1u);
   ExpectHandSpread();
+  ExpectSeatsShowTheStore("after the deal");
   Shot((std::string(mode.name) + "_deal").c_str(), watcher->hand());
   // The wild rank was revealed at the table, and the logic holds the announced numbers.
   EXPECT_EQ(round()->m_nWildNumber, referee.wildNumber());
@@ -1296,6 +1314,7 @@ void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
     std::set_difference(held.begin(), held.end(), kept.begin(), kept.end(), std::back_inserter(left));
     EXPECT_EQ(PlayedCodes(*plays[0]), left);
     if (!referee.over()) seededgame::ExpectHands(referee);
+    if (!referee.over()) ExpectSeatsShowTheStore("after own turn " + std::to_string(m_ownTurns));
     if (m_ownTurns == 1) Shot((std::string(mode.name) + "_play").c_str(), watcher->hand());
   }
   for (const std::string& fault : referee.faults()) ADD_FAILURE() << fault;
