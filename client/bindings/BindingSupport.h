@@ -213,8 +213,22 @@ inline void pushInside(lua_State* L, void* object, const char* type, int owner =
   lua_pop(L, 2);
 }
 
+// Empties the userdata that the cache table at the top of the stack holds for `object`, if it
+// holds one for that address, and drops it from the cache.
+inline void forgetCached(lua_State* L, void* object) {
+  lua_pushlightuserdata(L, object);
+  lua_rawget(L, -2);
+  auto* box = static_cast<void**>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  if (!box) return;
+  if (*box == object) *box = nullptr;
+  lua_pushlightuserdata(L, object);
+  lua_pushnil(L);
+  lua_rawset(L, -3);
+}
+
 // What delete does to the script's userdata once it has taken the object at position `index`:
-// the collector forgets it, the runtime's cache of userdata by address forgets it (a later object
+// the collector forgets it, the runtime's caches of userdata by address forget it (a later object
 // at the same address gets a userdata of its own) and the box holds null, so a second delete or
 // any later use of that userdata finds no self and raises "invalid 'self'".
 inline void releaseBox(lua_State* L, int index) {
@@ -222,29 +236,25 @@ inline void releaseBox(lua_State* L, int index) {
   if (!box || !*box) return;
   void* object = *box;
   unmarkCollection(L, object);
-  if (lua_getmetatable(L, index)) {
-    // Each class tree keeps its cache in its metatable, the rest share the registry's.
-    lua_pushstring(L, "tolua_ubox");
-    lua_rawget(L, -2);
-    if (!lua_istable(L, -1)) {
-      lua_pop(L, 1);
-      lua_pushstring(L, "tolua_ubox");
-      lua_rawget(L, LUA_REGISTRYINDEX);
-    }
-    if (lua_istable(L, -1)) {
-      lua_pushlightuserdata(L, object);
-      lua_rawget(L, -2);
-      const bool cached = lua_rawequal(L, -1, index) != 0;
-      lua_pop(L, 1);
-      if (cached) {
-        lua_pushlightuserdata(L, object);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-      }
-    }
-    lua_pop(L, 2);
-  }
   *box = nullptr;
+  // Each class tree caches its userdata by address in its metatable (the rest share the
+  // registry's cache): every userdata of the address goes, those tolua.cast made under other
+  // types included, and those of a first member, which shares the address and dies with it.
+  lua_checkstack(L, 8);
+  lua_pushstring(L, "tolua_ubox");
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  if (lua_istable(L, -1)) forgetCached(L, object);
+  lua_pop(L, 1);
+  lua_pushnil(L);
+  while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
+    if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
+      lua_pushstring(L, "tolua_ubox");
+      lua_rawget(L, -2);
+      if (lua_istable(L, -1)) forgetCached(L, object);
+      lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+  }
   // The references into the object are emptied with it (each once: an emptied box stops).
   lua_checkstack(L, 8);
   pushWeakKeyed(L, kReferencesHanded);

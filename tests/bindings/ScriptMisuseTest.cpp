@@ -107,8 +107,9 @@ protected:
 };
 
 // Every class a script can make and delete: after delete the userdata holds nothing, so a second
-// delete, a read, a write and a method call through it are the "invalid 'self'" error, and a new
-// object (perhaps at the freed address) gets a userdata of its own. An object the collector owns
+// delete, a read, a write and a method call through it are the "invalid 'self'" error, a cast of
+// it to another class is emptied too, and a new object (perhaps at the freed address) gets a
+// userdata of its own. An object the collector owns
 // and that a script deleted is not freed again when collected.
 TEST_F(ScriptMisuseTest, DeleteLeavesTheUserdataEmpty) {
   ASSERT_GT(classCount(), 50);
@@ -129,6 +130,10 @@ for _, name in ipairs(classes) do
       expectError(name .. '.' .. f .. ' write', pcall(function() o[f] = 1 end), "invalid 'self'")
     end
     for _, m in ipairs(methods(name)) do pcall(T[m], o) end
+    local cast = tolua.cast(T:new(), name == 'BtnTipsInfo' and 'MissionRewardInfo' or 'BtnTipsInfo')
+    local original = tolua.cast(cast, name)
+    T.delete(original)
+    if boxState(cast) ~= 'empty' then bad[#bad + 1] = name .. ': its cast to another class outlives delete' end
     local p = T:new()
     if rawequal(p, o) then bad[#bad + 1] = name .. ': a new object reuses the deleted userdata' end
     if tolua.type(p) ~= name then bad[#bad + 1] = name .. ': the new object is a ' .. tolua.type(p) end
