@@ -9,6 +9,7 @@
 // card to the match panel with the matches the directory lists.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -394,6 +395,19 @@ TEST_F(LoopbackStripTest, TheStripShowsTheWorldsBeansAndLevelBeforeAndAfterATabl
   Settle();
   ASSERT_NO_FATAL_FAILURE(ExpectTheStrip("after the table"));
   EXPECT_EQ(self->m_nLevel, kWorldLevel);
+
+  // Every file of the program folder the visit left that holds the account (its open id, or
+  // the player's number in its name) is the user's alone, however it was written.
+  std::vector<std::string> accountFiles;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string path = entry.path().string();
+    if (entry.path().filename().string().find(std::to_string(lobbytest::kUin)) != std::string::npos ||
+        lmtest::ReadFile(path).find(lobbytest::kOpenId) != std::string::npos)
+      accountFiles.push_back(path);
+  }
+  EXPECT_FALSE(accountFiles.empty()) << "the visit keeps the account somewhere";
+  for (const std::string& file : accountFiles) EXPECT_EQ(lmtest::PermissionBits(file), 0600) << file;
 }
 
 // Each normal table of the loopback world reached from the lobby by clicks: the mode card, the

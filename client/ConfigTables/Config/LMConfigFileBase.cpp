@@ -51,9 +51,9 @@ bool LMConfigFileBase::openWrite() {
     m_tempPath.clear();
     return false;
   }
-  // The new file takes the old one's permissions, or the usual ones for a new settings file.
-  struct stat st;
-  ::fchmod(fd, ::stat(m_path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+  // The user's alone, whatever the old file allowed: settings files hold the account's open id,
+  // and those named by the player's number hold the account's records.
+  ::fchmod(fd, 0600);
   m_stream = ::fdopen(fd, "wb");
   if (!m_stream) {
     ::close(fd);

@@ -240,9 +240,15 @@ TEST_F(IniCacheTest, MissingFileIsCreatedOnFlush) {
   EXPECT_FALSE(cache.removeKey("a", "k", false));
   cache.setValue("a", "k", "v", true);
   EXPECT_EQ(lmtest::ReadFile(path), "[a]\r\nk=v\r\n");
+  // Settings files hold the account's open id and records: the user's alone, and a file others
+  // could read before is the user's alone once rewritten.
   struct stat st;
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  cache.setValue("a", "k", "w", true);
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(IniCacheTest, FlushNeverReplacesContentThatWasNotRead) {
