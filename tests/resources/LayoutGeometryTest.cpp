@@ -58,7 +58,6 @@ const std::map<std::string, std::string> kNotYetLegible = {
      "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
     {"image/UI/RewardDialog/RewardDialog.json", "texts over each other, controls over each other"},
     {"image/UI/RewardDialog/RewardDialog_Mission.json", "texts over each other, controls over each other"},
-    {"image/UI/RewardDialog/RewardDialog_Welfare.json", "controls over each other"},
     {"image/UI/RewardDialog/ShareDialog_Fight.json", "texts over each other"},
     {"image/UI/Test/TestUI.json", "texts over each other, controls over each other"},
     {"image/UI/Tips_1/Panel_wanliuTips.json", "texts over each other, controls over each other"},
