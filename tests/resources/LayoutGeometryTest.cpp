@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,7 +36,9 @@ using cocos2d::ui::Widget;
 namespace {
 
 // The shipped layouts' texts and controls the check leaves out, each with its reason.
-const std::vector<screengeometry::Exception> kExceptions = {};
+const std::vector<screengeometry::Exception> kExceptions = {
+    {"CLab_DuanName~Lab_Shadow", "the tier name drawn over its own darker copy, its shadow"},
+};
 
 // Layouts not yet legible, with what is still wrong in them. They are checked all the same: one
 // that shows no fault any more must leave the list, and every other layout must show none.
@@ -58,7 +61,6 @@ const std::map<std::string, std::string> kNotYetLegible = {
      "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
     {"image/UI/RewardDialog/RewardDialog.json", "texts over each other, controls over each other"},
     {"image/UI/RewardDialog/RewardDialog_Mission.json", "texts over each other, controls over each other"},
-    {"image/UI/RewardDialog/ShareDialog_Fight.json", "texts over each other"},
     {"image/UI/Test/TestUI.json", "texts over each other, controls over each other"},
     {"image/UI/Tips_1/Panel_wanliuTips.json", "texts over each other, controls over each other"},
     {"image/UI/Tips_1/Tips_2.json", "texts outside the window"},
@@ -275,7 +277,10 @@ TEST_F(LayoutGeometryTest, EveryShippedLayoutIsLegibleInEveryWindow) {
   std::ostringstream text;
   int small = 0;
   std::set<std::string> faulty;
+  // LM_LAYOUT_GEOMETRY_ALL=1 prints every fault, those of the listed layouts too.
+  const char* every = std::getenv("LM_LAYOUT_GEOMETRY_ALL");
   for (const auto& [name, fault] : all) {
+    if (every && *every == '1') std::printf("%s at %s\n", name.c_str(), fault.c_str());
     if (kSmallTextAt800x600Pending && fault.rfind("800x600: ", 0) == 0 &&
         fault.find(" pixels high") != std::string::npos) {
       ++small;
