@@ -1,10 +1,12 @@
 // The ranked result board drawn in a real window on the tests' own X server: the won board at
 // its end (score, bonuses, rewards, next-round buttons) and the lost board after the last heart
-// with its relive offer. LM_WINDOW_SHOTS=<folder> keeps the frames as table_ranked_win.png,
-// table_ranked_win_bonuses.png and table_ranked_lose.png.
+// with its relive offer, and the blurred table behind the board. LM_WINDOW_SHOTS=<folder> keeps
+// the frames as table_ranked_win.png, table_ranked_win_bonuses.png, table_ranked_lose.png and
+// table_ranked_backdrop.png.
 #include <gtest/gtest.h>
 
 #include "RankedBoardFixture.h"
+#include "engine/core/director/CCEGLView.h"
 #include "support/ScreenGeometry.h"
 #include "support/WindowFrame.h"
 
@@ -13,23 +15,72 @@ namespace {
 class RecipientResultCompetitiveWindowTest : public rankedboard::RankedBoardFixture {
 protected:
   RecipientResultCompetitiveWindowTest() { m_bWindowed = true; }
+  // At the ranked table with the three seats named.
+  void atNamedTable() {
+    runEmptyScene();
+    atRankedTable();
+    seat(0)->SetNickname("Player");
+    seat(1)->SetNickname("Landlord");
+    seat(2)->SetNickname("Partner");
+  }
+  // The won board shown, its sequences skipped to their end by a click (each frame is drawn:
+  // the window is slow).
+  void toWonBoard() {
+    rankedResult(true, 240, {700, 700});
+    toShownBoard();
+    clickOn(onBoard("Pnl_Layout"));
+    steps(0.3f);
+    ASSERT_TRUE(shownOnBoard("Pnl_Buttons"));
+  }
 };
 
+// The mean squared difference of neighbouring design points' colours (each of red, green and
+// blue) over the window outside `keepOut` grown by 8 units: high for a sharp picture, low for
+// a blurred one.
+double neighbourVariance(const windowtest::Frame& frame, cocos2d::CCNode* keepOut) {
+  const cocos2d::CCSize size = keepOut->getContentSize();
+  const cocos2d::CCPoint low = keepOut->convertToWorldSpace(cocos2d::CCPoint(-8, -8));
+  const cocos2d::CCPoint high = keepOut->convertToWorldSpace(cocos2d::CCPoint(size.width + 8, size.height + 8));
+  const cocos2d::CCSize visible = cocos2d::CCEGLView::sharedOpenGLView()->getDesignResolutionSize();
+  auto outside = [&](float x, float y) { return x < low.x || x > high.x || y < low.y || y > high.y; };
+  double sum = 0;
+  int n = 0;
+  for (float y = 2; y + 3 < visible.height; y += 1)
+    for (float x = 2; x + 3 < visible.width; x += 1) {
+      if (!outside(x, y) || !outside(x + 1, y) || !outside(x, y + 1)) continue;
+      const int here = frame.colourAt(cocos2d::CCPoint(x, y));
+      for (const int next : {frame.colourAt(cocos2d::CCPoint(x + 1, y)), frame.colourAt(cocos2d::CCPoint(x, y + 1))}) {
+        if (here < 0 || next < 0) continue;
+        for (int shift : {16, 8, 0}) {
+          const int d = ((here >> shift) & 0xff) - ((next >> shift) & 0xff);
+          sum += d * d;
+        }
+        ++n;
+      }
+    }
+  return n ? sum / n : 0;
+}
+
+TEST_F(RecipientResultCompetitiveWindowTest, TheTableBehindTheBoardShowsBlurred) {
+  atNamedTable();
+  steps(0.1f);
+  const windowtest::Frame sharp(m_window.get());
+  toWonBoard();
+  if (HasFatalFailure()) return;
+  const windowtest::Frame blurred(m_window.get(), "table_ranked_backdrop.png");
+  cocos2d::ui::Widget* panel = onBoard("Pnl_Layout");
+  const double before = neighbourVariance(sharp, panel), behind = neighbourVariance(blurred, panel);
+  EXPECT_GT(before, 20.0) << "the table has edges to blur";
+  EXPECT_LT(behind, before / 4) << "sharp table " << before << ", behind the board " << behind;
+}
+
 TEST_F(RecipientResultCompetitiveWindowTest, WonAndLostBoardsAreDrawn) {
-  runEmptyScene();
-  atRankedTable();
-  seat(0)->SetNickname("Player");
-  seat(1)->SetNickname("Landlord");
-  seat(2)->SetNickname("Partner");
+  atNamedTable();
   streak = 3;
   bonuses[0] = 1500;
   bonuses[1] = 1250;
-  rankedResult(true, 240, {700, 700});
-  toShownBoard();
-  // A click skips the sequences to their end (each frame is drawn: the window is slow).
-  clickOn(onBoard("Pnl_Layout"));
-  steps(0.3f);
-  ASSERT_TRUE(shownOnBoard("Pnl_Buttons"));
+  toWonBoard();
+  if (HasFatalFailure()) return;
   const windowtest::Frame won(m_window.get(), "table_ranked_win.png");
   ASSERT_EQ(won.width(), static_cast<int>(kWidth));
   cocos2d::ui::Widget* panel = onBoard("Pnl_Layout");
