@@ -4,7 +4,8 @@
 # loopback login service and the directory, the player information answers the login's
 # questions and the lobby comes, with the default avatar's figure from the avatar table the tool
 # writes, the resource configuration is fetched over HTTPS, checked, saved and read, and the
-# table's three resource packages are downloaded, unpacked and recorded. The
+# table's three resource packages are downloaded, unpacked and recorded. The number-unit table
+# the client ships is read from the run's program folder. The
 # lobby finds its tables (the session table's classic room suits the player for quick start, the
 # texts are there), shows the player's nickname and level, and gets its rank pages, marquee
 # notices and the day's sign-in state, the goods and mission tables, the missions and the match
@@ -106,6 +107,9 @@ sheets_ship() {
   ! grep -F "CCSpriteFrameCache: cannot read the sheet" "$out" | sort -u | grep . >&2 || fail "$1: a sheet is missing"
 }
 sheets_ship "free player"
+# The beans on the strip take their unit word from the number-unit table the client ships, which
+# the program folder of the run shows (the table's reader logs the rows it reads).
+expect "free player" "10000 万" "100000000 亿"
 # The lobby: its tables read (a missing table or a classic room that does not suit the player's
 # beans shows in these lines), the profile's nickname, the level, a rank page, the notices, the
 # sign-in state with today still to sign.
