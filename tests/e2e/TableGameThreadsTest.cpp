@@ -1178,7 +1178,14 @@ protected:
   // The referee's ending and the game's end at the room: the table ends with the stored result.
   void EndTheGame(const seededgame::Referee& referee);
 
+  // The game connection drops once the server has given the local seat its turn, before the
+  // client hears of it: the room is entered again and the server's snapshot of the game
+  // (support/SeededGame.h) brings the table back to that turn.
+  void LoseTheLinkAndReenter(const seededgame::Referee& referee);
+
   const seededgame::Mode* m_mode = nullptr;
+  int m_loseAtOwnTurn = -1;  // the own turn (counted from 0) the link is lost at; -1: never
+  int m_reentries = 0;
   SeededPlay server{gamePeer};
   int m_plays = 0, m_passes = 0, m_choices = 0, m_ownTurns = 0, m_autoPasses = 0;
   std::vector<int32_t> m_bids;              // the bidding commands the game's table sends after the deal
@@ -1305,7 +1312,13 @@ void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
     }
     ASSERT_EQ(plays.size(), 1u);
     ++m_ownTurns;
-    push(referee.answer(*plays[0]));
+    std::vector<GameSvr::TableMsg> answer = referee.answer(*plays[0]);
+    if (m_ownTurns == m_loseAtOwnTurn && !referee.over()) {
+      ASSERT_NO_FATAL_FAILURE(LoseTheLinkAndReenter(referee));
+      ++m_reentries;
+      continue;
+    }
+    push(answer);
     // The own hand on the table is the one the server keeps; the command carried exactly the
     // cards that left the hand panel.
     ASSERT_TRUE(RunUntil([&] { return NoticesHeard() == server.notices() && !Holding(); }));
@@ -1319,6 +1332,26 @@ void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
   }
   for (const std::string& fault : referee.faults()) ADD_FAILURE() << fault;
   EXPECT_GT(m_plays, 0);
+}
+
+void SeededTableGame::LoseTheLinkAndReenter(const seededgame::Referee& referee) {
+  gamePeer.AnswerRoomEntry(RoomAnswer(3));
+  std::vector<GameSvr::TableMsg> replay =
+      replayscript::Script(referee.tableState(static_cast<int32_t>(kScene), false), m_mode->wildRanks > 0);
+  ASSERT_EQ(replay.size(), 4u);
+  // The replay leaves the multiples to the server's next sync.
+  replay.push_back(tablemsg::MultiSync(referee.multiple()));
+  gamePeer.SetReply(15806, ReplayInfo(replay));
+  const size_t asked = gamePeer.CountOf(15806);
+  heard.record({36});
+  gamePeer.CloseClients();
+  ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(15806) == asked + 1 && Saw("36") && !Holding(); })) << Dump();
+  EXPECT_EQ(round()->m_cOnTurnViewChair, 0) << "back on the own turn";
+  seededgame::ExpectHands(referee);
+  ExpectSeatsShowTheStore("after the re-entry");
+  std::vector<uint8_t> own = referee.handOf(seededgame::Referee::ownChair());
+  std::sort(own.begin(), own.end());
+  EXPECT_EQ(HandCodes(), own) << "the own hand panel holds the server's hand";
 }
 
 void SeededTableGame::EndTheGame(const seededgame::Referee& referee) {
@@ -1344,6 +1377,25 @@ TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) 
   std::cout << "[ wild table ] " << m_mode->name << ": " << m_reveals.size() << " reveals, " << m_ownTurns
             << " own turns, " << m_plays << " plays, " << m_passes << " passes, " << m_choices << " readings chosen\n";
 }
+
+// A seeded game that loses the game server on the local seat's second turn: the table comes
+// back from the server's snapshot on that turn, its own clock and buttons running as the play
+// panel restarts them, and the player plays on through the table's buttons to the result.
+class ReentryTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<seededgame::Mode> {};
+
+TEST_P(ReentryTableGameTest, AGameLostOnAnOwnTurnIsPlayedOnAtTheTableToItsResult) {
+  m_mode = &GetParam();
+  m_road = &kSessionRoad;
+  m_loseAtOwnTurn = 1;
+  seededgame::Referee referee(*m_mode, 4);
+  PlayToTheDecision(referee);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(m_reentries, 1);
+  EndTheGame(referee);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ReentryTableGameTest, ::testing::ValuesIn(seededgame::Modes()),
+                         [](const ::testing::TestParamInfo<seededgame::Mode>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(WildTables, WildTableGameTest,
                          ::testing::Values(seededgame::Modes()[1], seededgame::Modes()[2]),
