@@ -106,6 +106,9 @@ protected:
   void SetUp() override {
     clock.setWallMs(kDailyJan30Morning);
     LobbyScreenFixture::SetUp();
+    // The makers the area installed come back after the test, for the tests that follow.
+    m_installedCalendar = DailyRewardViewMakers::makeCalendar;
+    m_installedGetReward = DailyRewardViewMakers::makeGetReward;
     DailyRewardViewMakers::makeCalendar = &MakeRecordingCalendar;
     DailyRewardViewMakers::makeGetReward = &MakeRecordingReward;
     auto* units = dynamic_cast<gamescenetest::StandInUnits*>(logic()->getOuterUnitManager());
@@ -116,8 +119,8 @@ protected:
   void TearDown() override {
     DetailTipsSprite::purgeInstance();  // the reward popup's item tips
     LobbyScreenFixture::TearDown();
-    DailyRewardViewMakers::makeCalendar = nullptr;
-    DailyRewardViewMakers::makeGetReward = nullptr;
+    DailyRewardViewMakers::makeCalendar = m_installedCalendar;
+    DailyRewardViewMakers::makeGetReward = m_installedGetReward;
     RecordingDailyCalendar::owner = nullptr;
     selfPlayer()->m_shPunishType = 0;
     selfPlayer()->m_uUin = 0;
@@ -166,6 +169,8 @@ protected:
 
   lmtest::ScopedTimeZone zone{"CST-8"};
   lmtest::ScopedClock clock;
+  cocos2d::CCObject* (*m_installedCalendar)(CDailyRewardData*) = nullptr;
+  cocos2d::CCObject* (*m_installedGetReward)(CDailyRewardData*) = nullptr;
 };
 
 TEST_F(DailyRewardPopupTest, TheStateIsAskedForOnceOneSecondAfterTheFirstEntry) {
