@@ -4,15 +4,27 @@
 // lobby_newbie_gift.png, lobby_daily_reward.png and lobby_adverts.png.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "ConfigTables/Config/LMIniConfigData.h"
+#include "Data/Sub/DailyReward/DailyRewardData.h"
 #include "Data/Sub/RetentionData.h"
+#include "Display/Functional/FunctionalHelpers.h"
+#include "Display/OuterMain/DailyReward/DailyRewardCalendar.h"
 #include "Display/OuterMain/RecipientAdvertisement.h"
 #include "Display/OuterMain/RecipientOuterDailyReward.h"
 #include "Display/OuterMain/RecipientOuterNewbieGift.h"
 #include "GameLogic/Control/GetBehavior.h"
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
+#include "GameLogic/Logic/BehaviorOuterDailyReward.h"
+#include "Source/GUI/CustomGridView.h"
+#include "engine/ui/Label.h"
+#include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
 #include "Source/Scene/DetailTipsSprite.h"
 #include "support/LobbyScreen.h"
 #include "support/ScopedTimeZone.h"
@@ -33,6 +45,27 @@ protected:
     NewbieGiftBagData::getInstance()->clearItems();
     NewbieGiftBagData::getInstance()->nActiveTime = 0;
     LMDataManager::GetInstancePtr()->getAdvertList()->clear();
+    CDailyRewardData* days = CDailyRewardData::getInstance();
+    days->clearCalendar();
+    days->setCurDay(0);
+    days->m_cToday = 0;
+    std::error_code error;
+    std::filesystem::remove_all(m_folder, error);
+  }
+  // The daily reward unit's month for the clock's day (the 30th): days 1 to 29 signed but the
+  // 3rd, from a table with cumulative rewards at 7, 14 and 28 days.
+  void buildSignInMonth() {
+    std::filesystem::create_directories(m_folder);
+    const std::string path = m_folder + "/DailySignInReward.ini";
+    std::ofstream(path) << "[MonthlySignInReward]\nd7=1:102:1:0\nd14=1:101:50:0\nd28=1:101:80:0\n[default]\n";
+    LMIniConfigData table(path);
+    CDailyRewardData* data = CDailyRewardData::getInstance();
+    NLogic::CBehaviorOuterDailyReward::buildCalendar(table, clock.WallMs() / 1000, *data);
+    MRDailySignInPara::CRspQuerySignInDataPara state;
+    state.iDaySignInCount = 29;
+    for (int day = 1; day <= 29; ++day) state.astDaySignInInfo[day - 1].iStatus = day == 3 ? 0 : 1;
+    state.iMonthSignInDays = 28;
+    NLogic::CBehaviorOuterDailyReward::applySignInStatus(state, *data);
   }
   void offer(int nType, int nEventID, LMFramework::LMEventParam* pParam = nullptr) {
     LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
@@ -50,6 +83,8 @@ protected:
 
   lmtest::ScopedTimeZone zone{"CST-8"};
   lmtest::ScopedClock clock;
+  std::string m_folder =
+      (std::filesystem::temp_directory_path() / ("lobby_popups_" + std::to_string(::getpid()))).string();
 };
 
 TEST_F(LobbyPopupsWindowTest, TheNewbieGiftTheDailyRewardAndTheAdvertisementsAreDrawn) {
@@ -96,6 +131,7 @@ TEST_F(LobbyPopupsWindowTest, TheNewbieGiftTheDailyRewardAndTheAdvertisementsAre
   }
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_INNER_OUT_MAIN_FORCE_CLOSE_DIALOG, nullptr);
   step(2);
+  buildSignInMonth();
   offer(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_DAILY_REWARD);
   step(20);
   {
@@ -104,6 +140,24 @@ TEST_F(LobbyPopupsWindowTest, TheNewbieGiftTheDailyRewardAndTheAdvertisementsAre
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_GE(frame.colourAt(window, 0.5f, 0.5f), 0);
+    // The month's cells: four of the month before (it starts on a Thursday), then the days, each
+    // with its number, inside the window and drawn.
+    auto* popup = panel<CRecipientOuterDailyReward>();
+    ASSERT_NE(popup, nullptr);
+    auto* calendar = dynamic_cast<CDailyRewardCalendar*>(popup->getCalendarView());
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_EQ(calendar->getDaysGrid()->getItems()->count(), 35u);
+    for (int day : {1, 3, 29, 30, 31}) {
+      SCOPED_TRACE(day);
+      cocos2d::ui::Widget* cell =
+          calendar->getDaysGrid()->getItem(day + CDailyRewardData::getInstance()->getFirstWeekday() - 1);
+      auto* number = dynamic_cast<cocos2d::ui::Label*>(NDisplay::FindNamedWidget(cell, "Label_Day"));
+      ASSERT_NE(number, nullptr);
+      EXPECT_EQ(number->getStringValue(), std::to_string(day));
+      EXPECT_TRUE(number->isVisible());
+      EXPECT_TRUE(inside(cell, window));
+      EXPECT_GE(frame.colourAt(cell, 0.5f, 0.5f), 0);
+    }
   }
 }
 
