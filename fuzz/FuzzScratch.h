@@ -5,7 +5,9 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,13 +15,21 @@
 
 namespace lmfuzz {
 
+// Stops the target after saying which call failed on which path, and why: a fuzz run that
+// aborts without it leaves nothing to go on.
+[[noreturn]] inline void ScratchFailed(const char* call, const std::string& path) {
+  const int error = errno;
+  fprintf(stderr, "lmfuzz: %s(%s) failed: %s (errno %d)\n", call, path.c_str(), strerror(error), error);
+  abort();
+}
+
 inline const std::string& ScratchDir() {
   // Held on the heap and never freed: the clean-up at exit runs after static destructors.
   static const std::string* const dir = [] {
     const char* tmp = getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/lm-fuzz-XXXXXX";
     const char* made = mkdtemp(pattern.data());
-    if (!made) abort();  // a target without its folder would write somewhere unknown
+    if (!made) ScratchFailed("mkdtemp", pattern);  // a target without its folder would write somewhere unknown
     atexit([] {
       std::error_code ignored;
       std::filesystem::remove_all(ScratchDir(), ignored);
@@ -33,9 +43,9 @@ inline const std::string& ScratchDir() {
 // read something else.
 inline void WriteInput(const std::string& path, const uint8_t* data, size_t size) {
   FILE* out = fopen(path.c_str(), "wb");
-  if (!out) abort();
-  if (size > 0 && fwrite(data, 1, size, out) != size) abort();
-  if (fclose(out) != 0) abort();
+  if (!out) ScratchFailed("fopen", path);
+  if (size > 0 && fwrite(data, 1, size, out) != size) ScratchFailed("fwrite", path);
+  if (fclose(out) != 0) ScratchFailed("fclose", path);
 }
 
 }  // namespace lmfuzz
