@@ -510,7 +510,8 @@ class Picture:
         self.cell = None  # an atlas label's character map: the size of one character's cell
         self.label_top = False  # the label stands in the top band: the widget's children lie over the middle
         self.nines = []  # the cap insets (x, y, width, height) of every nine-slice use
-        self.named = False  # the label is one a description gave, not one made from a widget's name
+        self.named = False  # the label is one a description gave
+        self.covered = False  # some layout shows it behind a later widget: it carries no label
         self.styled = False  # the style is one a description gave, not the plain box or a widget kind's
 
 
@@ -1124,8 +1125,9 @@ class Plan:
         if picture.size[0] * picture.size[1] > old.size[0] * old.size[1] and where == "layout":
             old.size = picture.size  # the largest use decides; smaller uses scale it down
         old.nines += picture.nines
-        if picture.named and picture.label and old.label and not old.named:
-            old.label, old.named = picture.label, True  # what it shows, over a widget's name
+        old.covered = old.covered or picture.covered
+        if picture.named and picture.label and not old.named and not old.covered:
+            old.label, old.named = picture.label, True  # what it shows, where no use covers it
         if picture.styled and not old.styled:
             old.style, old.styled = picture.style, True  # how it is drawn, over a widget kind's
         unlabel_shared(old, picture)
@@ -1143,9 +1145,9 @@ class Plan:
 
 
 def unlabel_shared(kept, use):
-    """A picture one layout shows behind other widgets carries no label in any use: the label
-    would stand over the text in front of it."""
-    if use.label == "" and kept.label:
+    """A picture one layout shows behind other widgets carries no listed label in any use: the
+    label would stand over the text in front of it (a layout's own label stays)."""
+    if use.covered and kept.label:
         kept.label = ""
 
 
@@ -1199,19 +1201,44 @@ def picture_style(widget, slot):
     return "box"
 
 
+# What a picture shows, told by the words of its file name, for the pictures no description
+# gives a style: each kind is drawn as what it stands for, never with its file name written on it.
+PICTURE_KINDS = [
+    ("coin", ("douzi", "dou", "bean", "beans", "jindou", "marlodou", "coin", "jinbi")),
+    ("diamond", ("zuanshi", "zuan", "diamond")),
+    ("heart", ("tili", "stamina", "heart", "xin")),
+    ("flower", ("hua", "xianhua", "flower")),
+    ("shield", ("duanwei", "duan", "tier", "dan", "badge", "huizhang", "rank")),
+    ("cardback", ("paibei", "cardback", "beimian")),
+    ("glow", ("glow", "guang", "guangxiao", "flash", "shine", "texiao", "light")),
+]
+
+
+def name_words(name):
+    """The lower-case words of a file name: split at case changes, digits and punctuation."""
+    stem = os.path.splitext(os.path.basename(name))[0]
+    words = re.findall(r"[A-Z]+(?![a-z])|[A-Z]?[a-z]+|\d+", stem)
+    return [w.lower() for w in words]
+
+
+def picture_kind(name, style, size=None):
+    """The drawn kind of a plain picture (a box or an icon) from its file name, else its style. A
+    picture far from square is a strip or a backdrop, not the thing itself: it stays a box."""
+    if style not in ("box", "icon"):
+        return style
+    if size and max(size) > 1.6 * max(1, min(size)):
+        return style
+    words = name_words(name)
+    for kind, keys in PICTURE_KINDS:
+        if any(w in keys for w in words):
+            return kind
+    return style
+
+
 def picture_label(widget, slot):
-    text = widget.options.get("text")
-    if isinstance(text, str) and text and slot == "normalData":
-        return ""  # the button draws its own title
-    if widget.cls in LAYOUT_KINDS or widget.children:
-        return ""  # a background: its own widgets (texts, buttons) stand over its middle
-    if widget.cls == "Slider":
-        return ""  # a bar the knob slides over: its position is what it shows
-    base = widget.name
-    for prefix in ("Btn_", "Button_", "Image_", "Img_", "Panel_", "Sprite_"):
-        if base.startswith(prefix):
-            base = base[len(prefix):]
-    return base[:12]
+    """The words drawn on a picture no description labels: none. A placeholder never prints a
+    file or widget name; what a picture shows comes from its kind (picture_kind) or a `label`."""
+    return ""
 
 
 def widget_box(widget):
@@ -1309,11 +1336,12 @@ def collect(plan, layouts, pictures, sheets, sounds, fonts=None):
                 if widget.label is not None:
                     label = widget.label
                 else:
-                    label = "" if id(widget) in covered else picture_label(widget, slot)
+                    label = picture_label(widget, slot)
                 picture = Picture(name, picture_size(widget, slot), label, picture_style(widget, slot),
                                   f"{layout.path}:{widget.line}")
                 picture.label_top = widget.label is not None and bool(widget.children)
                 picture.named = widget.label is not None
+                picture.covered = widget.label is None and id(widget) in covered
                 nine = nine_slice_insets(widget)
                 if nine:
                     picture.nines.append(nine)
@@ -1380,6 +1408,99 @@ def name_colour(name, saturation=0.35, value=0.75):
     digest = hashlib.sha1(name.encode("utf-8")).digest()
     r, g, b = colorsys.hsv_to_rgb(digest[0] / 255.0, saturation, value)
     return int(r * 255), int(g * 255), int(b * 255)
+
+
+def tier_number(picture):
+    digits = [w for w in name_words(picture.name) if w.isdigit()]
+    return str(int(digits[-1]) % 100) if digits else ""
+
+
+def paint_coin(painter, draw, picture, w, h, line):
+    """A gold coin with a rim and the bean's character."""
+    draw.ellipse((0, 0, w - 1, h - 1), fill=(232, 178, 40, 255), outline=(150, 100, 20, 255), width=max(1, line))
+    inset = max(2, min(w, h) // 6)
+    draw.ellipse((inset, inset, w - 1 - inset, h - 1 - inset), outline=(255, 222, 120, 255), width=max(1, line))
+    if min(w, h) >= 20:
+        painter.text(draw, (inset, inset, w - inset, h - inset), "豆", (120, 70, 10, 255))
+
+
+def paint_diamond(painter, draw, picture, w, h, line):
+    """A cut gem: a crown over a point, with facet lines."""
+    top, girdle = h * 0.08, h * 0.38
+    outline = [(w * 0.25, top), (w * 0.75, top), (w * 0.96, girdle), (w * 0.5, h * 0.95), (w * 0.04, girdle)]
+    draw.polygon(outline, fill=(90, 180, 240, 255), outline=(30, 90, 160, 255))
+    draw.polygon([(w * 0.25, top), (w * 0.75, top), (w * 0.66, girdle), (w * 0.34, girdle)], fill=(170, 225, 255, 255))
+    for x in (0.34, 0.66):
+        draw.line((w * x, girdle, w * 0.5, h * 0.95), fill=(40, 120, 200, 255), width=max(1, line // 2))
+    draw.line((w * 0.04, girdle, w * 0.96, girdle), fill=(40, 120, 200, 255), width=max(1, line // 2))
+
+
+def paint_heart(painter, draw, picture, w, h, line):
+    """A red heart: two lobes over a point."""
+    r = w * 0.26
+    fill = (226, 60, 80, 255)
+    draw.ellipse((w * 0.5 - 2 * r, h * 0.12, w * 0.5, h * 0.12 + 2 * r), fill=fill)
+    draw.ellipse((w * 0.5, h * 0.12, w * 0.5 + 2 * r, h * 0.12 + 2 * r), fill=fill)
+    draw.polygon([(w * 0.5 - 2 * r + 1, h * 0.12 + r * 1.2), (w * 0.5 + 2 * r - 1, h * 0.12 + r * 1.2),
+                  (w * 0.5, h * 0.92)], fill=fill)
+    draw.ellipse((w * 0.3, h * 0.22, w * 0.4, h * 0.32), fill=(255, 190, 200, 255))
+
+
+def paint_flower(painter, draw, picture, w, h, line):
+    """Five pink petals round a yellow heart."""
+    cx, cy, r = w / 2, h / 2, min(w, h) * 0.2
+    for i in range(5):
+        a = 2 * math.pi * i / 5 - math.pi / 2
+        px, py = cx + math.cos(a) * r * 1.2, cy + math.sin(a) * r * 1.2
+        draw.ellipse((px - r, py - r, px + r, py + r), fill=(240, 120, 170, 255), outline=(190, 70, 120, 255))
+    draw.ellipse((cx - r * 0.6, cy - r * 0.6, cx + r * 0.6, cy + r * 0.6), fill=(250, 210, 60, 255))
+
+
+def paint_shield(painter, draw, picture, w, h, line):
+    """A tier's shield with its number, its colour from the picture's name."""
+    base = name_colour(picture.name, saturation=0.55, value=0.8)
+    shape = [(w * 0.08, h * 0.08), (w * 0.92, h * 0.08), (w * 0.92, h * 0.5), (w * 0.5, h * 0.95), (w * 0.08, h * 0.5)]
+    draw.polygon(shape, fill=base + (255,), outline=tuple(c // 2 for c in base) + (255,))
+    inner = [(w * 0.2, h * 0.18), (w * 0.8, h * 0.18), (w * 0.8, h * 0.48), (w * 0.5, h * 0.8), (w * 0.2, h * 0.48)]
+    draw.polygon(inner, outline=(255, 240, 200, 255))
+    number = tier_number(picture)
+    if number:
+        painter.text(draw, (w * 0.2, h * 0.2, w * 0.8, h * 0.62), number, (255, 255, 255, 255))
+
+
+def paint_cardback(painter, draw, picture, w, h, line):
+    """A card's back: a white border round a red field with a lattice."""
+    radius = max(1, min(w, h) // 10)
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), radius, fill=(250, 250, 250, 255), outline=(120, 120, 120, 255))
+    inset = max(2, min(w, h) // 12)
+    inner = (inset, inset, w - 1 - inset, h - 1 - inset)
+    draw.rounded_rectangle(inner, max(1, radius - inset), fill=(170, 40, 50, 255))
+    step = max(4, min(w, h) // 6)
+    span = h - 2 * inset
+    for k in range(-span, w, step):
+        draw.line((inset + k, inset, inset + k + span, inset + span), fill=(200, 80, 90, 255), width=1)
+        draw.line((inset + k + span, inset, inset + k, inset + span), fill=(200, 80, 90, 255), width=1)
+    # The border drawn again over the lattice's ends.
+    draw.rectangle((0, 0, w - 1, inset - 1), fill=(250, 250, 250, 255))
+    draw.rectangle((0, h - inset, w - 1, h - 1), fill=(250, 250, 250, 255))
+    draw.rectangle((0, 0, inset - 1, h - 1), fill=(250, 250, 250, 255))
+    draw.rectangle((w - inset, 0, w - 1, h - 1), fill=(250, 250, 250, 255))
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), radius, outline=(120, 120, 120, 255))
+
+
+def paint_glow(painter, draw, picture, w, h, line):
+    """A soft glow of the effect's colour fading out from the middle: light, not a frame."""
+    base = name_colour(picture.name, saturation=0.45, value=1.0)
+    steps = max(4, min(w, h) // 4)
+    for i in range(steps):
+        t = i / steps
+        alpha = int(150 * t * t)
+        draw.ellipse((w * (0.5 - 0.5 * (1 - t)), h * (0.5 - 0.5 * (1 - t)),
+                      w * (0.5 + 0.5 * (1 - t)), h * (0.5 + 0.5 * (1 - t))), fill=base + (alpha,))
+
+
+KIND_PAINTERS = {"coin": paint_coin, "diamond": paint_diamond, "heart": paint_heart, "flower": paint_flower,
+                 "shield": paint_shield, "cardback": paint_cardback, "glow": paint_glow}
 
 
 class Painter:
@@ -1462,6 +1583,10 @@ class Painter:
             return image
         if style == "ball":
             draw.ellipse((0, 0, w - 1, h - 1), fill=base + (255,), outline=dark + (255,), width=line)
+            return image
+        kind = picture_kind(picture.name, style, picture.size)
+        if kind in KIND_PAINTERS:
+            KIND_PAINTERS[kind](self, draw, picture, w, h, line)
             return image
         if style == "check":
             draw.rectangle((0, 0, w - 1, h - 1), fill=(240, 240, 240, 255), outline=dark + (255,), width=line)

@@ -236,9 +236,11 @@ class Generation(unittest.TestCase):
                 self.assertEqual([(t["sequence"], t["property"]) for t in edge["tracks"]],
                                  [(0, "opacity"), (1, "opacity")])
 
-    def test_a_picture_under_a_later_widget_carries_no_label(self):
-        # A seat's strip under its bean count, a head under its frame: the label would stand
-        # over the text or picture in front; a picture nothing covers keeps its label.
+    def test_a_picture_under_a_later_widget_is_covered_and_no_picture_prints_a_name(self):
+        # A seat's strip under its bean count, a head under its frame: pictures in front stand
+        # over them (covered: a label listed for them is left out); pictures beside them are not.
+        # No picture without a description's label carries words: neither its widget's nor its
+        # file's name.
         layout_text = ("layout 400 300\nLayout Panel_seat size 200 100\n"
                        "  ImageView Img_strip size 160 22 pos 80 -11 picture strip.png\n"
                        "  ImageView Img_dou size 16 16 pos 20 -11 picture dou.png\n"
@@ -253,14 +255,30 @@ class Generation(unittest.TestCase):
         font = gen_resources.BitmapFont("ui/digits.fnt", 12, (255, 255, 255), None, "0123456789", 1)
         font.default = True
         pictures = collected([parsed_layout("ui/seat.layout", layout_text)], fonts={font.path: font})
-        labels = {p.name: p.label for p in pictures.values()}
-        self.assertEqual(labels["ui/strip.png"], "", "the bean count lies over the strip")
-        self.assertEqual(labels["ui/dou.png"], "dou", "beside the count, not under it")
-        self.assertEqual(labels["ui/frame.png"], "", "drawn first (z -1): the head lies over it")
-        self.assertEqual(labels["ui/head.png"], "head")
-        self.assertEqual(labels["ui/apart.png"], "apart")
-        self.assertEqual(labels["ui/logo.png"], "logo", "an empty container over it draws nothing there")
-        self.assertEqual(labels["ui/under.png"], "", "a later container's text over it counts")
+        covered = {p.name: p.covered for p in pictures.values()}
+        self.assertTrue(covered["ui/strip.png"], "the bean count lies over the strip")
+        self.assertFalse(covered["ui/dou.png"], "beside the count, not under it")
+        self.assertTrue(covered["ui/frame.png"], "drawn first (z -1): the head lies over it")
+        self.assertFalse(covered["ui/head.png"])
+        self.assertFalse(covered["ui/apart.png"])
+        self.assertFalse(covered["ui/logo.png"], "an empty container over it draws nothing there")
+        self.assertTrue(covered["ui/under.png"], "a later container's text over it counts")
+        self.assertEqual({p.label for p in pictures.values()}, {""}, "no widget or file name drawn")
+
+    def test_a_plain_picture_is_drawn_as_what_its_name_says(self):
+        # (file name, style given, kind drawn)
+        cases = [("ui/douzi.png", "box", "coin"), ("ui/Icon_Beans_1.png", "icon", "coin"),
+                 ("ui/zuanshi_big.png", "box", "diamond"), ("ui/tili.png", "icon", "heart"),
+                 ("ui/hua.png", "box", "flower"), ("ui/duanwei_3.png", "box", "shield"),
+                 ("ui/paibei.png", "box", "cardback"), ("ui/guangxiao.png", "box", "glow"),
+                 ("ui/zuanshi_btn.png", "button", "button"), ("ui/panel_bg.png", "panel", "panel"),
+                 ("ui/huanying.png", "box", "box"), ("ui/loading_Logo.png", "box", "box")]
+        for name, style, kind in cases:
+            with self.subTest(name):
+                self.assertEqual(gen_resources.picture_kind(name, style), kind)
+                self.assertEqual(gen_resources.picture_kind(name, style, (40, 36)), kind, "about square")
+        self.assertEqual(gen_resources.picture_kind("ui/heart_area.png", "box", (120, 20)), "box", "a strip")
+        self.assertEqual(gen_resources.tier_number(gen_resources.Picture("ui/duanwei_3.png", (40, 40), "", "box", "")), "3")
 
     def test_a_widget_without_an_anchor_stands_where_the_reader_puts_it(self):
         # The reader keeps a widget's own anchor: the layouts, scroll and list views and the
@@ -286,9 +304,9 @@ class Generation(unittest.TestCase):
                        "  ImageView Img_reached size 40 40 pos 115 115 picture reached.png\n"
                        "  ImageView Img_missed size 40 40 pos 30 30 picture missed.png\n"
                        "  Layout Panel_cover size 40 40 pos 60 60 bg 0 0 0\n")
-        labels = {p.name: p.label for p in collected([parsed_layout("ui/cover.layout", layout_text)]).values()}
-        self.assertEqual(labels["ui/reached.png"], "")
-        self.assertEqual(labels["ui/missed.png"], "missed")
+        covered = {p.name: p.covered for p in collected([parsed_layout("ui/cover.layout", layout_text)]).values()}
+        self.assertTrue(covered["ui/reached.png"])
+        self.assertFalse(covered["ui/missed.png"])
 
     def test_an_effect_of_its_own_size_grows_about_its_centre_and_plays_quoted_timelines(self):
         # A row's hover frame placed by the code at a point left of and below the row's middle:
@@ -360,7 +378,7 @@ class Generation(unittest.TestCase):
         self.assertEqual(drawn["ui/mode.png"], ("Classic", True), "its own widgets lie over the middle")
         self.assertEqual(drawn["ui/tab_1_on.png"], ("One", False), "kept under the other state pictures")
         self.assertEqual(drawn["ui/tab_1_off.png"], ("One", False))
-        self.assertEqual(drawn["ui/tab_5.png"], ("Tab_5", False), "named after the widget without a label")
+        self.assertEqual(drawn["ui/tab_5.png"], ("", False), "no widget name drawn without a label")
         self.assertEqual(drawn["ui/alone.png"], ("Alone", False), "nothing over it: in the middle")
 
     def test_a_sliders_knob_is_a_square_about_its_height_and_its_bars_take_its_size(self):
@@ -557,13 +575,13 @@ class Generation(unittest.TestCase):
             middle = image.crop((w // 4, h // 4, w * 3 // 4, h * 3 // 4)).convert("RGBA")
             return sum(1 for r, g, b, a in middle.getdata() if min(r, g, b) > 240 and a == 255)
 
-        # The tips box holds its text; the same box elsewhere stands alone; the icon and the
-        # other box hold nothing.
+        # The tips box holds its text; the same box elsewhere stands alone; the labelled icon shows
+        # its label, the plain box no name.
         files = {
             "layouts/ui/tips.layout": "layout 800 600\nLayout Panel_root size 800 600\n"
                                       "  ImageView Img_tips_bg size 300 120 pos 400 300 picture tips_bg.png\n"
                                       "    Label Label_tips size 280 100 pos 150 60 text \"\"\n"
-                                      "  ImageView Img_icon size 120 60 pos 100 100 picture icon.png\n",
+                                      "  ImageView Img_icon size 120 60 pos 100 100 picture icon.png label 图标\n",
             "layouts/ui/alone.layout": "layout 800 600\nLayout Panel_root size 800 600\n"
                                        "  ImageView Img_alone size 300 120 pos 400 300 picture tips_bg.png\n"
                                        "  ImageView Img_plain size 300 120 pos 400 100 picture plain.png\n",
@@ -571,7 +589,7 @@ class Generation(unittest.TestCase):
         with sources(files) as (source, out):
             result = run(source, "--out", out)
             self.assertEqual(result.returncode, 0, result.stderr)
-            for name, labelled in (("tips_bg.png", False), ("icon.png", True), ("plain.png", True)):
+            for name, labelled in (("tips_bg.png", False), ("icon.png", True), ("plain.png", False)):
                 with Image.open(os.path.join(out, "ui", name)) as image:
                     if labelled:
                         self.assertGreater(label_pixels(image), 0, name)

@@ -67,10 +67,10 @@ TEST_F(SelectPlayCompetitiveWindowTest, TheSessionsRoomsAndRunningSeriesAreDrawn
   {
     windowtest::Frame frame(m_window.get(), "ranked_continue.png");
     cocos2d::ui::Widget* row = part("Pnl_Heart_Mode_Four");
-    // Beside the heart's mark, low in its picture.
-    const int full = frame.colourAt(row->getOffspringByName("Img_Heart_01"), 0.2f, 0.2f);
-    EXPECT_EQ(frame.colourAt(row->getOffspringByName("Img_Heart_02"), 0.2f, 0.2f), full);
-    EXPECT_NE(frame.colourAt(row->getOffspringByName("Img_Heart_03"), 0.2f, 0.2f), full) << "a heart spent";
+    // Inside the drawn heart, a little below its middle.
+    const int full = frame.colourAt(row->getOffspringByName("Img_Heart_01"), 0.5f, 0.45f);
+    EXPECT_EQ(frame.colourAt(row->getOffspringByName("Img_Heart_02"), 0.5f, 0.45f), full);
+    EXPECT_NE(frame.colourAt(row->getOffspringByName("Img_Heart_03"), 0.5f, 0.45f), full) << "a heart spent";
     EXPECT_NE(frame.colourAt(part("Pnl_Continue", "Btn_kaishitiaozhan"), 0.5f, 0.5f), ground(frame));
   }
 }
