@@ -148,6 +148,18 @@ void CRecipientAdvertisement::initUI() {
       if (m_apUnselected[k]) m_apUnselected[k]->setVisible(false);
     }
   }
+  if (m_nCount == 0) {
+    // No advertisement configured: the layout's own picture in the container is the template,
+    // which promises a click that runs nothing. It stays out of sight until an advertisement
+    // comes (its clones are made visible).
+    cocos2d::ui::Widget* shown = m_pTemplate ? m_pTemplate : FindNamedWidget(root, kTemplate);
+    bool isView = false;
+    for (cocos2d::ui::Widget* view : m_apViews) isView = isView || (view && view == shown);
+    if (shown && !isView) {
+      shown->setVisible(false);
+      shown->setTouchEnabled(false);
+    }
+  }
   m_nCurrent = 0;
   for (int i = 0; i < m_nCount; ++i) {
     if (!m_apViews[i]) continue;

@@ -95,6 +95,27 @@ TEST_F(AdvertisementBoardTest, OneAdvertisementShowsAloneWithoutDotsAndNeverSlid
   EXPECT_EQ(board()->getCurrent(), 0);
 }
 
+TEST_F(AdvertisementBoardTest, WithoutAdvertisementsNoPictureOffersAClickUntilOneComes) {
+  adverts(0);
+  enterLobby();
+  cocos2d::ui::Widget* standIn = control(Board::kTemplate);
+  ASSERT_NE(standIn, nullptr);
+  EXPECT_FALSE(standIn->isVisible()) << "the layout's default picture promises a click that runs nothing";
+  log.clear();
+  clickOn(control(Board::kContainer));
+  EXPECT_EQ(only({"go", "statistic 12000"}), Log{});
+
+  // An advertisement arriving later shows on the board, clickable.
+  adverts(1);
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LTU_REFRESH_ADVERTISEMENT, nullptr);
+  step();
+  ASSERT_NE(board()->getView(0), nullptr);
+  EXPECT_TRUE(board()->getView(0)->isVisible());
+  EXPECT_EQ(resting(), 0);
+  clickOn(board()->getView(0));
+  EXPECT_EQ(only({"go", "statistic 12000"}), (Log{"go cmd1 1", "statistic 12000 12001"}));
+}
+
 TEST_F(AdvertisementBoardTest, AtMostFourPicturesAreShownAndOnlyTheirArrivalsReloadThem) {
   adverts(6);
   openLobby();
