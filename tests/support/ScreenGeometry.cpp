@@ -115,6 +115,7 @@ public:
       if (box.size.width > 0 && box.size.height > 0 && (!clipping || Overlap(box, clip)))
         screen.pictures.push_back({Scaled(box, m_scale), sprite, m_order++});
     }
+    if (const auto* free = dynamic_cast<const cocos2d::CCLabelFreeType*>(node)) readFree(free, clip, clipping);
     CCRect area = clip;
     bool clips = clipping;
     if (widget) {
@@ -199,6 +200,33 @@ private:
       t.own = Scaled(WorldBox(parent, parent->getSize()), m_scale);
       t.ownName = parent->getName();
     }
+    screen.texts.push_back(t);
+  }
+
+  // A text drawn by a plain label node rather than by a text widget (a rich text's line): it
+  // stays inside the nearest widget that holds it.
+  void readFree(const cocos2d::CCLabelFreeType* label, const CCRect& clip, bool clipping) {
+    const CCNode* parent = label->getParent();
+    if (dynamic_cast<const cocos2d::ui::Label*>(parent) || dynamic_cast<const cocos2d::ui::Button*>(parent) ||
+        dynamic_cast<const cocos2d::ui::TextField*>(parent))
+      return;  // read with its widget
+    const std::string value = label->getString();
+    const CCRect text = TextBox(label);
+    if (value.find_first_not_of(" \n") == std::string::npos || text.size.width <= 0 || text.size.height <= 0) return;
+    if (clipping && !Overlap(text, clip)) return;
+    const Widget* holder = nullptr;
+    for (const CCNode* n = parent; n && !holder; n = n->getParent()) holder = dynamic_cast<const Widget*>(n);
+    if (!holder) return;
+    Text t;
+    t.name = holder->getName();
+    t.value = value;
+    t.box = Scaled(text, m_scale);
+    t.widget = holder;
+    t.pixels = label->getFontSize() * WorldScaleY(label) * m_scale;
+    t.clipped = clipping && !Inside(text, clip);
+    t.order = m_order++;
+    t.own = Scaled(WorldBox(holder, holder->getSize()), m_scale);
+    t.ownName = holder->getName();
     screen.texts.push_back(t);
   }
 

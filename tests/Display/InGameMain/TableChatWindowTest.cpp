@@ -12,6 +12,7 @@
 #include "Display/InGameMain/TableChatFixture.h"
 #include "Source/GUI/RichLabel.h"
 #include "engine/core/window/SdlWindow.h"
+#include "support/ScreenGeometry.h"
 #include "support/WindowFrame.h"
 
 namespace {
@@ -51,6 +52,10 @@ TEST_F(TableChatWindowTest, HistoryBubblesPickerAndNoticeAreDrawn) {
   ASSERT_TRUE(picker->isVisible());
   EXPECT_NE(frame.colourAt(picker->convertToWorldSpace(cocos2d::CCPoint(160, 110))), frame.cloth());
   EXPECT_TRUE(control("Pnl_Marquee")->isVisible());
+  // The fed message is seen in the history and its bubble: inside its line and the window, under
+  // no other text, control or picture.
+  for (const std::string& why : screengeometry::WhyNotSeen(director()->getRunningScene(), {"hand!", "well played"}))
+    EXPECT_EQ(why, "");
 }
 
 // Every label a line of the history shows, with its box in the window.
