@@ -17,6 +17,8 @@
 #include "Source/GUI/PopupPanelManager.h"
 #include "Source/GUI/RichElement.h"
 #include "Source/GUI/RichText.h"
+#include "Source/Scene/LMWebGeneralController.h"
+#include "Source/Scene/LoadingSprite.h"
 #include "Source/Scene/Main/LobbyRecipients.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -131,11 +133,20 @@ TEST_F(LobbySceneTest, InitLeavesTheRootReadyAndEntryAsksItsNeighboursInOrder) {
                  "local 100208",
                  "activities"}));
 
-  // Leaving, in its order.
+  // Leaving, in its order; a loading animation and an operator page still up go with the lobby.
+  LoadingSprite::getInstance()->startOnWidget(root, 0);
+  LMWebGeneralController* web = LMWebGeneralController::getInstance();
+  web->showWebView(true, "https://act.landlord-game.net/pay/index.html");
+  step();
+  ASSERT_TRUE(LoadingSprite::peekInstance()->isShowing());
+  ASSERT_NE(web->getPageWidget(), nullptr) << "the page opened over the lobby";
   log.clear();
   runEmptyScene();
   EXPECT_EQ(only({"clear", "bag", "lm_"}), (Log{"clear record flags", "bag close", "lm_mainUI 7,100170"}));
   EXPECT_EQ(count(log, "local 100579"), 1u) << "the marquee is hidden";
+  EXPECT_FALSE(LoadingSprite::peekInstance()->isShowing());
+  EXPECT_EQ(web->getPageWidget(), nullptr);
+  EXPECT_EQ(web->getWebView(), nullptr);
 }
 
 TEST_F(LobbySceneTest, TheDownloadGiftCheckOfAppInfoRunsOncePerProcess) {
