@@ -10,15 +10,14 @@ the build is reshaped a folder can drop out of every program without any test fa
 - every fuzz/targets/*.cpp is compiled into a program that CTest runs (the corpus replay);
 - every tests/**/test_*.py is named by a CTest test's command (the Python unit tests).
 The compiled sources come from the build's compile_commands.json and the unity files CMake
-writes; the tests and their commands from `ctest --show-only=json-v1` (or --ctest-json, a saved
-copy of its output). Exit status 1 with one line per missing source.
+writes; the tests and their commands from the CTestTestfile.cmake files (or --ctest-json, a saved
+copy of `ctest --show-only=json-v1`). Exit status 1 with one line per missing source.
 """
 
 import argparse
 import json
 import os
 import re
-import subprocess
 import sys
 
 INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.M)
@@ -53,16 +52,28 @@ def compiled_sources(build):
     return out
 
 
+ADD_TEST = re.compile(r"^add_test\(\[=\[(.*?)\]=\]\s+(.*)\)\s*$", re.M)
+WORD_ARG = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
 def ctest_tests(build, saved):
-    """[(test name, [command words])] of every test CTest knows in the build folder."""
+    """[(test name, [command words])] of every test CTest knows in the build folder, read from the
+    CTestTestfile.cmake files CMake writes (asking ctest itself would overwrite the log of the
+    test run that tools/ci-time reads)."""
     if saved:
         with open(saved) as f:
             data = json.load(f)
-    else:
-        text = subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], check=True,
-                              capture_output=True, text=True).stdout
-        data = json.loads(text)
-    return [(t.get("name", "?"), t.get("command") or []) for t in data.get("tests", [])]
+        return [(t.get("name", "?"), t.get("command") or []) for t in data.get("tests", [])]
+    tests = []
+    for base, dirs, files in os.walk(build):
+        dirs.sort()
+        if "CTestTestfile.cmake" not in files:
+            continue
+        with open(os.path.join(base, "CTestTestfile.cmake"), errors="replace") as f:
+            text = f.read()
+        for name, args in ADD_TEST.findall(text):
+            tests.append((name, WORD_ARG.findall(args)))
+    return tests
 
 
 def run_programs(tests):

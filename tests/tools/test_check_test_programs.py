@@ -60,12 +60,20 @@ class TestProgramCheck(unittest.TestCase):
                 tests.append({"name": "Data_tests.0", "command": ["/src/cmake/RunTest.sh", programs["Data_tests"]]})
             if "python" not in drop:
                 tests.append({"name": "Gen", "command": ["/usr/bin/python3", "-m", "unittest", "-q", "test_gen"]})
-            saved = os.path.join(top, "ctest.json")
-            with open(saved, "w") as f:
-                json.dump({"tests": tests}, f)
+            # As CMake writes them: the replay's test in a folder of its own, the rest at the top.
+            for folder, names in ((build, ("Data_tests.0", "Gen")), (os.path.join(build, "tests/fuzz"),
+                                                                   ("fuzz_replay_tests",))):
+                os.makedirs(folder, exist_ok=True)
+                with open(os.path.join(folder, "CTestTestfile.cmake"), "w") as f:
+                    f.write("# CMake generated Testfile\nsubdirs(\"tests/fuzz\")\n")
+                    for test in tests:
+                        if test["name"] in names:
+                            words = " ".join(f'"{w}"' for w in test["command"])
+                            f.write(f"add_test([=[{test['name']}]=] {words})\n"
+                                    f"set_tests_properties([=[{test['name']}]=] PROPERTIES  LABELS \"x\")\n")
             out, errors = io.StringIO(), io.StringIO()
             with contextlib.redirect_stdout(out), contextlib.redirect_stderr(errors):
-                code = check_test_programs.main(["--root", root, "--build", build, "--ctest-json", saved])
+                code = check_test_programs.main(["--root", root, "--build", build])
             return code, [line for line in out.getvalue().split("\n") if line]
 
     def test_cases(self):
