@@ -3,8 +3,10 @@
 
 #include <tinyxml2.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -96,6 +98,19 @@ bool DynamicResourceIsPlainName(const std::string& name) {
 }
 
 }  // namespace
+
+std::string CDynamicResourceMgr::secureUrl(const std::string& url) {
+  const auto scheme = [&url](const char* prefix) {
+    const size_t n = std::strlen(prefix);
+    if (url.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+    return true;
+  };
+  if (scheme("https://")) return url;
+  if (scheme("http://")) return "https://" + url.substr(7);
+  return std::string();
+}
 
 CDynamicResourceMgr* CDynamicResourceMgr::getInstance() {
   CDynamicResourceMgr* instance = GetInstancePtr();
@@ -333,14 +348,16 @@ void CDynamicResourceMgr::downloadConfig() {
   url += "&clientcfgversion=" + StringUtil::intToString(m_configVersion);
   url += "&systemversion=" + device->GetClientVersion();
   DownLoadInfo info;
-  info.url = url;
+  info.url = secureUrl(url);
   info.fileName = kResourceConfigFile;
   info.savePath = getPatchPath(E_RES_PATCH_ROOT) + "Config" + DynamicResourceSeparator();
   info.downloadId = kResourceConfigDownloadId;
   DYNRES_LOG(NOVA::LOG_INFO,
              "CDynamicResourceMgr::downloadConfig+++++++++++++++++++fileName:%s,url=%s, downloadPath:%s",
              info.fileName.c_str(), info.url.c_str(), info.savePath.c_str());
-  if (!m_pAssertDownloadMgr) {
+  if (!m_pAssertDownloadMgr || info.url.empty()) {
+    if (info.url.empty())
+      DYNRES_LOG(NOVA::LOG_ERROR, "the resource configuration has no HTTPS address: %s", url.c_str());
     finishUpdate();
     return;
   }
@@ -440,7 +457,12 @@ bool CDynamicResourceMgr::parseResourceConfig() {
     ResourceItem item;
     item.resVersion = resVersion;
     item.fileName = fileName;
-    item.url = url;
+    item.url = secureUrl(url);
+    if (item.url.empty()) {
+      DYNRES_LOG(NOVA::LOG_EVENT, "%s, package address refused (no HTTPS), fileName:%s",
+                 "CDynamicResourceMgr::parseResourceConfig", fileName.c_str());
+      continue;
+    }
     item.localPath = getDownloadPath();
     item.size = zipSize;
     item.md5 = md5;

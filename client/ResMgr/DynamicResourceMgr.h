@@ -133,6 +133,9 @@ public:
   std::string getListTitle(int listKind) const;
   // The part after the last "/", the whole text without one.
   static std::string getFileNameFromUrl(const std::string& url);
+  // The configuration and the packages are fetched over HTTPS only: an http:// address becomes
+  // https:// with its host and the rest kept, an https:// one stays; any other gives "".
+  static std::string secureUrl(const std::string& url);
   // The first item of that file name, lists in key order; null when none.
   ResourceItem* findResourceByFileName(const std::string& fileName);
   // The process's generator reseeded with the time in seconds, then one value.

@@ -103,18 +103,18 @@ TEST_F(ResourceConfigTest, EachStatusFillsItsListWithTheEntrysFields) {
   entries[3].status = "specify";
   entries[4].url = "http://res.test/pkg/capital.zip";
   entries[4].status = "Required";  // compared byte for byte: a silent package
-  entries[5].url = "plain.zip";    // no "/": the whole text is the name
+  entries[5].url = "plain.zip";    // no scheme: no HTTPS address, so not listed
   entries[5].status = "";
   CDynamicResourceMgr* manager = check(ConfigXml("7", entries));
 
   EXPECT_EQ(Names(manager, E_RES_LIST_REQUIRED), (std::vector<std::string>{"req.zip", "req2.zip"}));
   EXPECT_EQ(Names(manager, E_RES_LIST_NOTICE), (std::vector<std::string>{"notice.zip"}));
   EXPECT_EQ(Names(manager, E_RES_LIST_SPECIFY), (std::vector<std::string>{"specify.zip"}));
-  EXPECT_EQ(Names(manager, E_RES_LIST_SILENT), (std::vector<std::string>{"capital.zip", "plain.zip"}));
+  EXPECT_EQ(Names(manager, E_RES_LIST_SILENT), (std::vector<std::string>{"capital.zip"}));
   const ResourceItem& item = manager->m_mapResourceLists[E_RES_LIST_REQUIRED][0];
   EXPECT_EQ(item.state, E_RES_ITEM_PENDING);
   EXPECT_EQ(item.resVersion, 11);
-  EXPECT_EQ(item.url, "http://res.test/pkg/req.zip");
+  EXPECT_EQ(item.url, "https://res.test/pkg/req.zip") << "fetched over HTTPS from the host named";
   EXPECT_EQ(item.localPath, CDynamicResourceMgr::getDownloadPath());
   EXPECT_EQ(item.size, 2048);
   EXPECT_EQ(item.failures, 0);
@@ -193,7 +193,7 @@ TEST_F(ResourceConfigTest, EntriesOutsideTheClientsRangeAlreadyInstalledOrIncomp
 }
 
 TEST_F(ResourceConfigTest, ANameTakenTwiceOrOneThatLeavesTheDownloadFolderIsRefused) {
-  std::vector<Entry> entries(7);
+  std::vector<Entry> entries(8);
   entries[0].url = "http://a.test/one/same.zip";
   entries[0].title = "first";
   entries[1].url = "http://b.test/two/same.zip";  // another list, same name: the first wins
@@ -204,6 +204,7 @@ TEST_F(ResourceConfigTest, ANameTakenTwiceOrOneThatLeavesTheDownloadFolderIsRefu
   entries[4].url = "";  // no text: no name
   entries[5].url = "http://a.test/dir/";
   entries[6].url = "http://a.test/ok.zip";
+  entries[7].url = "ftp://a.test/ftp.zip";  // no HTTPS address can be made of it
   lmtest::LogCapture log;
   CDynamicResourceMgr* manager = check(ConfigXml("1", entries));
   EXPECT_EQ(Names(manager, E_RES_LIST_REQUIRED), (std::vector<std::string>{"same.zip", "ok.zip"}));
@@ -213,8 +214,10 @@ TEST_F(ResourceConfigTest, ANameTakenTwiceOrOneThatLeavesTheDownloadFolderIsRefu
       "CDynamicResourceMgr::parseResourceConfig, 805 error+++++++++++++++++found the same name, fileName:same.zip"));
   EXPECT_EQ(log.count("package name refused"), 4u);
   ASSERT_NE(manager->findResourceByFileName("ok.zip"), nullptr);
-  EXPECT_EQ(manager->findResourceByFileName("ok.zip")->url, "http://a.test/ok.zip");
+  EXPECT_EQ(manager->findResourceByFileName("ok.zip")->url, "https://a.test/ok.zip");
   EXPECT_EQ(manager->findResourceByFileName(".."), nullptr);
+  EXPECT_EQ(manager->findResourceByFileName("ftp.zip"), nullptr);
+  EXPECT_EQ(log.count("package address refused (no HTTPS), fileName:ftp.zip"), 1u);
 }
 
 TEST_F(ResourceConfigTest, TheOutcomeFollowsTheFirstListThatHoldsPackages) {
@@ -349,6 +352,22 @@ TEST_F(ResourceConfigTest, TheConfigurationBodyIsCheckedBeforeItIsKept) {
     // Package bodies are the MD5's to judge.
     EXPECT_TRUE(manager->onProcessHttpResp(kResourcePackageDownloadId, c.body.data(), static_cast<int>(c.body.size())));
   }
+}
+
+TEST(ResourceConfigNames, AddressesAreFetchedOverHttpsOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://app.landlord-game.net/cgi-bin/GetResCfg?gameid=1",
+       "https://app.landlord-game.net/cgi-bin/GetResCfg?gameid=1"},
+      {"HTTP://h:8080/p.zip", "https://h:8080/p.zip"},
+      {"https://h/p.zip", "https://h/p.zip"},
+      {"HTTPS://h/p.zip", "HTTPS://h/p.zip"},
+      {"ftp://h/p.zip", ""},
+      {"file:///etc/passwd", ""},
+      {"//h/p.zip", ""},
+      {"http:/h/p.zip", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CDynamicResourceMgr::secureUrl(c.first), c.second) << c.first;
 }
 
 TEST(ResourceConfigNames, TheFileNameIsTheLastPartOfTheAddress) {

@@ -125,8 +125,10 @@ protected:
     m_scenes = std::make_unique<LMSceneManager>();
     for (const char* name : {kLogin, kLobby, kTable})
       m_scenes->registerScene(name, [] { return UpdateScene::create(); });
-    // The game service's web address is the loopback service's.
-    m_sdk.userInfo.strNtServiceUrl = m_peer.Base();
+    // The game service's web address is the loopback service's, given as plain HTTP: the
+    // configuration and the packages are fetched over HTTPS all the same, from the same host.
+    m_program.write("NOVAConfig/cacert.pem", peers::SharedTestCertificates().caPem);
+    m_sdk.userInfo.strNtServiceUrl = PlainBase();
     m_sdk.userInfo.dwClientType = 7;
     m_sdk.loginResult.nAccountType = 2;
     m_facade = std::make_unique<NovaGameService>(&m_sdk);
@@ -193,7 +195,7 @@ protected:
                                         : std::string("00000000000000000000000000000000");
       xml += "<resource res_version=\"" + std::to_string(p.version) +
              "\" mix_app_version=\"2.0.0\" max_app_version=\"2.9.0\" zip_size=\"" + std::to_string(bytes.size()) +
-             "\" status=\"" + p.status + "\" md5=\"" + md5 + "\" title=\"" + p.title + "\">" + m_peer.Base() + "/pkg/" +
+             "\" status=\"" + p.status + "\" md5=\"" + md5 + "\" title=\"" + p.title + "\">" + PlainBase() + "/pkg/" +
              p.name + "</resource>";
     }
     m_peer.SetAnswer(kConfigService, 200, xml + "</UpgradeRes>");
@@ -233,7 +235,10 @@ protected:
     });
   }
 
-  peers::CHttpPeer m_peer;
+  // The loopback service's address with the scheme of plain HTTP.
+  std::string PlainBase() const { return "http://" + m_peer.Base().substr(std::string("https://").size()); }
+
+  peers::CHttpPeer m_peer{&peers::SharedTestCertificates()};
   CDataContext m_data;
   std::unique_ptr<LMFramework::LMEventManager> m_events;
   std::unique_ptr<CDisplayContext> m_display;
@@ -306,7 +311,7 @@ TEST_F(ResourceUpdateTest, AnAnswerThatIsNotKeptLeavesTheEarlierConfigurationToB
     const std::string earlier =
         "<UpgradeRes><version>9</version><resource res_version=\"1\" mix_app_version=\"2.0\" "
         "max_app_version=\"3.0\" zip_size=\"1\" status=\"required\" md5=\"x\" title=\"t\">" +
-        m_peer.Base() + "/pkg/old.zip</resource></UpgradeRes>";
+        PlainBase() + "/pkg/old.zip</resource></UpgradeRes>";
     m_program.write("DyResource/Config/UpgradeRes.xml", earlier);
     m_peer.SetAnswer(kConfigService, c.status, c.body);
     m_manager->m_eUpdateType = E_RES_UPDATE_UNKNOWN;
