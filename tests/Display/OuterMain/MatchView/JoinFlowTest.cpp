@@ -187,6 +187,38 @@ TEST_F(JoinFlowTest, AReadyGameStartsAtOnceWithTheEnteringTip) {
   EXPECT_FALSE(recipient()->getLoadingWidget()->isVisible());
 }
 
+// A game that is ready, and a series of the challenge time type (3) whatever its game's state,
+// start at once on the join's success; any other joined game shows the success dialog.
+TEST_F(JoinFlowTest, AReadyGameOrAChallengeSeriesStartsOnTheJoinOthersShowTheDialog) {
+  const struct {
+    const char* what;
+    int status;
+    int timeType;
+    bool starts;
+  } kCases[] = {
+      {"ready game", E_GST_READY, 0, true},
+      {"challenge series, game not ready", E_GST_CAN_JOIN, E_SERIES_TIMETYPE_OLYMPIC_CHALLENGE, true},
+      {"other series, game not ready", E_GST_CAN_JOIN, 1, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    openSeries(0, E_GST_CAN_JOIN, c.timeType);
+    signUp();
+    requests->take();
+    answerJoin(0, "", c.status);
+    EXPECT_EQ(requests->take(), c.starts ? Log{"100309 801 5"} : Log{});
+    cocos2d::ui::LMDialogBase* dialog = dialogShown();
+    EXPECT_EQ(dialog == nullptr, c.starts);
+    if (dialog) {
+      EXPECT_EQ(dialog->getDialogId(), NDisplay::CRecipientOuterMatchView::kDialogJoinSuccess);
+      pressDialog("Btn_Known");
+    }
+    ASSERT_NE(recipient()->getLoadingWidget(), nullptr);
+    EXPECT_EQ(recipient()->getLoadingWidget()->isVisible(), c.starts);
+    recipient()->getLoadingWidget()->setVisible(false);
+  }
+}
+
 TEST_F(JoinFlowTest, ARefusedStartShowsTheServersText) {
   // A join reply of a ready game starts it with the entering tip.
   openSeries(0);
