@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "CardFixture.h"
 #include "GameLogic/Logic/HandOrder.h"
@@ -38,6 +39,7 @@ protected:
     return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps;
   }
   Completion m_done;
+  CardSet m_next;  // the hand an animation of a case is given
 };
 
 // Own deal: each card lands on its place one step apart per group, turns up a step before it
@@ -389,6 +391,46 @@ TEST_F(CardAnimationTest, ANewAnimationCancelsTheRunningOneAndItsSteps) {
   panel->stopCurrentAnimation();
   advance(0.5);
   EXPECT_TRUE(first.names.empty());
+}
+
+// An animation stopped on its way leaves no card where the animation had it: the hand is laid
+// out again in its row, every card touchable again.
+TEST_F(CardAnimationTest, AStoppedAnimationLaysTheHandOutAgain) {
+  const struct {
+    const char* what;
+    std::function<void(LMCardPanel*, Completion*)> start;
+  } kCases[] = {
+      {"a shrink and spread",
+       [this](LMCardPanel* panel, Completion* done) {
+         m_next = hand(12);
+         panel->playShrinkAndSpreadCardAnimation(&m_next, done, done->callback());
+       }},
+      {"the own deal",
+       [this](LMCardPanel* panel, Completion*) {
+         m_next = hand(17);
+         panel->playNoShuffleDealCardSelf(&m_next, nullptr, nullptr);
+       }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    LMCardPanel* panel = widePanel();
+    CardSet set = hand(17);
+    panel->addCardSet(&set, false, true);
+    Completion done;
+    c.start(panel, &done);
+    advance(0.3);
+    panel->stopCurrentAnimation();
+    const int count = panel->getCardChildrenCount();
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i) {
+      LMCardWidget* card = panel->getCardAt(i);
+      EXPECT_TRUE(near(card->getPosition(), CCPoint(centred(i, count, 30), 57)))
+          << i << " at " << card->getPositionX() << "," << card->getPositionY();
+      EXPECT_FALSE(card->m_bInAction) << i;
+    }
+    m_root->removeFromParent();
+    m_root = nullptr;
+  }
 }
 
 TEST_F(CardAnimationTest, ThePanelLeavingTheStageDropsItsAnimation) {
