@@ -20,6 +20,10 @@ using cocos2d::extension::CCHttpResponse;
 
 namespace {
 
+// The most bytes a resource package or the resource configuration may come to.
+constexpr size_t kMaxPackageBytes = 128u << 20;
+constexpr size_t kMaxConfigurationBytes = 1u << 20;
+
 // The body is saved under the download's name inside its folder, never anywhere else.
 bool AssetDownloadIsPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
@@ -50,6 +54,9 @@ void CAssertDownloadMgr::sendPendingRequests() {
     }
     CCHttpRequest* request = new CCHttpRequest();
     request->setRequestType(CCHttpRequest::kHttpGet);
+    // A package is checked and extracted from memory: bounded by what a package may be; the
+    // configuration is a small XML file.
+    request->setMaxBodyBytes(info.downloadId == kResourcePackageDownloadId ? kMaxPackageBytes : kMaxConfigurationBytes);
     request->setUrl(info.url.c_str());
     request->setResponseCallback(this, httpresponse_selector(CAssertDownloadMgr::onHttpRequestCompleted));
     request->setProgressCallback(this, httpprogress_selector(CAssertDownloadMgr::onHttpProgress));

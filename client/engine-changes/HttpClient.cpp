@@ -29,9 +29,6 @@ CCHttpClient* s_pHttpClient = nullptr;
 // Cleared by cancelDownload; the next download that fails while it is clear sets it again.
 std::atomic<bool> s_bKeepWriting{true};
 
-// Bodies kept in memory are bounded, so that a server cannot exhaust it; pictures and
-// configuration files are far smaller, resource packages too.
-const size_t kMaxMemoryBody = 256u << 20;
 const size_t kMaxHeaderBytes = 1u << 20;
 // Download files are flushed after this many bytes.
 const long kFlushBytes = 8 * 1024 * 1024;
@@ -161,11 +158,17 @@ struct FileSink {
   bool writeFailed = false;
 };
 
+// A body kept in memory, bounded by its request's limit, so that a server cannot exhaust it.
+struct MemoryBody {
+  std::vector<char>* bytes;
+  size_t limit;
+};
+
 size_t writeToMemory(char* data, size_t size, size_t count, void* userdata) {
-  std::vector<char>* body = static_cast<std::vector<char>*>(userdata);
+  MemoryBody* body = static_cast<MemoryBody*>(userdata);
   const size_t n = size * count;
-  if (n > kMaxMemoryBody - std::min(kMaxMemoryBody, body->size())) return 0;
-  body->insert(body->end(), data, data + n);
+  if (n > body->limit - std::min(body->limit, body->bytes->size())) return 0;
+  body->bytes->insert(body->bytes->end(), data, data + n);
   return n;
 }
 
@@ -364,7 +367,8 @@ int CCHttpClient::Worker::process(CCHttpResponse* response, int sequence) {
 
   TransferContext context{this, sequence, kind == CCHttpRequest::kHttpGet, false};
   CurlHandle handle;
-  bool ok = handle.init(this, request, response, &writeToMemory, response->getResponseData(), &context);
+  MemoryBody sink{response->getResponseData(), request->getMaxBodyBytes()};
+  bool ok = handle.init(this, request, response, &writeToMemory, &sink, &context);
   // An empty body is still a body: without one curl would read it from standard input.
   const char* body = request->getRequestDataSize() > 0 ? request->getRequestData() : "";
   const long bodySize = request->getRequestDataSize();

@@ -74,6 +74,15 @@ public:
   void setExpectedMd5(const std::string& md5) { m_strExpectedMd5 = md5; }
   const std::string& getExpectedMd5() const { return m_strExpectedMd5; }
 
+  // The most body bytes a request that keeps its body in memory takes (every kind but
+  // kHttpDownload, whose body goes to its file): a longer body fails the transfer. Each kind of
+  // request sets what fits what it fetches; the default fits a picture or a configuration file,
+  // and no request takes more than kMaxMemoryBody.
+  static constexpr size_t kDefaultMaxBody = 4u << 20;
+  static constexpr size_t kMaxMemoryBody = 256u << 20;
+  void setMaxBodyBytes(size_t bytes) { m_maxBodyBytes = bytes < kMaxMemoryBody ? bytes : kMaxMemoryBody; }
+  size_t getMaxBodyBytes() const { return m_maxBodyBytes; }
+
 private:
   HttpRequestType m_eRequestType = kHttpNone;
   std::string m_strUrl;
@@ -88,6 +97,7 @@ private:
   void* m_pUserData = nullptr;
   std::vector<std::string> m_headers;
   std::string m_strExpectedMd5;
+  size_t m_maxBodyBytes = kDefaultMaxBody;
 };
 
 class CCHttpResponse : public CCObject {

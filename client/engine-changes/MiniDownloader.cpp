@@ -21,6 +21,8 @@ namespace {
 MiniDownloader* s_pMiniDownloader = nullptr;
 
 const char kCacheFolder[] = "PictureDownload";
+// The most bytes a picture may come to.
+constexpr size_t kMaxPictureBytes = 4u << 20;
 const char kContentType[] = "content-type: ";
 // How much of the content-type line is looked at for "image/".
 const size_t kContentTypeWindow = 50;
@@ -121,6 +123,7 @@ void MiniDownloader::processNext() {
   }
   CCHttpRequest* request = new CCHttpRequest();
   request->setRequestType(CCHttpRequest::kHttpGet);
+  request->setMaxBodyBytes(kMaxPictureBytes);
   request->setUrl(url.c_str());
   request->setResponseCallback(this, httpresponse_selector(MiniDownloader::onHttpResponse));
   m_inFlight.insert(url);

@@ -69,6 +69,40 @@ TEST_F(HttpClientTest, GetIntoMemoryWithHeadersAndProgressBeforeCompletion) {
   EXPECT_EQ(0.0, last.total + last.now + last.uploadTotal + last.uploadNow);
 }
 
+// A body kept in memory is bounded by its request's limit: a body of the limit is taken, one
+// byte more fails the transfer; the default fits a picture, and no limit passes the ceiling.
+TEST_F(HttpClientTest, ABodyInMemoryIsBoundedByItsRequestsLimit) {
+  const size_t kDefault = CCHttpRequest::kDefaultMaxBody;
+  const struct {
+    size_t limit;  // 0: the default
+    size_t body;
+    bool taken;
+  } kCases[] = {
+      {0, kDefault, true}, {0, kDefault + 1, false},   {1000, 1000, true},
+      {1000, 1001, false}, {8u << 20, 5u << 20, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.limit) + " " + std::to_string(c.body));
+    m_recorder->done.clear();
+    CCHttpRequest* request =
+        MakeRequest(m_recorder, CCHttpRequest::kHttpGet, m_peer.Base() + "/big/" + std::to_string(c.body), false);
+    if (c.limit != 0) request->setMaxBodyBytes(c.limit);
+    ASSERT_TRUE(SendAndWait(request));
+    const Recorder::Done& done = m_recorder->done[0];
+    EXPECT_EQ(done.succeed, c.taken);
+    if (c.taken) {
+      EXPECT_EQ(done.body.size(), c.body);
+    } else {
+      EXPECT_LE(done.body.size(), c.limit != 0 ? c.limit : kDefault);
+    }
+  }
+  auto* request = new CCHttpRequest();
+  EXPECT_EQ(request->getMaxBodyBytes(), kDefault);
+  request->setMaxBodyBytes(size_t{1} << 40);
+  EXPECT_EQ(request->getMaxBodyBytes(), CCHttpRequest::kMaxMemoryBody);
+  request->release();
+}
+
 TEST_F(HttpClientTest, BodyKindsSendTheirMethodAndData) {
   struct Case {
     CCHttpRequest::HttpRequestType type;
