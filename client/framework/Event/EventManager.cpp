@@ -2,6 +2,7 @@
 #include "framework/Event/EventManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -14,7 +15,8 @@ CEventManager* CEventManager::GetInstancePtr() {
   return s_pInstance;
 }
 
-CEventManager::CEventManager() : m_nInsertPos(0), m_bDraining(false) {}
+// Room for a few nested deliveries from the start; a deeper nesting grows it once.
+CEventManager::CEventManager() : m_vecDelivering(8, 0), m_nInsertPos(0), m_bDraining(false) {}
 
 CEventManager::~CEventManager() = default;
 
@@ -28,12 +30,17 @@ int CEventManager::RegisterEvent(int nEventID, int nHandlerID, IDelegate* pDeleg
   const bool newId = it == m_mapEvents.end();
   if (newId) it = m_mapEvents.emplace(nEventID, DelegateMap()).first;
   it->second[nHandlerID].reset(pDelegate);
-  if (newId) rebuildIndex();
+  if (newId) {
+    rebuildIndex();
+  } else {
+    refreshLone(nEventID);
+  }
   return nHandlerID;
 }
 
 bool CEventManager::isBeingDelivered(int nEventID) const {
-  return std::find(m_vecDelivering.begin(), m_vecDelivering.end(), nEventID) != m_vecDelivering.end();
+  const auto end = m_vecDelivering.begin() + static_cast<std::ptrdiff_t>(m_nDepth);
+  return std::find(m_vecDelivering.begin(), end, nEventID) != end;
 }
 
 namespace {
@@ -52,23 +59,39 @@ void CEventManager::rebuildIndex() {
     size *= 2;
     ++bits;
   }
-  m_vecIndex.assign(size, IndexSlot{0, nullptr});
+  m_vecIndex.assign(size, IndexSlot{0, nullptr, nullptr});
   m_nIndexShift = 32 - bits;
+  m_nIndexMask = static_cast<uint32_t>(size - 1);
   for (auto& entry : m_mapEvents) {
     uint32_t slot = IndexHash(entry.first, m_nIndexShift);
     while (m_vecIndex[slot].nEventID != 0) slot = (slot + 1) & static_cast<uint32_t>(size - 1);
-    m_vecIndex[slot] = IndexSlot{entry.first, &entry.second};
+    IDelegate* lone = entry.second.size() == 1 ? entry.second.begin()->second.get() : nullptr;
+    m_vecIndex[slot] = IndexSlot{entry.first, lone, &entry.second};
   }
 }
 
-CEventManager::DelegateMap* CEventManager::findDelegates(int nEventID) const {
-  if (m_vecIndex.empty()) return nullptr;
-  const uint32_t mask = static_cast<uint32_t>(m_vecIndex.size() - 1);
+void CEventManager::refreshLone(int nEventID) {
+  const uint32_t mask = m_nIndexMask;
   for (uint32_t slot = IndexHash(nEventID, m_nIndexShift);; slot = (slot + 1) & mask) {
-    const IndexSlot& s = m_vecIndex[slot];
-    if (s.nEventID == nEventID) return s.pDelegates;
-    if (s.nEventID == 0) return nullptr;
+    IndexSlot& s = m_vecIndex[slot];
+    if (s.nEventID == 0) return;
+    if (s.nEventID != nEventID) continue;
+    s.pLone = s.pDelegates->size() == 1 ? s.pDelegates->begin()->second.get() : nullptr;
+    return;
   }
+}
+
+inline const CEventManager::IndexSlot* CEventManager::findSlot(int nEventID) const {
+  if (m_vecIndex.empty()) return nullptr;
+  // Most ids are in their own slot; the others a step or two on.
+  uint32_t slot = IndexHash(nEventID, m_nIndexShift);
+  const IndexSlot* s = &m_vecIndex[slot];
+  while (s->nEventID != nEventID) {
+    if (s->nEventID == 0) return nullptr;
+    slot = (slot + 1) & m_nIndexMask;
+    s = &m_vecIndex[slot];
+  }
+  return s;
 }
 
 void CEventManager::UnRegisterEvent(int nHandlerID, int nEventID) {
@@ -80,7 +103,10 @@ void CEventManager::UnRegisterEvent(int nHandlerID, int nEventID) {
   auto it = m_mapEvents.find(nEventID);
   if (it == m_mapEvents.end()) return;
   it->second.erase(nHandlerID);
-  if (!it->second.empty()) return;
+  if (!it->second.empty()) {
+    refreshLone(nEventID);
+    return;
+  }
   m_mapEvents.erase(it);
   rebuildIndex();
 }
@@ -95,6 +121,28 @@ bool CEventManager::hasDeferredRemoval(int nEventID, int nHandlerID) const {
   if (it == m_mapDeferred.end()) return false;
   auto entry = it->second.find(nHandlerID);
   return entry != it->second.end() && entry->second == nullptr;
+}
+
+// Inline: the sends and posts of an idle bus run it as their own body.
+inline void CEventManager::deliver(int nEventID, LMFramework::LMEventParam* pParam) {
+  // The usual case: one subscriber, no change waiting and room on the stack of ids being
+  // delivered. Its delegate is read from the index slot, before the call (a subscriber that
+  // registers a new id rebuilds the index), and called straight away.
+  const IndexSlot* slot = findSlot(nEventID);
+  IDelegate* const lone = slot != nullptr ? slot->pLone : nullptr;
+  const size_t depth = m_nDepth;
+  if (lone == nullptr || !m_mapDeferred.empty() || depth == m_vecDelivering.size()) {
+    deliverAll(nEventID, pParam);
+    return;
+  }
+  m_vecDelivering[depth] = nEventID;
+  m_nDepth = depth + 1;
+  lone->call(nEventID, pParam);
+  // Nested deliveries end where they began.
+  m_nDepth = depth;
+  if (!m_mapDeferred.empty() || (depth == 0 && !m_bDraining && !m_listPending.empty())) {
+    finishDelivery(nEventID);
+  }
 }
 
 void CEventManager::SendEvent(int nEventID, LMFramework::LMEventParam* pParam) {
@@ -118,29 +166,34 @@ void CEventManager::PostEvent(int nEventID, LMFramework::LMEventParam* pParam) {
   deliver(nEventID, pParam);
 }
 
-void CEventManager::deliver(int nEventID, LMFramework::LMEventParam* pParam) {
-  m_vecDelivering.push_back(nEventID);
-
+void CEventManager::deliverAll(int nEventID, LMFramework::LMEventParam* pParam) {
+  const size_t depth = m_nDepth;
+  if (depth == m_vecDelivering.size()) {
+    m_vecDelivering.push_back(nEventID);
+  } else {
+    m_vecDelivering[depth] = nEventID;
+  }
+  m_nDepth = depth + 1;
   // While the id is being delivered its delegate map does not change (changes are deferred),
   // so the walk's iterators stay valid through nested deliveries of any id; the map itself
   // is a node of m_mapEvents that stays where it is while other ids come and go.
-  if (DelegateMap* delegates = findDelegates(nEventID)) {
-    // The usual lone subscriber is called without stepping a tree iterator.
-    const bool lone = delegates->size() == 1;
-    for (auto cur = delegates->begin(); cur != delegates->end();) {
-      auto entry = lone ? cur : cur++;
-      if (!(!m_mapDeferred.empty() && hasDeferredRemoval(nEventID, entry->first)) && entry->second) {
-        entry->second->call(nEventID, pParam);
+  if (const IndexSlot* slot = findSlot(nEventID)) {
+    DelegateMap* const delegates = slot->pDelegates;
+    for (auto& entry : *delegates) {
+      if (!(!m_mapDeferred.empty() && hasDeferredRemoval(nEventID, entry.first)) && entry.second) {
+        entry.second->call(nEventID, pParam);
       }
-      if (lone) break;
     }
   }
+  m_nDepth = depth;
+  finishDelivery(nEventID);
+}
 
-  m_vecDelivering.pop_back();
+void CEventManager::finishDelivery(int nEventID) {
   // The outermost delivery of the id applies what was deferred for it.
   if (!m_mapDeferred.empty() && !isBeingDelivered(nEventID)) applyDeferred(nEventID);
   // Events posted during a delivery follow it at once, also when it was a send.
-  if (m_vecDelivering.empty() && !m_bDraining && !m_listPending.empty()) drainPending();
+  if (m_nDepth == 0 && !m_bDraining && !m_listPending.empty()) drainPending();
 }
 
 void CEventManager::applyDeferred(int nEventID) {

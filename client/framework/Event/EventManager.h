@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -52,9 +53,9 @@ public:
   // Inspection, for owners' checks and tests.
   bool HasEvent(int nEventID) const;
   size_t GetSubscriberCount(int nEventID) const;
-  bool IsDelivering() const { return !m_vecDelivering.empty(); }
+  bool IsDelivering() const { return m_nDepth != 0; }
   // The id of the innermost delivery under way, 0 when idle.
-  int GetCurrentEventID() const { return m_vecDelivering.empty() ? 0 : m_vecDelivering.back(); }
+  int GetCurrentEventID() const { return m_nDepth == 0 ? 0 : m_vecDelivering[m_nDepth - 1]; }
   size_t GetPendingCount() const { return m_listPending.size(); }
 
 private:
@@ -65,26 +66,38 @@ private:
   using DelegateMap = std::map<int, std::unique_ptr<IDelegate>>;
 
   bool isBeingDelivered(int nEventID) const;
-  // The subscriptions of an id through the index, or null.
-  DelegateMap* findDelegates(int nEventID) const;
   void rebuildIndex();
   void deferChange(int nEventID, int nHandlerID, IDelegate* pDelegate);
   bool hasDeferredRemoval(int nEventID, int nHandlerID) const;
   void deliver(int nEventID, LMFramework::LMEventParam* pParam);
+  // deliver's way for several subscribers or with changes waiting.
+  void deliverAll(int nEventID, LMFramework::LMEventParam* pParam);
+  // What follows a delivery: the changes deferred for the id, then the queue.
+  void finishDelivery(int nEventID);
   void applyDeferred(int nEventID);
   void drainPending();
 
   std::map<int, DelegateMap> m_mapEvents;
   // Ids being delivered, innermost last (an id nested in itself stands there more than once).
+  // The first m_nDepth entries; the vector keeps its size, so a delivery writes its id in place
+  // and puts the depth back afterwards, with no allocation and no reading back.
   std::vector<int> m_vecDelivering;
+  size_t m_nDepth = 0;
   // An open-addressing index of m_mapEvents (id 0 marks a free slot), rebuilt when an id comes
-  // or goes: a delivery looks its id up in a step or two instead of walking the tree.
+  // or goes: a delivery looks its id up in a step or two instead of walking the tree. An id
+  // with one subscriber has its delegate in its slot, so that delivery reads nothing else.
   struct IndexSlot {
     int nEventID;
+    IDelegate* pLone;  // the one subscriber's delegate; null with more than one
     DelegateMap* pDelegates;
   };
+  // The index slot of an id, or null.
+  const IndexSlot* findSlot(int nEventID) const;
+  // Sets pLone of the id's slot after its subscriptions changed.
+  void refreshLone(int nEventID);
   std::vector<IndexSlot> m_vecIndex;
   int m_nIndexShift = 32;
+  uint32_t m_nIndexMask = 0;
   // Per id being delivered: handler key -> new delegate, or null for an unsubscription.
   std::map<int, DelegateMap> m_mapDeferred;
   std::list<PendingEvent> m_listPending;

@@ -158,6 +158,72 @@ TEST(EventBusRegistration, LastUnsubscriptionRemovesTheId) {
   EXPECT_EQ(a.calls + b.calls, 0);
 }
 
+// A delegate that runs a function.
+class FunctionDelegate : public IDelegate {
+public:
+  explicit FunctionDelegate(std::function<void(int)> run) : m_run(std::move(run)) {}
+  int call(int nEventID, LMEventParam*) override {
+    m_run(nEventID);
+    return 0;
+  }
+
+private:
+  std::function<void(int)> m_run;
+};
+
+// An id's lone subscriber is delivered from the bus's index: every change of the id's
+// subscriptions (a second one, an unsubscription back to one, a replacement under the same key)
+// must reach it, or a send calls a delegate that is gone.
+TEST(EventBusRegistration, LoneSubscriberFollowsEveryChange) {
+  CEventManager bus;
+  Counts a, b, c;
+  bus.RegisterEvent(kEv1, 1, new CountingDelegate(&a));
+  bus.SendEvent(kEv1, nullptr);
+  bus.RegisterEvent(kEv1, 2, new CountingDelegate(&b));
+  bus.SendEvent(kEv1, nullptr);
+  EXPECT_EQ(a.calls, 2);
+  EXPECT_EQ(b.calls, 1);
+  bus.UnRegisterEvent(1, kEv1);
+  bus.SendEvent(kEv1, nullptr);
+  EXPECT_EQ(a.calls, 2);
+  EXPECT_EQ(b.calls, 2);
+  bus.RegisterEvent(kEv1, 2, new CountingDelegate(&c));
+  EXPECT_EQ(b.destroyed, 1);
+  bus.SendEvent(kEv1, nullptr);
+  bus.PostEvent(kEv1, nullptr);
+  EXPECT_EQ(b.calls, 2);
+  EXPECT_EQ(c.calls, 2);
+}
+
+// Sends nested deeper than the room the bus starts with: each level sees itself as the current
+// delivery; a lone subscriber that unsubscribed itself is not called again inside the delivery
+// of its id (its next send goes nowhere), its removal applied when the outermost delivery of
+// the id ends; the bus is idle at the end.
+TEST(EventBusRegistration, DeepNestingKeepsTheIdsBeingDelivered) {
+  CEventManager bus;
+  constexpr int kDepth = 40;
+  int level = 0;
+  std::vector<int> seen;
+  bus.RegisterEvent(kEv1, 1, new FunctionDelegate([&](int id) {
+                      seen.push_back(bus.GetCurrentEventID() == id ? level : -1);
+                      if (level == kDepth / 2) bus.UnRegisterEvent(1, kEv1);
+                      if (++level < kDepth) bus.SendEvent(level % 2 == 0 ? kEv1 : kEv2, nullptr);
+                    }));
+  bus.RegisterEvent(kEv2, 1, new FunctionDelegate([&](int id) {
+                      seen.push_back(bus.GetCurrentEventID() == id ? level : -1);
+                      if (++level < kDepth) bus.SendEvent(level % 2 == 0 ? kEv1 : kEv2, nullptr);
+                    }));
+  bus.SendEvent(kEv1, nullptr);
+  // Level 20 unsubscribes; level 21 is of the other id; level 22's send reaches nobody.
+  std::vector<int> expected(kDepth / 2 + 2);
+  for (size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<int>(i);
+  EXPECT_EQ(seen, expected);
+  EXPECT_FALSE(bus.IsDelivering());
+  EXPECT_EQ(bus.GetCurrentEventID(), 0);
+  EXPECT_FALSE(bus.HasEvent(kEv1));
+  EXPECT_EQ(bus.GetSubscriberCount(kEv2), 1u);
+}
+
 // Ids coming and going in numbers (the bus keeps an index of them, rebuilt as they change):
 // a send reaches the subscriber of its own id only, also for ids that collide in the index,
 // and an id that has gone reaches nobody.
