@@ -19,7 +19,7 @@ namespace lmfuzz {
 inline const std::string& ConfigScratchFolder() {
   static const std::string folder = [] {
     std::string path = ScratchDir() + "/Config";
-    if (mkdir(path.c_str(), 0700) != 0) __builtin_trap();
+    if (mkdir(path.c_str(), 0700) != 0) ScratchFailed("mkdir", path);
     return path + "/";
   }();
   lm::SetProgramDir(ScratchDir());
@@ -31,7 +31,7 @@ inline const std::string& ConfigScratchFolder() {
 inline const std::string& RecordTableScratchFolder() {
   static const std::string folder = [] {
     std::string path = ScratchDir() + "/bincfg";
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) __builtin_trap();
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) ScratchFailed("mkdir", path);
     return path + "/";
   }();
   (void)ConfigScratchFolder();  // sets the resource folder
