@@ -1118,7 +1118,12 @@ protected:
   void ExpectExactlyTheGamesCommands() const {
     std::vector<int32_t> expected{1002};
     expected.insert(expected.end(), m_bids.begin(), m_bids.end());
-    expected.insert(expected.end(), static_cast<size_t>(m_ownTurns), m_mode->playMsg());
+    for (int turn = 0; turn < m_ownTurns; ++turn) {
+      expected.push_back(m_mode->playMsg());
+      // Trusteeship switched on at that turn: the logic plays the turn, then asks for it; it is
+      // switched off after the play.
+      if (turn == m_trustedTurn) expected.insert(expected.end(), {8, 8});
+    }
     expected.push_back(8);
     ASSERT_EQ(CommandTypes(), expected);
     EXPECT_EQ(Commands().back()->stBody.stTrust.bTrust, 0) << "trusteeship off at the end";
@@ -1150,6 +1155,11 @@ protected:
   virtual void Stamp(std::vector<GameSvr::TableMsg>&) {}
   // What the player does at an own turn before acting (nothing by default).
   virtual void AtOwnTurn() {}
+  // The player's own way with the own turn of that index (counted from 0): true when the turn
+  // was taken here, else the play panel's buttons take it (PlayOwnTurn).
+  virtual bool TakeOwnTurn(int) { return false; }
+  // What the player does once the own turn of that index was played, before the server's answer.
+  virtual void AfterOwnTurn(int) {}
   // The table's recipient of that class, or null.
   template <class T>
   T* Recipient() const {
@@ -1185,6 +1195,7 @@ protected:
 
   const seededgame::Mode* m_mode = nullptr;
   int m_loseAtOwnTurn = -1;  // the own turn (counted from 0) the link is lost at; -1: never
+  int m_trustedTurn = -1;    // the own turn played in trusteeship switched on and off; -1: none
   int m_reentries = 0;
   SeededPlay server{gamePeer};
   int m_plays = 0, m_passes = 0, m_choices = 0, m_ownTurns = 0, m_autoPasses = 0;
@@ -1300,7 +1311,7 @@ void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
     const std::vector<uint8_t> held = HandCodes();
     if (plays.empty()) {
       AtOwnTurn();
-      PlayOwnTurn(referee);
+      if (!TakeOwnTurn(m_ownTurns)) PlayOwnTurn(referee);
       ASSERT_TRUE(RunUntil([&] {
         // The readings of the play may open a moment after the play button: the player chooses
         // as soon as they show.
@@ -1311,6 +1322,8 @@ void SeededTableGame::PlayTheTurns(seededgame::Referee& referee) {
       ++m_autoPasses;
     }
     ASSERT_EQ(plays.size(), 1u);
+    AfterOwnTurn(m_ownTurns);
+    if (HasFatalFailure()) return;
     ++m_ownTurns;
     std::vector<GameSvr::TableMsg> answer = referee.answer(*plays[0]);
     if (m_ownTurns == m_loseAtOwnTurn && !referee.over()) {
@@ -1377,6 +1390,65 @@ TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) 
   std::cout << "[ wild table ] " << m_mode->name << ": " << m_reveals.size() << " reveals, " << m_ownTurns
             << " own turns, " << m_plays << " plays, " << m_passes << " passes, " << m_choices << " readings chosen\n";
 }
+
+// A seeded game per family, named by its mode, whose own turns take every way the table offers:
+// the play panel's hint and play (or pass), one turn left to the clock, which plays it for the
+// player, and one played by trusteeship switched on with the bottom bar's button and off with
+// the trusteeship panel's, each command checked at the server.
+class TurnsTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<seededgame::Mode> {
+protected:
+  static constexpr int kTimedOutTurn = 1;
+  static constexpr int kTrustedTurn = 2;
+
+  bool TakeOwnTurn(int turn) override {
+    if (turn == kTimedOutTurn) {
+      ++m_timeOuts;
+      return true;  // nothing pressed: the own clock runs out
+    }
+    if (turn != kTrustedTurn) return false;
+    const size_t trusts = TrustRequests().size();
+    Click(Control("Btn_tuoguan_playing"));
+    EXPECT_TRUE(RunUntil([&] { return TrustRequests().size() == trusts + 1; })) << "trusteeship asked for";
+    EXPECT_EQ(TrustRequests(), std::vector<int>(trusts + 1, 1));
+    EXPECT_TRUE(Shown(Control("Btn_quxiaotuoguan"))) << "the trusteeship panel";
+    return true;
+  }
+  void AfterOwnTurn(int turn) override {
+    if (turn != kTrustedTurn) return;
+    cocos2d::ui::Widget* cancel = Control("Btn_quxiaotuoguan");
+    ASSERT_TRUE(Shown(cancel)) << "trusteeship on after its play";
+    Click(cancel);
+    ASSERT_TRUE(RunUntil([&] { return TrustRequests().size() >= 2 && TrustRequests().back() == 0; }));
+    EXPECT_FALSE(Shown(Control("Btn_quxiaotuoguan")));
+  }
+  // The trusteeship commands the client sent, on (1) or off (0), in order.
+  std::vector<int> TrustRequests() const {
+    std::vector<int> out;
+    for (const auto& cmd : Commands())
+      if (cmd && cmd->iMsgType == 8) out.push_back(cmd->stBody.stTrust.bTrust);
+    return out;
+  }
+  int m_timeOuts = 0;
+};
+
+TEST_P(TurnsTableGameTest, EveryWayOfTakingATurnPlaysOnToTheResult) {
+  m_mode = &GetParam();
+  m_road = &kSessionRoad;
+  m_trustedTurn = kTrustedTurn;
+  seededgame::Referee referee(*m_mode, 4);
+  PlayToTheDecision(referee);
+  if (HasFatalFailure()) return;
+  ASSERT_GT(m_ownTurns, kTrustedTurn) << "the game ended before every way was taken";
+  EXPECT_EQ(m_timeOuts, 1);
+  EXPECT_GT(m_plays, 0) << "the play button";
+  EXPECT_GT(m_passes, 0) << "a pass by the play panel";
+  EndTheGame(referee);
+  std::cout << "[ turns table ] " << m_mode->name << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
+            << m_passes << " passes, " << m_choices << " readings chosen\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TurnsTableGameTest, ::testing::ValuesIn(seededgame::Modes()),
+                         [](const ::testing::TestParamInfo<seededgame::Mode>& info) { return info.param.name; });
 
 // A seeded game that loses the game server on the local seat's second turn: the table comes
 // back from the server's snapshot on that turn, its own clock and buttons running as the play
