@@ -23,6 +23,7 @@
 #include "GameLogic/Logic/BehaviorLocalRecord.h"
 #include "GameLogic/Logic/BehaviorOuterDailyReward.h"
 #include "Source/GUI/CustomGridView.h"
+#include "Source/GUI/PopupPanelManager.h"
 #include "engine/ui/Label.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
 #include "Source/Scene/DetailTipsSprite.h"
@@ -159,6 +160,54 @@ TEST_F(LobbyPopupsWindowTest, TheNewbieGiftTheDailyRewardAndTheAdvertisementsAre
       EXPECT_GE(frame.colourAt(cell, 0.5f, 0.5f), 0);
     }
   }
+}
+
+// A window asked for while another popup shows waits in the queue and reaches the screen once
+// the first is closed by its button.
+TEST_F(LobbyPopupsWindowTest, ASignInWindowAskedForOverTheNewbieGiftShowsAfterIt) {
+  clock.setWallMs(1769738400000LL);
+  NewbieGiftBagData* gift = NewbieGiftBagData::getInstance();
+  gift->nActiveTime = 7;
+  gift->tGiftState.nLoginDay = 3;
+  for (int i = 0; i < 7; ++i) {
+    auto day = std::make_unique<NewbieGiftDayItem>();
+    day->nDay = i + 1;
+    day->strViewDesc = "day " + std::to_string(i + 1);
+    day->bGot = i < 2 ? 1 : 0;
+    gift->vecDayItem.push_back(std::move(day));
+  }
+  openFitted();
+  NLogic::CBehaviorLocalRecord* records = nullptr;
+  ASSERT_TRUE(getBehavior(&records));
+  records->setRecordValue(CRecipientOuterNewbieGift::kStateSection, CRecipientOuterNewbieGift::kStateKey, 2);
+  LMFramework::LMEventParamBase refreshed;
+  offer(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_NEWBIE_GIFT_REFRESH, &refreshed);
+  step(20);
+  LMPopupPanelManager* popups = LMPopupPanelManager::peekInstance();
+  ASSERT_NE(popups, nullptr);
+  auto* giftPopup = panel<CRecipientOuterNewbieGift>();
+  ASSERT_NE(giftPopup, nullptr);
+  ASSERT_EQ(popups->getShowingPanel(), giftPopup);
+
+  buildSignInMonth();
+  offer(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_DAILY_REWARD);
+  step(20);
+  auto* signIn = panel<CRecipientOuterDailyReward>();
+  ASSERT_NE(signIn, nullptr);
+  EXPECT_EQ(popups->getShowingPanel(), giftPopup) << "the gift keeps the screen";
+  cocos2d::ui::Widget* window = control(CRecipientOuterDailyReward::kCalendarPanel);
+  EXPECT_TRUE(window == nullptr || !window->isVisible()) << "the sign-in window waits";
+
+  cocos2d::ui::Widget* close = control("Panel_OnTitle", "Btn_Close");
+  ASSERT_NE(close, nullptr);
+  viewinput::ClickOn(close);
+  step(20);
+  EXPECT_EQ(popups->getShowingPanel(), signIn);
+  window = control(CRecipientOuterDailyReward::kCalendarPanel);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  cocos2d::ui::Widget* calendar = control(CRecipientOuterNewbieGift::kCalendarPanel);
+  EXPECT_TRUE(calendar == nullptr || !calendar->isVisible()) << "the gift is gone";
 }
 
 }  // namespace
