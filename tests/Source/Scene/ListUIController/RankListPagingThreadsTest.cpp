@@ -157,6 +157,7 @@ TEST_F(RankListPagingTest, ScrollingDownAndBackUpPagesThroughTheDirectory) {
     }
     ASSERT_EQ(list()->getMaxViewIndex(), next + 28) << "page " << page;
     EXPECT_GT(static_cast<int>(Sent(16013).size()), asked);
+    EXPECT_EQ(lastStart(), next) << "page " << page << ": the page right after the last row shown";
     asked = static_cast<int>(Sent(16013).size());
     EXPECT_LE(list()->getItemCount(), 101u) << "the window settles one above its cap";
     expectRowsShowTheirPlayers();
