@@ -119,6 +119,14 @@ public:
     CCRect area = clip;
     bool clips = clipping;
     if (widget) {
+      // A container's colour ground is drawn under its children, over what was drawn before.
+      if (const auto* layout = dynamic_cast<const cocos2d::ui::Layout*>(widget);
+          layout && layout->getBackGroundColorType() != cocos2d::ui::LAYOUT_COLOR_NONE &&
+          layout->getBackGroundColorOpacity() > 0) {
+        const CCRect box = WorldBox(layout, layout->getSize());
+        if (box.size.width > 0 && box.size.height > 0 && (!clipping || Overlap(box, clip)))
+          screen.pictures.push_back({Scaled(box, m_scale), layout, m_order++});
+      }
       read(widget, clip, clipping);
       if (widget->isClippingEnabled()) {
         const CCRect own = WorldBox(widget, widget->getSize());
@@ -287,12 +295,16 @@ std::vector<std::string> Faults(const Screen& screen, const CCSize& window, cons
   return faults;
 }
 
-std::string WhyNotVisible(const Screen& screen, const CCSize& window, const std::string& value) {
+namespace {
+
+// Empty when a text the test picks is visible, else why not (`why` when none is picked).
+template <class Pick>
+std::string WhyNotVisibleText(const Screen& screen, const CCSize& window, Pick pick, std::string why) {
   const CCRect frame(0, 0, window.width, window.height);
-  std::string why = "no visible text says \"" + value + "\"";
   for (size_t i = 0; i < screen.texts.size(); ++i) {
     const Text& t = screen.texts[i];
-    if (t.value.find(value) == std::string::npos) continue;
+    if (!pick(t)) continue;
+    const std::string value = t.value;
     if (!Inside(t.box, frame)) {
       why = "\"" + value + "\" in '" + t.name + "' " + Box(t.box) + " is outside the window";
       continue;
@@ -325,6 +337,14 @@ std::string WhyNotVisible(const Screen& screen, const CCSize& window, const std:
     return std::string();
   }
   return why;
+}
+
+}  // namespace
+
+std::string WhyNotVisible(const Screen& screen, const CCSize& window, const std::string& value) {
+  return WhyNotVisibleText(
+      screen, window, [&value](const Text& t) { return t.value.find(value) != std::string::npos; },
+      "no visible text says \"" + value + "\"");
 }
 
 std::vector<std::string> WhyNotSeen(const CCNode* root, const std::vector<std::string>& values) {

@@ -9,6 +9,7 @@
 #include "engine/core/director/CCEGLView.h"
 #include "engine/core/label/CCLabelBMFont.h"
 #include "engine/ui/LabelBMFont.h"
+#include "support/ScreenGeometry.h"
 #include "support/WindowFrame.h"
 
 namespace {
@@ -75,6 +76,8 @@ TEST_F(RecipientBottomBarWindowTest, BarButtonsBreakdownAndCounterAreDrawn) {
     ASSERT_TRUE(multiple && beans && multiple->getVirtualRenderer() && beans->getVirtualRenderer());
     EXPECT_EQ(multiple->getStringValue(), "12");
     EXPECT_EQ(beans->getStringValue(), "8888");
+    EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), {"8888", "12"}),
+              (std::vector<std::string>{"", ""}));
     EXPECT_GT(frame.countNear(beans->getVirtualRenderer(), 0xffd65a), 20) << "the beans are drawn";
     EXPECT_GT(frame.countNear(multiple->getVirtualRenderer(), 0xffaa3c), 20) << "the multiple is drawn";
   }
