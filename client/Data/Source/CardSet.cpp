@@ -29,6 +29,44 @@ std::vector<CCardsEx>& ScratchList() {
 
 }  // namespace
 
+namespace {
+
+// Blocks of sets that went, kept for the next sets that outgrow their slots in place: a table
+// copies hands all the time. Per thread; a block given back after the thread's list closed is
+// freed.
+constexpr int kPooledBlocks = 8;
+struct BlockPool {
+  void* blocks[kPooledBlocks];
+  int count;
+  bool closed;
+};
+thread_local BlockPool t_blocks;  // zero-initialised: nothing to construct
+
+}  // namespace
+
+CardSet::Block* CardSet::NewBlock() {
+  if (t_blocks.count == 0) return new Block;
+  return static_cast<Block*>(t_blocks.blocks[--t_blocks.count]);
+}
+
+void CardSet::FreeBlock(Block* block) {
+  if (block == nullptr) return;
+  // Frees the kept blocks when the thread ends; made on the first block kept.
+  struct Closer {
+    ~Closer() {
+      while (t_blocks.count > 0) delete static_cast<Block*>(t_blocks.blocks[--t_blocks.count]);
+      t_blocks.closed = true;
+    }
+  };
+  if (t_blocks.closed || t_blocks.count == kPooledBlocks) {
+    delete block;
+    return;
+  }
+  thread_local Closer closer;
+  (void)closer;
+  t_blocks.blocks[t_blocks.count++] = block;
+}
+
 CardSet::CardSet() = default;
 
 CardSet::CardSet(const CardSet& other) : type(other.type), max(other.max) {
@@ -97,30 +135,42 @@ void CardSet::PushCard(CCard* card, int slot) {
   m_pWide[m_count++] = card;
 }
 
+int CardSet::TakeSlot() {
+  if (m_freeSlots == 0) return -1;
+  const int slot = __builtin_ctz(m_freeSlots);
+  if (slot >= kInPlace && m_pBlock == nullptr) m_pBlock = NewBlock();
+  m_freeSlots &= m_freeSlots - 1;
+  return slot;
+}
+
+int CardSet::slotOf(const CCard* card) const {
+  const uintptr_t at = reinterpret_cast<uintptr_t>(card);
+  const uintptr_t inPlace = reinterpret_cast<uintptr_t>(m_slots);
+  if (at - inPlace < sizeof(m_slots)) return static_cast<int>((at - inPlace) / kSlotBytes);
+  if (m_pBlock != nullptr) {
+    const uintptr_t block = reinterpret_cast<uintptr_t>(m_pBlock->slots);
+    if (at - block < sizeof(m_pBlock->slots)) return kInPlace + static_cast<int>((at - block) / kSlotBytes);
+  }
+  return -1;
+}
+
 CCardWildEx* CardSet::EmplaceCard(uint8_t number, uint8_t shape) {
   static_assert(sizeof(CCardWildEx) <= kSlotBytes && alignof(CCardWildEx) <= 8, "a card fits a slot");
-  if (m_freeSlots == 0) {
-    CCardWildEx* card = new CCardWildEx(number, shape);
-    PushCard(card, -1);
-    return card;
-  }
-  const int slot = __builtin_ctz(m_freeSlots);
-  m_freeSlots &= m_freeSlots - 1;
-  CCardWildEx* card = new (m_slots[slot]) CCardWildEx(number, shape);
+  const int slot = TakeSlot();
+  CCardWildEx* card = slot >= 0 ? new (slotAt(slot)) CCardWildEx(number, shape) : new CCardWildEx(number, shape);
   PushCard(card, slot);
   return card;
 }
 
 void CardSet::DestroyCard(CCard* card) {
   // Only the set makes the cards of its slots, all of the two-wild-rank class.
-  const uintptr_t at = reinterpret_cast<uintptr_t>(card);
-  const uintptr_t from = reinterpret_cast<uintptr_t>(m_slots);
-  if (at - from < sizeof(m_slots)) {
-    static_cast<CCardWildEx*>(card)->CCardWildEx::~CCardWildEx();
-    m_freeSlots |= uint32_t{1} << ((at - from) / kSlotBytes);
+  const int slot = slotOf(card);
+  if (slot < 0) {
+    delete card;
     return;
   }
-  delete card;
+  static_cast<CCardWildEx*>(card)->CCardWildEx::~CCardWildEx();
+  m_freeSlots |= uint32_t{1} << slot;
 }
 
 void CardSet::EraseAt(int index) {
@@ -145,13 +195,8 @@ void CardSet::AppendCopies(const CardSet& other) {
     // Every card a set makes is a two-wild-rank card; a copy keeps the substitute.
     if (card.wildKind() == 2) {
       const CCardWildEx& ex = static_cast<const CCardWildEx&>(card);
-      if (m_freeSlots == 0) {
-        PushCard(new CCardWildEx(ex), -1);
-        continue;
-      }
-      const int slot = __builtin_ctz(m_freeSlots);
-      m_freeSlots &= m_freeSlots - 1;
-      PushCard(new (m_slots[slot]) CCardWildEx(ex), slot);
+      const int slot = TakeSlot();
+      PushCard(slot >= 0 ? new (slotAt(slot)) CCardWildEx(ex) : new CCardWildEx(ex), slot);
       continue;
     }
     if (!roundRead) {
@@ -163,9 +208,9 @@ void CardSet::AppendCopies(const CardSet& other) {
 }
 
 void CardSet::TakeCards(CardSet& other) {
-  // This set holds nothing. The wide order and the cards of their own change hands; the cards
-  // the other set held in its slots are made again in the same slots here.
-  for (int slot = 0; slot < kHandCards; ++slot) {
+  // This set holds nothing. The block, the wide order and the cards of their own change hands;
+  // the cards the other set held in place are made again in the same slots here.
+  for (int slot = 0; slot < kInPlace; ++slot) {
     if ((other.m_freeSlots >> slot & 1) != 0) continue;
     CCardWildEx* theirs = static_cast<CCardWildEx*>(other.slotCard(slot));
     new (m_slots[slot]) CCardWildEx(*theirs, CCardWildEx::Exact{});
@@ -173,6 +218,8 @@ void CardSet::TakeCards(CardSet& other) {
   }
   m_freeSlots = other.m_freeSlots;
   other.m_freeSlots = kAllSlotsFree;
+  m_pBlock = other.m_pBlock;
+  other.m_pBlock = nullptr;
   m_count = other.m_count;
   other.m_count = 0;
   if (other.m_pWide == nullptr) {
@@ -197,6 +244,8 @@ void CardSet::ReleaseAll() {
   m_pWide = nullptr;
   m_wideCapacity = 0;
   m_freeSlots = kAllSlotsFree;
+  FreeBlock(m_pBlock);
+  m_pBlock = nullptr;
 }
 
 void CardSet::SetOrder(CCard* const* cards, int n) {
@@ -204,11 +253,8 @@ void CardSet::SetOrder(CCard* const* cards, int n) {
     std::memmove(m_pWide, cards, sizeof(CCard*) * static_cast<size_t>(n));
     return;
   }
-  // Without the wide order the set holds at most a hand.
-  const uintptr_t from = reinterpret_cast<uintptr_t>(m_slots);
-  for (int i = 0; i < n && i < kHandCards; ++i) {
-    m_order[i] = static_cast<uint8_t>((reinterpret_cast<uintptr_t>(cards[i]) - from) / kSlotBytes);
-  }
+  // Without the wide order the set holds at most a hand, every card in a slot.
+  for (int i = 0; i < n && i < kHandCards; ++i) m_order[i] = static_cast<uint8_t>(slotOf(cards[i]));
 }
 
 CCard* CardSet::GetCard(int16_t index) const {
@@ -554,8 +600,6 @@ void LoadForComparison(const CardSet& set, CCardsEx& buffer) {
 }  // namespace
 
 bool CardSet::operator>(const CardSet& other) const {
-  Prefetch();
-  other.Prefetch();
   // Two typed sets, this one's type known to be borne out by these very cards: the type, key
   // level and count of each decide, read from the sets without loading them.
   if (type != 0 && other.type != 0 && m_bVerified && m_nVerifiedType == type && m_nVerifiedMax == max) {
@@ -566,6 +610,8 @@ bool CardSet::operator>(const CardSet& other) const {
     }
   }
   // Only each side's first reading counts in the comparison: recognition may stop there.
+  Prefetch();
+  other.Prefetch();
   CCardsEx mine;
   LoadForComparison(*this, mine);
   // The other play's first reading and count: a typed set's read from the set, an untyped one's

@@ -87,26 +87,40 @@ public:
 private:
   friend class CCardsEx;
 
-  // A set holds the cards of a hand in place, each in a slot of its own, and their order as the
-  // slots' indices, one byte a card: a set of up to a hand reads as one contiguous block, with no
-  // pointer to follow to a card. A set that outgrows the slots, or takes a card made outside,
-  // keeps its order as pointers instead (the wide order), its cards past the slots each an
-  // object of its own. Every card stays where it was made until it leaves the set.
+  // A set holds the cards of a hand, each in a slot of its own, and their order as the slots'
+  // indices, one byte a card: the first slots are in place, so that a play or a hint stays
+  // small, the others of a hand in one block the set takes when it outgrows them. A set that
+  // outgrows a hand, or takes a card made outside, keeps its order as pointers instead (the
+  // wide order), its cards past the slots each an object of their own. Every card stays where
+  // it was made until it leaves the set.
   static constexpr int kHandCards = 20;
+  static constexpr int kInPlace = 6;
   static constexpr int kSlotBytes = 16;  // a two-wild-rank card (checked in the source)
   static constexpr uint32_t kAllSlotsFree = (uint32_t{1} << kHandCards) - 1;
+  struct Block {
+    alignas(8) unsigned char slots[kHandCards - kInPlace][kSlotBytes];
+  };
+  // A block from the thread's kept ones, or a new one; a block given back is kept or freed.
+  static Block* NewBlock();
+  static void FreeBlock(Block* block);
 
-  CCard* slotCard(int slot) const {
-    return std::launder(reinterpret_cast<CCard*>(const_cast<unsigned char*>(m_slots[slot])));
+  unsigned char* slotAt(int slot) const {
+    return const_cast<unsigned char*>(slot < kInPlace ? m_slots[slot] : m_pBlock->slots[slot - kInPlace]);
   }
+  CCard* slotCard(int slot) const { return std::launder(reinterpret_cast<CCard*>(slotAt(slot))); }
+  // The slot of a card of this set, or -1 for a card of its own.
+  int slotOf(const CCard* card) const;
   // The card at an index of the order (within the count).
   CCard* cardAt(int index) const { return m_pWide != nullptr ? m_pWide[index] : slotCard(m_order[index]); }
-  // Asks for the whole block of the set at once, ahead of reading its count, order and cards:
-  // a set held in memory is read cold, and its lines then arrive together rather than one
-  // after the other.
+  // Asks for the whole set at once (and its block), ahead of reading its count, order and
+  // cards: a set held in memory is read cold, and its lines then arrive together rather than
+  // one after the other.
   void Prefetch() const {
     const char* at = reinterpret_cast<const char*>(this);
     for (size_t offset = 0; offset < sizeof(CardSet); offset += 64) __builtin_prefetch(at + offset);
+    if (m_pBlock == nullptr) return;
+    at = reinterpret_cast<const char*>(m_pBlock);
+    for (size_t offset = 0; offset < sizeof(Block); offset += 64) __builtin_prefetch(at + offset);
   }
   // Calls f(index, card) for the first n cards in set order.
   template <class F>
@@ -118,6 +132,8 @@ private:
     }
   }
 
+  // Takes the first free slot (the block made when first needed); -1 when none is free.
+  int TakeSlot();
   // A new two-wild-rank card, made in the first free slot (or alone) and appended.
   CCardWildEx* EmplaceCard(uint8_t number, uint8_t shape);
   // Appends a card: one of a slot by its index, any other (slot < 0) through the wide order.
@@ -147,9 +163,11 @@ private:
   mutable int32_t m_nVerifiedMax = 0;
   int32_t m_count = 0;
   int32_t m_wideCapacity = 0;
-  CCard** m_pWide = nullptr;             // the wide order, or null while the byte order holds
-  uint32_t m_freeSlots = kAllSlotsFree;  // bit i: slot i holds no card
+  CCard** m_pWide = nullptr;  // the wide order, or null while the byte order holds
+  Block* m_pBlock = nullptr;  // the slots past those in place, once a card needed one
+  // Bit i: slot i holds no card; the slots past those in place count only with a block.
+  uint32_t m_freeSlots = kAllSlotsFree;
   mutable bool m_bVerified = false;
   uint8_t m_order[kHandCards];  // slot of each card in set order (without the wide order)
-  alignas(8) unsigned char m_slots[kHandCards][kSlotBytes];
+  alignas(8) unsigned char m_slots[kInPlace][kSlotBytes];
 };

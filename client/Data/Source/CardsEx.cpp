@@ -262,17 +262,14 @@ CCardsEx::SetFacts CCardsEx::factsOfSet(const CardSet& set) {
   if (n > 0) WildNumbersFor(set.cardAt(0)->wildKind(), &wild, &exWild);
   uint64_t print = PrintOfWildNumbers(wild, exWild);
   const bool wildClass = n > 0 && set.cardAt(0)->wildKind() != 0;
-  int count = 0;
-  bool held = true;
-  set.forEachCard(n, [&](int, const CCard& card) {
+  int i = 0;
+  for (; i < n; ++i) {
     Entry e;
-    held = held && EntryOfWord(LoadWord(card), wildClass, &e);
-    if (!held) return;
+    if (!EntryOfWord(LoadWord(*set.cardAt(i)), wildClass, &e)) break;
     print += PrintOfEntry(e);
-    ++count;
-  });
-  facts.count = count;
-  facts.print = print + static_cast<uint64_t>(count);
+  }
+  facts.count = i;
+  facts.print = print + static_cast<uint64_t>(i);
   return facts;
 }
 
@@ -280,14 +277,12 @@ int CCardsEx::loadedCount(const CardSet& set) {
   const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
   if (n == 0) return 0;
   const bool wildClass = set.cardAt(0)->wildKind() != 0;
-  int count = 0;
-  bool held = true;
-  set.forEachCard(n, [&](int, const CCard& card) {
+  int i = 0;
+  for (; i < n; ++i) {
     Entry e;
-    held = held && EntryOfWord(LoadWord(card), wildClass, &e);
-    count += held ? 1 : 0;
-  });
-  return count;
+    if (!EntryOfWord(LoadWord(*set.cardAt(i)), wildClass, &e)) break;
+  }
+  return i;
 }
 
 void CCardsEx::initFromSet(const CardSet& set) {

@@ -222,14 +222,16 @@ TEST(CardSetTest, CopiesOwnTheirCards) {
   EXPECT_EQ(added.GetCount(), 6);
 }
 
-// Sets below, at and past a hand's size, and one holding a card made outside: every way of
-// keeping, copying, moving, ordering and removing cards keeps each card once and in order.
+// Sets below, at and past the cards held in place and a hand, and sets holding a card made
+// outside: every way of keeping, copying, moving, ordering and removing cards keeps each card
+// once and in order.
 TEST(CardSetTest, SetsOfEverySizeKeepTheirCards) {
   struct Case {
     int count;
     bool outsideCard;  // a plain card appended in the middle
   };
-  const Case kCases[] = {{1, false}, {19, false}, {20, false}, {21, false}, {54, false}, {5, true}, {30, true}};
+  const Case kCases[] = {{1, false},  {6, false},  {7, false}, {19, false}, {20, false},
+                         {21, false}, {54, false}, {5, true},  {30, true}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.count << (c.outsideCard ? " with an outside card" : ""));
     std::vector<uint8_t> codes;
