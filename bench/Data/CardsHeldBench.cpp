@@ -291,9 +291,11 @@ BENCHMARK(BM_HeldBigger)->Arg(kCorpusGroups)->Arg(64)->ArgNames({"pairs"});
 void BM_HeldSetMemory(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
-    const size_t before = mallinfo2().uordblks;
+    // Large blocks (the vector's) are mapped apart and counted in hblkhd.
+    const struct mallinfo2 start = mallinfo2();
     std::vector<CardSet> sets = HeldSets(kCorpusGroups);
-    bytes = mallinfo2().uordblks - before;
+    const struct mallinfo2 end = mallinfo2();
+    bytes = end.uordblks + end.hblkhd - start.uordblks - start.hblkhd;
     benchmark::DoNotOptimize(sets.data());
   }
   state.counters["bytes_per_set"] = static_cast<double>(bytes) / kCorpusGroups;
