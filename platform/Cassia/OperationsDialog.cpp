@@ -19,6 +19,7 @@ constexpr int kMinWidth = 320;
 constexpr int kMinHeight = 240;
 constexpr int kDefaultWidth = 960;
 constexpr int kDefaultHeight = 600;
+constexpr const char* kCloseLabel = "关闭";
 
 // One context for every dialog: ephemeral, so nothing of the pages is written to disk.
 WebKitWebContext* DialogContext() {
@@ -43,14 +44,19 @@ struct OperationsDialog::Gtk {
   std::string caFile;
   std::set<std::string> allowedHosts;  // hosts whose certificate was checked against caFile
 
+  GtkWidget* closeButton = nullptr;
+
   static gboolean onDelete(GtkWidget* widget, GdkEvent*, gpointer) {
     // Closing the window hides the dialog; the next show uses it again.
     gtk_widget_hide(widget);
     return TRUE;
   }
 
-  // Escape closes the dialog as its window's close button does (a screen without a window
-  // manager draws no such button).
+  // The dialog's own close button, in its bar above the page: a screen without a window manager
+  // draws no close button on the window.
+  static void onClose(GtkButton*, gpointer self) { gtk_widget_hide(static_cast<Gtk*>(self)->window); }
+
+  // Escape closes the dialog as its close button does.
   static gboolean onKey(GtkWidget* widget, GdkEventKey* event, gpointer) {
     if (event->keyval != GDK_KEY_Escape) return FALSE;
     gtk_widget_hide(widget);
@@ -145,7 +151,14 @@ bool OperationsDialog::show(const std::string& title, const std::string& page, i
     gtk_window_set_skip_taskbar_hint(GTK_WINDOW(m_pGtk->window), TRUE);
     g_signal_connect(m_pGtk->window, "delete-event", G_CALLBACK(&Gtk::onDelete), m_pGtk);
     g_signal_connect(m_pGtk->window, "key-press-event", G_CALLBACK(&Gtk::onKey), m_pGtk);
-    gtk_container_add(GTK_CONTAINER(m_pGtk->window), GTK_WIDGET(m_pGtk->view));
+    GtkWidget* bar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    m_pGtk->closeButton = gtk_button_new_with_label(kCloseLabel);
+    g_signal_connect(m_pGtk->closeButton, "clicked", G_CALLBACK(&Gtk::onClose), m_pGtk);
+    gtk_box_pack_end(GTK_BOX(bar), m_pGtk->closeButton, FALSE, FALSE, 4);
+    GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_box_pack_start(GTK_BOX(column), bar, FALSE, FALSE, 2);
+    gtk_box_pack_start(GTK_BOX(column), GTK_WIDGET(m_pGtk->view), TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(m_pGtk->window), column);
   }
   m_pGtk->caFile = caFile;
   int width = 0;

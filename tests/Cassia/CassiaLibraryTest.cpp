@@ -321,6 +321,20 @@ TEST_F(CassiaLibraryTest, DialogsShowAndHideTheActivitiesPages) {
   ASSERT_TRUE(cassiatest::PressEscape("a2"));
   PumpMainContext();
   EXPECT_FALSE(VisibleDialog("a2"));
+  // Or with the pointer, on the dialog's own close button in the bar above the page (a screen
+  // without a window manager draws none on the window).
+  ASSERT_EQ(toLibrary("showDialog", "a2_Dialog"), 0);
+  std::string label;
+  int x = 0;
+  int y = 0;
+  ASSERT_TRUE(pumpUntil([&] { return cassiatest::DialogButton("a2", &label, &x, &y); }));
+  EXPECT_EQ(label, "关闭");
+  EXPECT_LT(y, 60) << "the button stands above the page";
+  ASSERT_TRUE(cassiatest::ClickInDialog("a2", x, y + 200));  // on the page: the dialog stays
+  for (int i = 0; i < 20; ++i) PumpMainContext();
+  EXPECT_TRUE(VisibleDialog("a2"));
+  ASSERT_TRUE(cassiatest::ClickInDialog("a2", x, y));
+  EXPECT_TRUE(pumpUntil([] { return !VisibleDialog("a2"); })) << "the click closes the dialog";
   // The client's own close command (sent when one of its panels takes the screen) closes the
   // dialog shown, whichever it is.
   ASSERT_EQ(toLibrary("showDialog", "a1"), 0);

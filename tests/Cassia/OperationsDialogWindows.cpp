@@ -5,13 +5,42 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <gdk/gdkx.h>
+#include <X11/extensions/XTest.h>
+
 namespace cassiatest {
 
 namespace {
 
+// The first widget of that type at or under `widget`, depth first.
+GtkWidget* FindOfType(GtkWidget* widget, GType type) {
+  if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type)) return widget;
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkWidget* found = nullptr;
+  for (GList* item = children; item != nullptr && found == nullptr; item = item->next)
+    found = FindOfType(GTK_WIDGET(item->data), type);
+  g_list_free(children);
+  return found;
+}
+
 WebKitWebView* ViewIn(GtkWidget* window) {
-  GtkWidget* child = GTK_IS_BIN(window) ? gtk_bin_get_child(GTK_BIN(window)) : nullptr;
-  return child != nullptr && WEBKIT_IS_WEB_VIEW(child) ? WEBKIT_WEB_VIEW(child) : nullptr;
+  GtkWidget* view = FindOfType(window, WEBKIT_TYPE_WEB_VIEW);
+  return view != nullptr ? WEBKIT_WEB_VIEW(view) : nullptr;
+}
+
+// The visible dialog window of that title, else null.
+GtkWidget* VisibleDialogWindow(const std::string& title) {
+  GtkWidget* target = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item != nullptr; item = item->next) {
+    GtkWidget* window = GTK_WIDGET(item->data);
+    const char* name = gtk_window_get_title(GTK_WINDOW(window));
+    if (ViewIn(window) != nullptr && gtk_widget_get_visible(window) && name != nullptr && title == name)
+      target = window;
+  }
+  g_list_free(windows);
+  return target;
 }
 
 }  // namespace
@@ -46,15 +75,7 @@ bool VisibleDialog(const std::string& title, DialogWindow* out) {
 }
 
 bool PressEscape(const std::string& title) {
-  GtkWidget* target = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* item = windows; item != nullptr; item = item->next) {
-    GtkWidget* window = GTK_WIDGET(item->data);
-    const char* name = gtk_window_get_title(GTK_WINDOW(window));
-    if (ViewIn(window) != nullptr && gtk_widget_get_visible(window) && name != nullptr && title == name)
-      target = window;
-  }
-  g_list_free(windows);
+  GtkWidget* target = VisibleDialogWindow(title);
   if (target == nullptr) return false;
   GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
   event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(target)));
@@ -62,6 +83,45 @@ bool PressEscape(const std::string& title) {
   event->key.send_event = TRUE;
   gtk_widget_event(target, event);
   gdk_event_free(event);
+  return true;
+}
+
+bool DialogButton(const std::string& title, std::string* label, int* x, int* y) {
+  GtkWidget* window = VisibleDialogWindow(title);
+  GtkWidget* button = window ? FindOfType(window, GTK_TYPE_BUTTON) : nullptr;
+  if (button == nullptr || !gtk_widget_is_drawable(button)) return false;
+  GtkAllocation box;
+  gtk_widget_get_allocation(button, &box);
+  if (box.width <= 1 || box.height <= 1) return false;
+  int left = 0;
+  int top = 0;
+  if (!gtk_widget_translate_coordinates(button, window, 0, 0, &left, &top)) return false;
+  const char* text = gtk_button_get_label(GTK_BUTTON(button));
+  if (label) *label = text ? text : "";
+  *x = left + box.width / 2;
+  *y = top + box.height / 2;
+  return true;
+}
+
+bool ClickInDialog(const std::string& title, int x, int y) {
+  GtkWidget* window = VisibleDialogWindow(title);
+  GdkWindow* surface = window ? gtk_widget_get_window(window) : nullptr;
+  if (surface == nullptr || !GDK_IS_X11_DISPLAY(gdk_window_get_display(surface))) return false;
+  int left = 0;
+  int top = 0;
+  gdk_window_get_origin(surface, &left, &top);
+  // The pointer itself moved there and its first button pressed and released, as the X server's
+  // input devices do it.
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_window_get_display(surface));
+  int event = 0;
+  int error = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XTestQueryExtension(display, &event, &error, &major, &minor)) return false;
+  XTestFakeMotionEvent(display, -1, left + x, top + y, CurrentTime);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XFlush(display);
   return true;
 }
 

@@ -20,6 +20,12 @@ std::vector<DialogWindow> DialogWindows();
 bool VisibleDialog(const std::string& title, DialogWindow* out = nullptr);
 // A press of Escape delivered to the visible dialog of that title; false when none shows.
 bool PressEscape(const std::string& title);
+// The dialog's button (its label, its middle in the dialog window's coordinates) of the visible
+// dialog of that title; false when none is drawn.
+bool DialogButton(const std::string& title, std::string* label, int* x, int* y);
+// A press and release of the pointer's first button at a point of the visible dialog of that
+// title, sent through the display; false when none shows.
+bool ClickInDialog(const std::string& title, int x, int y);
 // GLib's default context has work waiting (a delivery the library scheduled), without running it.
 bool MainContextHasWork();
 // One bounded round of GLib's default context.
