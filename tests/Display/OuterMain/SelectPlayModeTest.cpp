@@ -175,6 +175,45 @@ TEST_F(SelectPlayModeTest, AModeWithoutSessionsSendsNothingAndKeepsTheList) {
   EXPECT_TRUE(modeList()->isVisible()) << "no other panel was shown";
 }
 
+// A card that would do nothing is not offered: the mode without sessions has no card on the
+// list (a click where it would stand reaches nothing), the same mode with its sessions back has
+// its card again and a click on it leads to them. The ranked mode lists no sessions of its own
+// and keeps its card either way.
+TEST_F(SelectPlayModeTest, OnlyModesWithSessionsShowTheirCards) {
+  struct Case {
+    const char* state;
+    std::vector<int> laiziSessions;
+    std::vector<int> rankedSessions;
+    Log sent;  // after a click in the middle of the laizi card's place
+  };
+  const Case cases[] = {
+      {"no sessions", {}, {}, {}},
+      {"sessions back", {1}, {2}, {"100178 n3,0,0 u0 b0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    outer()->m_SessionCfg.vecModeBtnCfg[3].vecSessionBtnCfgIndex = c.laiziSessions;
+    outer()->m_SessionCfg.vecModeBtnCfg[1].vecSessionBtnCfgIndex = c.rankedSessions;
+    relink();
+    runEmptyScene();  // the lobby entered afresh lays its cards out again
+    openLobby();
+    locals.take();
+    cocos2d::ui::Widget* card = modeButton(4);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->isVisible(), !c.laiziSessions.empty());
+    for (int n : {1, 2, 3}) EXPECT_TRUE(modeButton(n)->isVisible()) << n;
+    clickOn(card);
+    settle();
+    EXPECT_EQ(locals.take(), c.sent);
+    if (c.sent.empty()) {
+      EXPECT_TRUE(modeList()->isVisible()) << "no other panel was shown";
+    } else {
+      backToModes();
+    }
+    outer()->m_nCurShownSelectPlayPanel = 0;
+  }
+}
+
 TEST_F(SelectPlayModeTest, TheRoomSwitchWritesThePanelNumberAndTheRankedFlag) {
   openLobby();
   // While the list goes out the number is written too, and the list stays for its timeline.

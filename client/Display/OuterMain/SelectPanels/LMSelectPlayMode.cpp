@@ -130,9 +130,13 @@ void LMSelectPlayMode::initPlayModeButtons() {
       LM_LOG(NOVA::LOG_ERROR, "NOVA", "[SHOW_CTRL]: node not valid! --> %s", name.c_str());
       continue;
     }
-    button->setVisible(true);
-    BindChild(this, m_pSelectPlay, name.c_str(), kHandlers[i - 1]);
     const MODE_BTN_CFG& mode = modes[i - 1];
+    // A mode offering no session would do nothing when chosen: its card stays off the list
+    // (the ranked mode lists its own panel, not sessions).
+    const bool offered = static_cast<int>(i) - 1 == kRankedModeIndex || !mode.vecSessionBtnCfgIndex.empty();
+    button->setVisible(offered);
+    if (!offered) continue;
+    BindChild(this, m_pSelectPlay, name.c_str(), kHandlers[i - 1]);
     if (auto* custom = dynamic_cast<cocos2d::ui::CustomButton*>(button)) {
       cocos2d::ui::CustomButtonCCBInfo hover;
       hover.strCCBFileName = std::string(kModeEffectFolder) + mode.strCCBName + "_ButtonHover.ccbi";
