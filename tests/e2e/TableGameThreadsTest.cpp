@@ -85,6 +85,7 @@
 #include "framework/Event/EventManager.h"
 #include "support/SeededGame.h"
 #include "support/SeatFigures.h"
+#include "GameLogic/Logic/HandOrder.h"
 #include "Display/Logic/Provider.h"
 #include "engine/ui/ImageView.h"
 #include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
@@ -1075,14 +1076,19 @@ protected:
     cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(13);
   }
 
-  // The card codes the own hand panel shows, sorted.
-  std::vector<uint8_t> HandCodes() const {
+  // The card codes the own hand panel shows, in its order.
+  std::vector<uint8_t> PanelOrder() const {
     std::vector<uint8_t> codes;
     LMCardPanel* hand = watcher->hand();
     for (int i = 0; i < hand->getCardChildrenCount(); ++i) {
       const cocos2d::ui::LMCardData data = hand->getCardAt(i)->getCardData();
       codes.push_back(LMCardPanel::cardCode(data.shape, data.number));
     }
+    return codes;
+  }
+  // The same, sorted.
+  std::vector<uint8_t> HandCodes() const {
+    std::vector<uint8_t> codes = PanelOrder();
     std::sort(codes.begin(), codes.end());
     return codes;
   }
@@ -1394,13 +1400,39 @@ TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) 
 // A seeded game per family, named by its mode, whose own turns take every way the table offers:
 // the play panel's hint and play (or pass), one turn left to the clock, which plays it for the
 // player, and one played by trusteeship switched on with the bottom bar's button and off with
-// the trusteeship panel's, each command checked at the server.
+// the trusteeship panel's, each command checked at the server; the bottom bar's sort and last
+// round are pressed on a later turn.
 class TurnsTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<seededgame::Mode> {
 protected:
   static constexpr int kTimedOutTurn = 1;
   static constexpr int kTrustedTurn = 2;
+  static constexpr int kButtonsTurn = 3;
+
+  // The bottom bar's sort (the hand in the other order) and its last round: the earlier plays
+  // shown for a while, then the table as it is.
+  void PressTheRoundButtons() {
+    const bool byLevel = NLogic::isCardSortByLevel();
+    Click(Control("Btn_paixu_playing"));
+    EXPECT_NE(NLogic::isCardSortByLevel(), byLevel) << "the sort setting";
+    ASSERT_TRUE(RunUntil([&] { return PanelOrder() == StoreOrder(); })) << "the hand panel in the new order";
+    Click(Control("Btn_shanglun_playing"));
+    EXPECT_TRUE(store()->m_bIsShowingLastRound) << "the last round shown";
+    ASSERT_TRUE(RunUntil([&] { return !store()->m_bIsShowingLastRound; })) << "the last round's view ends";
+    ExpectSeatsShowTheStore("after the last round's view");
+  }
+  // The own hand in the store's order.
+  static std::vector<uint8_t> StoreOrder() {
+    std::vector<uint8_t> codes;
+    const CardSet* hand = cards()->GetHandCards(0);
+    for (int i = 0; i < hand->GetCount(); ++i) {
+      const CCard* card = hand->GetCard(static_cast<int16_t>(i));
+      codes.push_back(static_cast<uint8_t>(LMCardPanel::cardCode(card->getShape(), card->getNumber())));
+    }
+    return codes;
+  }
 
   bool TakeOwnTurn(int turn) override {
+    if (turn == kButtonsTurn) PressTheRoundButtons();
     if (turn == kTimedOutTurn) {
       ++m_timeOuts;
       return true;  // nothing pressed: the own clock runs out
@@ -1438,7 +1470,7 @@ TEST_P(TurnsTableGameTest, EveryWayOfTakingATurnPlaysOnToTheResult) {
   seededgame::Referee referee(*m_mode, 4);
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
-  ASSERT_GT(m_ownTurns, kTrustedTurn) << "the game ended before every way was taken";
+  ASSERT_GT(m_ownTurns, kButtonsTurn) << "the game ended before every way was taken";
   EXPECT_EQ(m_timeOuts, 1);
   EXPECT_GT(m_plays, 0) << "the play button";
   EXPECT_GT(m_passes, 0) << "a pass by the play panel";
