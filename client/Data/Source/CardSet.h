@@ -104,8 +104,12 @@ private:
   static Block* NewBlock();
   static void FreeBlock(Block* block);
 
+  // A select of two bases rather than a branch: the loaders' loops run it card by card.
   unsigned char* slotAt(int slot) const {
-    return const_cast<unsigned char*>(slot < kInPlace ? m_slots[slot] : m_pBlock->slots[slot - kInPlace]);
+    const uintptr_t inPlace = reinterpret_cast<uintptr_t>(m_slots);
+    const uintptr_t block = reinterpret_cast<uintptr_t>(m_pBlock) - uintptr_t{kInPlace} * kSlotBytes;
+    return reinterpret_cast<unsigned char*>((slot < kInPlace ? inPlace : block) +
+                                            static_cast<uintptr_t>(slot) * kSlotBytes);
   }
   CCard* slotCard(int slot) const { return std::launder(reinterpret_cast<CCard*>(slotAt(slot))); }
   // The slot of a card of this set, or -1 for a card of its own.
