@@ -155,6 +155,7 @@ int base_addNodeToBone(lua_State* L) {
 template <typename C>
 void beginFigure(lua_State* L, const char* base) {
   tolua_cclass(L, C::name, C::name, base, collectEngineObject<C>);
+  useCommonClassEvents(L, C::name);
   tolua_beginmodule(L, C::name);
   commonEntries<C>(L);
 }
@@ -257,8 +258,9 @@ void openDesk(lua_State* L) {
 }  // namespace avatars
 
 void OpenAvatarBindings(lua_State* L) {
-  // The figures' base is named but bound by no package: they inherit no entries from it.
-  for (const char* type : {"LMObject", "LMAvatarBase", "LMAvatarAtRoom", "LMAvatarAtDesk"}) tolua_usertype(L, type);
+  // The figures' base, LMObject, is named but registered by no package: they inherit no
+  // entries from it.
+  for (const char* type : {"LMAvatarBase", "LMAvatarAtRoom", "LMAvatarAtDesk"}) tolua_usertype(L, type);
   avatars::openBase(L);
   avatars::openRoom(L);
   avatars::openDesk(L);

@@ -83,6 +83,20 @@ V* methodSelf(lua_State* L, Check& c, int last, const char* name) {
   return self;
 }
 
+// A class registered under a base no package names gets no metatable of its own from the
+// runtime: this gives it the runtime's common class one, which adds no members, so that calling
+// the class reaches its ".call" as for every other class.
+inline void useCommonClassEvents(lua_State* L, const char* type) {
+  luaL_getmetatable(L, type);
+  if (lua_istable(L, -1) && !lua_getmetatable(L, -1)) {
+    luaL_getmetatable(L, "tolua_commonclass");
+    lua_setmetatable(L, -2);
+  } else if (lua_istable(L, -1)) {
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+}
+
 // --- conversions
 
 inline std::string toString(lua_State* L, int i) {

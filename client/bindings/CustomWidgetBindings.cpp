@@ -15,7 +15,6 @@
 #include "Source/GUI/CustomButton.h"
 #include "Source/GUI/CustomGridView.h"
 #include "Source/GUI/CustomLabel.h"
-#include "Source/GUI/CustomLayout.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/LMGridView.h"
 #include "Source/ResManager/SpriteCCB.h"
@@ -39,10 +38,6 @@ struct ButtonT {
 struct LabelT {
   typedef CustomLabel type;
   static constexpr const char* name = "CustomLabel";
-};
-struct LayoutT {
-  typedef CustomLayout type;
-  static constexpr const char* name = "CustomLayout";
 };
 struct ListT {
   typedef CustomListView type;
@@ -351,31 +346,6 @@ int button_getCapInsetHoverRenderer(lua_State* L) {
 
 // --- CustomButtonCCBInfo: a value structure; `bHideRedDot` stays out of scripts' reach.
 
-int info_collect(lua_State* L) {
-  delete toUser<CustomButtonCCBInfo>(L, 1);
-  return 0;
-}
-
-template <bool Local>
-int info_new(lua_State* L) {
-  Check c(L);
-  if (!c.table("CustomButtonCCBInfo").ok()) return c.fail(Local ? "new_local" : "new");
-  tolua_pushusertype(L, new CustomButtonCCBInfo(), "CustomButtonCCBInfo");
-  if (Local) tolua_register_gc(L, lua_gettop(L));
-  return 1;
-}
-
-int info_delete(lua_State* L) {
-  if (noSelf(L)) return 0;
-  Check c(L);
-  if (!c.self("CustomButtonCCBInfo").end(2).ok()) return c.fail("delete");
-  auto* self = toUser<CustomButtonCCBInfo>(L, 1);
-  if (!self) return invalidSelf(L, "delete");
-  releaseBox(L, 1);
-  delete self;
-  return 0;
-}
-
 CustomButtonCCBInfo* infoField(lua_State* L, const char* name) {
   return memberSelf<CustomButtonCCBInfo>(L, "CustomButtonCCBInfo", name);
 }
@@ -411,12 +381,9 @@ int info_setBool(lua_State* L) {
 }
 
 void openInfo(lua_State* L) {
-  tolua_cclass(L, "CustomButtonCCBInfo", "CustomButtonCCBInfo", "", info_collect);
+  // Made by the program only: no constructor, no delete, nothing collected.
+  tolua_cclass(L, "CustomButtonCCBInfo", "CustomButtonCCBInfo", "", nullptr);
   tolua_beginmodule(L, "CustomButtonCCBInfo");
-  tolua_function(L, "new", info_new<false>);
-  tolua_function(L, "new_local", info_new<true>);
-  tolua_function(L, ".call", info_new<true>);
-  tolua_function(L, "delete", info_delete);
   tolua_variable(L, "strCCBFileName", info_getString<&CustomButtonCCBInfo::strCCBFileName>,
                  info_setString<&CustomButtonCCBInfo::strCCBFileName>);
   tolua_variable(L, "strCCBAniName", info_getString<&CustomButtonCCBInfo::strCCBAniName>,
@@ -690,11 +657,26 @@ int desk_getAvatarLeftCardNum(lua_State* L) {
   return 1;
 }
 
-// The manager lives as long as the program: scripts get no delete and no collector for it.
+// delete on the manager: it lives as long as the program, so a script that asks to free it
+// gets an error and the manager stays (a nil or absent self does nothing).
+int desk_delete(lua_State* L) {
+  if (noSelf(L)) return 0;
+  Check c(L);
+  if (!c.self(kDesk).end(2).ok()) return c.fail("delete");
+  tolua_error(L, "the desk manager belongs to the program and is never deleted", nullptr);
+  return 0;
+}
+
+// Collected only if a script ever owned it, which none can: nothing to give back.
+int desk_collect(lua_State*) { return 0; }
+
+// The manager's class: its base, LMObject, is named by no package.
 void openDesk(lua_State* L) {
-  tolua_cclass(L, kDesk, kDesk, "", nullptr);
+  tolua_cclass(L, kDesk, kDesk, "LMObject", desk_collect);
+  useCommonClassEvents(L, kDesk);
   tolua_beginmodule(L, kDesk);
   tolua_function(L, "getInstancePtr", desk_getInstancePtr);
+  tolua_function(L, "delete", desk_delete);
   tolua_function(L, "onEnter", desk_onEnter);
   tolua_function(L, "onExit", desk_onExit);
   tolua_function(L, "avatarDeskEvent", desk_avatarDeskEvent);
@@ -1128,17 +1110,35 @@ const struct {
     {"enumConfigActionOutGameResultLose", enumConfigActionOutGameResultLose},
 };
 
-// The button states, texture kinds and the grid's gravities, item events and copied properties.
-const struct {
+// The button states, the texture kinds, the custom grid's and list's item events, and the
+// grid's gravities, item events and copied properties.
+struct Number {
   const char* name;
   int value;
-} kWidgetNumbers[] = {
+};
+const Number kButtonNumbers[] = {
     {"CUSTOM_BUTTON_STATE_NORMAL", CUSTOM_BUTTON_STATE_NORMAL},
     {"CUSTOM_BUTTON_STATE_PRESSED", CUSTOM_BUTTON_STATE_PRESSED},
     {"CUSTOM_BUTTON_STATE_DISABLE", CUSTOM_BUTTON_STATE_DISABLE},
     {"CUSTOM_BUTTON_STATE_HOVER", CUSTOM_BUTTON_STATE_HOVER},
+};
+const Number kTextureNumbers[] = {
     {"UI_TEX_TYPE_LOCAL", UI_TEX_TYPE_LOCAL},
     {"UI_TEX_TYPE_PLIST", UI_TEX_TYPE_PLIST},
+};
+const Number kCustomGridNumbers[] = {
+    {"CustomGridView_ONSELECTEDITEM_START", CustomGridView_ONSELECTEDITEM_START},
+    {"CustomGridView_ONSELECTERITEM_SCROLL", CustomGridView_ONSELECTERITEM_SCROLL},
+    {"CustomGridView_ONSELECTEDITEM_END", CustomGridView_ONSELECTEDITEM_END},
+    {"CustomGridView_ONSELECTEDITEM_CANCEL", CustomGridView_ONSELECTEDITEM_CANCEL},
+};
+const Number kCustomListNumbers[] = {
+    {"CustomListView_ONSELECTEDITEM_START", CustomListView_ONSELECTEDITEM_START},
+    {"CustomListView_ONSELECTERITEM_SCROLL", CustomListView_ONSELECTERITEM_SCROLL},
+    {"CustomListView_ONSELECTEDITEM_END", CustomListView_ONSELECTEDITEM_END},
+    {"CustomListView_ONSELECTEDITEM_CANCEL", CustomListView_ONSELECTEDITEM_CANCEL},
+};
+const Number kGridNumbers[] = {
     {"GRIDVIEW_GRAVITY_LEFT", 0},
     {"GRIDVIEW_GRAVITY_RIGHT", 1},
     {"GRIDVIEW_GRAVITY_CENTER_HORIZONTAL", 2},
@@ -1160,47 +1160,54 @@ const struct {
 
 int OpenCustomWidgetBindings(lua_State* L) {
   tolua_open(L);
-  const char* const kTypes[] = {
-      "Button",        "Label",          "Layout",       "ScrollView",     "ListView",       "LMGridView",
-      "CustomButton",  "CustomLabel",    "CustomLayout", "CustomListView", "CustomGridView", "CustomButtonCCBInfo",
-      "CCArray",       "SCROLLVIEW_DIR", "CCSprite",     "CCSpriteCCB",    "CCCallFunc",     "LMAvatarDeskManager",
-      "LMAvatarAtDesk"};
+  const char* const kTypes[] = {"CCPoint",
+                                "CustomButton",
+                                "CCTouch",
+                                "CustomListView",
+                                "CustomButtonCCBInfo",
+                                "LMAvatarBase",
+                                "LUA_FUNCTION",
+                                "LMAvatarAtRoom",
+                                "LMAvatarDeskManager",
+                                "CCNode",
+                                "CCArray",
+                                "ScrollView",
+                                "LMGridView",
+                                "SCROLLVIEW_DIR",
+                                "CCEvent",
+                                "CustomLabel",
+                                "cocos2d::CCNode",
+                                "ListView",
+                                "Label",
+                                "CCSpriteCCB",
+                                "CCScale9Sprite",
+                                "CustomGridView",
+                                "LMAvatarAtDesk",
+                                "CCSprite",
+                                "CCCallFuncNI",
+                                "CCRect",
+                                "Widget",
+                                "Button"};
   for (const char* type : kTypes) tolua_usertype(L, type);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);
 
   for (const auto& action : kAvatarActions) tolua_constant(L, action.name, action.value);
-  for (const auto& number : kWidgetNumbers) tolua_constant(L, number.name, number.value);
-  tolua_constant(L, "CustomListView_ONSELECTEDITEM_START", CustomListView_ONSELECTEDITEM_START);
-  tolua_constant(L, "CustomListView_ONSELECTERITEM_SCROLL", CustomListView_ONSELECTERITEM_SCROLL);
-  tolua_constant(L, "CustomListView_ONSELECTEDITEM_END", CustomListView_ONSELECTEDITEM_END);
-  tolua_constant(L, "CustomListView_ONSELECTEDITEM_CANCEL", CustomListView_ONSELECTEDITEM_CANCEL);
-  tolua_constant(L, "CustomGridView_ONSELECTEDITEM_START", CustomGridView_ONSELECTEDITEM_START);
-  tolua_constant(L, "CustomGridView_ONSELECTERITEM_SCROLL", CustomGridView_ONSELECTERITEM_SCROLL);
-  tolua_constant(L, "CustomGridView_ONSELECTEDITEM_END", CustomGridView_ONSELECTEDITEM_END);
-  tolua_constant(L, "CustomGridView_ONSELECTEDITEM_CANCEL", CustomGridView_ONSELECTEDITEM_CANCEL);
-
-  // The engine bases the classes name (their own entries belong to other packages).
-  tolua_cclass(L, "Button", "Button", "Widget", nullptr);
-  tolua_cclass(L, "Label", "Label", "Widget", nullptr);
-  tolua_cclass(L, "Layout", "Layout", "Widget", nullptr);
-  tolua_cclass(L, "ScrollView", "ScrollView", "Layout", nullptr);
-  tolua_cclass(L, "ListView", "ListView", "ScrollView", nullptr);
-
-  tolua_cclass(L, "CCSprite", "CCSprite", "CCNode", nullptr);
-  tolua_cclass(L, "CCCallFunc", "CCCallFunc", "CCObject", nullptr);
   OpenAvatarBindings(L);
   openDesk(L);
-  openRows(L);
-  openSprite(L);
+  for (const auto& number : kButtonNumbers) tolua_constant(L, number.name, number.value);
   openInfo(L);
+  for (const auto& number : kTextureNumbers) tolua_constant(L, number.name, number.value);
   openButton(L);
+  for (const auto& number : kGridNumbers) tolua_constant(L, number.name, number.value);
+  openRows(L);
+  for (const auto& number : kCustomGridNumbers) tolua_constant(L, number.name, number.value);
+  openGrid(L);
   beginClass<LabelT>(L, "Label");
   tolua_endmodule(L);
-  beginClass<LayoutT>(L, "Layout");
-  tolua_endmodule(L);
+  for (const auto& number : kCustomListNumbers) tolua_constant(L, number.name, number.value);
   openList(L);
-  openGrid(L);
+  openSprite(L);
 
   tolua_endmodule(L);
   return 1;

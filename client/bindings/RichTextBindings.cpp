@@ -7,7 +7,6 @@
 #include "bindings/RichTextBindings.h"
 
 #include "bindings/BindingSupport.h"
-#include "bindings/CustomWidgetBindings.h"
 
 extern "C" {
 #include <lua.h>
@@ -25,6 +24,7 @@ extern "C" {
 #include "Source/GUI/RichText.h"
 #include "engine/core/input/CCEvent.h"
 #include "engine/core/input/CCTouch.h"
+#include "engine/lua/CCLuaStack.h"
 #include "engine/lua/LuaEngineObjects.h"
 
 namespace lmbindings {
@@ -777,14 +777,37 @@ int richText_getSaxDelegator(lua_State* L) {
 // --- registration
 
 void registerTypes(lua_State* L) {
-  const char* const kTypes[] = {"CCObject",          "CCNode",           "Widget",
-                                "CCTouch",           "CCEvent",          "CCSize",
-                                "CCPoint",           "CCRect",           "ccColor3B",
-                                "ccColor4B",         "CCSAXDelegator",   kLinkCallbackType,
-                                "iRichTextCallBack", "UnderlineNode",    "RichLabel",
-                                "RichElement",       "RichElementText",  "RichElementImage",
-                                "RichElementLink",   "RichElementBreak", "RichElementCustomNode",
-                                "RichText"};
+  const char* const kTypes[] = {"CCObject",
+                                "CCNode",
+                                "Widget",
+                                "CCTouch",
+                                "CCEvent",
+                                "CCSize",
+                                "CCPoint",
+                                "CCRect",
+                                "ccColor3B",
+                                "ccColor4B",
+                                "CCSAXDelegator",
+                                kLinkCallbackType,
+                                "iRichTextCallBack",
+                                "UnderlineNode",
+                                "RichLabel",
+                                "RichElement",
+                                "RichElementText",
+                                "RichElementImage",
+                                "RichElementLink",
+                                "RichElementBreak",
+                                "RichElementCustomNode",
+                                "RichText",
+                                "Layout",
+                                "Button",
+                                "Label",
+                                "ScrollView",
+                                "ListView",
+                                "CCSprite",
+                                "CCArray",
+                                "CCCallFunc",
+                                "CCCallFuncNI"};
   for (const char* type : kTypes) tolua_usertype(L, type);
 }
 
@@ -818,6 +841,17 @@ int OpenRichTextBindings(lua_State* L) {
   tolua_endmodule(L);
   tolua_cclass(L, "CCSAXDelegator", "CCSAXDelegator", "", nullptr);
   openStructures(L);
+  // The engine widgets and nodes the program's own classes derive from (their own members
+  // are the engine's).
+  tolua_cclass(L, "Layout", "Layout", "Widget", nullptr);
+  tolua_cclass(L, "Button", "Button", "Widget", nullptr);
+  tolua_cclass(L, "Label", "Label", "Widget", nullptr);
+  tolua_cclass(L, "ScrollView", "ScrollView", "Layout", nullptr);
+  tolua_cclass(L, "ListView", "ListView", "ScrollView", nullptr);
+  tolua_cclass(L, "CCSprite", "CCSprite", "CCNode", nullptr);
+  tolua_cclass(L, "CCArray", "CCArray", "CCObject", nullptr);
+  tolua_cclass(L, "CCCallFunc", "CCCallFunc", "CCObject", nullptr);
+  tolua_cclass(L, "CCCallFuncNI", "CCCallFuncNI", "CCCallFunc", nullptr);
 
   tolua_cclass(L, "iRichTextCallBack", "iRichTextCallBack", "", nullptr);
   tolua_beginmodule(L, "iRichTextCallBack");
@@ -922,9 +956,8 @@ int OpenRichTextBindings(lua_State* L) {
   return 1;
 }
 
-void OpenWidgetBindings(lua_State* L) {
-  OpenRichTextBindings(L);
-  OpenCustomWidgetBindings(L);
+void InstallRichTextPackage() {
+  cocos2d::CCLuaStack::setGuiExtensionPackage([](lua_State* L) { OpenRichTextBindings(L); });
 }
 
 }  // namespace lmbindings

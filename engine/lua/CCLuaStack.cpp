@@ -111,6 +111,8 @@ void addIsNull(lua_State* L) {
   lua_pop(L, 1);
 }
 
+void (*s_openGuiExtension)(lua_State*) = nullptr;
+
 int resultAsInt(lua_State* L, int index) {
   if (lua_isnumber(L, index)) return static_cast<int>(lua_tointeger(L, index));
   if (lua_isboolean(L, index)) return lua_toboolean(L, index) ? 1 : 0;
@@ -118,6 +120,8 @@ int resultAsInt(lua_State* L, int index) {
 }
 
 }  // namespace
+
+void CCLuaStack::setGuiExtensionPackage(void (*open)(lua_State*)) { s_openGuiExtension = open; }
 
 CCLuaStack* CCLuaStack::create() {
   CCLuaStack* stack = new CCLuaStack();
@@ -138,6 +142,7 @@ bool CCLuaStack::init() {
   LuaOpenHandlerTable(m_state);
   LuaOpenEngineObjects(m_state);
   installLoader(m_state);
+  if (s_openGuiExtension) s_openGuiExtension(m_state);
   return true;
 }
 

@@ -14,6 +14,10 @@ public:
   // Null when the state cannot be created.
   static CCLuaStack* create();
 
+  // The Lua binding package of the GUI extension: every stack created from then on opens it
+  // after the runtime, before any package of the program. Null opens none.
+  static void setGuiExtensionPackage(void (*open)(lua_State*));
+
   ~CCLuaStack() override;
 
   lua_State* getLuaState() const { return m_state; }

@@ -27,6 +27,7 @@
 #include "Source/Scene/SceneBase.h"
 #include "Source/Scene/SceneManager.h"
 #include "engine/core/director/CCEGLView.h"
+#include "engine/lua/CCLuaStack.h"
 #include "engine/ui/ImageView.h"
 #include "engine-changes/HttpClient.h"
 #include "engine-changes/MiniDownloader.h"
@@ -253,9 +254,17 @@ TEST_F(ClientNeighboursTest, MusicParameterAndWidgetBindings) {
   luaL_openlibs(L);
   neighbours.openWidgetBindings(nullptr);
   neighbours.openWidgetBindings(L);
-  ASSERT_EQ(luaL_dostring(L, "return type(RichText) == 'table' and type(RichText.create) == 'function'"), 0);
+  // The widget package binds the program's widgets; the rich text is the GUI extension's,
+  // which every Lua stack of the engine opens from the neighbours' start on.
+  ASSERT_EQ(luaL_dostring(L, "return type(CustomButton.create) == 'function' and RichText == nil"), 0);
   EXPECT_TRUE(lua_toboolean(L, -1));
   lua_close(L);
+  cocos2d::CCLuaStack* stack = cocos2d::CCLuaStack::create();
+  ASSERT_NE(stack, nullptr);
+  ASSERT_EQ(
+      luaL_dostring(stack->getLuaState(), "return type(RichText) == 'table' and type(RichText.create) == 'function'"),
+      0);
+  EXPECT_TRUE(lua_toboolean(stack->getLuaState(), -1));
 }
 
 // Hears the ends of sounds on the local bus.

@@ -86,7 +86,8 @@ TEST_F(BindingFrameTest, ArgumentsAndResultsConvertByTheirKind) {
 }
 
 // Every kind of class that scripts can make: the records of the data package, those with a
-// delete, the framework's parameters and recipients and the widget package's plain structures.
+// delete, and the framework's parameters and recipients (the widget package's animation record
+// is made by the program only).
 TEST_F(BindingFrameTest, ConstructorsIgnoreArgumentsAndDeleteIgnoresNoSelf) {
   struct Maker {
     const char* type;
@@ -96,7 +97,7 @@ TEST_F(BindingFrameTest, ConstructorsIgnoreArgumentsAndDeleteIgnoresNoSelf) {
       {"ShopBuyRspParam", false}, {"BtnTipsInfo", false}, {"TSeriesInfo", false},    {"MissionRewardInfo", false},
       {"SceneUIData", false},     {"GoodData", true},     {"LMRetentionData", true}, {"LMCompetitiveData", true},
       {"LMChallengeData", true},  {"LMPlayerData", true}, {"LMMailData", true},      {"LMRoundData", true},
-      {"LMEventParamBase", true}, {"LMMusicParam", true}, {"CRecipient", true},      {"CustomButtonCCBInfo", true},
+      {"LMEventParamBase", true}, {"LMMusicParam", true}, {"CRecipient", true},
   };
   for (const Maker& m : makers) {
     const std::string t = m.type;

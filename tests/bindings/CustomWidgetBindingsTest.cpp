@@ -8,13 +8,13 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "Source/GUI/CustomButton.h"
 #include "Source/GUI/CustomGridView.h"
 #include "Source/GUI/CustomLabel.h"
-#include "Source/GUI/CustomLayout.h"
 #include "Source/GUI/CustomListView.h"
 #include "Source/GUI/LMGridView.h"
 #include "Source/ResManager/SpriteCCB.h"
@@ -44,6 +44,10 @@ protected:
   void SetUp() override {
     UIFixture::SetUp();
     openScripts();
+    // Scripts cannot make an animation record: the program hands them its own, here newInfo().
+    lua_pushlightuserdata(L, &m_infos);
+    lua_pushcclosure(L, newInfo, 1);
+    lua_setglobal(L, "newInfo");
 
     // A button, a 200 x 300 list of 10 items 100 high and a 300 x 400 grid.
     lmtest::LayoutBuilder layout(800, 600);
@@ -71,12 +75,19 @@ protected:
     setGlobal(list, "CustomListView", "list");
     setGlobal(grid, "CustomGridView", "grid");
   }
+  static int newInfo(lua_State* S) {
+    auto* infos = static_cast<std::deque<CustomButtonCCBInfo>*>(lua_touserdata(S, lua_upvalueindex(1)));
+    infos->emplace_back();
+    tolua_pushusertype(S, &infos->back(), "CustomButtonCCBInfo");
+    return 1;
+  }
   void setGlobal(CCObject* object, const char* type, const char* name) {
     LuaPushEngineObject(L, object, type);
     lua_setglobal(L, name);
   }
   float innerY(ScrollView* view) { return view->getInnerContainer()->getPositionY(); }
 
+  std::deque<CustomButtonCCBInfo> m_infos;
   CustomButton* button = nullptr;
   CustomListView* list = nullptr;
   CustomGridView* grid = nullptr;
@@ -87,13 +98,13 @@ TEST_F(CustomWidgetBindingsTest, ConstantsAndCreation) {
                 " CustomListView_ONSELECTEDITEM_END .. CustomListView_ONSELECTEDITEM_CANCEL ..\n"
                 " CustomGridView_ONSELECTEDITEM_START .. CustomGridView_ONSELECTERITEM_SCROLL .."
                 " CustomGridView_ONSELECTEDITEM_END .. CustomGridView_ONSELECTEDITEM_CANCEL\n"
-                "b = CustomButton:create()\nl = CustomLabel:create()\nlay = CustomLayout:create()\n"
+                "b = CustomButton:create()\nl = CustomLabel:create()\nlayoutBound = tostring(CustomLayout)\n"
                 "lv = CustomListView:create()\ngv = CustomGridView:create()"),
             "");
   EXPECT_EQ(globalString("events"), "01230123");
   EXPECT_NE(dynamic_cast<CustomButton*>(global<CCObject>("b")), nullptr);
   EXPECT_NE(dynamic_cast<CustomLabel*>(global<CCObject>("l")), nullptr);
-  EXPECT_NE(dynamic_cast<CustomLayout*>(global<CCObject>("lay")), nullptr);
+  EXPECT_EQ(globalString("layoutBound"), "nil") << "the custom layout is no script class";
   auto* created = dynamic_cast<CustomListView*>(global<CCObject>("lv"));
   ASSERT_NE(created, nullptr);
   EXPECT_FALSE(created->isWheelPassThrough());
@@ -216,7 +227,7 @@ TEST_F(CustomWidgetBindingsTest, GridRowsFromScripts) {
           " tostring(g:getItem(0)) .. ' ' .. grid:getDescription()\n"
           "numbers = GRIDVIEW_GRAVITY_CENTER_HORIZONTAL .. GRIDVIEW_ONSELECTEDITEM_HOVER .. GRIDVIEW_PROPERTY_ALIGN .."
           " CUSTOM_BUTTON_STATE_HOVER .. UI_TEX_TYPE_PLIST\n"
-          "a = CustomLayout:create()\nb = CustomLayout:create()\n"
+          "a = CustomLabel:create()\nb = CustomLabel:create()\n"
           "grid:pushBackCustomItem(a)\ngrid:insertCustomItem(b, 0)\ngrid:pushBackCustomItem(nil)\n"
           "order = grid:getIndex(a) .. grid:getIndex(b) .. tostring(grid:getItem(2)) .. ' ' .. grid:getIndex(g)\n"
           "first = grid:getItem(0)\n"
@@ -334,16 +345,20 @@ TEST_F(CustomWidgetBindingsTest, AnimationDescriptionsFromScripts) {
   effects.timelines["idle.ccbi"] = {"once"};
   effects.timelines["hover.ccbi"] = {"glow"};
   ASSERT_EQ(
-      run("local idle = CustomButtonCCBInfo()\nidle.strCCBFileName = 'idle.ccbi'\n"
+      run("local idle = newInfo()\nidle.strCCBFileName = 'idle.ccbi'\n"
           "idle.strCCBAniName = 'once'\nidle.bLoop = true\nidle.bShowOriginPic = false\n"
           "fields = idle.strCCBFileName .. idle.strCCBAniName .. tostring(idle.bLoop) .."
           " tostring(idle.bHoldLastFrame) .. tostring(idle.bShowOriginPic)\n"
           "button:setNormalCCB(idle, true)\n"
-          "local hover = CustomButtonCCBInfo:new()\nhover.strCCBFileName = 'hover.ccbi'\n"
+          "local hover = newInfo()\nhover.strCCBFileName = 'hover.ccbi'\n"
           "hover.strCCBAniName = 'other'\nbutton:setHoverCCB(hover)\nmissing = tostring(button:getHoverCCBEnable())\n"
-          "hover.strCCBAniName = 'glow'\nbutton:setHoverCCB(hover)\nhover:delete()"),
+          "hover.strCCBAniName = 'glow'\nbutton:setHoverCCB(hover)\n"
+          "made = tostring(rawget(CustomButtonCCBInfo, 'new')) .. ' ' .. tostring(rawget(CustomButtonCCBInfo, "
+          "'delete'))"),
       "");
   EXPECT_EQ(globalString("fields"), "idle.ccbioncetruefalsefalse");
+  EXPECT_EQ(globalString("made"), "nil nil") << "no constructor and no delete for the record";
+  EXPECT_NE(run("CustomButtonCCBInfo()").find("Attempt to call a non-callable object."), std::string::npos);
   EXPECT_TRUE(button->getIsLoadedNormalCCB());
   EXPECT_TRUE(button->getNormalCCBEnable());
   EXPECT_EQ(globalString("missing"), "false");
@@ -352,8 +367,7 @@ TEST_F(CustomWidgetBindingsTest, AnimationDescriptionsFromScripts) {
   EXPECT_EQ(effects.calls.front(), "create idle.ccbi");
   // nil descriptions are refused; a wrong field type too.
   EXPECT_NE(run("button:setHoverCCB(nil)").find("error in function 'setHoverCCB'."), std::string::npos);
-  EXPECT_NE(run("local i = CustomButtonCCBInfo()\ni.bLoop = 'yes'").find("invalid type in variable assignment"),
-            std::string::npos);
+  EXPECT_NE(run("local i = newInfo()\ni.bLoop = 'yes'").find("invalid type in variable assignment"), std::string::npos);
   // Left out, the idle animation is switched on; given false (or nil) it is not.
   const struct {
     const char* call;
@@ -362,7 +376,7 @@ TEST_F(CustomWidgetBindingsTest, AnimationDescriptionsFromScripts) {
                     {"button:setNormalCCB(idle)", true},
                     {"button:setNormalCCB(idle, nil)", false}};
   for (const auto& idle : kIdleCalls) {
-    ASSERT_EQ(run(std::string("local idle = CustomButtonCCBInfo()\nidle.strCCBFileName = 'idle.ccbi'\n"
+    ASSERT_EQ(run(std::string("local idle = newInfo()\nidle.strCCBFileName = 'idle.ccbi'\n"
                               "idle.strCCBAniName = 'once'\n") +
                   idle.call),
               "")
@@ -370,7 +384,7 @@ TEST_F(CustomWidgetBindingsTest, AnimationDescriptionsFromScripts) {
     EXPECT_TRUE(button->getIsLoadedNormalCCB()) << idle.call;
     EXPECT_EQ(button->getNormalCCBEnable(), idle.enabled) << idle.call;
   }
-  EXPECT_EQ(run("local i = CustomButtonCCBInfo()\nhide = i.bHideRedDot"), "");
+  EXPECT_EQ(run("local i = newInfo()\nhide = i.bHideRedDot"), "");
   EXPECT_EQ(globalString("hide"), "<nil>");
 }
 

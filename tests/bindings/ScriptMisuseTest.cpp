@@ -14,6 +14,7 @@ extern "C" {
 #include "Data/Sub/MatchRecords.h"
 #include "bindings/DataBindings.h"
 #include "bindings/FrameworkBindings.h"
+#include "bindings/RichTextBindings.h"
 #include "support/EngineFixture.h"
 #include "support/ScriptProbe.h"
 
@@ -84,6 +85,8 @@ protected:
     cocos2d::CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
     L = engine->getLuaStack()->getLuaState();
     ASSERT_EQ(run("engineNames = {}\nfor k in pairs(_G) do engineNames[k] = true end"), "");
+    // The GUI extension's package is swept too: the engine opens it before the program's.
+    lmbindings::OpenRichTextBindings(L);
     lmbindings::OpenFrameworkBindings(L);
     lmbindings::OpenWidgetBindings(L);
     lmbindings::OpenDataBindings(L);

@@ -12,6 +12,7 @@ extern "C" {
 
 #include <string>
 
+#include "bindings/CustomWidgetBindings.h"
 #include "bindings/RichTextBindings.h"
 #include "engine/lua/CCLuaEngine.h"
 #include "engine/lua/CCLuaStack.h"
@@ -20,12 +21,15 @@ namespace lmtest {
 
 class ScriptProbe {
 protected:
-  // The engine's state becomes the scripts' state, with the widget packages open.
+  // The engine's state becomes the scripts' state, with the GUI extension's package (which
+  // the engine opens on a stack it creates once the application installed it) and the widget
+  // package open.
   void openScripts() {
     cocos2d::CCLuaEngine* engine = cocos2d::CCLuaEngine::defaultEngine();
     ASSERT_NE(engine, nullptr);
     cocos2d::CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
     L = engine->getLuaStack()->getLuaState();
+    lmbindings::OpenRichTextBindings(L);
     lmbindings::OpenWidgetBindings(L);
   }
   // Runs the chunk; its error message, or "" when it ran.

@@ -20,6 +20,7 @@
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/Main/LoginScene.h"
 #include "Source/Scene/SceneManager.h"
+#include "bindings/CustomWidgetBindings.h"
 #include "bindings/DataBindings.h"
 #include "bindings/FrameworkBindings.h"
 #include "bindings/RichTextBindings.h"
@@ -69,7 +70,8 @@ private:
 
 }  // namespace
 
-CClientNeighbours::CClientNeighbours() = default;
+// The engine's Lua stacks, made later at launch, open the GUI extension's package.
+CClientNeighbours::CClientNeighbours() { lmbindings::InstallRichTextPackage(); }
 
 CClientNeighbours::~CClientNeighbours() {
   // An application object that never got to its quit request leaves no fetch running.
