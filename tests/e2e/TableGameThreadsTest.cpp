@@ -86,6 +86,7 @@
 #include "support/SeededGame.h"
 #include "support/SeatFigures.h"
 #include "GameLogic/Logic/HandOrder.h"
+#include "Source/GUI/UIUtils.h"
 #include "Display/Logic/Provider.h"
 #include "engine/ui/ImageView.h"
 #include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
@@ -1475,6 +1476,28 @@ TEST_P(TurnsTableGameTest, EveryWayOfTakingATurnPlaysOnToTheResult) {
   EXPECT_GT(m_plays, 0) << "the play button";
   EXPECT_GT(m_passes, 0) << "a pass by the play panel";
   EndTheGame(referee);
+  if (HasFatalFailure()) return;
+  // The result board names every seat with the bean change the server sent for its chair (the
+  // world's seats here have no names).
+  ASSERT_NE(resultBoard, nullptr) << "the table's result board";
+  ASSERT_TRUE(RunUntil([&] { return resultBoard->getResultLayout() && Shown(resultBoard->getResultLayout()); }))
+      << Dump();
+  std::multiset<std::string> shown, sent;
+  for (int line = 1; line <= 3; ++line) {
+    cocos2d::ui::Widget* detail =
+        resultBoard->getResultLayout()->getOffspringByName(("Pnl_Detail" + std::to_string(line)).c_str());
+    ASSERT_NE(detail, nullptr) << line;
+    shown.insert(TextOf(detail->getOffspringByName("Lbl_Name")) + " " + TextOf(detail->getOffspringByName("Lbl_Bean")));
+  }
+  for (int8_t v = 0; v < 3; ++v) {
+    const LMPlayerData* seat = store()->GetPlayerDataByViewChair(v);
+    std::string beans;
+    LMUIUtils::formatNumberWithUnits(beans, referee.result().allOffsetBean[seat->m_cChair], true);
+    // A seat without a name is shown as a dash.
+    const std::string name = seat->GetNickname().empty() ? "--" : seat->GetNickname();
+    sent.insert(name + " " + beans);
+  }
+  EXPECT_EQ(shown, sent);
   std::cout << "[ turns table ] " << m_mode->name << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
             << m_passes << " passes, " << m_choices << " readings chosen\n";
 }
