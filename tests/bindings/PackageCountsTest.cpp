@@ -239,4 +239,291 @@ TEST_F(PackageCountsTest, WidgetClassesHoldTheirMembersByName) {
   expectMembers(lmbindings::OpenWidgetBindings, cases);
 }
 
+// Every member the data package's descriptions list for a class (its methods, statics and
+// properties, from the member and field tables) is there by name on the class: a function or
+// constant of the class table, or a property; the nested class is found inside its owner.
+TEST_F(PackageCountsTest, DataClassesHoldTheMembersTheirTablesName) {
+  struct Case {
+    const char* type;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"LMDataManager",
+       "delete GetInstancePtr getOuterGameData getOuterGameDataPtr getGameUpdateData "
+       "getGameUpdateDataPtr getViewSeatUserData getViewSeatUserDataPtr getRoundData getRoundDataPtr "
+       "getMailData getMailDataPtr getLoginInfoData getLoginInfoDataPtr getChallengeData "
+       "getChallengeDataPtr getCompetitiveData getCompetitiveDataPtr getInGameUserData "
+       "getInGameUserDataPtr GetSelfPlayer GetPlayerDataByViewChair GetPlayerDataByChair GetPlayerCount "
+       "GetValidPlayerCount GetPlayerOnTableCount IsPlayerOnTable IsPlayerOnTableBySeatID "
+       "ResetPrivateRoomPlayerData GetPlayerDataByUin GetPlayerDataByID setPlayerLord m_bNewRound "
+       "m_cOrderStatus m_cOrderRsp m_nDealHandCardSize m_nDealHandCardIndex m_nCurGiveCardType "
+       "m_unTotalTimer m_nGiveCardTypeAniIDBomb m_nGiveCardTypeAniIDKingBomb m_nGiveCardTypeAniIDPlane "
+       "m_nGiveCardTypeAniIDConSingle m_nGiveCardTypeAniIDConTuple m_cViewChairWaitToGive "
+       "m_cCurGiveChair m_bIsShowingLastRound m_bIsHintDisableGiveBtn m_bDealChoodeCard m_bIsTurnToSelf "
+       "m_strCurrentSceneName m_bIsLogicInGame m_bIsNewbie m_bIsFirstToPlay m_avatarCnt "
+       "m_bClickedQuickStart"},
+      {"LMPlayerData",
+       "new new_local .call delete GetPlayerUin SetPlayerHeadUrl GetPlayerHeadUrl IsCanSeeHandCard "
+       "Reset ResetStatusInPrivateRoom onDealCardClear isTrust m_cChair m_cSex m_cViewChair m_iPlayerID "
+       "m_nPlayerState m_shTableID m_strHeadUrl m_uUin m_n64Bean m_n64OffsetBean m_n64Score "
+       "m_n64OffsetScore m_n64Diamond m_n64Multi m_szNickname m_nLevel m_uExperience m_nPingoVip "
+       "m_nOldLevel m_uOldExperience m_nChanllengeTicket m_nContinueWinCount m_nClientType "
+       "m_nAccountType m_iAvatarLevel m_iAvatarSkillNum m_nCantMultiReason m_eMulti m_nExpAddition "
+       "m_nCurLevelLowExp m_nCurLevelHighExp m_chGameVip m_chSuperGameVip m_chYearGameVip "
+       "m_chGameVipLvl m_cShareType m_cTrust m_cOrderType m_iAvatarID m_bLord m_bShare m_bCanMulti "
+       "m_bSuperMulti m_bAlreadyGiveCards m_nSuperMultiValue m_strWinLimitTips GetSkillID ChangeSkillID "
+       "m_vecActiveSkill"},
+      {"LMLoginInfoData",
+       "new new_local .call delete resetLoginInfo setLoginType getLoginType setPingoWebSkey "
+       "getPingoWebSkey"},
+      {"LoginInfo", "pingoWebSkey"},
+      {"LMServersTime",
+       "getInstance setServersTime setLocalTime getServersTime getLocalTime getCurLocalTime "
+       "calcCurServersTime"},
+      {"LMGameUpdateData", "new new_local .call delete m_bCanUpdate m_bMustUpdate m_strUpdateDesc"},
+      {"LMRetentionData",
+       "new new_local .call delete GetInstancePtr m_enumLastShowType m_nLeftSubsidyTimes "
+       "m_nNeedGamesForNextDayGift m_nNextDayGiftID m_bIsMissionComplete m_bIsMissionAlmostDone "
+       "m_bIsSelfReallyBroken m_bHasGotNextDayGiftToday m_bHasNewbieGiftNextDay m_bHasTotalDailyNextDay"},
+      {"LMOuterGameData",
+       "new new_local .call delete getSceneDataBySceneID getSceneDataByModeType getPlayModeDataByMode "
+       "getRoomTypeDataByType getStringByID getSoundByID getGlobalLevelExpDataByLevel "
+       "getSysVoiceByStrId updateAllSceneOnlineNum getSceneDatasByPlayMode m_mapSceneOnlineData "
+       "m_vecSceneData m_vecPlayModeData m_vecRoomTypeData m_mapSceneData m_mapStringInfo "
+       "m_mapSoundInfo m_mapLevelExpData m_mapSysVoiceData m_vecVerUpdateIllustration getStrGameID "
+       "getAppid m_nGameID m_uBuyBeanSeq m_nCurSelectSceneID m_nCurSelectPlayModeIndex "
+       "m_nCurSelectPlayType m_nWantToEnterSceneID m_nCurShownSelectPlayPanel m_strLatchkeyAppid "
+       "m_uBuyBeanSceneId m_SessionCfg m_vecCompetitiveItems m_bIsFirstInGame m_bIsFristEnterOuterMain "
+       "m_bIsEnterRoomFromInRoom m_bIsLastPlayCompetitive m_bIsCompetivitePanelOnShown "
+       "m_bWinRoundRankDirty m_bCompetitiveRankDirty"},
+      {"LMActiveSkillData", "m_nSkillID m_nLevel m_vecParam"},
+      {"TreasureReward", "iItemID iItemCount"},
+      {"TreasurePackage", "strDescribe vecPackage new new_local .call"},
+      {"PresentData", "nResult nItemType nItemId nItemCount nBuyTime nVaildTime nFinalCount"},
+      {"LMRoundData",
+       "new new_local .call delete Reset ResetMultiData ResetCheatReport setRoundData IsMySelfLord "
+       "GetViewChairOfLord SetViewChairOfLord setSpring getViewChairWaitToGive setIsPlaying "
+       "getIsPlaying m_unSuggestIndex m_nLastRoundEndClicked m_bReplay m_bStartSkill "
+       "m_bIsUseContinuousWin m_bLastRoundWin m_bFirstGame m_cSpring m_cFirstFinish m_cCurSkillChair "
+       "chChair chMultiMode chMulti chEnd chCurChair chNextChar chOrder chFirstChair m_cLordViewChair "
+       "m_nCurSOSection m_iCurSkillID m_nWildNumber m_nExWildNumber m_cMaxShareTimes m_nSceneID "
+       "m_vecInGameUseItemList m_strRoundID IsOnTurnChairValid IsLastPlayerTurnEnd GetLastTurnChair "
+       "SetLastTurnChair GetOnTurnViewChair SetOnTurnViewChair IsMyselfFirstGiveCard "
+       "GetCCardsIntelligenceAuto GetCardsHinter GetCardsRule SetBottomMulti GetBottomMulti "
+       "SetBottomMultiDesc GetBottomMultiDesc m_cOnTurnViewChair m_cLastGiveViewChair "
+       "m_cLastTurnViewChair m_cLastTurnChair m_nTimerOutNumber m_nBottomMulti m_pCCardsHinter "
+       "m_pCCardsIntelligenceAuto m_strBottomMultiText m_pRule"},
+      {"LMInGameUserData",
+       "new new_local .call delete Reset IsMySelfOnTable getBackgroundSceneID setBackgroundSceneID "
+       "bCanShowUpHandCard setCanShowUpHandCard bCanMultiUp setCanMultiUp getMultiType setMultiType "
+       "getOrderType setOrderType getCardRuleType setCardRuleType setSceneID getSceneID m_unTicket "
+       "m_unMoneyLimit m_dwTalkSwitch m_nGiveCardLimit m_TriggerPresentBeans m_iOrderTimeout "
+       "m_iMultipleTimeout m_iScoreBeanScale m_eLifeStyle m_nTicketKeyLen m_nMatchType m_nTimeType "
+       "m_nMatchResultType m_shSvrID m_shRoomID m_bIsReplay m_bIsNeedLogout m_bIsEnterOKAutoSit "
+       "m_bHasEmptyBomb m_bAlreadyLocked m_strLogoutMsg m_strTicketKey m_stUIData m_ucSvrRoomType"},
+      {"IGD_UI_DATA", "bShowingBeanAni bShowingPlayCardsAni"},
+      {"MultiDetail_t", "MultiType TypeCount"},
+      {"GoodData",
+       "isOnSale shouldShow getCurrentPrice getTimePeriod getLeftTimeInSecond reset m_nGoodSeq "
+       "m_nGoodID m_nSeqNo m_strFoodName m_nSaleNum m_presentationNum m_vecOriginalShopType "
+       "m_curCfgShopType m_nShowOrderIndex m_fPrice m_nMoneytype m_fDiscountNum m_strPresentationGoods "
+       "m_nTag m_strTips m_skillDec m_nPicture m_bShowTextfield m_nMaxNum m_nMinNum m_strQuantifier "
+       "m_dtStartTime m_dtEndTime m_fLimitPrice m_bShowOriginPriceDuringNonLimit m_nCountLimitReqId "
+       "m_bShowOnSaleButton m_strFakeUrl m_nLastCountOfLimit m_nSkillIDCount m_bHasBuy m_nCurrentLevel "
+       "m_nExperience m_bUse"},
+      {"ShopBuyRspParam",
+       "m_nIndex m_nMoneyType m_nQueryLimitGoodsCount m_nAlreadyBuyCount m_nMaxBuyCount m_nSeq "
+       "m_nleftdiamond m_n64LeftBean m_strTips m_nBuyTime m_nValidTime m_nItemCount m_nShopType"},
+      {"ShopDataManager",
+       "getInstancePtr getGoodDataByType getDataByID getDataBySeq getDataByIndex updateLastCountOfLimit "
+       "setDownloadConfigPath setYunyingPic getYunyingPic setYunyingTips getYunyingTips"},
+      {"ShopUIDataManager", "getInstancePtr getDefaultIndex getWebBuyWidth getWebBuyHeight"},
+      {"ItemInfo",
+       "Clone m_nItemSeq m_nID m_sName m_sIconName m_nType m_nQuality m_nValue m_nEffect m_nUpperLimit "
+       "m_nLevelLimit m_nUseGet m_sDescribe m_nTime m_nCount m_nBuyTime m_nStartTime m_nValidTime "
+       "m_nUseMode m_nItemOrder m_nBagTab m_nGotoView m_nGotoShowCondition m_sQuantifier m_nUnitType "
+       "m_sFakeUrl"},
+      {"ItemInfoManager", "getInstance getItemInfoById deltItemInfoByID m_vecUserItemPackage"},
+      {"LMItemInfoConfig", "getInstance find getName"},
+      {"BagUIDataManager", "getInstancePtr getColumnData getDefaultIndex getDataByID"},
+      {"MissionInfoRsp", "nResultID nMissionType nSrcMissionID nDestMissionID"},
+      {"MissionRewardItem", "nRewardID nRewardSelfValue"},
+      {"MissionRewardInfo", "rewardID nRewardValue strRewardDesc strRewardUnit nItemID chReWardType"},
+      {"MissionTypeInfo", "strName nType nChange nValue strDesc"},
+      {"MissionSystemInfo", "vecMissionType mapMissionSysInfo"},
+      {"MissionStatusInfo", "nStatusType nMissionID nProgress"},
+      {"MissionSysItem",
+       "reset copy copyConfig nMissionID nMissionType nMissionEnumType nCount nRewardValue nLeftTime "
+       "nMissionSysState nMissionState nChainScheduleIndex nMissionCurrProgress strTitle strDesc "
+       "strRewardDesc strRewardUnit nItemID chReWardType bPCShow strPCGoto strTime strGoto strGotoFuli "
+       "nSpecialID bCanDoToday nUpdateTime"},
+      {"MailMessageSendInfo", "Uin SendTime"},
+      {"MailMessageItemInfo", "ItemId ItemCurNum"},
+      {"MailRequestMessage",
+       "m_nCmd m_nMsgsType m_strHeadUrl m_szNickname m_unDstUin m_nMsgID m_strPf m_strPayToken "
+       "m_nCurPowerNum m_nFriendMailMaxID m_nFriendMailMinID m_nReqFetchFriendMailNum m_bSendtomyself "
+       "m_strCgiUri m_strCgiParam"},
+      {"MailResponseMessage",
+       "GetItemInfos unMsgID nIReserver unMsgType szMsgTitle szMsgContent szIconUrl nDate uiSenderUin "
+       "nClientType nButtonType nButtonAction szCGIUrl szCGIParam szItemInfo iReason itemId"},
+      {"LMMailData",
+       "getMailDataByType getMailDataByMsgID getDataByID findDataByID SaveMailRspList "
+       "removeMailMessageByID resetMailMessage findMailMessageMaxID getMaxID setMaxID SetMsgStatus "
+       "getMsgStatus SaveSendInfo getSendInfobyUin clearSendInfo addSendInfoListener "
+       "removeSendInfoListener SaveLazyPlayerInfo SetLazyPlayerCalled GetIsLazyPlayerByUin "
+       "ResetLazyPlayerInfo SetLeftSummonCount GetLeftSummonCount resetAllInfo TestData m_MailEmpty "
+       "m_vecMailEmpty m_MailSendInfoEmpty m_mapSendInfoConf m_vecSendInfosEmpty m_nMaxPowerNum "
+       "m_nMaxDailyMsgNum m_nCanRecvMsgNumToday m_nCoolDownTime_Heart m_nMaxDailyRecvBeanNum "
+       "m_nMaxDailySendBeanNum m_nCanRecvFriendBeanNumToday m_nCoolDownTime_Bean m_nCanSendBeanToday "
+       "m_vecMailSysList m_vecMailFriList m_eMsgStatus m_bFinish m_iCurMaxID"},
+      {"TMatchInfo", "nMatchId strTitle strNotice nMatchType nOnlineNum reset"},
+      {"TTicketInfo", "nTicketType nItemId nNum reset"},
+      {"TBonusInfo", "nBonusType nItemId nNum reset"},
+      {"TBonusGroup", "vecBonusInfo reset"},
+      {"TBonusGroupNew", "nBonusLvlMin nBonusLvlMax vecBonusInfoNew"},
+      {"TGameInfo", "nIsAlreadyJoin nGameInfoId nSeriesId nStartTime nEndTime nPlayerNum nStatus reset"},
+      {"TTicketNotice", "nType nId nNum nLeftNum reset"},
+      {"TSeriesInfo",
+       "nSeriesId nMatchId strTitle strSeriesDesc nStartShowTime nEndShowTime nStartTime nEndTime "
+       "nIsHot nHasRank nInterval nMinPlayer nMaxPlayer nServerTimeStamp nStartCountdownTime "
+       "nJoinCountdownTime nIconId nTimeType nChallengePlayerNum nSceneId vecTicketInfo vecBonusGroup "
+       "tCurGame reset"},
+      {"TSeriesDetail",
+       "nSeriesId nMatchID nHasRank nIsHot nInterval vecBonusGroup strDesc strRule strBonusDesc "
+       "vecBonusGroupNew reset"},
+      {"TPlayerRankInfo", "nRank strNick nScore reset"},
+      {"TSeriesPlayerRankInfo", "nSeriesId nGameId nMatchId vecPlayerRankInfo reset"},
+      {"TSvrInfo", "nServerId nRoomId nSceneId nSeriesId nGameId reset"},
+      {"TStartGameInfo", "tSvrInfo strTicketKey reset"},
+      {"TAlertTimeInfo", "nSeries_id vecAlertTime reset"},
+      {"TTicketStrInfo", "nSeries_id vecTicketStrInfo reset"},
+      {"TOfflineTicketInfo",
+       "iGetTicketTime iMatchID iTicketNum iTicketIndex strName strIDCard strPhone strEmail strAddress "
+       "reset"},
+      {"TReqGameRank", "nSeriesId nGameId nStart nCount reset"},
+      {"TReqJoinGame", "nSeriesId nGameId nCheckTime reset"},
+      {"TReqActiveTicket",
+       "nNameLen szName nIdentLen szIdent nPhoneLen szPhone nMailLen szMail nAddressLen szAddress "
+       "nReservedLen szReserved"},
+      {"LMMatchDataManager",
+       "getInstance reset setAllMatchInfo getAllMatchInfo getMatchInfoById getMatchTypeByMatchId "
+       "setAllSeriesInfo getAllSeriesInfo getSeriesInfoById setSeriesDetail getSeriesDetailById "
+       "getEmptySeriesDetail setPlayerRankInfo getPlayerRankInfoById setOfflineTicketInfo "
+       "getOfflineTicketInfo setCurMatchId getCurMatchId setStartGameInfo getStartGameInfo "
+       "setAllAlertTime getAlertTimeBySeriesId setTicketStrInfo getTicketStrInfoBySeriesId "
+       "setCurrentTabIndex getCurrentTabIndex setMarqueeData getMarqueeData setLeftStartTime "
+       "getLeftStartTime setCurSeriesId getCurSeriesId setCurrentGameStartTime getCurrentGameStartTime "
+       "setUseTicketInfo getUseTicketInfo getServerTimeStamp setServerTimeStamp setStartTimeInterval "
+       "getStartTimeInterval setIsCanShowMatchRemind getIsCanShowMatchRemind setRVQMatchId "
+       "getRVQMatchId setOlympicServersTimeStamp getOlympicServersTimeStamp getCurrentServersTime "
+       "m_vecNoRVQMatchInfo m_nMatchRulePanelAuto m_bCanShowMatchRemind"},
+      {"LMChallengeData",
+       "Reset setQueryMatchInfoInterval m_matchIntro m_signUpInfo m_matchInfo m_nItemCount "
+       "m_iPreMatchScore m_iFinalScore m_iStartPoint m_iQueryMatchSessionInterval m_strRewardDesc "
+       "m_bIsEntering m_bInWinList m_strMatchName"},
+      {"Skill_competitive", "chViewChair iSkillID iValueCount Value strSkillDesc"},
+      {"LMCompetitiveData",
+       "clearData sumGameingCardPoint getGameingCardPoint getCurStSkill getStSkill getCurSkillChair "
+       "getCurSkillID getPlayerSkillInfos"},
+      {"PlayerInfoManager",
+       "GetInstancePtr GetPlayerRankInfoByIndex GetPlayerRankInfoByUin SavePlayerRankInfoFromSever "
+       "GetIndexByUin UpdateCompetitionScore UpdateIndex GetCurrentSelectedIndex "
+       "SetCurrentSelectedIndex GetCurrentSelectSource SetCurrentSelectSource m_vecAllRankPlayerInfo "
+       "resetRankPlayerInfo GetAllRankPlayerInfoSize updateRankPlayerAvatarInfo "
+       "updateRankPlayerAvatarLvl setIsSurpass getIsSurpass m_bNeedReqCompetitiveRankData "
+       "m_nAllFriendCount m_lastRspUin"},
+      {"ROOM_BTN_CFG", "bVisible nSceneID"},
+      {"SESSION_BTN_CFG",
+       "bVisible nRoomPanelIndex bSelectEffect strBackColor strResource nGameType nMatchId onlineNumber "
+       "vecRoomCfg"},
+      {"MODE_BTN_CFG",
+       "bChooseSession bShowQuickStart onlineNumber strResource strCCBName vecSessionBtnCfgIndex "
+       "vecSessionBtnCfgPtr"},
+      {"SESSION_CFG", "nDefaultQuickStart nDefaultGameType vecSessionBtnCfg vecModeBtnCfg"},
+      {"MATCH_ONE_SESSION_CFG", "strSessionName strSessionIconFile bSessionEnable strDisable"},
+      {"MATCH_SESSION_CFG", "nMatchSessionCount vecMatchSessionCfg"},
+      {"MATCH_SORT_CFG", "bEnableMatchSort vecSortLevel"},
+      {"LMPlayModeNameData", "unPlayModeID strPlayModeName"},
+      {"LMRoomTypeNameData", "unRoomTypeID strRoomTypeName"},
+      {"LMOneSceneOnlineData", "unSceneID unOnlineNumber"},
+      {"LMOneSceneData",
+       "unSceneID unOnlineNumber nPlayMode nRoomType strShowIconName nBaseScore n64BeanLow u64BeanUp "
+       "n64BeanStartLow n64BeanStartUp n64BeanShowLow n64BeanShowUp n64BeanPromoLow n64BeanPromoUp "
+       "bCanTalk strSceneName nBuyBeanIndex nTimeoutTrust nStandardMulti nLoseTimes"},
+      {"LMOneGlobalLevelExpData", "nlevel unExp nPower unBeans unAddition"},
+      {"LMOneSysVoiceData", "unId strValue strVoice"},
+      {"SceneUIData", "nID sName nValidTime nIndex sPicUrl sIconUrl bOwned bValid"},
+      {"SceneUIDataManager", "getInstancePtr getSceneUIData"},
+      {"stAvatarConfigItem",
+       "nAvatarID strFileName strAvatarName strAvatarDesc cAvatarSex nAvatarMaxlevel nConfigActionTime "
+       "nConfigActionName"},
+      {"LMAvatarBaseData",
+       "GetInstancePtr getAvartarSex getAvartarName getFileName IsEffectiveAvatar getAvatarMaxLevel "
+       "setResourcePath getAvatarDesc m_mapAvatarConfig"},
+      {"BtnTipsInfo", "strBtnTips un64BeginShowBtnTipsTime un64EndShowBtnTipsTime"},
+      {"RoleTipsInfo",
+       "unRoleID strHuntBtnTips un64BeginShowHuntBtnTipsTime un64EndShowHuntBtnTipsTime strBuyBtnTips "
+       "un64BeginShowBuyBtnTipsTime un64EndShowBuyBtnTipsTime strUpgradeBtnTips "
+       "un64BeginShowUpgradeBtnTipsTime un64EndShowUpgradeBtnTipsTime"},
+      {"MoreGamesItem",
+       "unItemTag strItemAppID strItemAppIconUrl strItemAppDownloadUrl strItemAppName strItemAppSize "
+       "strItemAppDesc"},
+      {"LMCommonInfoManager",
+       "getInstance getOneRoleTipsInfoByRoleID isPersonalInfoComplainVisible isResultComplainVisible "
+       "m_nShunZiScore_Max m_nLianduiScore_Max m_nSanDaiScore_Max m_nPlaneScore_Max m_nBombScore_Max "
+       "m_nSuppressScore_Max m_nFinishScore_Max m_nUpgradeAvatarPriceDiffer m_nGiveCardLessObvious "
+       "m_nGiveCardLess2Joker m_nGiveCardLessNormal m_strMoneyMarketDailyRollingSubTitles "
+       "m_strMoneyMarketSpecRollingSubTitles m_un64SpecRollingSubTitlesBeginTime "
+       "m_un64SpecRollingSubTitlesEndTime m_strDiamondBgURL m_strDailyLastWeekRankRewardTips "
+       "m_strSpecLastWeekRankRewardTips m_un64SpecLastWeekRankRewardTipsBeginTime "
+       "m_un64SpecLastWeekRankRewardTipsEndTime m_strDailyContinueLoginGiftTips "
+       "m_strSpecContinueLoginGiftTips m_un64SpecContinueLoginGiftTipsBeginTime "
+       "m_un64SpecContinueLoginGiftTipsEndTime m_vecTreasureHuntBtnTips m_vecRoleTipsInfo "
+       "m_bIsMoreGamesVisible m_vecMoreGamesData m_unlockMatchLevel m_unlockCompetitiveLevel "
+       "m_strMissionClientOpenUrl m_bIsIosCheck m_bOpenFriendMode m_strGUID m_strXunbaoImg "
+       "m_strPersonCheatSceneID m_strResultCheatSceneID m_vecPersonCheatSceneID m_vecResultCheatSceneID "
+       "m_vecStrCheatReason m_bIsSysCheck"},
+      {"ExchangeInformationReq", "iExchangeID iSourceItemNum iSourceItemID iDestItemNum iDestItemID strPingo strPhone"},
+      {"ExchangeInformationRsp", "strTransparent iSourceItemID iSourceItemRemain iDestItemID iDestItemNum strDesc"},
+      {"ExchangeRecordReq", "nFrom nTo"},
+      {"ExchangeRecordListData", "nDataIndex strGiftName strExchanger unExchangeTime"},
+      {"ExchangeItem", "exID exType exSrcNum exSrcID exSrcName exTargetNum exTargetID exTargetName exTargetIcon"},
+      {"PersonInformation", "reset isValid bSave name idCardNo phoneNum pingo EMail zipCode address"},
+      {"LMExchangeDataManager",
+       "getInstancePtr reset getPersonInfor getExchangeItemList isHasSavePersonInfo setPersonInfor "
+       "bHasAvailableExchange isExchangeID isCanShowExchangeTab clearExchangeRecord "
+       "m_nTotalExchangeRecord m_nExchangeStart m_nExchangeTo m_vecExchangeRecord"},
+  };
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  tolua_open(L);
+  lmbindings::OpenDataBindings(L);
+  ASSERT_EQ(luaL_dostring(L, R"(
+function missing(name, names)
+  local t = rawget(_G, name)
+  if type(t) ~= 'table' then
+    for _, owner in next, _G do
+      if type(owner) == 'table' and type(rawget(owner, name)) == 'table' then t = rawget(owner, name) end
+    end
+  end
+  if type(t) ~= 'table' then return 'no class' end
+  local getters, absent = rawget(t, '.get') or {}, {}
+  for member in names:gmatch('%S+') do
+    if rawget(t, member) == nil and getters[member] == nil then absent[#absent + 1] = member end
+  end
+  return table.concat(absent, ' ')
+end
+)"),
+            0);
+  for (const Case& c : cases) {
+    lua_getglobal(L, "missing");
+    lua_pushstring(L, c.type);
+    lua_pushstring(L, c.names);
+    ASSERT_EQ(lua_pcall(L, 2, 1, 0), 0) << c.type;
+    EXPECT_STREQ(lua_tostring(L, -1), "") << c.type;
+    lua_pop(L, 1);
+  }
+  lua_close(L);
+}
+
 }  // namespace
