@@ -493,6 +493,33 @@ TEST_F(PackageCountsTest, DataClassesHoldTheMembersTheirTablesName) {
        "getInstancePtr reset getPersonInfor getExchangeItemList isHasSavePersonInfo setPersonInfor "
        "bHasAvailableExchange isExchangeID isCanShowExchangeTab clearExchangeRecord "
        "m_nTotalExchangeRecord m_nExchangeStart m_nExchangeTo m_vecExchangeRecord"},
+      // Fields the descriptions list in their text rather than a table.
+      {"BagUIColumnData",
+       "m_strName m_BagType m_strEmptyIcon m_strEmptyWords m_strEmptyButton m_strFakeUrl m_GotoType"},
+      {"FightInfo_Competitive",
+       "bInStyle iStartTime iSceneID iCurHeart iReliveCount iMaxReliveCount iFinishGameCount iCurScore "
+       "iMaxWeekScore iCurContinueWin iMaxContinueWin iSprintCount iAntiSprintCount iWinBeanCount "
+       "iMaxMultiple iRankState iRescueCount iMaxRescueCount iMaxHeartCout nPlayerLvl iPlayerLvlPlus "
+       "iAvatarID nAvatarLvl iAvatarLvlPlus iPetID nPetLvl iPetLvlPlus iHistoryMaxFightScore "
+       "iHistoryMaxFightScorePlus nHistoryMaxContinueWinCnt nHistoryMaxContinueWinCntPlus "
+       "iMaxLastWeekFightScore iGoldPrizeNum iSilverPrizeNum iCopperPrizeNum iFightScoreBeforeLvlPlus "
+       "iTotalReliveCnt iTotalRescueCnt iRoundEndLeftTime"},
+      {"DropItem_competitve", "nItemID nItemCount"},
+      {"Skill_competitive", "chViewChair iSkillID iValueCount Value strSkillDesc"},
+      {"LMChallengeData",
+       "m_matchIntro m_signUpInfo m_matchInfo m_nItemCount m_strRewardDesc m_iPreMatchScore "
+       "m_iFinalScore m_iStartPoint m_bIsEntering m_bInWinList m_strMatchName "
+       "m_iQueryMatchSessionInterval"},
+      {"LMCompetitiveData",
+       "m_nPower m_nPowerTimer m_nMaxPower m_nSecondPerPower m_nTicketPower m_vecReliveDiamond "
+       "m_nHandClickTrustGiveTime m_nTimeoutTrustGiveTime m_nGameingScore m_mapGameingCardPoint "
+       "m_nPointChange m_nLastContinueWinPoint m_vecDropItemInfo m_nRoundWinScore m_nSceneAddition "
+       "m_nItemAddition m_nSkillAddition m_stFightInfor m_cCurSkillChair m_iCurSkillID "
+       "m_bTriggerReverseSkill m_bCompetitiveAutoSit m_bFightCountAutoAdd"},
+      {"CPlayerRankInfo",
+       "dwUin nPlayerLvl nSuperLvl iAvatarID nAvatarLvl iPetID nIndex dwCompetitionScore bSentHeart "
+       "nPingoVip chGameVip chGameYearVip chGameSuperVip chGameVipLvl strFaceUrl strNickName strOpenid"},
+      {"PlayerInfoManager", "m_bNeedReqCompetitiveRankData m_nAllFriendCount m_lastRspUin"},
   };
   lua_State* L = luaL_newstate();
   luaL_openlibs(L);
