@@ -494,6 +494,8 @@ TEST_F(PackageCountsTest, DataClassesHoldTheMembersTheirTablesName) {
        "bHasAvailableExchange isExchangeID isCanShowExchangeTab clearExchangeRecord "
        "m_nTotalExchangeRecord m_nExchangeStart m_nExchangeTo m_vecExchangeRecord"},
       // Fields the descriptions list in their text rather than a table.
+      {"ShopBuyReqParam",
+       "m_nGoodsIndex m_nQueryLimitGoodsCount m_nBuyCount m_nMoneyType m_nShopType m_nQuernType m_nBuyprice"},
       {"BagUIColumnData",
        "m_strName m_BagType m_strEmptyIcon m_strEmptyWords m_strEmptyButton m_strFakeUrl m_GotoType"},
       {"FightInfo_Competitive",
