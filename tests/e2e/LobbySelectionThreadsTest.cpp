@@ -40,6 +40,11 @@
 #include "Display/OuterMain/MatchView/LMMatchDialog.h"
 #include "Display/OuterMain/MatchView/LMMatchItem.h"
 #include "Display/OuterMain/MatchView/RecipientOuterMatchView.h"
+#include "Display/OuterMain/SelectPanels/LMSelectPlayCompetitive.h"
+#include "Display/OuterMain/SelectPanels/SelectItems.h"
+#include "Data/Sub/CompetitiveData.h"
+#include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Label.h"
 #include "framework/Event/EventManager.h"
 #include "peers/LobbyServices.h"
@@ -217,11 +222,12 @@ protected:
     EXPECT_EQ(modes, (std::vector<std::string>{"jingdian", "jingji", "bisai", "laizi"}));
     EXPECT_FALSE(cfg.vecModeBtnCfg[0].bChooseSession);
     EXPECT_EQ(cfg.vecModeBtnCfg[0].vecSessionBtnCfgIndex, (std::vector<int>{0, 4}));
+    EXPECT_EQ(cfg.vecModeBtnCfg[1].vecSessionBtnCfgIndex, (std::vector<int>{1, 7, 8, 9})) << "a ranked family each";
     EXPECT_TRUE(cfg.vecModeBtnCfg[2].bChooseSession);
     EXPECT_EQ(cfg.vecModeBtnCfg[2].vecSessionBtnCfgIndex, (std::vector<int>{2, 3}));
     EXPECT_TRUE(cfg.vecModeBtnCfg[3].bChooseSession);
     EXPECT_EQ(cfg.vecModeBtnCfg[3].vecSessionBtnCfgIndex, (std::vector<int>{5, 6}));
-    ASSERT_EQ(cfg.vecSessionBtnCfg.size(), 7u);
+    ASSERT_EQ(cfg.vecSessionBtnCfg.size(), 10u);
     EXPECT_EQ(cfg.vecSessionBtnCfg[1].nRoomPanelIndex, 4) << "the ranked panel";
     EXPECT_EQ(cfg.vecSessionBtnCfg[2].nMatchId, peers::kDailyMatch);
     EXPECT_EQ(cfg.vecSessionBtnCfg[3].nMatchId, peers::kWeekendMatch);
@@ -422,29 +428,42 @@ struct RoomMode {
   GameSceneMode table;
 };
 
-class LoopbackRoomModesRoadTest : public LoopbackTablesWorld, public ::testing::WithParamInterface<RoomMode> {};
+class LoopbackModesWorld : public LoopbackTablesWorld, public ::testing::WithParamInterface<RoomMode> {
+protected:
+  // The lobby entered; the directory recommends a room of that scene and the game server answers
+  // every room login from its table 7.
+  void EnterTheLobbyOver(int32_t scene) {
+    m_manager->replaceScene(LMOuterMainScene::kSceneName);
+    Tick();
+    ASSERT_NE(Lobby(), nullptr);
+    Settle();
+    RecommendRoomOf(scene);
+    auto table =
+        std::make_unique<peers::CLoopbackTable>(peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, kBeans, 1));
+    table->AnswerRoomLogins(gamePeer, 101);
+    gamePeer.HostBotTable(std::move(table));
+  }
+  // The running table is the mode's: its unit manager and table panels.
+  void ExpectTheTableOf(const RoomMode& c) {
+    const LMFramework::CLogicUnitManagerBase* manager = logic->getInnerUnitManager();
+    ASSERT_NE(manager, nullptr) << "the table's unit manager";
+    EXPECT_EQ(typeid(*manager), *c.manager) << typeid(*manager).name();
+    auto* scene = dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getMode(), c.table);
+  }
+};
+
+class LoopbackRoomModesRoadTest : public LoopbackModesWorld {};
 
 TEST_P(LoopbackRoomModesRoadTest, TheModesRoomOpensItsTable) {
   const RoomMode& c = GetParam();
-  m_manager->replaceScene(LMOuterMainScene::kSceneName);
-  Tick();
-  ASSERT_NE(Lobby(), nullptr);
-  Settle();
-  RecommendRoomOf(c.scene);
-  auto table =
-      std::make_unique<peers::CLoopbackTable>(peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, kBeans, 1));
-  table->AnswerRoomLogins(gamePeer, 101);
-  gamePeer.HostBotTable(std::move(table));
+  ASSERT_NO_FATAL_FAILURE(EnterTheLobbyOver(c.scene));
   const size_t recommendations = directory.CountOf(6100);
   const size_t logins = gamePeer.CountOf(15801);
   ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickToTheRoom(c.road, c.scene, [this](int n) { Tick(n); }));
   ASSERT_NO_FATAL_FAILURE(ExpectEnteredAtTheTable(c.scene, recommendations, logins));
-  const LMFramework::CLogicUnitManagerBase* manager = logic->getInnerUnitManager();
-  ASSERT_NE(manager, nullptr) << "the table's unit manager";
-  EXPECT_EQ(typeid(*manager), *c.manager) << typeid(*manager).name();
-  auto* scene = dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene());
-  ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->getMode(), c.table);
+  ExpectTheTableOf(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -457,6 +476,127 @@ INSTANTIATE_TEST_SUITE_P(
         RoomMode{1, peers::kWildScene, {4, 0, 1}, &typeid(NLogic::CGameUnitManagerWild), GameSceneMode::Normal},
         RoomMode{21, peers::kTwoWildScene, {4, 1, 1}, &typeid(NLogic::CGameUnitManagerWildEx), GameSceneMode::Normal}),
     [](const ::testing::TestParamInfo<RoomMode>& info) { return "mode" + std::to_string(info.param.playMode); });
+
+// Each ranked family of the loopback world reached from the lobby by clicks: the ranked card
+// opens the ranked panel on its sessions (the directory tells that no run goes on); a player new
+// to ranked play first meets the spotlight guide over the panel, three steps each closed by a
+// click anywhere, which the clicks do not pass; then the family's session shows its room, and
+// the room's click enrols there (16202, for that room's scene); the directory's enrolment begins
+// a run, the game server's room login seats the player, and the ranked table opens with that
+// family's unit manager.
+class LoopbackRankedModesRoadTest : public LoopbackModesWorld {
+protected:
+  static constexpr int kGuideSteps = 3;
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(LoopbackModesWorld::SetUp());
+    peers::LobbyPlayer player;
+    player.uin = lobbytest::kUin;
+    player.level = 12;
+    directory.SetReplyMaker(
+        16201, [player](const peers::PeerPacket& request) { return peers::FightDetailPara(request, player); });
+    directory.SetReplyMaker(
+        16202, [player](const peers::PeerPacket& request) { return peers::EnrolFightPara(request, player); });
+    LMDataManager::GetInstancePtr()->getCompetitiveData()->m_nPower = 10;
+    LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_nLevel = 12;
+  }
+  void TearDown() override {
+    LMDataManager::GetInstancePtr()->getCompetitiveData()->clearData();
+    LoopbackModesWorld::TearDown();
+  }
+  // The ranked panel's list item at that place (scene < 0), or the room of that scene.
+  static cocos2d::ui::Widget* RankedItem(const char* list, unsigned place, int32_t scene) {
+    auto* ranks = lobbyroad::Panel<NDisplay::LMSelectPlayCompetitive>();
+    cocos2d::ui::Widget* root = ranks ? ranks->getSelectPlay() : nullptr;
+    auto* items = dynamic_cast<cocos2d::ui::ListView*>(root ? root->getOffspringByName(list) : nullptr);
+    unsigned seen = 0;
+    for (unsigned i = 0; items && i < items->getItems()->count(); ++i) {
+      auto* item = dynamic_cast<NDisplay::UISelectItem*>(items->getItem(i));
+      if (item == nullptr) continue;
+      auto* room = dynamic_cast<NDisplay::UIRoomItem*>(item);
+      if (scene < 0 ? seen++ == place : room && room->getSceneID() == scene) return item->getItemRoot();
+    }
+    return nullptr;
+  }
+  // The newbie spotlight over the lobby, when shown.
+  cocos2d::ui::Widget* GuideMask() {
+    cocos2d::ui::Widget* mask = Lobby()->getRootWidget()->getOffspringByName("Pnl_CompetitiveGuideMask");
+    return lobbyroad::Shown(mask) ? mask : nullptr;
+  }
+};
+
+TEST_P(LoopbackRankedModesRoadTest, TheFamilysRoomEnrolsAndOpensItsTable) {
+  using NDisplay::LMSelectPlayCompetitive;
+  const RoomMode& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(EnterTheLobbyOver(c.scene));
+  const size_t fetches = directory.CountOf(16201);
+  Click(lobbyroad::ModeButton(2));
+  auto* ranks = lobbyroad::Panel<LMSelectPlayCompetitive>();
+  ASSERT_NE(ranks, nullptr) << "the lobby's ranked panel";
+  ASSERT_TRUE(TickUntil([&] {
+    return lobbyroad::Shown(ranks->getSelectPlay()) && ranks->getSubPanel() == LMSelectPlayCompetitive::kSubSessions &&
+           directory.CountOf(16201) > fetches;
+  })) << "the ranked panel's sessions, the run asked for: view "
+      << ranks->getSubPanel();
+  Settle();
+  cocos2d::ui::Widget* sessionItem =
+      RankedItem("ListView_SelectSession", static_cast<unsigned>(c.road.sessionEntry), -1);
+  ASSERT_NE(sessionItem, nullptr);
+  // Each click on the session while the spotlight shows closes one step and nothing else.
+  int steps = 0;
+  for (; GuideMask() != nullptr && steps <= kGuideSteps; ++steps) {
+    Click(sessionItem);
+    Settle();
+    EXPECT_EQ(ranks->getSubPanel(), LMSelectPlayCompetitive::kSubSessions) << "the step's click went no further";
+  }
+  EXPECT_EQ(steps, kGuideSteps) << "the spotlight's steps for a player new to ranked play";
+  ASSERT_EQ(GuideMask(), nullptr) << "the spotlight is through";
+  ASSERT_NO_FATAL_FAILURE(Click(sessionItem));
+  Settle();
+  ASSERT_EQ(ranks->getSubPanel(), LMSelectPlayCompetitive::kSubRooms) << "the session's rooms";
+  // The session's game type, its room's card-rule family, is the one a quick start remembers.
+  const int family = c.playMode == 4 ? 1 : c.playMode == 5 ? 2 : c.playMode == 24 ? 3 : 4;
+  EXPECT_EQ(Outer()->m_nCurSelectGameType, family);
+  EXPECT_EQ(Outer()->m_nCurSelectPlayModeIndex, 1) << "the ranked card";
+  const size_t enrolments = directory.CountOf(16202);
+  const size_t logins = gamePeer.CountOf(15801);
+  ASSERT_NO_FATAL_FAILURE(Click(RankedItem("ListView_SelectRoom", 0, c.scene)));
+  ASSERT_TRUE(TickUntil([&] { return directory.CountOf(16202) > enrolments; })) << "the enrolment";
+  const auto enrol = Decode<FightSvr::CReqEnrollFight>(Sent(16202).back());
+  ASSERT_NE(enrol, nullptr);
+  EXPECT_EQ(enrol->iSceneID, c.scene);
+  ASSERT_TRUE(TickUntil([&] { return gamePeer.CountOf(15801) > logins; })) << "the room login";
+  ASSERT_TRUE(TickUntil([&] { return AtTheTable(); })) << "the ranked table";
+  EXPECT_EQ(gamePeer.CountOf(15801), logins + 1);
+  EXPECT_EQ(LMDataManager::GetInstancePtr()->getInGameUserData()->getSceneID(), c.scene);
+  EXPECT_TRUE(RunUntil([&] { return Data()->m_userInfo.nRoomStatus == 4; })) << "in the room";
+  ExpectTheTableOf(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LoopbackRankedModesRoadTest,
+                         ::testing::Values(RoomMode{4,
+                                                    peers::kRankedScene,
+                                                    {2, 0, 1},
+                                                    &typeid(NLogic::CGameUnitManagerCompetitive),
+                                                    GameSceneMode::Competitive},
+                                           RoomMode{5,
+                                                    peers::kRankedWildScene,
+                                                    {2, 1, 1},
+                                                    &typeid(NLogic::CGameUnitManagerCompetitiveWild),
+                                                    GameSceneMode::Competitive},
+                                           RoomMode{24,
+                                                    peers::kRankedTwoWildScene,
+                                                    {2, 2, 1},
+                                                    &typeid(NLogic::CGameUnitManagerCompetitiveWildEx),
+                                                    GameSceneMode::Competitive},
+                                           RoomMode{27,
+                                                    peers::kRankedPlainScene,
+                                                    {2, 3, 1},
+                                                    &typeid(NLogic::CGameUnitManagerCompetitive),
+                                                    GameSceneMode::Competitive}),
+                         [](const ::testing::TestParamInfo<RoomMode>& info) {
+                           return "mode" + std::to_string(info.param.playMode);
+                         });
 
 // The loopback world's match mode: the directory answers the match list (16601) and each match's
 // series (16602) as the local-servers tool does. The lobby's entry asks for the match list; the

@@ -549,6 +549,30 @@ inline std::string FightDetailPara(const PeerPacket& request, const LobbyPlayer&
   return PackedPara(*rsp);
 }
 
+// The enrolment in a ranked room (16202): taken, the room's scene echoed, a new run of two hearts
+// of three begun there (the stamina the room takes paid); empty when the request does not unpack.
+inline std::string EnrolFightPara(const PeerPacket& request, const LobbyPlayer& player) {
+  const auto req = UnpackedRequest<FightSvr::CReqEnrollFight>(request);
+  if (req == nullptr) return std::string();
+  auto rsp = std::make_unique<FightSvr::CRspEnrollFight>();
+  rsp->iResult = 0;
+  rsp->dwUin = player.uin;
+  rsp->iSceneID = req->iSceneID;
+  rsp->iCurPower = 4;
+  rsp->iCurHeart = 2;
+  rsp->iEnrollType = req->iEnrollType;
+  FightSvr::TFightInfo& run = rsp->stFightInfo;
+  run.chInFight = 1;
+  run.iSceneID = req->iSceneID;
+  run.iCurHeart = 2;
+  run.iMaxHeartCout = 3;
+  run.iMaxReliveCount = 2;
+  run.iCurScore = 1000;
+  run.iRoundEndLeftTime = 7 * 86400;
+  run.nPlayerLvl = static_cast<int16_t>(player.level);
+  return PackedPara(*rsp);
+}
+
 // The player's ranked seasons (16212): none played yet.
 inline std::string FightRecordPara(const PeerPacket& request) {
   if (UnpackedRequest<FightSvr::CReqFetchFightDuanRecord>(request) == nullptr) return std::string();
@@ -750,6 +774,7 @@ inline std::shared_ptr<MissionBoard> AnswerLobbyServices(CDirectoryPeer& directo
   directory.SetReplyMaker(17025, GroupConfigPara);
   directory.SetReplyMaker(16201, [player](const PeerPacket& request) { return FightDetailPara(request, player); });
   directory.SetReplyMaker(16212, FightRecordPara);
+  directory.SetReplyMaker(16202, [player](const PeerPacket& request) { return EnrolFightPara(request, player); });
   directory.SetReplyMaker(16601, MatchListPara);
   auto signUps = std::make_shared<MatchSignUps>();
   directory.SetReplyMaker(16602, [signUps](const PeerPacket& request) { return signUps->Series(request); });

@@ -39,6 +39,12 @@ constexpr int kPlainScene = 13;
 constexpr int kBeanPoolScene = 14;
 constexpr int kWildScene = 11;
 constexpr int kTwoWildScene = 12;
+// The ranked rooms, one of each ranked family: classic (4), wild (5), two-wild (24) and the
+// unnamed ranked table (27). The ranked card lists a session of each, whose room enrols.
+constexpr int kRankedScene = 15;
+constexpr int kRankedWildScene = 16;
+constexpr int kRankedTwoWildScene = 17;
+constexpr int kRankedPlainScene = 18;
 
 // A room of the scene table: its scene, play mode, name, icon and base score, for players of
 // `low` beans up (shown, started and recommended alike).
@@ -57,6 +63,10 @@ inline const std::vector<WorldRoom>& WorldRooms() {
       {kBeanPoolScene, 28, "豆池保底场", "zhongji", 200, 2000},
       {kWildScene, 1, "癞子初级场", "chuji", 100, kClassicBeanLow},
       {kTwoWildScene, 21, "天地癞子场", "zhongji", 100, kClassicBeanLow},
+      {kRankedScene, 4, "经典排位赛", "chuji", 100, kClassicBeanLow},
+      {kRankedWildScene, 5, "癞子排位赛", "chuji", 100, kClassicBeanLow},
+      {kRankedTwoWildScene, 24, "天地癞子排位赛", "zhongji", 100, kClassicBeanLow},
+      {kRankedPlainScene, 27, "欢乐排位赛", "chuji", 100, kClassicBeanLow},
   };
   return rooms;
 }
@@ -90,10 +100,10 @@ constexpr int kWeekendMatch = 3002;
 // The session table: four play modes. Classic (the first mode card) lists the rooms of its first
 // session at once (the classic room and the unnamed normal table), the bean-pool room on its
 // second tab; quick start picks the classic mode's first room that suits the player. Ranked play
-// (the second card, the ranked panel's) plays in the classic room. The match mode (the third
-// card) lists its two match sessions, each for a match of the match list and leading to the
-// match panel. The wild mode (the fourth card) lists its two sessions, the wild and the
-// two-wild room. Values keyed by client version apply from version 1 on.
+// (the second card, the ranked panel's) lists a session of each ranked family, each with its
+// ranked room. The match mode (the third card) lists its two match sessions, each for a match of
+// the match list and leading to the match panel. The wild mode (the fourth card) lists its two
+// sessions, the wild and the two-wild room. Values keyed by client version apply from version 1 on.
 inline std::string SessionTable() {
   const std::string scene = std::to_string(kClassicScene);
   auto matchSession = [](int number, int match, const char* colour) {
@@ -106,16 +116,24 @@ inline std::string SessionTable() {
            "]\nSessionDisplay=1\nRoomPanelIndex=1\nSelectEffect=0\nMatchId=0\nBackColor=" + colour +
            "\nResource=" + resource + "\nGameType=" + std::to_string(gameType) + "\nRoomByVer=1:" + rooms + "\n";
   };
-  return "[all]\nModeCountByVer=1:4\nSessionCountByVer=1:7\nDefaultQuickStart=1\nDefaultGameType=1\n" +
+  // A ranked session's game type is its room's card-rule family: classic 1, wild 2, two-wild 3,
+  // the unnamed table's family 4.
+  auto rankedSession = [](int number, int room, int gameType, const char* colour) {
+    return "[Btn_Session" + std::string(number < 10 ? "0" : "") + std::to_string(number) +
+           "]\nSessionDisplay=1\nRoomPanelIndex=4\nSelectEffect=0\nMatchId=0\nBackColor=" + colour +
+           "\nResource=jingji\nGameType=" + std::to_string(gameType) + "\nRoomByVer=1:" + std::to_string(room) + "\n";
+  };
+  return "[all]\nModeCountByVer=1:4\nSessionCountByVer=1:10\nDefaultQuickStart=1\nDefaultGameType=1\n" +
          roomSession(1, "jingdian", 1, scene + "," + std::to_string(kPlainScene), "blue") +
-         "[Btn_Session02]\nSessionDisplay=1\nRoomPanelIndex=4\nSelectEffect=0\nMatchId=0\nBackColor=blue\n"
-         "Resource=jingji\nGameType=1\nRoomByVer=1:" +
-         scene + "\n" + matchSession(3, kDailyMatch, "green") + matchSession(4, kWeekendMatch, "gold") +
+         rankedSession(2, kRankedScene, 1, "blue") + matchSession(3, kDailyMatch, "green") +
+         matchSession(4, kWeekendMatch, "gold") +
          roomSession(5, "jingdian", 1, std::to_string(kBeanPoolScene), "gold") +
          roomSession(6, "laizi", 4, std::to_string(kWildScene), "green") +
          roomSession(7, "laizi", 4, std::to_string(kTwoWildScene), "gold") +
+         rankedSession(8, kRankedWildScene, 2, "green") + rankedSession(9, kRankedTwoWildScene, 3, "gold") +
+         rankedSession(10, kRankedPlainScene, 4, "blue") +
          "[Btn_Mode01]\nChooseSession=0\nShowQuickStart=1\nResource=jingdian\nCCBName=jingdian\nSessionIDByVer=1:1,5\n"
-         "[Btn_Mode02]\nChooseSession=0\nShowQuickStart=0\nResource=jingji\nCCBName=jingji\nSessionIDByVer=1:2\n"
+         "[Btn_Mode02]\nChooseSession=0\nShowQuickStart=0\nResource=jingji\nCCBName=jingji\nSessionIDByVer=1:2,8,9,10\n"
          "[Btn_Mode03]\nChooseSession=1\nShowQuickStart=0\nResource=bisai\nCCBName=bisai\nSessionIDByVer=1:3,4\n"
          "[Btn_Mode04]\nChooseSession=1\nShowQuickStart=0\nResource=laizi\nCCBName=laizi\nSessionIDByVer=1:6,7\n";
 }
