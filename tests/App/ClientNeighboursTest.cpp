@@ -153,11 +153,11 @@ TEST_F(ClientNeighboursTest, TheSceneManagerLivesWithTheApplicationAndTheFrameRe
     EXPECT_FALSE(neighbours.registerSceneCreator("LMLoginSceneEx")) << "a second creator is refused";
     EXPECT_FALSE(neighbours.registerSceneCreator("LMGameScene"));
     EXPECT_FALSE(neighbours.runScene("LMGameScene"));
-    // The test's own scene in the lobby's place.
-    ASSERT_TRUE(manager->unregisterScene("LMOuterMainScene"));
-    ASSERT_TRUE(manager->registerScene("LMOuterMainScene",
+    // The test's own scene, under a name of its own: the lobby may be cached already (a start
+    // whose resource update ends at once goes from the login to the lobby).
+    ASSERT_TRUE(manager->registerScene("CountingScene",
                                        [] { return static_cast<cocos2d::CCScene*>(CountingScene::create()); }));
-    ASSERT_TRUE(neighbours.runScene("LMOuterMainScene"));
+    ASSERT_TRUE(neighbours.runScene("CountingScene"));
     director()->mainLoop(1.f / 60);
     auto* scene = dynamic_cast<CountingScene*>(manager->getCurrentScene());
     ASSERT_NE(scene, nullptr);
