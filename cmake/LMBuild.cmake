@@ -182,6 +182,10 @@ function(lm_add_library target)
       set_property(GLOBAL APPEND PROPERTY LM_SHARED_TARGETS ${target})
       # Installed beside each other: each finds the others in its own folder.
       set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+      # Every program loads these at its start, never later: their thread-local variables stay in
+      # the static TLS block, as in a static link. In dynamic TLS the leak checker's exit-time
+      # stop-the-world now and then died on a thread's TLS vector ("Tracer caught signal").
+      target_compile_options(${target} PRIVATE -ftls-model=initial-exec)
     endif()
     lm_unity(${target})
   else()
