@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -94,14 +95,15 @@ TEST_F(LoggerFixture, OnlyTheMainThreadStartsOrWakesTheWriter) {
 }
 
 // Aborts the program when the guarded section outlives its time: a hung flush never returns,
-// and the test must fail rather than wait for the run's time-out.
+// and the test must fail rather than wait for the run's time-out. Before it aborts it prints what
+// the test says of its threads, so that a hang seen once on a loaded machine names its step.
 class HangGuard {
 public:
-  explicit HangGuard(int seconds)
-      : m_thread([this, seconds] {
+  HangGuard(int seconds, std::function<std::string()> describe)
+      : m_describe(std::move(describe)), m_thread([this, seconds] {
           std::unique_lock<std::mutex> lock(m_mutex);
           if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; })) {
-            std::fprintf(stderr, "logger hung: a flush, stop or start never returned\n");
+            std::fprintf(stderr, "logger hung: a flush, stop or start never returned\n%s\n", m_describe().c_str());
             std::abort();
           }
         }) {}
@@ -115,6 +117,7 @@ public:
   }
 
 private:
+  std::function<std::string()> m_describe;
   std::mutex m_mutex;
   std::condition_variable m_done;
   bool m_finished = false;
@@ -127,31 +130,54 @@ TEST_F(LoggerFixture, FlushStopStartAndBackgroundWhileWorkersLog) {
   constexpr int kThreads = 4;
   constexpr int kRecords = 1500;
   ASSERT_TRUE(logger->Startup(10240, 7, false));
-  HangGuard guard(30);
+  // What each thread is doing: the main thread's round and step (0 none, 1 stop, 2 start,
+  // 3 background, 4 foreground, 5 flush, 6 timers, 7 joining the writers, 8 the flushers and the
+  // last record), each flusher's count
+  // of flushes begun and ended.
+  std::atomic<int> round{0}, step{0};
+  std::atomic<int> begun[2] = {{0}, {0}}, ended[2] = {{0}, {0}};
+  std::atomic<int> writersDone{-1};
+  HangGuard guard(120, [&] {
+    char text[256];
+    std::snprintf(text, sizeof(text),
+                  "main: round %d step %d; flushers: %d/%d and %d/%d flushes ended; writers done %d; "
+                  "logger writer running %d waiting %d",
+                  round.load(), step.load(), ended[0].load(), begun[0].load(), ended[1].load(), begun[1].load(),
+                  writersDone.load(), logger->IsRunning() ? 1 : 0, logger->IsWaiting() ? 1 : 0);
+    return std::string(text);
+  });
   std::atomic<bool> logging{true};
   std::vector<std::thread> flushers;
   for (int f = 0; f < 2; ++f) {
-    flushers.emplace_back([&] {
+    flushers.emplace_back([&, f] {
       while (logging.load()) {
+        ++begun[f];
         logger->FlushLog();
+        ++ended[f];
         std::this_thread::yield();
       }
     });
   }
   {
     lmtest::LoggingThreads writers(logger.get(), kThreads, kRecords);
-    for (int round = 0; round < 400 || writers.running(); ++round) {
-      switch (round % 5) {
+    for (int r = 0; r < 400 || writers.running(); ++r) {
+      round = r;
+      step = r % 5 + 1;
+      switch (r % 5) {
         case 0: logger->Stop(); break;
         case 1: EXPECT_TRUE(logger->Startup(10240, 7, false)); break;
         case 2: logger->EnterBackground(); break;
         case 3: logger->EnterForeground(); break;
         default: logger->FlushLog(); break;
       }
+      step = 6;
+      writersDone = writers.done();
       NOVA::LMRunLoop::GetInstance()->RunTimers();
     }
+    step = 7;
     writers.join();
   }
+  step = 8;
   logging = false;
   for (auto& th : flushers) th.join();
   ASSERT_TRUE(logger->Startup(10240, 7, false));

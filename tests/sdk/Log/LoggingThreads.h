@@ -27,6 +27,8 @@ public:
 
   // True while a thread still has lines to log.
   bool running() const { return m_done.load() < m_count; }
+  // How many threads have logged all their lines.
+  int done() const { return m_done.load(); }
   void join() {
     for (auto& th : m_threads)
       if (th.joinable()) th.join();
