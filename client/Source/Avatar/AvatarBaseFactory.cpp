@@ -106,9 +106,13 @@ void LMAvatarBaseFactory::pollPending(float) {
     const LMAvatarLoadRequest request = m_queue.front();
     const stAvatarConfigItem* config = configOf(request.nAvatarID);
     const std::string name = config ? config->strFileName : std::string();
+    // Whether the loads still run is asked before whether their data is in: the loader files its
+    // data before it drops the load, so data missing after the loads had ended is a failure,
+    // whereas the other order takes an atlas filed between the two questions for a failed load.
+    const bool loading = config && runtime.isLoading(name);
     const bool loaded = config && runtime.existsSkeletonData(name) && runtime.existsTextureAtlas(name);
     // A load that ended without data never completes; its request must not hold the queue.
-    const bool failed = !loaded && (!config || !runtime.isLoading(name));
+    const bool failed = !loaded && !loading;
     if (!loaded && !failed) continue;
     m_queue.pop_front();
     if (request.pTarget && request.pCallback) {
