@@ -5,6 +5,7 @@
 #pragma once
 
 extern "C" {
+#include <lauxlib.h>
 #include <lua.h>
 }
 #include <tolua++.h>
@@ -97,6 +98,67 @@ inline void useCommonClassEvents(lua_State* L, const char* type) {
   lua_pop(L, 1);
 }
 
+// Whether the value at `i` is a userdata of `type` or of a class derived from it.
+inline bool isUserOf(lua_State* L, int i, const char* type) {
+  tolua_Error err{};
+  return lua_isuserdata(L, i) && tolua_isusertype(L, i, type, 0, &err);
+}
+
+// The object of the userdata at `i` as a T (null for nil or an emptied userdata). A class whose
+// interface part does not sit at the object's own address specialises it, converting from the
+// userdata's own class.
+template <typename T>
+struct Object {
+  static T* at(lua_State* L, int i) { return static_cast<T*>(tolua_tousertype(L, i, nullptr)); }
+};
+
+// A value taken from the userdata at `i` (checked to be one of the type); an emptied userdata
+// (its object deleted) raises instead of being read.
+template <typename T>
+T& valueAt(lua_State* L, int i) {
+  T* value = Object<T>::at(L, i);
+  if (!value) luaL_error(L, "invalid value at argument %d: its object is gone", i);
+  return *value;
+}
+
+// Makes `collector` the collector of the userdata of `type` and "const type".
+inline void setCollector(lua_State* L, const char* type, lua_CFunction collector) {
+  for (const std::string& name : {std::string(type), "const " + std::string(type)}) {
+    luaL_getmetatable(L, name.c_str());
+    if (lua_istable(L, -1)) {
+      lua_pushstring(L, ".collector");
+      lua_pushcfunction(L, collector);
+      lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+  }
+}
+
+// Lets the userdata of `type` count as ones of `base` in the argument checks (the runtime's
+// table of base classes by metatable), without making `type` a class.
+inline void addBase(lua_State* L, const char* type, const char* base) {
+  lua_pushstring(L, "tolua_super");
+  lua_rawget(L, LUA_REGISTRYINDEX);
+  luaL_getmetatable(L, type);
+  if (!lua_istable(L, -2) || !lua_istable(L, -1)) {
+    lua_pop(L, 2);
+    return;
+  }
+  lua_pushvalue(L, -1);
+  lua_rawget(L, -3);
+  if (!lua_istable(L, -1)) {
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, -2);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, -5);
+  }
+  lua_pushstring(L, base);
+  lua_pushboolean(L, 1);
+  lua_rawset(L, -3);
+  lua_pop(L, 3);
+}
+
 // --- conversions
 
 inline std::string toString(lua_State* L, int i) {
@@ -124,6 +186,30 @@ inline unsigned char toByte(lua_State* L, int i) {
   return static_cast<unsigned char>(static_cast<unsigned long long>(whole) & 0xFF);
 }
 
+// A number argument or assigned number of type T: floating types take the number (single
+// precision clamped to its range); unsigned types of 32 bits and more the low bits of its whole
+// part taken as a 64-bit number (-1 becomes 4294967295); the other integers its whole part
+// clamped to 32 bits, then narrowed keeping the low bits. NaN reads as 0 for integers.
+template <typename T>
+T toNumber(lua_State* L, int i, lua_Number def) {
+  if constexpr (std::is_enum<T>::value) {
+    return static_cast<T>(toNumber<std::underlying_type_t<T>>(L, i, def));
+  } else if constexpr (std::is_floating_point<T>::value) {
+    const double value = tolua_tonumber(L, i, def);
+    if constexpr (sizeof(T) < sizeof(double)) {
+      return value != value ? static_cast<T>(value) : static_cast<T>(clamped(value, FLT_MAX));
+    } else {
+      return static_cast<T>(value);
+    }
+  } else if constexpr (std::is_unsigned<T>::value && sizeof(T) >= 4) {
+    const auto whole = static_cast<long long>(clamped(tolua_tonumber(L, i, def), 9e18));
+    return static_cast<T>(static_cast<unsigned long long>(whole));
+  } else {
+    const auto whole = static_cast<int>(clamped(tolua_tonumber(L, i, def), static_cast<double>(INT_MAX)));
+    return static_cast<T>(whole);
+  }
+}
+
 inline bool toBool(lua_State* L, int i, bool def = false) { return tolua_toboolean(L, i, def ? 1 : 0) != 0; }
 
 template <typename T>
@@ -131,7 +217,7 @@ T* toUser(lua_State* L, int i) {
   return static_cast<T*>(tolua_tousertype(L, i, nullptr));
 }
 
-inline void pushString(lua_State* L, const std::string& s) { tolua_pushstring(L, s.c_str()); }
+inline void pushString(lua_State* L, const std::string& s) { lua_pushlstring(L, s.data(), s.size()); }
 
 // A record, or a copy handed to a script of a type that is no bound class (a text, a list, a
 // kind's number), is freed by its own destructor when collected: the runtime's default collector
@@ -146,15 +232,7 @@ int collectCopy(lua_State* L) {
 // are given; the type must be registered.
 template <typename V>
 void setCopyCollector(lua_State* L, const char* type) {
-  for (const std::string& name : {std::string(type), "const " + std::string(type)}) {
-    luaL_getmetatable(L, name.c_str());
-    if (lua_istable(L, -1)) {
-      lua_pushstring(L, ".collector");
-      lua_pushcfunction(L, collectCopy<V>);
-      lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
-  }
+  setCollector(L, type, collectCopy<V>);
 }
 
 // Forgets that the collector should give the userdata's reference back.

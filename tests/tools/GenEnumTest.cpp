@@ -29,10 +29,10 @@ TEST(GenEnum, NameLookupsBothWays) {
   EXPECT_FALSE(ExampleColourFromName(nullptr, &v));
 }
 
-int RunGenerator(const TempDir& dir, const std::string& desc, std::string* err) {
+int RunGenerator(const TempDir& dir, const std::string& desc, std::string* err, const std::string& options = "") {
   std::string path = dir.write("bad.desc", desc);
-  std::string cmd = "python3 " + SourceDir() + "/tools/gen_enum.py --out " + dir.file("out") + " " + path + " 2>" +
-                    dir.file("err.txt");
+  std::string cmd = "python3 " + SourceDir() + "/tools/gen_enum.py --out " + dir.file("out") + " " + options + " " +
+                    path + " 2>" + dir.file("err.txt");
   int rc = std::system(cmd.c_str());
   *err = dir.read("err.txt");
   return rc;
@@ -68,6 +68,27 @@ TEST(GenEnum, OutputIsDeterministic) {
   EXPECT_EQ(first, dir.read("out/bad.h") + dir.read("out/bad.cpp"));
   EXPECT_NE(first.find("namespace a::b {"), std::string::npos);
   EXPECT_NE(first.find("Y = 7,"), std::string::npos);
+}
+
+// The script names of a binding package: every value's name in order, or those up to the last
+// one scripts see; a last name the description does not hold lists them all.
+TEST(GenEnum, PackageListsTheScriptNames) {
+  struct Case {
+    const char* options;
+    const char* list;
+  };
+  const Case kCases[] = {
+      {"--package", "#define X\n#define Y\n#define Z\n"},
+      {"--package --package-last Y", "#define X\n#define Y\n"},
+      {"--package --package-last NOWHERE", "#define X\n#define Y\n#define Z\n"},
+  };
+  for (const auto& c : kCases) {
+    TempDir dir;
+    std::string err;
+    ASSERT_EQ(RunGenerator(dir, "enum E\nX\nY = 7\nZ\n", &err, c.options), 0) << err;
+    const std::string pkg = dir.read("out/bad.pkg");
+    EXPECT_EQ(pkg.substr(pkg.find('\n') + 1), c.list) << c.options;
+  }
 }
 
 }  // namespace

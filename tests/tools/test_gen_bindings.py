@@ -1,0 +1,83 @@
+"""The binding generator (tools/gen_bindings.py) on a small package: each rule of the safety
+layer reaches the generated code, the type names are the description's, and output that a rule
+did not reach is refused."""
+
+import importlib.util
+import os
+import shutil
+import tempfile
+import unittest
+
+SOURCE = os.environ.get("LM_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+_spec = importlib.util.spec_from_file_location("gen_bindings", os.path.join(SOURCE, "tools", "gen_bindings.py"))
+gen_bindings = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(gen_bindings)
+TOLUA = shutil.which("tolua++5.1") or shutil.which("tolua++")
+
+PACKAGE = """// usertype Record
+// usertype LMString
+// usertype Panel
+// engine object Panel
+class Record {
+  Record();
+  virtual ~Record();
+  int count;
+  unsigned char seat;
+  std::string title;
+  LMString name;
+  void take(unsigned int id, float scale, LMString text);
+  std::string label();
+  LMString copy();
+  Panel* panel();
+};
+"""
+
+
+@unittest.skipUnless(TOLUA, "tolua++'s generator is not installed")
+class GenBindings(unittest.TestCase):
+    def generate(self, package=PACKAGE):
+        with tempfile.TemporaryDirectory() as root:
+            path = os.path.join(root, "Probe.pkg")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(package)
+            return gen_bindings.generate(TOLUA, "Probe", root, path)
+
+    def test_every_rule_reaches_the_code(self):
+        code = self.generate()
+        body = code[code.index("static void tolua_reg_types"):]
+        body = body[:body.index("}")]
+        self.assertEqual(body.count("tolua_usertype"), 3, "only the listed names: not 'std::string'")
+        self.assertLess(body.index('"Record"'), body.index('"LMString"'))
+        delete = code[code.index("tolua_Probe_Record_delete00(lua_State"):]
+        delete = delete[:delete.index("\n}\n")]
+        self.assertIn("if (lua_isnoneornil(tolua_S,1)) return 0;", delete)
+        self.assertIn("lmbindings::releaseBox(tolua_S,1);\n  Mtolua_delete(self);", delete)
+        new = code[code.index("tolua_Probe_Record_new00(lua_State"):]
+        self.assertNotIn("tolua_isnoobj(tolua_S,2", new[:new.index("\n}\n")], "constructors ignore arguments")
+        self.assertIn('lmbindings::memberSelf<Record>(tolua_S,"Record","count")', code)
+        self.assertIn('lmbindings::pushInside(tolua_S,(void*)&self->name,"LMString")', code)
+        self.assertIn("lmbindings::toNumber<unsigned char>(tolua_S,2,0)", code)
+        self.assertIn("lmbindings::toNumber<unsigned int>(tolua_S,2,0)", code)
+        self.assertIn("lmbindings::valueAt<LMString>(tolua_S,4)", code)
+        self.assertIn("lmbindings::pushString(tolua_S,self->title);", code)
+        self.assertIn('lmbindings::setCollector(tolua_S,"LMString",tolua_collect_LMString);', code)
+        self.assertIn('cocos2d::LuaPushEngineObject(tolua_S,tolua_ret,"Panel");', code)
+        self.assertNotIn("luaopen_Probe", code)
+
+    def test_a_description_without_type_names_is_refused(self):
+        with self.assertRaises(gen_bindings.GenError):
+            self.generate(PACKAGE.replace("// usertype", "// type"))
+
+    def test_output_a_rule_did_not_reach_is_refused(self):
+        code = self.generate()
+        for left in ("int x = ((int)  tolua_tonumber(tolua_S,2,0));",
+                     "Record* r = (Record*)  tolua_tousertype(tolua_S,2,0);",
+                     "tolua_pushcppstring(tolua_S,(const char*)s);"):
+            with self.assertRaises(gen_bindings.GenError, msg=left):
+                gen_bindings.verify(code + left)
+        with self.assertRaises(gen_bindings.GenError):
+            gen_bindings.verify(code.replace("lmbindings::releaseBox(tolua_S,1);", ""))
+
+
+if __name__ == "__main__":
+    unittest.main()

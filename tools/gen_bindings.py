@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Generates a script-binding package from its description (.pkg) with tolua++'s generator.
+
+    gen_bindings.py --out <dir> --tolua <tolua++5.1> --name <Package> --root <dir> <file.pkg>
+
+runs `tolua++5.1 -n <Package>` in <root> (the folder that the description's $pfile paths are
+relative to) and writes <out>/<Package>.cpp, rewritten so that the package keeps the rules of
+the hand-written safety layer (client/bindings/BindingSupport.h), which the source includes:
+
+- type names: exactly the description's "// usertype <name>" lines, in their order (tolua++
+  registers every type it meets, engine classes that the package only names included);
+- results of the types on "// engine object <name>" lines are pushed as engine objects
+  (cocos2d::LuaPushEngineObject), whose userdata the engine empties when it destroys them;
+- constructors ignore their arguments;
+- delete: nothing for a nil or absent self; the userdata is emptied with the object
+  (lmbindings::releaseBox), so a second delete or a later use is the "invalid 'self'" error;
+- objects taken from userdata go through lmbindings::Object<T>::at, which sees an interface
+  part at its own address; a value argument or assigned value whose object is gone raises;
+- the getters and setters check their object's class, as the methods do;
+- a member handed out by reference keeps its owner alive (lmbindings::pushInside);
+- numbers are converted with their range checked (lmbindings::toNumber): NaN, infinities and
+  numbers past the target's range never reach a C++ conversion;
+- standard strings reach Lua with all their bytes;
+- a copy of a type that is no bound class is freed by its own collector.
+
+A member the description marks with TOLUA_DISABLE in the safety layer is bound by hand there;
+the generated function of that name is left out by the preprocessor.
+Exits 1 with a message when tolua++ fails or the output does not have the expected shape.
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+
+class GenError(Exception):
+    pass
+
+
+def marked(pkg_path, mark):
+    """The names of the description's "// <mark> <name>" lines, in order."""
+    names = []
+    with open(pkg_path, encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"\s*//\s*" + mark + r"\s+(.+?)\s*$", line)
+            if m:
+                names.append(m.group(1))
+    return names
+
+
+def replace_reg_types(code, names):
+    m = re.search(r"(static void tolua_reg_types \(lua_State\* tolua_S\)\n\{\n)(.*?)(\n\}\n)", code, re.S)
+    if not m:
+        raise GenError("no tolua_reg_types in the generated code")
+    body = "\n".join(f' tolua_usertype(tolua_S,"{n}");' for n in names)
+    return code[:m.start(2)] + body + code[m.end(2):]
+
+
+def attach_copy_collectors(code):
+    """Collectors tolua++ wrote for copies of types that are no bound class, which it never
+    attaches: set as those types' collectors after the type names are registered."""
+    collectors = re.findall(r"static int (tolua_collect_\w+) \(lua_State\* tolua_S\)\n\{\n (.+?)\* self", code)
+    extra = []
+    for fn, ctype in collectors:
+        if re.search(r"tolua_cclass\(tolua_S,[^;]*," + fn + r"\)", code):
+            continue
+        extra.append(f' lmbindings::setCollector(tolua_S,"{ctype.strip()}",{fn});')
+    if not extra:
+        return code
+    anchor = " tolua_reg_types(tolua_S);\n"
+    if anchor not in code:
+        raise GenError("no tolua_reg_types call in the open function")
+    return code.replace(anchor, anchor + "\n".join(extra) + "\n", 1)
+
+
+def fix_deletes(code):
+    def one(m):
+        body = m.group(0)
+        body = body.replace("{\n#ifndef TOLUA_RELEASE\n tolua_Error tolua_err;",
+                            "{\n if (lua_isnoneornil(tolua_S,1)) return 0;\n#ifndef TOLUA_RELEASE\n tolua_Error tolua_err;", 1)
+        body = body.replace("  Mtolua_delete(self);", "  lmbindings::releaseBox(tolua_S,1);\n  Mtolua_delete(self);", 1)
+        return body
+    return re.sub(r"static int tolua_\w+_delete00\(lua_State\* tolua_S\)\n\{.*?\n\}\n", one, code, flags=re.S)
+
+
+def fix_constructors(code):
+    """A constructor ignores the arguments it is given."""
+    def one(m):
+        return re.sub(r" \|\|\n\s*!tolua_isnoobj\(tolua_S,2,&tolua_err\)", "", m.group(0), count=1)
+    return re.sub(r"static int tolua_\w+_new00(_local)?\(lua_State\* tolua_S\)\n\{.*?\n\}\n", one, code, flags=re.S)
+
+
+OBJECT = r"\((const )?([A-Za-z_][\w:<>, ]*?)\*\)\s+tolua_tousertype\(tolua_S,(\d+),0\)"
+
+
+def fix_accessors(code):
+    """The getters and setters: the object's class is checked; references keep their owner."""
+    def one(m):
+        kind, body = m.group(1), m.group(0)
+        named = re.search(r"in accessing variable '([^']*)'", body)
+        if not named:
+            raise GenError("an accessor without its variable's name")
+        member = named.group(1)
+        body = re.sub(r"(\w[\w:<>, ]*?)\* self = \(\1\*\)\s+tolua_tousertype\(tolua_S,1,0\);",
+                      lambda s: f'{s.group(1)}* self = lmbindings::memberSelf<{s.group(1)}>'
+                                f'(tolua_S,"{s.group(1)}","{member}");', body, count=1)
+        if kind == "get":
+            body = body.replace("tolua_pushusertype(tolua_S,(void*)", "lmbindings::pushInside(tolua_S,(void*)")
+        return body
+    return re.sub(r"/\* (get|set) function: (\S+) of class .*?\n\}\n", one, code, flags=re.S)
+
+
+def push_engine_objects(code, types):
+    """Results of engine classes are remembered as the engine's (cleared when it destroys them)."""
+    for t in types:
+        code = code.replace(f'tolua_pushusertype(tolua_S,(void*)tolua_ret,"{t}");',
+                            f'cocos2d::LuaPushEngineObject(tolua_S,tolua_ret,"{t}");')
+    return code
+
+
+def fix_objects(code):
+    code = re.sub(r"\*\(\(" + OBJECT[2:] + r"\)",
+                  lambda m: f"lmbindings::valueAt<{m.group(1) or ''}{m.group(2)}>(tolua_S,{m.group(3)})", code)
+    return re.sub(OBJECT, lambda m: f"lmbindings::Object<{m.group(1) or ''}{m.group(2)}>::at(tolua_S,{m.group(3)})",
+                  code)
+
+
+def fix_numbers(code):
+    code = re.sub(r"\(\(([A-Za-z_][\w: ]*?)\)\s+tolua_tonumber\(tolua_S,(\d+),([^()]*)\)\)",
+                  lambda m: f"lmbindings::toNumber<{m.group(1).strip()}>(tolua_S,{m.group(2)},{m.group(3)})", code)
+    return re.sub(r"tolua_pushcppstring\(tolua_S,\(const char\*\)(.+?)\);",
+                  lambda m: f"lmbindings::pushString(tolua_S,{m.group(1)});", code)
+
+
+def drop_luaopen(code):
+    return re.sub(r"\n#if defined\(LUA_VERSION_NUM\).*?#endif\n", "\n", code, flags=re.S)
+
+
+def verify(code):
+    """Every rule reached every place it is for: tolua++'s output of another version would
+    otherwise pass through unchanged."""
+    left = [("a number converted by a cast", r"\)\s+tolua_tonumber\("),
+            ("an object taken by a cast", OBJECT),
+            ("a string pushed without its length", r"tolua_pushcppstring\(")]
+    for what, pattern in left:
+        if re.search(pattern, code):
+            raise GenError(f"{what} is left in the output")
+    for fn in re.findall(r"static int (tolua_\w+_delete00)\(lua_State\* tolua_S\)\n\{.*?\n\}\n", code, re.S):
+        body = re.search(r"static int " + fn + r"\(lua_State\* tolua_S\)\n\{.*?\n\}\n", code, re.S).group(0)
+        if "lmbindings::releaseBox" not in body or "lua_isnoneornil" not in body:
+            raise GenError(f"{fn} does not empty its userdata")
+    for body in re.findall(r"/\* [gs]et function: .*?\n\}\n", code, re.S):
+        if "self" in body and "lmbindings::memberSelf" not in body:
+            raise GenError("an accessor that does not check its object's class")
+
+
+def generate(tolua, name, root, pkg):
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, name + ".cpp")
+        run = subprocess.run([tolua, "-n", name, "-o", out, os.path.abspath(pkg)], cwd=root,
+                             capture_output=True, text=True)
+        if run.returncode != 0 or not os.path.exists(out):
+            raise GenError(f"{pkg}: tolua++ failed:\n{run.stdout}{run.stderr}")
+        with open(out, encoding="utf-8") as f:
+            code = f.read()
+    code = re.sub(r"\*\* Generated automatically by tolua\+\+-[\d.]+ on .*\n",
+                  f"** Generated by tools/gen_bindings.py with tolua++ from {os.path.basename(pkg)}; do not edit.\n",
+                  code)
+    types = marked(pkg, "usertype")
+    if not types:
+        raise GenError(f"{pkg}: no '// usertype <name>' lines")
+    code = attach_copy_collectors(code)
+    code = replace_reg_types(code, types)
+    code = fix_deletes(code)
+    code = fix_constructors(code)
+    code = fix_accessors(code)
+    code = fix_objects(code)
+    code = fix_numbers(code)
+    code = push_engine_objects(code, marked(pkg, "engine object"))
+    code = drop_luaopen(code)
+    verify(code)
+    return code
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--tolua", required=True)
+    ap.add_argument("--name", required=True)
+    ap.add_argument("--root", required=True, help="the folder the $pfile paths are relative to")
+    ap.add_argument("package")
+    args = ap.parse_args()
+    try:
+        code = generate(args.tolua, args.name, args.root, args.package)
+        os.makedirs(args.out, exist_ok=True)
+        path = os.path.join(args.out, args.name + ".cpp")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                if f.read() == code:
+                    return 0
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(code)
+    except (GenError, OSError) as e:
+        print(f"gen_bindings: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
