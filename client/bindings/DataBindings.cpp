@@ -195,8 +195,6 @@ int rankedGetGameingCardPoint(lua_State* L) {
 
 constexpr char kGameingScore[] = "m_nGameingScore";
 constexpr char kPointChange[] = "m_nPointChange";
-constexpr char kSkillPointType[] = "m_nSkillPointType";
-constexpr char kSkillPoint[] = "m_nSkillPoint";
 constexpr char kCurSkillID[] = "m_iCurSkillID";
 
 // A view chair: a signed 8-bit number, written from its low 8 bits.
@@ -343,10 +341,6 @@ void openRankedData(lua_State* L) {
   LM_BOOL(R, kRanked, m_bFightCountAutoAdd, kRanked_m_bFightCountAutoAdd);
   LM_NUMBER(R, kRanked, int32_t, m_nGameingScore, kGameingScore);
   LM_NUMBER(R, kRanked, int32_t, m_nPointChange, kPointChange);
-  // The skill points the ranked unit holds the table's messages for (type 32): the skill's
-  // presentation releases them.
-  LM_NUMBER(R, kRanked, int32_t, m_nSkillPointType, kSkillPointType);
-  LM_NUMBER(R, kRanked, int32_t, m_nSkillPoint, kSkillPoint);
   tolua_variable(L, kCurSkillChair, getChair<&R::m_cCurSkillChair, kCurSkillChair>,
                  setChair<&R::m_cCurSkillChair, kCurSkillChair>);
   LM_NUMBER(R, kRanked, int32_t, m_iCurSkillID, kCurSkillID);

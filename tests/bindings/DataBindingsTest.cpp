@@ -215,7 +215,8 @@ TEST_F(RankedDataBindingsTest, TheSkillScriptReadsTheCurrentAndStoredSkills) {
   EXPECT_NE(run("cur.Value[-1] = 3"), "");
 }
 
-TEST_F(RankedDataBindingsTest, CardPointsAndTheHeldSkillPointsFromScripts) {
+// The card points from scripts; the pending skill points are the bottom bar's and no script's.
+TEST_F(RankedDataBindingsTest, CardPointsFromScripts) {
   LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
   ranked->m_nSkillPointType = 32;
   ranked->m_nSkillPoint = 40;
@@ -224,12 +225,12 @@ TEST_F(RankedDataBindingsTest, CardPointsAndTheHeldSkillPointsFromScripts) {
                 "ranked:sumGameingCardPoint(6, 2)\n"
                 "six = ranked:getGameingCardPoint(6)\n"
                 "thirty = ranked:getGameingCardPoint(30)\n"
-                "held = ranked.m_nSkillPointType .. ' ' .. ranked.m_nSkillPoint\n"
+                "held = tostring(ranked.m_nSkillPointType) .. ' ' .. tostring(ranked.m_nSkillPoint)\n"
                 "ranked.m_nGameingScore = 12"),
             "");
   EXPECT_EQ(globalNumber("six"), 7);
   EXPECT_EQ(globalNumber("thirty"), 0);
-  EXPECT_EQ(globalString("held"), "32 40");
+  EXPECT_EQ(globalString("held"), "nil nil");
   EXPECT_EQ(ranked->m_nGameingScore, 12);
   EXPECT_NE(run("ranked:getGameingCardPoint()"), "") << "the type is needed";
 }

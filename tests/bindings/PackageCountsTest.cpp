@@ -140,9 +140,7 @@ TEST_F(PackageCountsTest, EachPackageRegistersItsTable) {
       // (avatarDeskEvent once, addChild of the custom grid twice, its removeChild once, and
       // scroll of the custom grid and of the custom list once each).
       {"widget", [](lua_State* L) { lmbindings::OpenWidgetBindings(L); }, "28 11 196 5 0 67"},
-      // 770 properties: 768 and the ranked record's two held skill points (m_nSkillPointType,
-      // m_nSkillPoint), which the shipped skill script reads to let the held messages go.
-      {"data", [](lua_State* L) { lmbindings::OpenDataBindings(L); }, "164 93 482 770 3 715"},
+      {"data", [](lua_State* L) { lmbindings::OpenDataBindings(L); }, "164 93 482 768 3 715"},
   };
   for (const Case& c : cases) EXPECT_EQ(counts(c.open), c.expected) << c.package;
 }

@@ -2,7 +2,7 @@
 // skill use the table server reports goes to the clue dog (the own clue skill), to the golden
 // touch or to the script, replays go to the dog or the script, leaving the room clears the
 // script's table; and the shipped script itself: the x-ray eye raised, the table's messages held
-// for a skill's points let go by the skill's start.
+// for a skill's points left to the bottom bar.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,7 +89,7 @@ TEST_F(RecipientSkillCompetitiveTest, ReplaysLeaveAndTheDogsStartReachTheScript)
   EXPECT_EQ(scriptCalls(), "");
 }
 
-TEST_F(RecipientSkillCompetitiveTest, TheShippedScriptLetsHeldMessagesGoAndRaisesTheXRayEye) {
+TEST_F(RecipientSkillCompetitiveTest, TheShippedScriptRaisesTheXRayEyeAndLeavesHeldMessagesHeld) {
   locals.record({100402});
   atRankedTable();
   LMNOVAFacade::LMNOVAMsgChannel* held = channel();
@@ -104,17 +104,24 @@ TEST_F(RecipientSkillCompetitiveTest, TheShippedScriptLetsHeldMessagesGoAndRaise
   EXPECT_EQ(ranked()->m_nGameingScore, 40);
   EXPECT_TRUE(locals.take().empty());
 
-  // The clue dog's start of its skill reaches the script, which lets the messages go, in order.
+  // The clue dog's start of its skill reaches the script, which leaves the skill's points and the
+  // messages held for them to the bottom bar's points-added effect (its own tests): still held.
   CEventManager::GetInstancePtr()->SendEvent(100639, nullptr);
-  EXPECT_FALSE(held->IsPauseGameMsg());
   kit->pump();  // the facade's next frame
+  step();
+  EXPECT_TRUE(held->IsPauseGameMsg());
+  EXPECT_EQ(held->GetHeldCount(), 2u);
+  EXPECT_EQ(ranked()->m_nSkillPointType, 32);
+  EXPECT_EQ(locals.take(), (Log{"100639"}));
+  // The bar's skill-points pop-up ends: the messages go on, in order.
+  CEventManager::GetInstancePtr()->SendEvent(100113, nullptr);
+  kit->pump();
   step();
   EXPECT_EQ(held->GetHeldCount(), 0u);
   EXPECT_EQ(ranked()->m_nGameingScore, 46);
-  EXPECT_EQ(locals.take(), (Log{"100639", "100113 n0 b0", "100641 n50140001 b0", "100402 n1 b0"}));
+  EXPECT_EQ(locals.take(), (Log{"100113", "100641 n50140001 b0", "100402 n1 b0"}));
 
-  // The own x-ray eye: the bottom-card bar is told; with no skill points held nothing is let go.
-  ranked()->m_nSkillPointType = 0;
+  // The own x-ray eye: the bottom-card bar is told; nothing is let go.
   inject(skillUse(0, rankedskills::kXRaySkill));
   EXPECT_EQ(locals.take(), (Log{"100669 n50130001 b0"}));
   // An opponent's x-ray eye shows nothing here.

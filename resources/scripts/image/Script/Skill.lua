@@ -1,11 +1,11 @@
 -- The ranked table's skill presentations that the table does not draw itself. The table calls
 -- these global functions by name, without arguments, and reads the skill in use from the ranked
 -- data: startSkill for a skill used now, replaySkill for each skill of the own seat shown again
--- after a return to the table, clearTable when the table is left.
+-- after a return to the table, clearTable when the table is left. The points a skill brings
+-- (and the table's messages held for them) are the bottom bar's to show and let go: its
+-- points-added effect, which the clue dog asks for with the skill's start, ends in them.
 
 local kXRayKind = 5013            -- skill id / 10000
-local kSkillPointHoldType = 32    -- skill points the table's messages wait for
-local kResumeGameMsg = 100113     -- LM_EV_UI_LOCAL_RESUME_GAMEMSG
 local kPigSkillXRay = 100669      -- LM_EV_UI_PIG_SKILL_X_RAY
 
 local function rankedData()
@@ -27,10 +27,6 @@ end
 function startSkill()
   local ranked = rankedData()
   if ranked == nil then return end
-  -- The table's messages wait after the skill's points: its presentation lets them go on.
-  if ranked.m_nSkillPointType == kSkillPointHoldType then
-    sendLocal(kResumeGameMsg)
-  end
   local skillId = ranked:getCurSkillID()
   if skillKind(skillId) == kXRayKind and ranked:getCurSkillChair() == 0 then
     sendLocal(kPigSkillXRay, skillId)
