@@ -10,6 +10,7 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include <map>
 #include <string>
 
 #include "bindings/CustomWidgetBindings.h"
@@ -237,9 +238,10 @@ TEST_F(PackageCountsTest, WidgetClassesHoldTheirMembersByName) {
   expectMembers(lmbindings::OpenWidgetBindings, cases);
 }
 
-// Every member the data package's descriptions list for a class (its methods, statics and
-// properties, from the member and field tables) is there by name on the class: a function or
-// constant of the class table, or a property; the nested class is found inside its owner.
+// The data package's classes hold exactly the members their descriptions list (methods,
+// statics and properties from the member and field tables, constructors and delete from the
+// class tables): each is a function or constant of the class table or a property, and the class
+// holds nothing else; the nested class is found inside its owner.
 TEST_F(PackageCountsTest, DataClassesHoldTheMembersTheirTablesName) {
   struct Case {
     const char* type;
@@ -520,13 +522,68 @@ TEST_F(PackageCountsTest, DataClassesHoldTheMembersTheirTablesName) {
        "dwUin nPlayerLvl nSuperLvl iAvatarID nAvatarLvl iPetID nIndex dwCompetitionScore bSentHeart "
        "nPingoVip chGameVip chGameYearVip chGameSuperVip chGameVipLvl strFaceUrl strNickName strOpenid"},
       {"PlayerInfoManager", "m_bNeedReqCompetitiveRankData m_nAllFriendCount m_lastRspUin"},
+      // Constructors, delete and class-table constants, as the class tables give them.
+      {"BtnTipsInfo", ".call new new_local"},
+      {"DropItem_competitve", ".call new new_local"},
+      {"ExchangeInformationReq", ".call new new_local"},
+      {"ExchangeInformationRsp", ".call new new_local"},
+      {"ExchangeRecordListData", ".call new new_local"},
+      {"ExchangeRecordReq", ".call new new_local"},
+      {"LMOneGlobalLevelExpData", ".call new new_local"},
+      {"LMOneSceneData", ".call new new_local"},
+      {"LMOneSceneOnlineData", ".call new new_local"},
+      {"LMOneSysVoiceData", ".call new new_local"},
+      {"LMPlayModeNameData", ".call new new_local"},
+      {"LMRoomTypeNameData", ".call new new_local"},
+      {"MailMessageItemInfo", ".call new new_local"},
+      {"MailMessageSendInfo", ".call new new_local"},
+      {"MailRequestMessage", ".call new new_local"},
+      {"MailResponseMessage", ".call new new_local"},
+      {"MissionRewardInfo", ".call new new_local"},
+      {"MissionStatusInfo", ".call new new_local"},
+      {"MissionSysItem", ".call new new_local"},
+      {"MissionSystemInfo", ".call new new_local"},
+      {"MissionTypeInfo", ".call new new_local"},
+      {"PersonInformation", ".call new new_local"},
+      {"RoleTipsInfo", ".call new new_local"},
+      {"SceneUIData", ".call new new_local"},
+      {"ShopBuyReqParam", ".call new new_local"},
+      {"ShopBuyRspParam", ".call new new_local"},
+      {"Skill_competitive", ".call new new_local"},
+      {"TAlertTimeInfo", ".call new new_local"},
+      {"TBonusGroup", ".call new new_local"},
+      {"TBonusInfo", ".call new new_local"},
+      {"TGameInfo", ".call new new_local"},
+      {"TMatchInfo", ".call new new_local"},
+      {"TOfflineTicketInfo", ".call new new_local"},
+      {"TPlayerRankInfo", ".call new new_local"},
+      {"TSeriesDetail", ".call new new_local"},
+      {"TSeriesInfo", ".call new new_local"},
+      {"TSeriesPlayerRankInfo", ".call new new_local"},
+      {"TStartGameInfo", ".call new new_local"},
+      {"TSvrInfo", ".call new new_local"},
+      {"TTicketInfo", ".call new new_local"},
+      {"TTicketNotice", ".call new new_local"},
+      {"TTicketStrInfo", ".call new new_local"},
+      {"CPlayerRankInfo", ".call delete new new_local"},
+      {"GoodData", ".call delete new new_local"},
+      {"ItemInfo", ".call delete new new_local"},
+      {"LMAvatarBaseData", ".call delete new new_local"},
+      {"LMChallengeData", ".call delete new new_local"},
+      {"LMCompetitiveData", ".call delete new new_local"},
+      {"LMItemInfoConfig", ".call delete new new_local"},
+      {"LMMailData", ".call delete new new_local"},
+      {"SceneUIDataManager", ".call delete new new_local"},
+      {"ExchangeItem", ".call EX_TYPE_GOODS_COUPON EX_TYPE_NONE EX_TYPE_TEL_COUPON EX_TYPE_XC_COUPON new new_local"},
   };
   lua_State* L = luaL_newstate();
   luaL_openlibs(L);
   tolua_open(L);
   lmbindings::OpenDataBindings(L);
+  // Nothing missing and nothing besides: a class's functions (the runtime's "__" events and
+  // ".collector" left out), constants and properties are exactly the names its cases list.
   ASSERT_EQ(luaL_dostring(L, R"(
-function missing(name, names)
+function mismatch(name, names)
   local t = rawget(_G, name)
   if type(t) ~= 'table' then
     for _, owner in next, _G do
@@ -534,22 +591,38 @@ function missing(name, names)
     end
   end
   if type(t) ~= 'table' then return 'no class' end
-  local getters, absent = rawget(t, '.get') or {}, {}
+  local getters, listed, absent, extra = rawget(t, '.get') or {}, {}, {}, {}
   for member in names:gmatch('%S+') do
+    listed[member] = true
     if rawget(t, member) == nil and getters[member] == nil then absent[#absent + 1] = member end
   end
-  return table.concat(absent, ' ')
+  for k, v in next, t do
+    if type(k) == 'string' and (type(v) == 'function' or type(v) == 'number') and k:sub(1, 2) ~= '__' and
+       k ~= '.collector' and not listed[k] then
+      extra[#extra + 1] = k
+    end
+  end
+  for k in next, getters do
+    if not listed[k] then extra[#extra + 1] = k end
+  end
+  table.sort(extra)
+  if #absent == 0 and #extra == 0 then return '' end
+  return 'missing: ' .. table.concat(absent, ' ') .. '; besides: ' .. table.concat(extra, ' ')
 end
 )"),
             0);
-  for (const Case& c : cases) {
-    lua_getglobal(L, "missing");
-    lua_pushstring(L, c.type);
-    lua_pushstring(L, c.names);
-    ASSERT_EQ(lua_pcall(L, 2, 1, 0), 0) << c.type;
-    EXPECT_STREQ(lua_tostring(L, -1), "") << c.type;
+  // A class may have several cases (its member table and the fields listed in its text).
+  std::map<std::string, std::string> listed;
+  for (const Case& c : cases) listed[c.type] += std::string(" ") + c.names;
+  for (const auto& [type, names] : listed) {
+    lua_getglobal(L, "mismatch");
+    lua_pushstring(L, type.c_str());
+    lua_pushstring(L, names.c_str());
+    ASSERT_EQ(lua_pcall(L, 2, 1, 0), 0) << type;
+    EXPECT_STREQ(lua_tostring(L, -1), "") << type;
     lua_pop(L, 1);
   }
+  EXPECT_EQ(listed.size(), 93u) << "every class of the package";
   lua_close(L);
 }
 
