@@ -116,6 +116,7 @@ protected:
     response.length = static_cast<int32_t>(body.size());
     response.nErrorCode = error;
     response.nResponseIndex = 32786;
+    response.uRequestId = actest::OldestWaitingId(32786);
     ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_CGI_RESPONSE_IN, &response);
   }
   std::string CacheFile(const std::string& name) const { return dir.read("ActivityCenterCfg/" + name); }

@@ -20,9 +20,9 @@ namespace actest {
 class RoadHost : public TestHost {
 public:
   explicit RoadHost(NLogic::CBehaviorActivityCenter* center) : m_center(center) {}
-  void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex) override {
-    TestHost::sendCgiRequest(strPathAndQuery, nResponseIndex);
-    m_center->sendActivityCgi(strPathAndQuery, nResponseIndex);
+  void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex, uint32_t uRequestId) override {
+    TestHost::sendCgiRequest(strPathAndQuery, nResponseIndex, uRequestId);
+    m_center->sendActivityCgi(strPathAndQuery, nResponseIndex, uRequestId);
   }
   NLogic::CBehaviorActivityCenter* m_center;
 };
@@ -55,6 +55,7 @@ protected:
       response.length = static_cast<int32_t>(body.size());
       response.nErrorCode = events[i].result;
       response.nResponseIndex = events[i].param.nParam1;
+      response.uRequestId = events[i].param.unParam1;
       ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_CGI_RESPONSE_IN, &response);
     }
     handed = events.size();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ActivityCenter/Cgi/LMActivityCGIRequestMgr.h"
 #include "ActivityCenter/Common/ActivityCenterInterface.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "engine/core/base/CCObject.h"
@@ -15,6 +16,16 @@
 #include "support/TempDir.h"
 
 namespace actest {
+
+// The request id of the oldest request of that response index still waiting for its answer, 0
+// when none waits: what a web service answering in order hands back.
+inline uint32_t OldestWaitingId(int32_t nResponseIndex) {
+  LMActivityCGIRequestMgr* mgr = LMActivityCGIRequestMgr::GetInstancePtr();
+  if (mgr == nullptr) return 0;
+  for (const ActivityCgiRequestInfo& info : mgr->waiting())
+    if (info.nResponseIndex == nResponseIndex) return info.uRequestId;
+  return 0;
+}
 
 class TestHost : public ActivityCenterInterface {
 public:
@@ -51,8 +62,9 @@ public:
     colors.normal = cocos2d::ccColor3B{21, 78, 167};
     colors.selected = cocos2d::ccColor3B{170, 57, 2};
   }
-  void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex) override {
+  void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex, uint32_t uRequestId) override {
     cgiRequests.emplace_back(strPathAndQuery, nResponseIndex);
+    cgiRequestIds.push_back(uRequestId);
   }
   void ReqFetchActExchangeInfo(const std::vector<int>& exchangeIds) override {
     exchangeInfoRequests.push_back(exchangeIds);
@@ -67,6 +79,7 @@ public:
   ActivityAccountInfo account;
   std::string pictureRoot;  // where the pictures of the test are, "" for none
   std::vector<std::pair<std::string, int>> cgiRequests;
+  std::vector<uint32_t> cgiRequestIds;  // beside cgiRequests
   std::vector<Report> reports;
   std::vector<std::vector<int>> missionRequests;
   std::vector<std::vector<int>> exchangeInfoRequests;

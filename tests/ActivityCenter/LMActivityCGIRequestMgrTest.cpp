@@ -1,6 +1,6 @@
 // The activity centre's web-request road: equal requests wait for each other, every request
-// reaches the host with the response index of its type, and each answer goes to the object
-// that asked, oldest request of the index first, to no one else.
+// reaches the host with the response index of its type and an id of its own, and each answer
+// goes to the object that made the request of its id, to no one else.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "ActivityCenter/Cgi/LMActivityCGIRequestMgr.h"
 #include "ActivityCenter/EventBus/ActivityCenterEventManager.h"
 #include "ActivityTestHost.h"
+#include "support/LogCapture.h"
 #include "support/SettableClock.h"
 
 namespace {
@@ -44,13 +45,14 @@ protected:
     host.reset();
     delete ActivityCenterEventManager::GetInstancePtr();
   }
-  // The panel's copy of a web-service answer.
-  bool Answer(const std::string& body, int index, int error = 0) {
+  // The panel's copy of a web-service answer to the request of that id.
+  bool Answer(const std::string& body, int index, uint32_t id, int error = 0) {
     ActivityCgiResponse response;
     response.data = body.data();
     response.length = static_cast<int32_t>(body.size());
     response.nErrorCode = error;
     response.nResponseIndex = index;
+    response.uRequestId = id;
     return ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_CGI_RESPONSE_IN, &response);
   }
 
@@ -87,19 +89,23 @@ TEST_F(ActivityCgiRequestTest, EqualRequestsWaitForTheAnswerOfTheFirst) {
   for (const auto& [url, index] : host->cgiRequests) indices.push_back(index);
   EXPECT_EQ(indices, (std::vector<int>{32786, 32787, 32787, 32788, 32788, 32793, 32793}));
   EXPECT_EQ(host->cgiRequests.front().first, "/path?t=0") << "the URL goes to the host as it is";
+  EXPECT_EQ(host->cgiRequestIds, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7})) << "an id of its own each";
   // After its answer the red-dot request may go again.
-  EXPECT_TRUE(Answer("{}", 32786));
+  EXPECT_TRUE(Answer("{}", 32786, host->cgiRequestIds[0]));
   EXPECT_TRUE(mgr->request(0, 0, 0, "/again", &b));
 }
 
-TEST_F(ActivityCgiRequestTest, AnswersOfOneIndexGoToTheAskersInRequestOrder) {
+TEST_F(ActivityCgiRequestTest, EachAnswerGoesToItsOwnRequestInWhateverOrderTheyCome) {
   CgiAsker a("a"), b("b"), bystander("c");
   ASSERT_TRUE(mgr->request(1, 10, 0, "/p1", &a));
   ASSERT_TRUE(mgr->request(1, 11, 0, "/p2", &b));
-  EXPECT_TRUE(Answer("first", 32787));
-  EXPECT_TRUE(Answer("second", 32787, 28));  // a transport error is still delivered
-  EXPECT_EQ(a.heard, (std::vector<std::string>{"first/e0/32787"}));
-  EXPECT_EQ(b.heard, (std::vector<std::string>{"second/e28/32787"}));
+  ASSERT_EQ(host->cgiRequestIds.size(), 2u);
+  // The later request's answer comes first.
+  EXPECT_TRUE(Answer("for b", 32787, host->cgiRequestIds[1]));
+  EXPECT_TRUE(a.heard.empty()) << "not the older request's answer";
+  EXPECT_TRUE(Answer("for a", 32787, host->cgiRequestIds[0], 28));  // a transport error is still delivered
+  EXPECT_EQ(a.heard, (std::vector<std::string>{"for a/e28/32787"}));
+  EXPECT_EQ(b.heard, (std::vector<std::string>{"for b/e0/32787"}));
   EXPECT_TRUE(bystander.heard.empty()) << "only the asker hears its answer";
   EXPECT_TRUE(mgr->waiting().empty());
   // Both activities may ask again now.
@@ -109,24 +115,30 @@ TEST_F(ActivityCgiRequestTest, AnswersOfOneIndexGoToTheAskersInRequestOrder) {
 TEST_F(ActivityCgiRequestTest, AnswersNobodyWaitsForAreDropped) {
   CgiAsker a("a");
   ASSERT_TRUE(mgr->request(1, 10, 0, "/p", &a));
-  EXPECT_FALSE(Answer("stray", 32788)) << "no mission request waits";
+  ASSERT_EQ(host->cgiRequestIds.size(), 1u);
+  const uint32_t id = host->cgiRequestIds[0];
+  EXPECT_FALSE(Answer("stray", 32788, id)) << "no mission request waits";
+  EXPECT_FALSE(Answer("other", 32787, id + 1)) << "the prize request waits for an answer of its own id";
+  EXPECT_FALSE(Answer("no id", 32787, 0));
   EXPECT_FALSE(ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_CGI_RESPONSE_IN, nullptr));
   EXPECT_TRUE(a.heard.empty());
   EXPECT_EQ(mgr->waiting().size(), 1u) << "the prize request still waits";
   // A request made without an asker is answered to nobody.
   ASSERT_TRUE(mgr->request(2, 0, 4, "/m", nullptr));
-  EXPECT_TRUE(Answer("nobody", 32788));
+  EXPECT_TRUE(Answer("nobody", 32788, host->cgiRequestIds.back()));
   EXPECT_TRUE(a.heard.empty());
 }
 
 // The transport may drop a request without answer (its client not running, or the reply
 // handlers gone at a logout): such a request holds back its kind only for a while, and the
-// requests of the other kinds stay as they are.
+// requests of the other kinds stay as they are. Should its answer come after all, it reaches
+// nobody: not the request that took its place.
 TEST_F(ActivityCgiRequestTest, ARequestWhoseAnswerWasLostStopsHoldingBackItsKind) {
   lmtest::ScopedClock clock;
   CgiAsker a("a"), b("b");
   ASSERT_TRUE(mgr->request(0, 0, 0, "/lost", &a));
   ASSERT_TRUE(mgr->request(1, 10, 0, "/lost-prize", &a));
+  const uint32_t lostDots = host->cgiRequestIds[0], lostPrize = host->cgiRequestIds[1];
   clock.advance(60000);
   ASSERT_TRUE(mgr->request(2, 0, 70, "/mission", &b));
   EXPECT_FALSE(mgr->request(0, 0, 0, "/soon", &a)) << "a minute is within an answer's time";
@@ -136,9 +148,19 @@ TEST_F(ActivityCgiRequestTest, ARequestWhoseAnswerWasLostStopsHoldingBackItsKind
   EXPECT_FALSE(mgr->request(2, 5, 70, "/mission-again", &b)) << "the younger mission request still waits";
   EXPECT_EQ(mgr->waiting().size(), 3u);
 
-  // The answers go to the requests that wait now.
-  EXPECT_TRUE(Answer("dots", 32786));
-  EXPECT_TRUE(Answer("prize", 32787));
+  // The answers of the given-up requests come late: they reach nobody, and the requests that
+  // wait now go on waiting for their own.
+  lmtest::LogCapture capture;
+  EXPECT_FALSE(Answer("late dots", 32786, lostDots));
+  EXPECT_FALSE(Answer("late prize", 32787, lostPrize));
+  EXPECT_TRUE(a.heard.empty());
+  EXPECT_TRUE(b.heard.empty());
+  EXPECT_EQ(mgr->waiting().size(), 3u);
+  EXPECT_TRUE(capture.contains("OnCGIRespone no waiting request uRequestId:" + std::to_string(lostPrize)))
+      << capture.allText();
+  ASSERT_EQ(host->cgiRequestIds.size(), 5u);
+  EXPECT_TRUE(Answer("dots", 32786, host->cgiRequestIds[3]));
+  EXPECT_TRUE(Answer("prize", 32787, host->cgiRequestIds[4]));
   EXPECT_EQ(a.heard, (std::vector<std::string>{"dots/e0/32786"}));
   EXPECT_EQ(b.heard, (std::vector<std::string>{"prize/e0/32787"}));
 }

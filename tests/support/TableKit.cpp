@@ -151,8 +151,8 @@ void TableKit::injectServerFailure(uint16_t id, int result) {
   NovaMsgManager::GetInstance()->OnRecvMsg(result, &head, nullptr);
 }
 
-void TableKit::injectCgiReply(int id, int success, int responseCode, const std::string& text) {
-  NovaMsgManager::GetInstance()->OnCgiRsp(id, success, responseCode, text);
+void TableKit::injectCgiReply(int id, int success, int responseCode, const std::string& text, uint32_t tag) {
+  NovaMsgManager::GetInstance()->OnCgiRsp(id, tag, success, responseCode, text);
 }
 
 void TableKit::pump() { m_pFacade->update(); }

@@ -91,7 +91,7 @@ public:
   void injectServerMsg(uint16_t id, const std::string& body, int result = 0);
   // A failed or timed-out request: no body.
   void injectServerFailure(uint16_t id, int result);
-  void injectCgiReply(int id, int success, int responseCode, const std::string& text);
+  void injectCgiReply(int id, int success, int responseCode, const std::string& text, uint32_t tag = 0);
   // One frame of the facade: held messages are released when holding has ended.
   void pump();
 

@@ -75,11 +75,14 @@ bool LMActivityCGIRequestMgr::request(int32_t nCgiType, int32_t nActivityID, int
   info.nMissionID = nMissionID;
   info.ptrRspObserver = ptrRspObserver;
   info.nResponseIndex = kResponseIndexBase + nCgiType;
+  // 0 stands for "no id" on the road back; a wrapped counter skips it.
+  if (++m_uLastRequestId == 0) ++m_uLastRequestId;
+  info.uRequestId = m_uLastRequestId;
   info.nSentAtMs = now;
   m_listWaiting.push_back(info);
   LM_LOG(NOVA::LOG_DEBUG, kCgiMgrTag, "reqInfo.nResponseIndex:%d", info.nResponseIndex);
   if (ActivityCenterInterface* host = ActivityCenterInterface::GetInstancePtr())
-    host->sendCgiRequest(strUrl, info.nResponseIndex);
+    host->sendCgiRequest(strUrl, info.nResponseIndex, info.uRequestId);
   return true;
 }
 
@@ -92,9 +95,13 @@ bool LMActivityCGIRequestMgr::OnCGIRespone(void* pEventParam) {
   LM_LOG(NOVA::LOG_EVENT, kCgiMgrTag, "nErrorCode:%d nResponseIndex:%d", response->nErrorCode,
          response->nResponseIndex);
   auto it = m_listWaiting.begin();
-  while (it != m_listWaiting.end() && it->nResponseIndex != response->nResponseIndex) ++it;
+  while (it != m_listWaiting.end() &&
+         (it->nResponseIndex != response->nResponseIndex || it->uRequestId != response->uRequestId))
+    ++it;
   if (it == m_listWaiting.end()) {
     LM_LOG(NOVA::LOG_EVENT, kCgiMgrTag, "OnCGIRespone !finded response->nResponseIndex:%d", response->nResponseIndex);
+    LM_LOG(NOVA::LOG_EVENT, kCgiMgrTag, "OnCGIRespone no waiting request uRequestId:%u, answer dropped",
+           response->uRequestId);
     return false;
   }
   const ActivityCgiRequestInfo info = *it;

@@ -1,6 +1,8 @@
 // The one road of the activity centre's web requests (red-dot status, prize, mission): refuses a
-// request while an equal one waits, hands the path with a response index to the host, and sends
-// each answer back as AC_EV_CGI_RESPONSE to the object that asked, and to it only.
+// request while an equal one waits, hands the path with a response index and a request id to the
+// host, and sends each answer back as AC_EV_CGI_RESPONSE to the object that asked, and to it
+// only. The request id, not the order of arrival, pairs an answer with its request: answers of one
+// type may come back in any order, and one whose request was given up reaches nobody.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,8 @@ struct ActivityCgiRequestInfo {
   int32_t nMissionID = 0;
   cocos2d::CCObject* ptrRspObserver = nullptr;  // not retained
   int32_t nResponseIndex = 0;
-  uint64_t nSentAtMs = 0;  // monotonic time of the hand-over
+  uint32_t uRequestId = 0;  // this request's own number, never 0
+  uint64_t nSentAtMs = 0;   // monotonic time of the hand-over
 };
 
 // An answer as it comes in (AC_EV_CGI_RESPONSE_IN) and goes out (AC_EV_CGI_RESPONSE). The body
@@ -33,6 +36,7 @@ struct ActivityCgiResponse {
   int32_t length = 0;
   int32_t nErrorCode = 0;  // 0: the HTTP request succeeded
   int32_t nResponseIndex = 0;
+  uint32_t uRequestId = 0;  // the request id given with the request
 };
 
 // The URL as the logs show it: the values of the session keys "webskey=", "openkey=" and
@@ -59,11 +63,13 @@ public:
   // mission. Requests that waited longer than kLostAnswerMs are forgotten first.
   bool request(int32_t nCgiType, int32_t nActivityID, int32_t nMissionID, const std::string& strUrl,
                cocos2d::CCObject* ptrRspObserver);
-  // AC_EV_CGI_RESPONSE_IN: the oldest waiting request of the answer's index gets the answer.
+  // AC_EV_CGI_RESPONSE_IN: the waiting request of the answer's index and request id gets the
+  // answer; an answer of no waiting request is logged and dropped.
   bool OnCGIRespone(void* pEventParam);
 
   const std::list<ActivityCgiRequestInfo>& waiting() const { return m_listWaiting; }
 
 private:
   std::list<ActivityCgiRequestInfo> m_listWaiting;  // oldest first
+  uint32_t m_uLastRequestId = 0;
 };

@@ -51,8 +51,9 @@ public:
   virtual bool isAvailable() = 0;
   virtual void getActivityDirs(std::string& strLayout, std::string& strImage, std::string& strEffect) = 0;
   virtual void getTextColors(ActivityTextColors& colors) = 0;
-  // Sends the web-service path with its query; the answer comes back under the response index.
-  virtual void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex) = 0;
+  // Sends the web-service path with its query; the answer comes back under the response index
+  // and the request id.
+  virtual void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex, uint32_t uRequestId) = 0;
   virtual void ReqFetchActExchangeInfo(const std::vector<int>& exchangeIds) = 0;
   virtual void ReqActItemExchange(int nExchangeId) = 0;
 };

@@ -474,6 +474,7 @@ int CRecipientActivityCenter::onActivityCgiRsp(int, LMFramework::LMEventParam* p
   response.length = static_cast<int32_t>(body.size());
   response.nErrorCode = param->m_nResultID;
   response.nResponseIndex = param->nParam1;
+  response.uRequestId = param->unParam1;
   SendBus(AC_EV_CGI_RESPONSE_IN, &response);
   return 0;
 }

@@ -142,9 +142,9 @@ void CSingActivityCenter::getTextColors(ActivityTextColors& colors) {
   colors.selected = cocos2d::ccColor3B{170, 57, 2};
 }
 
-void CSingActivityCenter::sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex) {
+void CSingActivityCenter::sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex, uint32_t uRequestId) {
   NLogic::CBehaviorActivityCenter* center = nullptr;
-  if (getBehavior(&center)) center->sendActivityCgi(strPathAndQuery, nResponseIndex);
+  if (getBehavior(&center)) center->sendActivityCgi(strPathAndQuery, nResponseIndex, uRequestId);
 }
 
 void CSingActivityCenter::ReqFetchActExchangeInfo(const std::vector<int>& exchangeIds) {

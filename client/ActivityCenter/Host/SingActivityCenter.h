@@ -45,7 +45,7 @@ public:
   bool isAvailable() override { return true; }
   void getActivityDirs(std::string& strLayout, std::string& strImage, std::string& strEffect) override;
   void getTextColors(ActivityTextColors& colors) override;
-  void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex) override;
+  void sendCgiRequest(const std::string& strPathAndQuery, int nResponseIndex, uint32_t uRequestId) override;
   void ReqFetchActExchangeInfo(const std::vector<int>& exchangeIds) override;
   void ReqActItemExchange(int nExchangeId) override;
   // Subscribes the entry panel, when one is set, to the activity centre's events.

@@ -30,8 +30,9 @@ bool Compress(const char* data, size_t length, char* field, int16_t* used) {
   return rc == Z_OK;
 }
 
+// The directory-server road carries no request tag: its requests are the tagless ones (tag 0).
 void Reply(uint32_t cgiId, int success, int code, const std::string& text) {
-  NovaMsgManager::GetInstance()->OnCgiRsp(static_cast<int>(cgiId), success, code, text);
+  NovaMsgManager::GetInstance()->OnCgiRsp(static_cast<int>(cgiId), 0, success, code, text);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ public:
   void OnSceneOnline(const std::vector<std::pair<uint32_t, uint32_t>>& scenes, uint32_t sequence) override;
   void OnQueryLockStatus(int result, NOVA::CMsgPara* para, uint32_t sequence) override;
   void OnChatMsg(NOVA::CMsgPara* para) override;
-  void OnCgiRsp(int cgiId, bool success, int code, std::string body) override;
+  void OnCgiRsp(int cgiId, uint32_t requestTag, bool success, int code, std::string body) override;
   bool OnTransparentMsgRsp(int result, const NOVA::CMsgHead* head, NOVA::CMsgPara* para) override;
   void OnSvrReConnectStart(int svrKind) override;
   void OnSvrReConnectEnd(int svrKind, bool success) override;

@@ -227,8 +227,8 @@ void NovaEventHandler::OnSynSvrTime(int result, uint32_t serverTime) {
   }
 }
 
-void NovaEventHandler::OnCgiRsp(int cgiId, bool success, int code, std::string body) {
-  NovaMsgManager::GetInstance()->OnCgiRsp(cgiId, success ? 1 : 0, code, body);
+void NovaEventHandler::OnCgiRsp(int cgiId, uint32_t requestTag, bool success, int code, std::string body) {
+  NovaMsgManager::GetInstance()->OnCgiRsp(cgiId, requestTag, success ? 1 : 0, code, body);
 }
 
 bool NovaEventHandler::OnTransparentMsgRsp(int result, const NOVA::CMsgHead* head, NOVA::CMsgPara* para) {

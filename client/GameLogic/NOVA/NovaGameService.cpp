@@ -255,20 +255,20 @@ std::string NovaGameService::GetVersionText() {
 }
 
 void NovaGameService::SendCgiRequest(int nCgiId, const std::string& strUrl, const std::string& strData,
-                                     int nRequestType, int nTimeoutSec, int nHttpsCompatible) {
+                                     int nRequestType, int nTimeoutSec, int nHttpsCompatible, uint32_t uRequestTag) {
   // The directory-server connection carries a CGI whose parameters travel in its data, while
   // the configuration opens that road and gives the CGI no protocol type of its own. The road's
   // switch is m_bCloseCsProtocol, set while "IsOpenCsProtocol" is 0 or missing (and before the
   // table is read).
   LMCommonInfoManager* common = LMCommonInfoManager::getInstance();
   HttpToCsProtocol* bridge = nullptr;
-  if (strUrl.find('?') == std::string::npos && common->m_bCloseCsProtocol && common->m_mapProtocolType[nCgiId] == 0 &&
-      getBehavior(&bridge)) {
+  if (uRequestTag == 0 && strUrl.find('?') == std::string::npos && common->m_bCloseCsProtocol &&
+      common->m_mapProtocolType[nCgiId] == 0 && getBehavior(&bridge)) {
     const size_t size = std::min<size_t>(strData.size(), INT32_MAX);
     bridge->SendHttpRequestCS(strData.data(), static_cast<int32_t>(size), static_cast<uint32_t>(nCgiId));
     return;
   }
-  sendCgiOverHttp(nCgiId, strUrl, strData, nRequestType, nTimeoutSec, nHttpsCompatible);
+  sendCgiOverHttp(nCgiId, strUrl, strData, nRequestType, nTimeoutSec, nHttpsCompatible, uRequestTag);
 }
 
 std::string NovaGameService::getHttpCookie() const {
@@ -277,10 +277,10 @@ std::string NovaGameService::getHttpCookie() const {
 }
 
 void NovaGameService::sendCgiOverHttp(int nCgiId, const std::string& strUrl, const std::string& strData,
-                                      int nRequestType, int nTimeoutSec, int nHttpsCompatible) {
+                                      int nRequestType, int nTimeoutSec, int nHttpsCompatible, uint32_t uRequestTag) {
   NOVA::INOVAService* sdk = service();
   if (sdk == nullptr) return;
-  sdk->SendCgiRequest(nCgiId, strUrl, strData, nRequestType, nTimeoutSec, nHttpsCompatible != 0);
+  sdk->SendCgiRequest(nCgiId, strUrl, strData, nRequestType, nTimeoutSec, nHttpsCompatible != 0, uRequestTag);
 }
 
 int NovaGameService::SendGameMsg(int32_t nMsgType, const char* pBody, int32_t nSize) {

@@ -102,8 +102,9 @@ public:
   virtual NOVA::UpdateInfo* GetExtraRecord();
   virtual std::string GetVersionText();
   // Over HTTP, or over the directory-server connection where the configuration moves the CGI.
+  // A request given a tag goes over HTTP, whose reply hands the tag back.
   virtual void SendCgiRequest(int nCgiId, const std::string& strUrl, const std::string& strData, int nRequestType,
-                              int nTimeoutSec, int nHttpsCompatible);
+                              int nTimeoutSec, int nHttpsCompatible, uint32_t uRequestTag = 0);
   // Packs the table message (event number 0) and sends it; a body above 1032 bytes is refused
   // with 123070025 and nothing sent.
   virtual int SendGameMsg(int32_t nMsgType, const char* pBody, int32_t nSize);
@@ -244,7 +245,7 @@ private:
   // The service given, else the SDK's; null once the SDK has shut down.
   NOVA::INOVAService* service() const;
   void sendCgiOverHttp(int nCgiId, const std::string& strUrl, const std::string& strData, int nRequestType,
-                       int nTimeoutSec, int nHttpsCompatible);
+                       int nTimeoutSec, int nHttpsCompatible, uint32_t uRequestTag);
   // A pay token that was given stays; otherwise the login's key stands in for it.
   void standInPayToken(const std::string& strKey);
   // The extras handed on: the caller's (none for a null array) and the client information.

@@ -62,9 +62,10 @@ void NovaMsgManager::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, cons
   LM_LOG(NOVA::LOG_EVENT, "GAME", "%s  cmd:%d nResult:%d", "NovaMsgManager::OnRecvMsg", msgId, nResult);
 }
 
-void NovaMsgManager::OnCgiRsp(int nCgiId, int bSuccess, int nResponseCode, const std::string& strResponse) {
+void NovaMsgManager::OnCgiRsp(int nCgiId, uint32_t uRequestTag, int bSuccess, int nResponseCode,
+                              const std::string& strResponse) {
   if (NovaMsgHandler* handler = findCgiHandler(nCgiId)) {
-    handler->OnCgiRsp(nCgiId, bSuccess, nResponseCode, strResponse);
+    handler->OnCgiRspOfRequest(nCgiId, uRequestTag, bSuccess, nResponseCode, strResponse);
     return;
   }
   LM_LOG(NOVA::LOG_EVENT, "GAME", "%s  index:%d nResult:%d", "NovaMsgManager::OnCgiRsp", nCgiId, nResponseCode);

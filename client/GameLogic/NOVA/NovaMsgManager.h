@@ -5,6 +5,7 @@
 // through the game service. Handlers are not owned and stay registered until clearHandlers.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -32,8 +33,9 @@ public:
   // A server message: a null head or a body whose length is 0 or less is logged and dropped; a
   // null body (a failed or timed-out request) is delivered as null.
   virtual void OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg);
-  // A CGI reply, passed on unchanged.
-  virtual void OnCgiRsp(int nCgiId, int bSuccess, int nResponseCode, const std::string& strResponse);
+  // A CGI reply with the tag of its request (0 for none), passed on unchanged.
+  virtual void OnCgiRsp(int nCgiId, uint32_t uRequestTag, int bSuccess, int nResponseCode,
+                        const std::string& strResponse);
 
 protected:
   NovaMsgManager() = default;

@@ -2,6 +2,7 @@
 // game side's message registry.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace NOVA {
@@ -16,6 +17,14 @@ public:
   virtual void OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgHead, const NOVA::CUnknowMsgPara* pMsg) = 0;
   // The reply of a CGI request of a registered id.
   virtual void OnCgiRsp(int nCgiId, int bSuccess, int nResponseCode, const std::string& strResponse) = 0;
+  // The same reply with the tag its request was sent with. A handler that keeps several
+  // requests of one id in flight overrides this to tell their replies apart; others take it as
+  // OnCgiRsp.
+  virtual void OnCgiRspOfRequest(int nCgiId, uint32_t uRequestTag, int bSuccess, int nResponseCode,
+                                 const std::string& strResponse) {
+    (void)uRequestTag;
+    OnCgiRsp(nCgiId, bSuccess, nResponseCode, strResponse);
+  }
 
 protected:
   ~NovaMsgHandler() = default;

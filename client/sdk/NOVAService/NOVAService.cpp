@@ -349,9 +349,9 @@ int NOVAService::RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) {
 }
 
 void NOVAService::SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
-                                 int timeoutSec, bool httpsCompatible) {
+                                 int timeoutSec, bool httpsCompatible, uint32_t requestTag) {
   if (ICgiTransaction* cgi = Need(Transactions().Cgi(), "CGI")) {
-    cgi->SendCgiRequest(cgiId, url, requestData, requestType, timeoutSec, httpsCompatible);
+    cgi->SendCgiRequest(cgiId, url, requestData, requestType, timeoutSec, httpsCompatible, requestTag);
   }
 }
 

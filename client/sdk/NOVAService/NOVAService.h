@@ -92,9 +92,10 @@ public:
   virtual int SendViewSeat(CMsgPara* request, int timeoutMs, uint32_t* sequenceOut) = 0;
   virtual int LeaveRoom() = 0;
   virtual int RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) = 0;
-  // requestType 1 GET, 2 POST, 3 upload; httpsCompatible goes through the TLS gateway.
+  // requestType 1 GET, 2 POST, 3 upload; httpsCompatible goes through the TLS gateway; the
+  // reply comes back with cgiId and requestTag.
   virtual void SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
-                              int timeoutSec, bool httpsCompatible) = 0;
+                              int timeoutSec, bool httpsCompatible, uint32_t requestTag) = 0;
   virtual int SendTransparentMsg(CMsg* msg, int target, uint32_t* sequenceOut) = 0;
   virtual int RegisterTransparentNotifyMsgId(uint16_t msgId) = 0;
   virtual int SendGameData(int length, const char* data) = 0;
@@ -187,7 +188,7 @@ public:
   int LeaveRoom() override;
   int RequestGameSvrInfo(int timeoutMs, uint32_t* sequenceOut) override;
   void SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
-                      int timeoutSec, bool httpsCompatible) override;
+                      int timeoutSec, bool httpsCompatible, uint32_t requestTag) override;
   int SendTransparentMsg(CMsg* msg, int target, uint32_t* sequenceOut) override;
   int RegisterTransparentNotifyMsgId(uint16_t msgId) override;
   int SendGameData(int length, const char* data) override;

@@ -42,8 +42,9 @@ public:
     (void)result, (void)para, (void)sequence;
   }
   virtual void OnChatMsg(CMsgPara* para) { (void)para; }
-  virtual void OnCgiRsp(int cgiId, bool success, int code, std::string body) {
-    (void)cgiId, (void)success, (void)code, (void)body;
+  // A web request's reply under the caller's CGI id and the tag it gave the request.
+  virtual void OnCgiRsp(int cgiId, uint32_t requestTag, bool success, int code, std::string body) {
+    (void)cgiId, (void)requestTag, (void)success, (void)code, (void)body;
   }
   virtual bool OnTransparentMsgRsp(int result, const CMsgHead* head, CMsgPara* para) {
     (void)result, (void)head, (void)para;

@@ -4,10 +4,14 @@
 // to the loopback directory peer through the configuration-file behaviour and its answer reaches
 // the activity-centre manager, whose red-dot query leaves through the host and the activity-centre
 // behaviour to the loopback web peer; the exchange requests reach the peer and their answers come
-// back on the activity-centre bus. No session key or token reaches the log in clear.
+// back on the activity-centre bus; two web requests of one kind whose answers the peer sends back
+// the other way round each reach their own asker. No session key or token reaches the log in
+// clear.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,12 +29,55 @@
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "gen/GameLogic/CustomizeConfigMsgPara/CustomizeConfigMsgPara.h"
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "support/LobbyWorld.h"
 
 namespace {
 
 using actest::Blob;
 using actest::Record;
+
+// A web answer the peer holds back until the test lets it go.
+class HeldAnswer {
+public:
+  void wait() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_cv.wait(lock, [this] { return m_released; });
+  }
+  void release() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_released = true;
+    }
+    m_cv.notify_all();
+  }
+
+private:
+  std::mutex m_mutex;
+  std::condition_variable m_cv;
+  bool m_released = false;
+};
+
+// An object that asks the request manager and hears its answers on AC_EV_CGI_RESPONSE.
+class Asker : public cocos2d::CCObject {
+public:
+  Asker() {
+    ActivityCenterEventManager::getInstance()->registerEvent(AC_EV_CGI_RESPONSE, this, [this](void* p) {
+      const auto* answer = static_cast<const ActivityCgiResponse*>(p);
+      heard.emplace_back(answer->data, static_cast<size_t>(answer->length));
+      return true;
+    });
+  }
+  ~Asker() override {
+    if (ActivityCenterEventManager* bus = ActivityCenterEventManager::GetInstancePtr()) bus->unregisterEvent(this);
+  }
+  std::vector<std::string> heard;
+};
+
+std::string PlainReply(const std::string& body) {
+  return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+         body;
+}
 
 class ActivityHostRoadTest : public lobbytest::LobbyWorld {
 protected:
@@ -52,6 +99,9 @@ protected:
     });
   }
   void TearDown() override {
+    // Before the peer stops: it joins the threads that hold the answers.
+    held.release();
+    heldNew.release();
     if (panel) {
       panel->onExit();
       panel->release();
@@ -83,9 +133,12 @@ protected:
   }
 
   CRecipientActivityCenter* panel = nullptr;
+  HeldAnswer held, heldNew;
   cocos2d::CCObject ear;
   std::vector<std::string> heard;
   const std::string redDotPath = std::string(lobbytest::kCgiFolder) + "/cgi-bin/CommonMobileCGI/Common_CustomizeRedDot";
+  const std::string lotteryPath =
+      std::string(lobbytest::kCgiFolder) + "/cgi-bin/CommonMobileCGI/Common_Activity_Lottery";
 };
 
 TEST_F(ActivityHostRoadTest, TheHostAnswersFromTheAccountOfTheLogin) {
@@ -157,6 +210,80 @@ TEST_F(ActivityHostRoadTest, AnExchangeGoesToTheServerAndItsAnswerReachesTheCent
   ActivityCenterInterface::GetInstancePtr()->ReqActItemExchange(78);
   ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
   EXPECT_EQ(heard, (std::vector<std::string>{"11 sold out"}));
+}
+
+// Two prize requests of different activities are out at once; the peer holds the first one's
+// answer until the second's has reached its asker. Each asker gets the answer of its own request,
+// through the host, the activity behaviour, the game service, the SDK and back through the panel.
+TEST_F(ActivityHostRoadTest, AnswersThatComeBackTheOtherWayRoundReachTheirOwnAskers) {
+  EnterPanel();
+  web.SetResponder([this](const peers::HttpPeerRequest& request, const std::string& path) -> std::string {
+    if (path != lotteryPath) return std::string();
+    if (request.line.find("activityid=41") != std::string::npos) {
+      held.wait();
+      return PlainReply("answer of 41");
+    }
+    return PlainReply("answer of 42");
+  });
+  LMActivityCGIRequestMgr* mgr = LMActivityCGIRequestMgr::getInstance();
+  ASSERT_NE(mgr, nullptr);
+  Asker first, second;
+  const std::string lottery = CSingActivityCenter::kLotteryCgi;
+  ASSERT_TRUE(mgr->request(ACTIVITY_CGI_PRIZE, 41, 0, lottery + "cmd=1&activityid=41", &first));
+  ASSERT_TRUE(mgr->request(ACTIVITY_CGI_PRIZE, 42, 0, lottery + "cmd=1&activityid=42", &second));
+  ASSERT_TRUE(RunUntil([&] { return !second.heard.empty(); }));
+  EXPECT_EQ(second.heard, (std::vector<std::string>{"answer of 42"}));
+  EXPECT_TRUE(first.heard.empty()) << "the later request's answer is not the earlier one's";
+  held.release();
+  ASSERT_TRUE(RunUntil([&] { return !first.heard.empty(); }));
+  EXPECT_EQ(first.heard, (std::vector<std::string>{"answer of 41"}));
+  EXPECT_EQ(second.heard.size(), 1u);
+  EXPECT_TRUE(mgr->waiting().empty());
+}
+
+// A red-dot request whose answer is late: it is given up, a new one goes out, and then the old
+// answer arrives. It reaches nobody; the new request keeps waiting and gets its own answer.
+TEST_F(ActivityHostRoadTest, AnAnswerThatComesAfterItsRequestWasGivenUpReachesNobody) {
+  EnterPanel();
+  local.listen({LM_EV_ACTIVITY_CENTER_RESPONSE_CGI});
+  std::mutex seenMutex;
+  int seen = 0;
+  web.SetResponder([&](const peers::HttpPeerRequest& request, const std::string& path) -> std::string {
+    if (path != redDotPath || request.line.find("probe=") == std::string::npos) return std::string();
+    {
+      std::lock_guard<std::mutex> lock(seenMutex);
+      ++seen;
+    }
+    const bool old = request.line.find("probe=old") != std::string::npos;
+    (old ? held : heldNew).wait();
+    return PlainReply(old ? "old answer" : "new answer");
+  });
+  auto peerSaw = [&](int n) {
+    return RunUntil([&] {
+      std::lock_guard<std::mutex> lock(seenMutex);
+      return seen == n;
+    });
+  };
+  LMActivityCGIRequestMgr* mgr = LMActivityCGIRequestMgr::getInstance();
+  ASSERT_NE(mgr, nullptr);
+  Asker oldAsker, newAsker;
+  const std::string dots = CSingActivityCenter::kRedDotCgi;
+  ASSERT_TRUE(mgr->request(ACTIVITY_CGI_RED_DOT, 0, 0, dots + "probe=old", &oldAsker));
+  ASSERT_TRUE(peerSaw(1));
+  EXPECT_FALSE(mgr->request(ACTIVITY_CGI_RED_DOT, 0, 0, dots + "probe=early", &newAsker)) << "still waiting";
+  clock.advance(LMActivityCGIRequestMgr::kLostAnswerMs + 1);
+  ASSERT_TRUE(mgr->request(ACTIVITY_CGI_RED_DOT, 0, 0, dots + "probe=new", &newAsker)) << "the old one given up";
+  ASSERT_TRUE(peerSaw(2));
+  held.release();
+  ASSERT_TRUE(RunUntil([&] { return local.Heard(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI).size() == 1; }));
+  EXPECT_TRUE(oldAsker.heard.empty()) << "the given-up request's answer reaches nobody";
+  EXPECT_TRUE(newAsker.heard.empty()) << "nor the request that took its place";
+  ASSERT_EQ(mgr->waiting().size(), 1u);
+  heldNew.release();
+  ASSERT_TRUE(RunUntil([&] { return !newAsker.heard.empty(); }));
+  EXPECT_EQ(newAsker.heard, (std::vector<std::string>{"new answer"}));
+  EXPECT_TRUE(oldAsker.heard.empty());
+  EXPECT_TRUE(mgr->waiting().empty());
 }
 
 }  // namespace

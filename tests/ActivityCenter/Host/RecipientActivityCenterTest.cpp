@@ -134,7 +134,8 @@ public:
       case AC_EV_CGI_RESPONSE_IN: {
         const auto* r = static_cast<ActivityCgiResponse*>(p);
         line += " len " + std::to_string(r->length) + " err " + std::to_string(r->nErrorCode) + " index " +
-                std::to_string(r->nResponseIndex) + " " + std::string(r->data, 3);
+                std::to_string(r->nResponseIndex) + " id " + std::to_string(r->uRequestId) + " " +
+                std::string(r->data, 3);
         break;
       }
       case AC_EV_EXCHANGE_INFO:
@@ -408,16 +409,17 @@ TEST_F(ActivityPanelTest, ServerRepliesReachTheBusAsTheActivityCentreReadsThem) 
   EXPECT_NE(ActivityCenterConfigStore::getInstance()->findConfig(31), nullptr) << "the manager took the records";
   EXPECT_NE(lastTime(CRecipientActivityCenter::kRecordRsp), 0);
 
-  // A web-service answer, cut to 1024 bytes, with its result and request index.
+  // A web-service answer, cut to 1024 bytes, with its result, response index and request id.
   LMFramework::LMEventParamBase cgi;
   cgi.nParam1 = 32787;
+  cgi.unParam1 = 41;
   cgi.m_nResultID = 0;
   cgi.strParam1 = "abc" + std::string(1100, 'x');
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI, &cgi);
   cgi.m_nResultID = 404;
   cgi.strParam1 = "nf!";
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI, &cgi);
-  EXPECT_EQ(ear->take(), (Lines{"21 len 1024 err 0 index 32787 abc", "21 len 3 err 404 index 32787 nf!"}));
+  EXPECT_EQ(ear->take(), (Lines{"21 len 1024 err 0 index 32787 id 41 abc", "21 len 3 err 404 index 32787 id 41 nf!"}));
 
   // Mission status: only a successful reply, with the data store's list.
   LMFramework::LMEventParamBase mission;

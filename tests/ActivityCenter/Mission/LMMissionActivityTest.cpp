@@ -153,6 +153,7 @@ protected:
     response.length = static_cast<int32_t>(body.size());
     response.nErrorCode = error;
     response.nResponseIndex = kMissionIndex;
+    response.uRequestId = actest::OldestWaitingId(kMissionIndex);
     ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_CGI_RESPONSE_IN, &response);
     step();
   }

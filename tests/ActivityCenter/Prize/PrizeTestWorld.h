@@ -85,6 +85,7 @@ struct World {
     response.length = static_cast<int32_t>(body.size());
     response.nErrorCode = error;
     response.nResponseIndex = LMActivityCGIRequestMgr::kResponseIndexBase + ACTIVITY_CGI_PRIZE;
+    response.uRequestId = actest::OldestWaitingId(response.nResponseIndex);
     ActivityCenterEventManager::getInstance()->sendEvent(AC_EV_CGI_RESPONSE_IN, &response);
   }
   LMPrizeActivityLogic* logic() const { return dynamic_cast<LMPrizeActivityLogic*>(manager->m_pPrizeLogic.get()); }

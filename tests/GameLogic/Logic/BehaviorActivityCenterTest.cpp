@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ namespace {
 
 using NLogic::CBehaviorActivityCenter;
 
-// The activity-centre answers as "<id> r<result> <flag> <body>".
+// The activity-centre answers as "<id> #<request id> r<result> <flag> <body>".
 class ActivityTap : public IEventHandler {
 public:
   ActivityTap() { subscribeEvent(LM_EV_ACTIVITY_CENTER_RESPONSE_CGI, this, &ActivityTap::on); }
@@ -29,8 +30,8 @@ private:
   void on(int, LMFramework::LMEventParam* param) {
     auto* base = dynamic_cast<LMFramework::LMEventParamBase*>(param);
     ASSERT_NE(base, nullptr);
-    heard.push_back(std::to_string(base->nParam1) + " r" + std::to_string(base->nResult) + " " +
-                    (base->bParam1 ? "1" : "0") + " " + base->strParam1);
+    heard.push_back(std::to_string(base->nParam1) + " #" + std::to_string(base->unParam1) + " r" +
+                    std::to_string(base->nResult) + " " + (base->bParam1 ? "1" : "0") + " " + base->strParam1);
   }
 };
 
@@ -57,34 +58,36 @@ protected:
 
 TEST_F(ActivityCenterTest, RequestsGoToTheBaseAddressWithTheirPathAndAnEmptyBody) {
   ASSERT_NE(center, nullptr);
-  center->sendActivityCgi("/cgi-bin/Act/List?uin=1&page=2", 32787);
-  center->sendActivityCgi("", 32786);
+  center->sendActivityCgi("/cgi-bin/Act/List?uin=1&page=2", 32787, 5);
+  center->sendActivityCgi("", 32786, 6);
   EXPECT_EQ(
       kit.sdk().log.StartingWith("SendCgiRequest("),
       (std::vector<std::string>{sdktest::CallText("SendCgiRequest", 32787,
                                                   "https://act.cgi.test/cgi-bin/Act/List?uin=1&page=2", "", 2, 15, 0),
                                 sdktest::CallText("SendCgiRequest", 32786, "https://act.cgi.test", "", 2, 15, 0)}));
+  EXPECT_EQ(kit.sdk().cgiTags, (std::vector<uint32_t>{5, 6})) << "each request's id goes with it";
 }
 
 TEST_F(ActivityCenterTest, EveryReplyIsRaisedWithItsIdResultFlagAndBody) {
   ASSERT_NE(center, nullptr);
   struct Case {
     int id;
+    uint32_t tag;
     int success;
     int code;
     std::string body;
     std::string heard;
   };
   const Case kCases[] = {
-      {32786, 1, 200, R"({"ret":0})", R"(32786 r0 1 {"ret":0})"},
-      {32787, 1, 404, "x", "32787 r0 1 x"},  // success: 0 whatever the code
-      {32788, 0, 28, "", "32788 r28 0 "},    // a failed call: its code, empty body
-      {32788, 2, 503, "busy", "32788 r503 1 busy"},
-      {32786, 1, 200, "", "32786 r0 1 "},
+      {32786, 7, 1, 200, R"({"ret":0})", R"(32786 #7 r0 1 {"ret":0})"},
+      {32787, 8, 1, 404, "x", "32787 #8 r0 1 x"},  // success: 0 whatever the code
+      {32788, 9, 0, 28, "", "32788 #9 r28 0 "},    // a failed call: its code, empty body
+      {32788, 10, 2, 503, "busy", "32788 #10 r503 1 busy"},
+      {32786, 0, 1, 200, "", "32786 #0 r0 1 "},  // a reply without its request's id
   };
   std::vector<std::string> expect;
   for (const Case& c : kCases) {
-    kit.injectCgiReply(c.id, c.success, c.code, c.body);
+    kit.injectCgiReply(c.id, c.success, c.code, c.body, c.tag);
     expect.push_back(c.heard);
   }
   EXPECT_EQ(tap.heard, expect);

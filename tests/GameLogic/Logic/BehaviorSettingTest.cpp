@@ -48,8 +48,8 @@ public:
                     int value) override {
     reports.push_back(content + "|" + id + "|" + ip + "|" + info + "|" + std::to_string(value));
   }
-  void SendCgiRequest(int id, const std::string& url, const std::string& data, int type, int timeout,
-                      bool https) override {
+  void SendCgiRequest(int id, const std::string& url, const std::string& data, int type, int timeout, bool https,
+                      uint32_t) override {
     cgi.push_back(std::to_string(id) + " " + url + " " + std::to_string(type) + " " + std::to_string(timeout) + " " +
                   std::to_string(https));
     bodies.push_back(data);
@@ -194,7 +194,7 @@ TEST_F(SettingTest, FeedbackJsonHasItsMembersInOrderAndSigned) {
   }
 
   // The answer is only logged.
-  NovaMsgManager::GetInstance()->OnCgiRsp(CBehaviorSetting::kFeedbackCgiId, 1, 200, R"({"ret":0})");
+  NovaMsgManager::GetInstance()->OnCgiRsp(CBehaviorSetting::kFeedbackCgiId, 0, 1, 200, R"({"ret":0})");
   EXPECT_TRUE(capture.contains(R"(LMNOVACgiEvent::OnSendQuillonbackRsp {"ret":0})"));
   EXPECT_EQ(sdk.cgi.size(), 1u);
 }

@@ -221,6 +221,10 @@ public:
     got.push_back("cgi " + std::to_string(id) + " " + std::to_string(success) + " " + std::to_string(code) + " " +
                   body);
   }
+  void OnCgiRspOfRequest(int id, uint32_t tag, int success, int code, const std::string& body) override {
+    got.push_back("tag " + std::to_string(tag));
+    NovaMsgHandler::OnCgiRspOfRequest(id, tag, success, code, body);
+  }
   std::vector<std::string> got;
 };
 
@@ -235,9 +239,9 @@ TEST_F(EventHandlerLoginTest, PlugInRepliesAndCgiRepliesGoToTheRegistry) {
   ASSERT_EQ(body.Unpack(bytes, 4), 0);
   EXPECT_TRUE(handler->OnTransparentMsgRsp(0, &head, &body));
   EXPECT_TRUE(handler->OnTransparentMsgRsp(123060011, &head, nullptr));
-  handler->OnCgiRsp(77, true, 200, "{}");
+  handler->OnCgiRsp(77, 9, true, 200, "{}");
   NovaMsgManager::GetInstance()->clearHandlers();
-  EXPECT_EQ(registered.got, (std::vector<std::string>{"msg 0 4", "msg 123060011 null", "cgi 77 1 200 {}"}));
+  EXPECT_EQ(registered.got, (std::vector<std::string>{"msg 0 4", "msg 123060011 null", "tag 9", "cgi 77 1 200 {}"}));
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(MsgRegistryTest, ClearingDropsEveryRegistration) {
   NOVA::CUnknowMsgPara body;
   Fill(body, "x");
   Registry()->OnRecvMsg(0, &head, &body);
-  Registry()->OnCgiRsp(3, 1, 200, "{}");
+  Registry()->OnCgiRsp(3, 0, 1, 200, "{}");
   EXPECT_TRUE(handler.seen.empty());
   EXPECT_TRUE(capture.contains("NovaMsgManager::OnRecvMsg  cmd:1008 nResult:0"));
   EXPECT_EQ(Registry()->findMsgHandler(1008), nullptr);
@@ -96,12 +96,12 @@ TEST_F(MsgRegistryTest, ClearingDropsEveryRegistration) {
 TEST_F(MsgRegistryTest, CgiRepliesReachTheirHandlerUnchanged) {
   RecordingMsgHandler handler("h");
   Registry()->registerCgiHandler(12, &handler);
-  Registry()->OnCgiRsp(12, 0, 502, "bad gateway");
+  Registry()->OnCgiRsp(12, 0, 0, 502, "bad gateway");
   EXPECT_EQ(handler.seen, std::vector<std::string>{"h cgi 12 0 502 bad gateway"});
   // An unregistered id is logged with its response code, not its success flag, and stays
   // unregistered.
   lmtest::LogCapture capture;
-  Registry()->OnCgiRsp(13, 1, 404, "");
+  Registry()->OnCgiRsp(13, 0, 1, 404, "");
   EXPECT_TRUE(capture.contains("NovaMsgManager::OnCgiRsp  index:13 nResult:404"));
   EXPECT_EQ(Registry()->findCgiHandler(13), nullptr);
 }

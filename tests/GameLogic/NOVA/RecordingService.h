@@ -95,8 +95,9 @@ public:
   }
   int LeaveRoom() override { return Note("LeaveRoom"); }
   int RequestGameSvrInfo(int timeout, uint32_t* seq) override { return Note("RequestGameSvrInfo", timeout, seq); }
-  void SendCgiRequest(int id, const std::string& url, const std::string& data, int type, int timeout,
-                      bool https) override {
+  void SendCgiRequest(int id, const std::string& url, const std::string& data, int type, int timeout, bool https,
+                      uint32_t tag) override {
+    cgiTags.push_back(tag);
     Note("SendCgiRequest", id, url, data, type, timeout, https);
   }
   int SendTransparentMsg(NOVA::CMsg* msg, int timeout, uint32_t* seq) override {
@@ -174,6 +175,7 @@ public:
   NOVA::INovaKeyEventHandler* keyHandler = nullptr;
   NOVA::INovaComEventHandler* comHandler = nullptr;
   std::string gameData;
+  std::vector<uint32_t> cgiTags;  // of every web request, in order
   std::vector<SeenExtra> extras;  // of the last room entry
   NOVA::CMsgPara* lastPara = nullptr;
   NOVA::CMsgHead lastHead;

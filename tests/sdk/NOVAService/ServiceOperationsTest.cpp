@@ -89,10 +89,10 @@ TEST_F(ServiceOperationsTest, EachOperationForwardsItsArgumentsAndResult) {
        CallText("ReqGameSvrInfo", -1, pSeq)},
       {"SendCgiRequest", "Cgi", false,
        [&](NOVAService* s) {
-         s->SendCgiRequest(1, "http://a/b", "q=1", 2, 120, true);
+         s->SendCgiRequest(1, "http://a/b", "q=1", 2, 120, true, 4);
          return 0;
        },
-       CallText("SendCgiRequest", 1, "http://a/b", "q=1", 2, 120, true)},
+       CallText("SendCgiRequest", 1, "http://a/b", "q=1", 2, 120, true, 4)},
       {"SendTransparentMsg", "TransparentMsg", true,
        [&](NOVAService* s) { return s->SendTransparentMsg(&msg, 2, &seq); },
        CallText("SendTransparentMsg", static_cast<void*>(&msg), 2, pSeq)},

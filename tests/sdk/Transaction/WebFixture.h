@@ -30,8 +30,8 @@ namespace sdktest {
 // Notes every web-related report of the SDK as "Op(arguments)".
 class WebEventRecorder : public NOVA::INovaComEventHandler {
 public:
-  void OnCgiRsp(int cgiId, bool success, int code, std::string body) override {
-    log.Note("OnCgiRsp", cgiId, success, code, body);
+  void OnCgiRsp(int cgiId, uint32_t requestTag, bool success, int code, std::string body) override {
+    log.Note("OnCgiRsp", cgiId, requestTag, success, code, body);
   }
   void OnFeedBackRsp(bool success) override { log.Note("OnFeedBackRsp", success); }
   void OnDailyRewardMissionRsp(int result, uint32_t uin, int status, std::string text) override {

@@ -59,14 +59,16 @@ protected:
 TEST_F(WebTransactionsTest, CgiRepliesReachTheHandlerByCgiId) {
   peer.SetAnswer("/cgi/ok", 200, "fine");
   peer.SetAnswer("/cgi/bad", 500, "broken");
-  Cgi()->SendCgiRequest(31, peer.Base() + "/cgi/ok", "a=1", 2, 10, false);
+  Cgi()->SendCgiRequest(31, peer.Base() + "/cgi/ok", "a=1", 2, 10, false, 901);
   ASSERT_TRUE(PumpCalls(1));
-  Cgi()->SendCgiRequest(32, peer.Base() + "/cgi/bad", "", 1, 10, false);
+  Cgi()->SendCgiRequest(32, peer.Base() + "/cgi/bad", "", 1, 10, false, 902);
   ASSERT_TRUE(PumpCalls(2));
   peers::CRefusedPort refused;
-  Cgi()->SendCgiRequest(33, "http://127.0.0.1:" + std::to_string(refused.Port()) + "/x", "", 1, 10, false);
+  Cgi()->SendCgiRequest(33, "http://127.0.0.1:" + std::to_string(refused.Port()) + "/x", "", 1, 10, false, 903);
   ASSERT_TRUE(PumpCalls(3));
-  EXPECT_EQ((Calls{"OnCgiRsp(31,1,200,fine)", "OnCgiRsp(32,0,500,broken)", "OnCgiRsp(33,0,7,)"}), handler.log.calls);
+  // Each reply carries the tag of its own request back.
+  EXPECT_EQ((Calls{"OnCgiRsp(31,901,1,200,fine)", "OnCgiRsp(32,902,0,500,broken)", "OnCgiRsp(33,903,0,7,)"}),
+            handler.log.calls);
   LastRequest();
   EXPECT_EQ(seen[0].line, "POST /cgi/ok HTTP/1.1");
   EXPECT_EQ(seen[0].body, "a=1");
@@ -81,15 +83,15 @@ TEST_F(WebTransactionsTest, CgiRepliesReachTheHandlerByCgiId) {
 
 TEST_F(WebTransactionsTest, GatewayPrefixPrecedesTheCallersWholeUrl) {
   Cgi()->SetGatePrefix(peer.Base() + "/pass/qm_tls_gate=");
-  Cgi()->SendCgiRequest(5, "http://cgi.example.invalid/cgi-bin/x", "", 1, 10, true);
+  Cgi()->SendCgiRequest(5, "http://cgi.example.invalid/cgi-bin/x", "", 1, 10, true, 0);
   ASSERT_TRUE(PumpCalls(1));
   EXPECT_EQ(LastRequest().line, "GET /pass/qm_tls_gate=http://cgi.example.invalid/cgi-bin/x HTTP/1.1");
-  EXPECT_EQ(handler.log.calls[0], "OnCgiRsp(5,1,200,ok:)");
+  EXPECT_EQ(handler.log.calls[0], "OnCgiRsp(5,0,1,200,ok:)");
 }
 
 TEST_F(WebTransactionsTest, ReplyWithoutHandlerOrResponseIsOnlyReported) {
   NOVA::CTransactionManager::GetInstance()->SetComEventHandler(nullptr);
-  Cgi()->SendCgiRequest(6, peer.Base() + "/cgi", "", 1, 10, false);
+  Cgi()->SendCgiRequest(6, peer.Base() + "/cgi", "", 1, 10, false, 0);
   ASSERT_TRUE(PumpUntil([&] { return transactions.monitor.plain.size() == 1; }));
   const char* const missing[] = {"CgiTransaction_curl_response_null.", "FeedBackTransaction_curl_response_null.",
                                  "DailyRewardMissionTransaction_curl_response_null."};
@@ -129,7 +131,7 @@ TEST_F(WebTransactionsTest, StartedManagerSendsCookieAndRefererAndLogsNoSecret) 
   http->StartUp();
   peer.SetAnswer("/cgi/echo", 200, "{\"paytoken\":\"PAY-SECRET-4\",\"skey\":\"SKEY-SECRET-9\"}");
   Cgi()->SendCgiRequest(1, peer.Base() + "/cgi/echo?openkey=ACCESS-SECRET-1",
-                        "openkey=ACCESS-SECRET-1&skey=SKEY-SECRET-9&x=1", 2, 10, false);
+                        "openkey=ACCESS-SECRET-1&skey=SKEY-SECRET-9&x=1", 2, 10, false, 0);
   NOVA::CFeedBackTransaction::GetInstance()->SendFeedBack("slow; skey=SKEY-SECRET-9", "3", "1.2.3.4", "i", 10);
   NOVA::CDailyRewardMissionTransaction::GetInstance()->SendDailyRewardMission(10);
   ASSERT_TRUE(PumpCalls(3));
@@ -152,7 +154,7 @@ TEST_F(WebTransactionsTest, StartedManagerSendsCookieAndRefererAndLogsNoSecret) 
 
 TEST_F(WebTransactionsTest, CgiWhileClientStoppedIsDropped) {
   NOVA::CCurlHttpManager::GetInstance()->SetClientsRunning(false);
-  Cgi()->SendCgiRequest(8, peer.Base() + "/cgi", "", 1, 10, false);
+  Cgi()->SendCgiRequest(8, peer.Base() + "/cgi", "", 1, 10, false, 0);
   EXPECT_FALSE(PumpCalls(1, 1));
   EXPECT_TRUE(peer.Requests().empty());
 }

@@ -23,6 +23,7 @@ constexpr int64_t kDefaultReplyLimitBytes = 4 * 1024 * 1024;
 struct CurlHttpRequest {
   int32_t nIndex = 0;     // the caller's own number, handed back with progress and response
   int32_t nSequence = 0;  // given by the client when queued
+  uint32_t uTag = 0;      // the caller's number of this one request, handed back with the response
   int32_t nTaskType = 0;
   int32_t nConnectTimeoutSec = 0;
   int32_t nTimeoutSec = 0;

@@ -18,13 +18,14 @@ constexpr int kCgiConnectTimeoutSec = 60;
 }  // namespace
 
 void CCgiTransaction::SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
-                                     int timeoutSec, bool httpsCompatible) {
+                                     int timeoutSec, bool httpsCompatible, uint32_t requestTag) {
   NOVA_LOG(LOG_EVENT, kCgiTransactionTag,
            "SendCgiRequset index:%d, url:%s, reqData:%s, httpsCompatible: %d,requestType=%d,timeOut=%d.", cgiId,
            MaskSecretValues(url).c_str(), MaskSecretValues(requestData).c_str(), httpsCompatible ? 1 : 0, requestType,
            timeoutSec);
   CurlHttpRequest request;
   request.nIndex = cgiId;
+  request.uTag = requestTag;
   request.nTaskType = requestType;
   request.strPostData = requestData;
   request.nConnectTimeoutSec = kCgiConnectTimeoutSec;
@@ -46,7 +47,8 @@ void CCgiTransaction::OnCurlHttpResponse(const CurlHttpResponse* response) {
   NOVA_LOG(LOG_EVENT, kCgiTransactionTag, "OnCurlHttpResponse index:%d, rspCode:%d, rspData:%s.",
            response->m_request.nIndex, response->m_nRspCode, MaskSecretValues(response->m_strRspData).c_str());
   if (INovaComEventHandler* handler = CTransactionManager::GetInstance()->GetComEventHandler()) {
-    handler->OnCgiRsp(response->m_request.nIndex, response->m_bSuccess, response->m_nRspCode, response->m_strRspData);
+    handler->OnCgiRsp(response->m_request.nIndex, response->m_request.uTag, response->m_bSuccess, response->m_nRspCode,
+                      response->m_strRspData);
   }
 }
 

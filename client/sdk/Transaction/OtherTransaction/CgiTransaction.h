@@ -1,5 +1,5 @@
 // NOVA::CCgiTransaction: sends the game side's CGI requests on HTTP client 1 and hands each
-// reply, keyed by the caller's CGI id, to the common event handler.
+// reply, keyed by the caller's CGI id and request tag, to the common event handler.
 #pragma once
 
 #include <string>
@@ -16,7 +16,7 @@ public:
   static constexpr const char* kDefaultGatePrefix = "https://cgigate.landlord-game.net/pass/qm_tls_gate=";
 
   void SendCgiRequest(int cgiId, const std::string& url, const std::string& requestData, int requestType,
-                      int timeoutSec, bool httpsCompatible) override;
+                      int timeoutSec, bool httpsCompatible, uint32_t requestTag) override;
   void OnCurlHttpResponse(const CurlHttpResponse* response) override;
 
   void SetGatePrefix(const std::string& prefix) { m_strGatePrefix = prefix; }

@@ -18,9 +18,9 @@ namespace sdktest {
 class FakeCgi : public NOVA::ICgiTransaction {
 public:
   explicit FakeCgi(CallLog* log) : m_log(log) {}
-  void SendCgiRequest(int cgiId, const std::string& url, const std::string& req, int type, int timeoutSec,
-                      bool https) override {
-    m_log->Note("SendCgiRequest", cgiId, url, req, type, timeoutSec, https);
+  void SendCgiRequest(int cgiId, const std::string& url, const std::string& req, int type, int timeoutSec, bool https,
+                      uint32_t tag) override {
+    m_log->Note("SendCgiRequest", cgiId, url, req, type, timeoutSec, https, tag);
   }
 
 private:
