@@ -42,14 +42,19 @@
 #include "Display/OuterMain/MatchView/RecipientOuterMatchView.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayCompetitive.h"
 #include "Display/OuterMain/SelectPanels/SelectItems.h"
+#include "Data/Sub/ChallengeData.h"
 #include "Data/Sub/CompetitiveData.h"
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelBMFont.h"
+#include "Data/Source/CardManager.h"
+#include "Data/Source/CardSet.h"
 #include "framework/Event/EventManager.h"
 #include "peers/LobbyServices.h"
 #include "peers/LobbyTables.h"
 #include "peers/LoopbackTable.h"
+#include "peers/MatchTable.h"
 #include "peers/PackedPara.h"
 #include "peers/PlayerInfoAnswers.h"
 #include "sdk/Transaction/RoomFixture.h"
@@ -419,7 +424,8 @@ TEST_F(LoopbackStripTest, TheStripShowsTheWorldsBeansAndLevelBeforeAndAfterATabl
 // Each normal table of the loopback world reached from the lobby by clicks: the mode card, the
 // session (where the mode lists its sessions first) or the room tab, and the room; the game
 // server's room login seats the player at its table, and the table of the room's play mode opens
-// with that mode's unit manager and table panels.
+// with that mode's unit manager and table panels; the game starts there: the player's click on
+// the start button sits down and the game server deals.
 struct RoomMode {
   int playMode;
   int32_t scene;
@@ -441,7 +447,36 @@ protected:
     auto table =
         std::make_unique<peers::CLoopbackTable>(peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, kBeans, 1));
     table->AnswerRoomLogins(gamePeer, 101);
+    m_rooms = table.get();
     gamePeer.HostBotTable(std::move(table));
+  }
+  peers::CLoopbackTable* m_rooms = nullptr;
+  // The table's shown start button: the first round's (plain or beside the open-hand start);
+  // null while none shows.
+  static cocos2d::ui::Widget* StartButton() {
+    cocos2d::ui::Widget* layout = LMGameScene::getGameLayout();
+    if (layout == nullptr) return nullptr;
+    for (const char* set : {"Img_StartGame_button", "Img_Start_button", "Img_Start_button_BanShare"}) {
+      cocos2d::ui::Widget* holder = layout->getOffspringByName(set);
+      cocos2d::ui::Widget* button = holder ? holder->getChildByName("Btn_startgame") : nullptr;
+      if (lobbyroad::Shown(button)) return button;
+    }
+    cocos2d::ui::Widget* plain = layout->getOffspringByName("Btn_startgame_mid");
+    return lobbyroad::Shown(plain) ? plain : nullptr;
+  }
+  // The player clicks the table's start button: the sit-down.
+  void ClickStart() {
+    ASSERT_TRUE(TickUntil([] { return StartButton() != nullptr; })) << "the start button";
+    const size_t sitDowns = gamePeer.CountOf(15803);
+    Click(StartButton());
+    EXPECT_TRUE(TickUntil([&] { return gamePeer.CountOf(15803) == sitDowns + 1; })) << "the sit-down";
+  }
+  // The game starts: the game server deals and the player's 17 cards reach the table.
+  void ExpectTheDeal() {
+    EXPECT_TRUE(TickUntil([] {
+      return LMDataManager::GetInstancePtr()->getCardManager()->GetHandCards(0)->GetCount() == 17;
+    })) << "the deal";
+    EXPECT_EQ(m_rooms->deals(), 1);
   }
   // The running table is the mode's: its unit manager and table panels.
   void ExpectTheTableOf(const RoomMode& c) {
@@ -464,6 +499,8 @@ TEST_P(LoopbackRoomModesRoadTest, TheModesRoomOpensItsTable) {
   ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickToTheRoom(c.road, c.scene, [this](int n) { Tick(n); }));
   ASSERT_NO_FATAL_FAILURE(ExpectEnteredAtTheTable(c.scene, recommendations, logins));
   ExpectTheTableOf(c);
+  ASSERT_NO_FATAL_FAILURE(ClickStart());
+  ExpectTheDeal();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -571,6 +608,7 @@ TEST_P(LoopbackRankedModesRoadTest, TheFamilysRoomEnrolsAndOpensItsTable) {
   EXPECT_EQ(LMDataManager::GetInstancePtr()->getInGameUserData()->getSceneID(), c.scene);
   EXPECT_TRUE(RunUntil([&] { return Data()->m_userInfo.nRoomStatus == 4; })) << "in the room";
   ExpectTheTableOf(c);
+  ExpectTheDeal();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LoopbackRankedModesRoadTest,
@@ -598,20 +636,25 @@ INSTANTIATE_TEST_SUITE_P(Modes, LoopbackRankedModesRoadTest,
                            return "mode" + std::to_string(info.param.playMode);
                          });
 
-// The loopback world's match mode: the directory answers the match list (16601) and each match's
-// series (16602) as the local-servers tool does. The lobby's entry asks for the match list; the
-// match card's click lists the match sessions of the listed matches; the daily match's click opens the match panel with a tab for
-// each match of the mode, asks for the daily match's series and shows its series; its free
-// sign-up sends the join (16605) the world records and answers, the row then shows the player
-// signed up; the weekend match's tab asks for that match's series, and the daily match's tab
-// again shows the sign-up the world kept.
+// The loopback world's match mode: the directory answers the match list (16601), each match's
+// series (16602), the joins (16605) and the starts (16607) as the local-servers tool does, on a
+// match clock of the test's (30 seconds before a full minute, when the next game starts). The
+// lobby's entry asks for the match list; the match card's click lists the match sessions of the
+// listed matches; the daily match's click opens the match panel with a tab for each match of the
+// mode, asks for the daily match's series and shows a row for each of its series; the weekend
+// match's tab asks for that match's series and shows its rows.
 class LoopbackMatchRoadTest : public LoopbackTablesWorld {
 protected:
+  // A match clock whose next full minute is 30 seconds away.
+  static constexpr time_t kClockBase = 1767225570;
+
   void SetUp() override {
+    m_signUps->SetClock([this] { return kClockBase + m_clockSkip; });
     directory.SetReplyMaker(16601, peers::MatchListPara);
     auto signUps = m_signUps;
     directory.SetReplyMaker(16602, [signUps](const peers::PeerPacket& request) { return signUps->Series(request); });
     directory.SetReplyMaker(16605, [signUps](const peers::PeerPacket& request) { return signUps->Join(request); });
+    directory.SetReplyMaker(16607, [signUps](const peers::PeerPacket& request) { return signUps->Start(request); });
     ASSERT_NO_FATAL_FAILURE(LoopbackTablesWorld::SetUp());
   }
   void TearDown() override {
@@ -648,24 +691,33 @@ protected:
     }
     return titles;
   }
-  static cocos2d::ui::LMDialogBase* DialogShown() {
-    LMDialogManager* dialogs = LMDialogManager::peekInstance();
-    return dialogs ? dialogs->getCurrentDialog() : nullptr;
+  static std::vector<std::string> SeriesTitles(const peers::LobbyMatch& match) {
+    std::vector<std::string> titles;
+    for (const peers::LobbySeries& series : match.series) titles.push_back(series.title);
+    return titles;
   }
-  // Whether the panel's first row shows the named button, and none of the row's other buttons.
-  static ::testing::AssertionResult FirstRowButton(const char* name) {
-    cocos2d::ui::Widget* row = MatchDialog()->getItems()[0]->getRow();
-    for (const char* button : LMMatchItem::kButtons) {
-      if (lobbyroad::Shown(row->getOffspringByName(button)) != (std::string(button) == name))
-        return ::testing::AssertionFailure() << button << (std::string(button) == name ? " hidden" : " shown");
-    }
-    return ::testing::AssertionSuccess();
+  // The row of that series, when the panel shows it.
+  static LMMatchItem* RowOf(int32_t series) {
+    for (LMMatchItem* item : MatchDialog()->getItems())
+      if (item->getSeriesId() == series) return item;
+    return nullptr;
+  }
+  // The lobby shown and settled, its match list read.
+  void EnterTheLobby() {
+    m_manager->replaceScene(LMOuterMainScene::kSceneName);
+    Tick();
+    ASSERT_NE(Lobby(), nullptr);
+    Settle();
+    ASSERT_TRUE(lobbyroad::ModesShown());
+    ASSERT_TRUE(TickUntil([] { return LMMatchDataManager::getInstance()->getAllMatchInfo().size() == 2u; }))
+        << "the match list";
   }
 
   std::shared_ptr<peers::MatchSignUps> m_signUps = std::make_shared<peers::MatchSignUps>();
+  time_t m_clockSkip = 0;
 };
 
-TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndTheDailyMatchTakesAFreeSignUp) {
+TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndEachMatchItsSeries) {
   // The session table's matches are the match list's.
   const std::vector<peers::LobbyMatch>& matches = peers::LobbyMatches();
   ASSERT_EQ(matches.size(), 2u);
@@ -673,17 +725,10 @@ TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndTheDailyMatchTakesAF
   EXPECT_EQ(matches[1].id, peers::kWeekendMatch);
   const size_t lists = directory.CountOf(16601);
   const size_t series = directory.CountOf(16602);
-  m_manager->replaceScene(LMOuterMainScene::kSceneName);
-  Tick();
-  ASSERT_NE(Lobby(), nullptr);
-  Settle();
-  ASSERT_TRUE(lobbyroad::ModesShown());
+  ASSERT_NO_FATAL_FAILURE(EnterTheLobby());
   ASSERT_TRUE(lobbyroad::Shown(lobbyroad::ModeButton(3))) << "the match card";
-  // The lobby's entry asks for the match list.
-  ASSERT_TRUE(TickUntil([] { return LMMatchDataManager::getInstance()->getAllMatchInfo().size() == 2u; }))
-      << "the match list";
   const size_t listed = directory.CountOf(16601);
-  EXPECT_GT(listed, lists);
+  EXPECT_GT(listed, lists) << "the lobby's entry asks for the match list";
 
   // The match card: its two match sessions listed, the match list asked for again.
   Click(lobbyroad::ModeButton(3));
@@ -699,7 +744,7 @@ TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndTheDailyMatchTakesAF
   EXPECT_FALSE(lobbyroad::Shown(MatchView()->getSelectRoomPanel())) << "no match panel yet";
 
   // The daily match: the match panel with a tab for each match, the daily one's series asked for
-  // and shown.
+  // and shown, a row each.
   Click(lobbyroad::ListedSession(0));
   Settle();
   ASSERT_NE(MatchDialog(), nullptr) << "the match panel";
@@ -707,13 +752,15 @@ TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndTheDailyMatchTakesAF
   std::vector<int> tabs;
   for (const TMatchInfo& tab : MatchDialog()->getTabs()) tabs.push_back(tab.nMatchId);
   EXPECT_EQ(tabs, (std::vector<int>{peers::kDailyMatch, peers::kWeekendMatch}));
-  ASSERT_TRUE(TickUntil([] { return !MatchDialog()->getItems().empty(); })) << "the daily match's series";
+  ASSERT_TRUE(TickUntil([] { return MatchDialog()->getItems().size() == 4u; })) << "the daily match's series";
   EXPECT_EQ(SeriesAsked(series), std::vector<int32_t>{peers::kDailyMatch});
-  EXPECT_EQ(RowTitles(), std::vector<std::string>{std::string(matches[0].title) + "第一轮"});
-  EXPECT_EQ(MatchDialog()->getItems()[0]->getSeriesId(), peers::kDailyMatch * 10 + 1);
+  EXPECT_EQ(RowTitles(), SeriesTitles(matches[0]));
+  for (size_t place = 0; place < 4; ++place)
+    EXPECT_NE(RowOf(peers::MatchSeriesId(peers::kDailyMatch, place)), nullptr) << place;
   EXPECT_FALSE(LoadingShown()) << "no room is entered";
-  // The row as the player reads it: the current game takes sign-ups, free, and its start twenty
-  // minutes away counts down; the series' opening an hour ago is not shown as a start time.
+  // A row as the player reads it: the current game takes sign-ups, free, and its start at the
+  // next full minute, half a minute away, counts down; the series' opening an hour ago is not
+  // shown as a start time.
   cocos2d::ui::Widget* row = MatchDialog()->getItems()[0]->getRow();
   auto part = [row](const char* name) { return row->getOffspringByName(name); };
   auto label = [&part](const char* name) {
@@ -724,64 +771,178 @@ TEST_F(LoopbackMatchRoadTest, TheMatchCardListsItsMatchesAndTheDailyMatchTakesAF
   EXPECT_FALSE(lobbyroad::Shown(part("Btn_WillOpenSoon_SelectRoom02")));
   EXPECT_FALSE(lobbyroad::Shown(part("Panel_item_Time1_SelectRoom02"))) << "no start date";
   ASSERT_TRUE(lobbyroad::Shown(part("Panel_item_Time2_SelectRoom02"))) << "the countdown";
-  const std::string minutes = label("Label_item_time2_left_SelectRoom02");
-  EXPECT_TRUE(minutes == "20" || minutes == "19") << minutes;
-  EXPECT_EQ(label("Label_item_time2_right_SelectRoom02").size(), 2u);
-
-  // The free sign-up: the join for the shown game under the loading, which the world's answer
-  // takes down; the joined dialog, and the row waiting for the game to open.
-  const int32_t daily = peers::MatchSeriesId(peers::kDailyMatch);
-  const int32_t dailyGame = peers::SeriesGameId(daily);
-  const size_t joins = directory.CountOf(16605);
-  Click(part("Btn_NoFe_SelectRoom02"));
-  ASSERT_TRUE(TickUntil([&] { return directory.CountOf(16605) > joins; })) << "the join request";
-  const auto join = Decode<MarloOlympicSvr::CReqJoinGame>(Sent(16605).back());
-  ASSERT_NE(join, nullptr);
-  EXPECT_EQ(join->iSeriesId, daily);
-  EXPECT_EQ(join->iGameId, dailyGame);
-  EXPECT_EQ(join->iIsCheckJoinTime, 1);
-  ASSERT_TRUE(TickUntil([] {
-    return DialogShown() && DialogShown()->getDialogId() == NDisplay::CRecipientOuterMatchView::kDialogJoinSuccess;
-  })) << "the joined dialog";
-  EXPECT_EQ(directory.CountOf(16605), joins + 1) << "one join a click";
-  EXPECT_TRUE(m_signUps->Joined(dailyGame));
-  EXPECT_FALSE(LoadingShown()) << "the answer takes the loading down";
-  ASSERT_EQ(MatchDialog()->getItems().size(), 1u);
-  EXPECT_TRUE(FirstRowButton("Btn_WaittingEnter_SelectRoom02")) << "signed up";
-  const TSeriesInfo& joined = LMMatchDataManager::getInstance()->getSeriesInfoById(daily, 0);
-  EXPECT_EQ(joined.tCurGame.nIsAlreadyJoin, 1);
-  EXPECT_EQ(joined.tCurGame.nPlayerNum, peers::MatchSignUps::kOtherPlayers + 1);
-  Click(DialogShown()->getRootWidget()->getOffspringByName("Btn_Known"));
-  Tick(2);
-  EXPECT_EQ(DialogShown(), nullptr);
+  EXPECT_EQ(label("Label_item_time2_left_SelectRoom02"), "00");
+  const std::string seconds = label("Label_item_time2_right_SelectRoom02");
+  EXPECT_TRUE(seconds == "30" || seconds == "29" || seconds == "28") << seconds;
 
   // The weekend match's tab: its series asked for and shown in place of the daily match's.
   Click(MatchDialog()->getTabWidget(1));
   Settle();
   ASSERT_TRUE(TickUntil([] {
     const auto& items = MatchDialog()->getItems();
-    return !items.empty() && items[0]->getSeriesId() == peers::kWeekendMatch * 10 + 1;
+    return items.size() == 4u && items[0]->getSeriesId() == peers::MatchSeriesId(peers::kWeekendMatch);
   })) << "the weekend match's series";
   EXPECT_EQ(SeriesAsked(series), (std::vector<int32_t>{peers::kDailyMatch, peers::kWeekendMatch}));
-  EXPECT_EQ(RowTitles(), std::vector<std::string>{std::string(matches[1].title) + "第一轮"});
-  EXPECT_TRUE(FirstRowButton("Btn_NoFe_SelectRoom02")) << "the weekend game is not signed up for";
-
-  // The daily match's tab again: its series as the world now lists it, the player signed up.
-  Click(MatchDialog()->getTabWidget(0));
-  Settle();
-  ASSERT_TRUE(TickUntil([&] {
-    const auto& items = MatchDialog()->getItems();
-    return !items.empty() && items[0]->getSeriesId() == daily;
-  })) << "the daily match's series again";
-  EXPECT_TRUE(FirstRowButton("Btn_WaittingEnter_SelectRoom02")) << "still signed up";
-  EXPECT_EQ(LMMatchDataManager::getInstance()->getSeriesInfoById(daily, 0).tCurGame.nPlayerNum,
-            peers::MatchSignUps::kOtherPlayers + 1);
+  EXPECT_EQ(RowTitles(), SeriesTitles(matches[1]));
+  EXPECT_EQ(directory.CountOf(16605), 0u) << "nothing signed up for";
 }
 
-// The world's sign-up book on its own: a join takes a listed match's current game only, a second
-// join of the same game counts the player once, a refused join records nothing and says why; the
-// series list shows each game as the book holds it.
-TEST(LoopbackMatchSignUps, AJoinTakesAListedMatchsCurrentGameOnce) {
+// Each match play mode of the loopback world reached from the lobby by clicks: the match card,
+// the match's session (and tab), and the free sign-up on the row of the mode's series. The
+// match server takes the join and makes the game ready, so the client starts it at once (16607)
+// under the loading screen; the start names the game server's room, scene and ticket key, the
+// room login enters the match, and the match table of that mode's unit manager opens. The table
+// asks for the match (15835): the enrolment panel shows the match's name; at a global match it
+// counts down to the start, half a minute away; at a normal match it offers the enrolment, whose
+// click (15830) the table takes full. When the game server's clock reaches the start, the player's
+// status comes (playing, round 1, game 1): the enrolment panel goes, the side widget names the
+// first game of the round and the game server deals it.
+struct MatchMode {
+  int playMode;
+  int32_t match;
+  size_t place;  // of the series in its match
+  const std::type_info* manager;
+  bool enrolsAtTable;
+};
+
+class LoopbackMatchModesRoadTest : public LoopbackMatchRoadTest, public ::testing::WithParamInterface<MatchMode> {
+protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(LoopbackMatchRoadTest::SetUp());
+    auto rooms =
+        std::make_unique<peers::CLoopbackTable>(peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, kBeans, 1));
+    rooms->AnswerRoomLogins(gamePeer, 101);
+    auto signUps = m_signUps;
+    auto table = std::make_unique<peers::CMatchTable>(
+        std::move(rooms), [signUps](peers::MatchEntry* entry) { return signUps->TakeEntry(entry); },
+        [signUps] { return signUps->Now(); });
+    m_table = table.get();
+    gamePeer.HostBotTable(std::move(table));
+  }
+  static cocos2d::ui::Widget* TableWidget(const char* name) {
+    cocos2d::ui::Widget* layout = LMGameScene::getGameLayout();
+    return layout ? layout->getOffspringByName(name) : nullptr;
+  }
+  static std::string TableText(const char* holder, const char* name) {
+    cocos2d::ui::Widget* parent = TableWidget(holder);
+    cocos2d::ui::Widget* widget = parent ? parent->getOffspringByName(name) : nullptr;
+    if (auto* label = dynamic_cast<cocos2d::ui::Label*>(widget)) return label->getStringValue();
+    if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(widget)) return font->getStringValue();
+    return std::string("<no ") + name + ">";
+  }
+
+  peers::CMatchTable* m_table = nullptr;
+};
+
+TEST_P(LoopbackMatchModesRoadTest, TheSeriesSignUpStartsItsMatchTableAndItsFirstGame) {
+  const MatchMode& c = GetParam();
+  const peers::LobbyMatch& match = peers::LobbyMatches()[c.match == peers::kDailyMatch ? 0 : 1];
+  ASSERT_LT(c.place, match.series.size());
+  ASSERT_EQ(match.series[c.place].playMode, c.playMode);
+  const int32_t scene = peers::MatchSceneOf(c.playMode);
+  const int32_t seriesId = peers::MatchSeriesId(c.match, c.place);
+  const int32_t gameId = peers::SeriesGameId(seriesId);
+  ASSERT_NO_FATAL_FAILURE(EnterTheLobby());
+  Click(lobbyroad::ModeButton(3));
+  Settle();
+  ASSERT_NE(lobbyroad::ListedSession(0), nullptr);
+  Click(lobbyroad::ListedSession(0));
+  Settle();
+  ASSERT_NE(MatchDialog(), nullptr) << "the match panel";
+  if (c.match == peers::kWeekendMatch) {
+    ASSERT_TRUE(TickUntil([] { return !MatchDialog()->getItems().empty(); }));
+    Click(MatchDialog()->getTabWidget(1));
+    Settle();
+  }
+  ASSERT_TRUE(TickUntil([&] { return RowOf(seriesId) != nullptr; })) << "the series' row";
+  Settle();
+
+  // The free sign-up: the join, then at once the start of the ready game, under the loading.
+  const size_t logins = gamePeer.CountOf(15801);
+  const size_t recommendations = directory.CountOf(6100);
+  Click(RowOf(seriesId)->getRow()->getOffspringByName("Btn_NoFe_SelectRoom02"));
+  ASSERT_TRUE(TickUntil([&] { return directory.CountOf(16605) == 1u; })) << "the join";
+  const auto join = Decode<MarloOlympicSvr::CReqJoinGame>(Sent(16605).back());
+  ASSERT_NE(join, nullptr);
+  EXPECT_EQ(join->iSeriesId, seriesId);
+  EXPECT_EQ(join->iGameId, gameId);
+  ASSERT_TRUE(TickUntil([&] { return directory.CountOf(16607) == 1u; })) << "the start";
+  const auto start = Decode<MarloOlympicSvr::CReqStartGame>(Sent(16607).back());
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->iSeriesId, seriesId);
+  EXPECT_EQ(start->iGameId, gameId);
+  EXPECT_TRUE(m_signUps->Joined(gameId));
+  ASSERT_TRUE(TickUntil([&] { return gamePeer.CountOf(15801) > logins; })) << "the room login";
+  EXPECT_EQ(directory.CountOf(6100), recommendations) << "a match room is entered directly, not recommended";
+  ASSERT_TRUE(TickUntil([&] { return AtTheTable(); })) << "the match table";
+  EXPECT_TRUE(m_table->inMatch());
+  EXPECT_EQ(m_table->match().series, seriesId);
+  EXPECT_EQ(LMDataManager::GetInstancePtr()->getInGameUserData()->getSceneID(), scene);
+  EXPECT_EQ(LMDataManager::GetInstancePtr()->getInGameUserData()->m_eLifeStyle, 3) << "a match entry";
+  const LMFramework::CLogicUnitManagerBase* manager = logic->getInnerUnitManager();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(typeid(*manager), *c.manager) << typeid(*manager).name();
+  EXPECT_EQ(dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene())->getMode(), GameSceneMode::Challenge);
+
+  // The enrolment: the match asked for, its name and the count-down to its start.
+  ASSERT_TRUE(TickUntil([&] { return gamePeer.CountOf(peers::CMatchTable::kSynPlayerInfoId) > 0; }))
+      << "the match asked for";
+  ASSERT_TRUE(TickUntil([] { return lobbyroad::Shown(TableWidget("Pnl_MatchEnroll")); })) << "the enrolment panel";
+  const std::string title = match.series[c.place].title;
+  EXPECT_TRUE(TickUntil([&] { return TableText("Pnl_MatchEnroll", "Lab_title") == title; }))
+      << "the match's name: " << TableText("Pnl_MatchEnroll", "Lab_title");
+  if (c.enrolsAtTable) {
+    // A normal match: the enrol button, then the table full of players.
+    ASSERT_TRUE(TickUntil([] { return lobbyroad::Shown(TableWidget("Btn_Enroll")); })) << "the enrol button";
+    EXPECT_TRUE(lobbyroad::Shown(TableWidget("Panel_TimeType_Challenge")));
+    Tick(20);
+    EXPECT_EQ(m_table->gamesDealt(), 0) << "nothing dealt before the enrolment";
+    Click(TableWidget("Btn_Enroll"));
+    ASSERT_TRUE(TickUntil([&] { return gamePeer.CountOf(peers::CMatchTable::kEnrollId) == 1u; })) << "the enrolment";
+    ASSERT_TRUE(TickUntil([] { return lobbyroad::Shown(TableWidget("Btn_Quit")); })) << "enrolled";
+    EXPECT_EQ(TableText("Panel_TimeType_Challenge", "CLab_PlayerNum01"), "3");
+    EXPECT_EQ(TableText("Panel_TimeType_Challenge", "CLab_PlayerNum02"), "0");
+  } else {
+    // A global match: signed up in the lobby, the count-down to its start.
+    ASSERT_TRUE(TickUntil([] { return lobbyroad::Shown(TableWidget("Panel_TimeType_Time")); })) << "the count-down";
+    const std::string clock = TableText("Panel_TimeType_Time", "LabelBMF_Clock");
+    EXPECT_TRUE(clock.size() == 5u && clock.compare(0, 3, "00:") == 0 && clock != "00:00") << clock;
+    EXPECT_FALSE(lobbyroad::Shown(TableWidget("Btn_Enroll")));
+  }
+  Tick(20);
+  EXPECT_EQ(m_table->gamesDealt(), 0) << "nothing dealt before the start";
+
+  // The start: the first game of the round told and dealt.
+  m_clockSkip = 31;
+  ASSERT_TRUE(TickUntil([&] { return m_table->gamesDealt() == 1; })) << "the first game dealt";
+  ASSERT_TRUE(TickUntil([] {
+    return LMDataManager::GetInstancePtr()->getCardManager()->GetHandCards(0)->GetCount() == 17;
+  })) << "the deal at the table";
+  EXPECT_TRUE(TickUntil([] { return TableText("Pnl_GameProgress", "Label_lunci") == "预赛-第1局"; }))
+      << TableText("Pnl_GameProgress", "Label_lunci");
+  EXPECT_FALSE(lobbyroad::Shown(TableWidget("Pnl_MatchEnroll"))) << "the enrolment panel is gone";
+  EXPECT_EQ(m_table->rooms().deals(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LoopbackMatchModesRoadTest,
+    ::testing::Values(MatchMode{2, peers::kDailyMatch, 0, &typeid(NLogic::GameUnitManagerChallenge), true},
+                      MatchMode{3, peers::kDailyMatch, 1, &typeid(NLogic::GameUnitManagerChallengeWild), true},
+                      MatchMode{22, peers::kDailyMatch, 2, &typeid(NLogic::GameUnitManagerChallengeWildEx), true},
+                      MatchMode{29, peers::kDailyMatch, 3, &typeid(NLogic::GameUnitManagerChallenge), true},
+                      MatchMode{6, peers::kWeekendMatch, 0, &typeid(NLogic::GameUnitManagerChallenge), false},
+                      MatchMode{7, peers::kWeekendMatch, 1, &typeid(NLogic::GameUnitManagerChallengeWild), false},
+                      MatchMode{23, peers::kWeekendMatch, 2, &typeid(NLogic::GameUnitManagerChallengeWildEx), false},
+                      MatchMode{30, peers::kWeekendMatch, 3, &typeid(NLogic::GameUnitManagerChallenge), false}),
+    [](const ::testing::TestParamInfo<MatchMode>& info) { return "mode" + std::to_string(info.param.playMode); });
+
+// The world's match server on its own, on a clock of its own: a join takes a listed series'
+// current game only and makes it ready, its start at the next full minute; a second join of the
+// same game counts the player once, a refused join records nothing and says why; the series
+// list shows each match's series in the rooms of their play modes, each game as the book holds
+// it; a start of a joined game names the room and hands the match over once, a start of a game
+// not joined is refused.
+TEST(LoopbackMatchSignUps, AJoinMakesASeriesGameReadyAndItsStartHandsTheMatchOver) {
   auto ask = [](auto& request) {
     peers::PeerPacket packet;
     packet.para = peers::PackedPara(request);
@@ -792,8 +953,13 @@ TEST(LoopbackMatchSignUps, AJoinTakesAListedMatchsCurrentGameOnce) {
     packet.para = para;
     return packet;
   };
+  constexpr time_t kNow = 1767225600 + 20;  // 40 seconds before a full minute
+  constexpr time_t kNextMinute = 1767225660;
   peers::MatchSignUps book;
-  const int32_t daily = peers::MatchSeriesId(peers::kDailyMatch);
+  time_t now = kNow;
+  book.SetClock([&now] { return now; });
+  EXPECT_EQ(book.NextStart(), kNextMinute);
+  const int32_t daily = peers::MatchSeriesId(peers::kDailyMatch, 1);
   const int32_t weekend = peers::MatchSeriesId(peers::kWeekendMatch);
   struct Case {
     const char* what;
@@ -802,7 +968,7 @@ TEST(LoopbackMatchSignUps, AJoinTakesAListedMatchsCurrentGameOnce) {
     int16_t result;
   };
   const Case cases[] = {
-      {"the daily match's game", daily, peers::SeriesGameId(daily), 0},
+      {"the daily match's wild game", daily, peers::SeriesGameId(daily), 0},
       {"the same game again", daily, peers::SeriesGameId(daily), 0},
       {"an unknown series", 9991, peers::SeriesGameId(9991), peers::MatchSignUps::kNoSuchGame},
       {"another game of a listed series", weekend, peers::SeriesGameId(weekend) + 1, peers::MatchSignUps::kNoSuchGame},
@@ -823,30 +989,69 @@ TEST(LoopbackMatchSignUps, AJoinTakesAListedMatchsCurrentGameOnce) {
     if (c.result == 0) {
       EXPECT_EQ(answer->stCurGame.iIsAlreadyJoin, 1);
       EXPECT_EQ(answer->stCurGame.iId, c.game);
-      EXPECT_EQ(answer->stCurGame.iStatus, 2);
+      EXPECT_EQ(answer->stCurGame.iStatus, peers::MatchSignUps::kReady);
+      EXPECT_EQ(answer->stCurGame.iStartTime, kNextMinute);
       EXPECT_EQ(answer->stCurGame.iPlayerNum, peers::MatchSignUps::kOtherPlayers + 1);
       EXPECT_EQ(answer->nResultStrLen, 0);
     } else {
       EXPECT_GT(answer->nResultStrLen, 0) << "the refusal says why";
     }
+    now += 5;  // the second join's start stays the first's
   }
   EXPECT_EQ(peers::MatchSignUps().Join(peers::PeerPacket()), std::string()) << "no answer to bytes that do not unpack";
 
-  // The series list: the daily game joined with the player counted, the weekend one not.
-  for (const auto& [match, joined] :
-       std::vector<std::pair<int32_t, bool>>{{peers::kDailyMatch, true}, {peers::kWeekendMatch, false}}) {
-    SCOPED_TRACE(match);
+  // The series lists: a row a series, in its play mode's room; the daily wild game joined with
+  // the player counted, the others taking sign-ups for the next minute.
+  for (const peers::LobbyMatch& match : peers::LobbyMatches()) {
+    SCOPED_TRACE(match.id);
     auto request = std::make_unique<MarloOlympicSvr::CReqFetchSeriesList>();
-    request->iMatchId = match;
+    request->iMatchId = match.id;
     const auto list =
         peers::UnpackedRequest<MarloOlympicSvr::CRspFetchSeriesList>(answerOf(book.Series(ask(*request))));
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->nSeriesListLen, 1);
-    const MarloOlympicSvr::TCurGame& game = list->astSeriesList[0].stCurGame;
-    EXPECT_EQ(game.iId, peers::SeriesGameId(peers::MatchSeriesId(match)));
-    EXPECT_EQ(game.iIsAlreadyJoin, joined ? 1 : 0);
-    EXPECT_EQ(game.iPlayerNum, peers::MatchSignUps::kOtherPlayers + (joined ? 1 : 0));
+    ASSERT_EQ(list->nSeriesListLen, 4);
+    for (size_t i = 0; i < 4; ++i) {
+      const MarloOlympicSvr::TCurGame& game = list->astSeriesList[i].stCurGame;
+      const bool joined = list->astSeriesList[i].iId == daily;
+      EXPECT_EQ(list->astSeriesList[i].iId, peers::MatchSeriesId(match.id, i));
+      EXPECT_EQ(list->astSeriesExtraList[i].iSceneId, peers::MatchSceneOf(match.series[i].playMode));
+      EXPECT_EQ(game.iId, peers::SeriesGameId(peers::MatchSeriesId(match.id, i)));
+      EXPECT_EQ(game.iIsAlreadyJoin, joined ? 1 : 0);
+      EXPECT_EQ(game.iStatus, joined ? peers::MatchSignUps::kReady : peers::MatchSignUps::kCanJoin);
+      EXPECT_EQ(game.iStartTime, kNextMinute);
+      EXPECT_EQ(game.iPlayerNum, peers::MatchSignUps::kOtherPlayers + (joined ? 1 : 0));
+    }
   }
+
+  // The starts: a game not joined is refused and hands nothing over; the joined one names the
+  // world's game server and room, the wild match's room and a ticket key, once.
+  peers::MatchEntry entry;
+  auto startOf = [&](int32_t series) {
+    auto request = std::make_unique<MarloOlympicSvr::CReqStartGame>();
+    request->iSeriesId = series;
+    request->iGameId = peers::SeriesGameId(series);
+    return peers::UnpackedRequest<MarloOlympicSvr::CRspStartGame>(answerOf(book.Start(ask(*request))));
+  };
+  const auto refused = startOf(weekend);
+  ASSERT_NE(refused, nullptr);
+  EXPECT_EQ(refused->nResultID, peers::MatchSignUps::kNotJoined);
+  EXPECT_GT(refused->nResultStrLen, 0);
+  EXPECT_FALSE(book.TakeEntry(&entry));
+  const auto started = startOf(daily);
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(started->nResultID, 0);
+  EXPECT_EQ(started->stSvrInfo.iServerId, peers::MatchSignUps::kServerId);
+  EXPECT_EQ(started->stSvrInfo.iRoomId, peers::MatchSignUps::kRoomId);
+  EXPECT_EQ(started->stSvrInfo.iSceneId, peers::MatchSceneOf(3));
+  EXPECT_EQ(started->stSvrInfo.iSeriesId, daily);
+  EXPECT_EQ(started->stSvrInfo.iGameId, peers::SeriesGameId(daily));
+  EXPECT_GT(started->nTicketKeyLen, 0);
+  ASSERT_TRUE(book.TakeEntry(&entry));
+  EXPECT_EQ(entry.playMode, 3);
+  EXPECT_EQ(entry.scene, peers::MatchSceneOf(3));
+  EXPECT_EQ(entry.startTime, kNextMinute);
+  EXPECT_EQ(entry.title, "癞子比赛");
+  EXPECT_FALSE(book.TakeEntry(&entry)) << "handed over once";
 }
 
 }  // namespace

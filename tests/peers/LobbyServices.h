@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -36,6 +37,8 @@
 #include "gen/GameLogic/VEXELNewbieGuidePara/VEXELNewbieGuidePara.h"
 #include "gen/sdk/MissionSvr/MissionMsgPara.h"
 #include "gen/sdk/ReportMsgPara/ReportMsgPara.h"
+#include "peers/LobbyTables.h"
+#include "peers/MatchEntry.h"
 #include "peers/PackedPara.h"
 #include "peers/PeerServer.h"
 
@@ -582,19 +585,39 @@ inline std::string FightRecordPara(const PeerPacket& request) {
   return PackedPara(*rsp);
 }
 
-// One match of the match list: its id, title, notice, type and players online.
+// One series of a match: its play mode, whose match room (MatchSceneOf) its games are played
+// in, and its title.
+struct LobbySeries {
+  int32_t playMode;
+  const char* title;
+};
+
+// One match of the match list: its id, title, notice, type, players online and its series.
 struct LobbyMatch {
   int32_t id;
   const char* title;
   const char* notice;
   int32_t type;
   int32_t online;
+  std::vector<LobbySeries> series;
 };
 
+// The daily match holds a series of each match family (classic, wild, two-wild, the unnamed
+// table), the weekend match one of each global match family.
 inline const std::vector<LobbyMatch>& LobbyMatches() {
   static const std::vector<LobbyMatch> matches = {
-      {3001, "每日欢乐赛", "每天十点到二十二点，每半小时开一场", 1, 326},
-      {3002, "周末大奖赛", "周六周日晚上八点开赛，前十名有奖", 2, 128},
+      {3001,
+       "每日欢乐赛",
+       "每分钟开一场，报名后马上入场",
+       1,
+       326,
+       {{2, "经典比赛"}, {3, "癞子比赛"}, {22, "天地癞子比赛"}, {29, "欢乐比赛"}}},
+      {3002,
+       "周末大奖赛",
+       "每分钟开一场，前十名有奖",
+       2,
+       128,
+       {{6, "经典大奖赛"}, {7, "癞子大奖赛"}, {23, "天地癞子大奖赛"}, {30, "欢乐大奖赛"}}},
   };
   return matches;
 }
@@ -618,24 +641,39 @@ inline std::string MatchListPara(const PeerPacket& request) {
   return PackedPara(*rsp);
 }
 
-// The match's series id and its current game's id in this world: one series a match, one
-// current game a series.
-inline int32_t MatchSeriesId(int32_t match) { return match * 10 + 1; }
+// The id of a match's series (its place in the match's list) and of a series' current game in
+// this world: one current game a series.
+inline int32_t MatchSeriesId(int32_t match, size_t place = 0) { return match * 10 + static_cast<int32_t>(place) + 1; }
 inline int32_t SeriesGameId(int32_t series) { return series * 100 + 1; }
 
-// The match sign-ups of the world's player: the join requests (16605) record the current game
-// signed up for, and the series list (16602) then shows that game joined with the player
-// counted.
+// The match server of the world's player: the series of each match (16602), the joins (16605)
+// and the starts (16607). A series' current game starts at the next full minute of the match
+// server's clock and takes sign-ups until then (status 2); the player's join makes it ready
+// (status 3) at once, so the client starts it: the start names the game server's room of the
+// series' play mode and a ticket key, and hands the match to the game server (TakeEntry), whose
+// table then counts down to the start and deals the match's games.
 class MatchSignUps {
 public:
   // A game's players before the player signs up.
   static constexpr int32_t kOtherPlayers = 42;
-  // A join for a series or game this world does not run.
+  // A join or start for a series or game this world does not run, or a start not signed up for.
   static constexpr int16_t kNoSuchGame = 1;
+  static constexpr int16_t kNotJoined = 2;
+  static constexpr int32_t kCanJoin = 2;
+  static constexpr int32_t kReady = 3;
+  // The game server and room every match is played in (the servers' lists name the server).
+  static constexpr int32_t kServerId = 12;
+  static constexpr int32_t kRoomId = 3;
 
-  // The join (16605): a listed match's current game takes the player (again: no second count)
-  // and answers with the game now joined, nothing paid; any other series or game is refused
-  // with the refusal's text.
+  // The match server's clock (seconds), the system's unless set.
+  void SetClock(std::function<time_t()> clock) { m_clock = std::move(clock); }
+  time_t Now() const { return m_clock ? m_clock() : time(nullptr); }
+  // When a game not joined yet starts: the next full minute, at most a minute away.
+  time_t NextStart() const { return (Now() / 60 + 1) * 60; }
+
+  // The join (16605): a listed series' current game takes the player (again: no second count)
+  // and answers with the game now joined and ready, nothing paid; any other series or game is
+  // refused with the refusal's text.
   std::string Join(const PeerPacket& request) {
     const auto req = UnpackedRequest<MarloOlympicSvr::CReqJoinGame>(request);
     if (req == nullptr) return std::string();
@@ -643,25 +681,21 @@ public:
     rsp->iSeriesId = req->iSeriesId;
     rsp->iGameId = req->iGameId;
     rsp->nTicketLen = 0;
-    const std::vector<LobbyMatch>& matches = LobbyMatches();
-    const bool listed = std::any_of(matches.begin(), matches.end(), [&](const LobbyMatch& m) {
-      return MatchSeriesId(m.id) == req->iSeriesId && SeriesGameId(req->iSeriesId) == req->iGameId;
-    });
-    if (!listed) {
+    if (Find(req->iSeriesId) == nullptr || SeriesGameId(req->iSeriesId) != req->iGameId) {
       rsp->nResultID = kNoSuchGame;
       PutText(rsp->nResultStrLen, rsp->szResultStr, "该场比赛不存在或已结束");
       return PackedPara(*rsp);
     }
-    m_joined.insert(req->iGameId);
+    m_joined.emplace(req->iGameId, NextStart());
     rsp->nResultID = 0;
-    FillGame(rsp->stCurGame, req->iSeriesId, static_cast<int32_t>(time(nullptr)));
+    FillGame(rsp->stCurGame, req->iSeriesId);
     return PackedPara(*rsp);
   }
 
-  // The series of a match (16602): one series a match, open all day from an hour ago, a game
-  // every thirty minutes for 3 to 300 players. Its current game starts in twenty minutes and
-  // takes sign-ups (status 2), its clock counting down over the last half hour, joined once the
-  // player signed up; no series for an unknown match.
+  // The series of a match (16602), one row each: open all day from an hour ago, a game every
+  // minute for 3 to 300 players, played in the room of the series' play mode. Its current game
+  // takes sign-ups, its clock counting down over the last half hour, ready once the player
+  // signed up; no series for an unknown match.
   std::string Series(const PeerPacket& request) const {
     const auto req = UnpackedRequest<MarloOlympicSvr::CReqFetchSeriesList>(request);
     if (req == nullptr) return std::string();
@@ -671,45 +705,99 @@ public:
     const auto match =
         std::find_if(matches.begin(), matches.end(), [&](const LobbyMatch& m) { return m.id == req->iMatchId; });
     if (match != matches.end()) {
-      const int32_t now = static_cast<int32_t>(time(nullptr));
-      MarloOlympicSvr::TSeries& series = rsp->astSeriesList[0];
-      series.iId = MatchSeriesId(match->id);
-      series.iMatchId = match->id;
-      PutText(series.nTitleLen, series.szTitle, std::string(match->title) + "第一轮");
-      PutText(series.nTimeDescLen, series.szTimeDesc, "每30分钟一场");
-      series.iStartShowTime = now - 3600;
-      series.iEndShowTime = now + 86400;
-      series.iStartTime = now - 3600;
-      series.iEndTime = now + 86400;
-      series.chIsHot = match->type == 1 ? 1 : 0;
-      series.iInterval = 1800;
-      series.iMinPlayer = 3;
-      series.iMaxPlayer = 300;
-      series.iServerTimeStamp = now;
-      series.iStartCountdownTime = 1800;
-      series.iJoinCountdownTime = 60;
-      FillGame(series.stCurGame, series.iId, now);
-      rsp->astSeriesExtraList[0].iSceneId = 0;
-      rsp->nSeriesListLen = 1;
+      const int32_t now = static_cast<int32_t>(Now());
+      const size_t count = std::min(match->series.size(), std::size(rsp->astSeriesList));
+      for (size_t i = 0; i < count; ++i) {
+        MarloOlympicSvr::TSeries& series = rsp->astSeriesList[i];
+        series.iId = MatchSeriesId(match->id, i);
+        series.iMatchId = match->id;
+        PutText(series.nTitleLen, series.szTitle, std::string(match->series[i].title));
+        PutText(series.nTimeDescLen, series.szTimeDesc, "每分钟一场");
+        series.iStartShowTime = now - 3600;
+        series.iEndShowTime = now + 86400;
+        series.iStartTime = now - 3600;
+        series.iEndTime = now + 86400;
+        series.chIsHot = i == 0 ? 1 : 0;
+        series.iInterval = 60;
+        series.iMinPlayer = 3;
+        series.iMaxPlayer = 300;
+        series.iServerTimeStamp = now;
+        series.iStartCountdownTime = 1800;
+        series.iJoinCountdownTime = 60;
+        FillGame(series.stCurGame, series.iId);
+        rsp->astSeriesExtraList[i].iSceneId = MatchSceneOf(match->series[i].playMode);
+      }
+      rsp->nSeriesListLen = static_cast<int16_t>(count);
     }
     return PackedPara(*rsp);
   }
 
-  bool Joined(int32_t game) const { return m_joined.count(game) != 0; }
-
-private:
-  void FillGame(MarloOlympicSvr::TCurGame& game, int32_t series, int32_t now) const {
-    game.iId = SeriesGameId(series);
-    game.iSeriesId = series;
-    game.iStartTime = now + 1200;
-    game.iEndTime = now + 3000;
-    game.iStatus = 2;
-    const bool joined = Joined(game.iId);
-    game.iIsAlreadyJoin = joined ? 1 : 0;
-    game.iPlayerNum = kOtherPlayers + (joined ? 1 : 0);
+  // The start (16607) of a game the player joined: the game server, room and room's scene, the
+  // ticket key the room login carries, the game to start at its start time; the match is handed
+  // to the game server. A game not joined is refused with the refusal's text.
+  std::string Start(const PeerPacket& request) {
+    const auto req = UnpackedRequest<MarloOlympicSvr::CReqStartGame>(request);
+    if (req == nullptr) return std::string();
+    auto rsp = std::make_unique<MarloOlympicSvr::CRspStartGame>();
+    const LobbySeries* series = Find(req->iSeriesId);
+    const auto joined = m_joined.find(req->iGameId);
+    if (series == nullptr || joined == m_joined.end() || SeriesGameId(req->iSeriesId) != req->iGameId) {
+      rsp->nResultID = kNotJoined;
+      PutText(rsp->nResultStrLen, rsp->szResultStr, "您还没有报名这场比赛");
+      return PackedPara(*rsp);
+    }
+    MatchEntry entry;
+    entry.series = req->iSeriesId;
+    entry.game = req->iGameId;
+    entry.playMode = series->playMode;
+    entry.scene = MatchSceneOf(series->playMode);
+    entry.title = series->title;
+    entry.startTime = joined->second;
+    rsp->nResultID = 0;
+    rsp->stSvrInfo.iServerId = kServerId;
+    rsp->stSvrInfo.iRoomId = kRoomId;
+    rsp->stSvrInfo.iSceneId = entry.scene;
+    rsp->stSvrInfo.iSeriesId = entry.series;
+    rsp->stSvrInfo.iGameId = entry.game;
+    PutText(rsp->nTicketKeyLen, rsp->szTicketKey, "match-" + std::to_string(entry.game));
+    rsp->nStartTimeInterval = 0;
+    m_entry = entry;
+    m_entryWaits = true;
+    return PackedPara(*rsp);
   }
 
-  std::set<int32_t> m_joined;
+  bool Joined(int32_t game) const { return m_joined.count(game) != 0; }
+  // The match last started, for the game server's next room login; false when none waits.
+  bool TakeEntry(MatchEntry* entry) {
+    if (!m_entryWaits) return false;
+    m_entryWaits = false;
+    *entry = m_entry;
+    return true;
+  }
+
+private:
+  static const LobbySeries* Find(int32_t seriesId) {
+    for (const LobbyMatch& match : LobbyMatches())
+      for (size_t i = 0; i < match.series.size(); ++i)
+        if (MatchSeriesId(match.id, i) == seriesId) return &match.series[i];
+    return nullptr;
+  }
+  void FillGame(MarloOlympicSvr::TCurGame& game, int32_t series) const {
+    game.iId = SeriesGameId(series);
+    game.iSeriesId = series;
+    const auto joined = m_joined.find(game.iId);
+    const time_t start = joined != m_joined.end() ? joined->second : NextStart();
+    game.iStartTime = static_cast<int32_t>(start);
+    game.iEndTime = static_cast<int32_t>(start + 1800);
+    game.iStatus = joined != m_joined.end() ? kReady : kCanJoin;
+    game.iIsAlreadyJoin = joined != m_joined.end() ? 1 : 0;
+    game.iPlayerNum = kOtherPlayers + (joined != m_joined.end() ? 1 : 0);
+  }
+
+  std::function<time_t()> m_clock;
+  std::map<int32_t, time_t> m_joined;  // game: its start
+  MatchEntry m_entry;
+  bool m_entryWaits = false;
 };
 
 // The buy limits of a mall (17001): none of the goods is limited.
@@ -749,10 +837,11 @@ inline std::string QualityReportPara(const PeerPacket& request) {
 }
 
 // Every service of this header on the directory, for the player; `configs` are the customised
-// configurations the directory holds. Returns the mission board, which other services of the
-// world may share.
-inline std::shared_ptr<MissionBoard> AnswerLobbyServices(CDirectoryPeer& directory, const LobbyPlayer& player,
-                                                         const CustomConfigs& configs) {
+// configurations the directory holds; `signUps` the match server (the game server's match table
+// shares it). Returns the mission board, which other services of the world may share.
+inline std::shared_ptr<MissionBoard> AnswerLobbyServices(
+    CDirectoryPeer& directory, const LobbyPlayer& player, const CustomConfigs& configs,
+    const std::shared_ptr<MatchSignUps>& signUps = std::make_shared<MatchSignUps>()) {
   auto missions = std::make_shared<MissionBoard>(player.uin);
   directory.SetReplyMaker(16006, [missions](const PeerPacket& request) { return missions->Fetch(request); });
   directory.SetReplyMaker(16008, [missions](const PeerPacket& request) { return missions->Reward(request); });
@@ -776,9 +865,9 @@ inline std::shared_ptr<MissionBoard> AnswerLobbyServices(CDirectoryPeer& directo
   directory.SetReplyMaker(16212, FightRecordPara);
   directory.SetReplyMaker(16202, [player](const PeerPacket& request) { return EnrolFightPara(request, player); });
   directory.SetReplyMaker(16601, MatchListPara);
-  auto signUps = std::make_shared<MatchSignUps>();
   directory.SetReplyMaker(16602, [signUps](const PeerPacket& request) { return signUps->Series(request); });
   directory.SetReplyMaker(16605, [signUps](const PeerPacket& request) { return signUps->Join(request); });
+  directory.SetReplyMaker(16607, [signUps](const PeerPacket& request) { return signUps->Start(request); });
   directory.SetReplyMaker(17001, BuyLimitPara);
   directory.SetReplyMaker(18187, PayLimitPara);
   return missions;

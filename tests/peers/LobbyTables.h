@@ -45,6 +45,16 @@ constexpr int kRankedScene = 15;
 constexpr int kRankedWildScene = 16;
 constexpr int kRankedTwoWildScene = 17;
 constexpr int kRankedPlainScene = 18;
+// The match rooms, one of each match play mode: the daily match's classic (2), wild (3),
+// two-wild (22) and unnamed-table (29) matches, the weekend match's global classic (6), global
+// wild (7), global two-wild (23) and unnamed global (30) matches. A series of the match list
+// leads into each; no session lists them as rooms.
+constexpr int kMatchScenes[8][2] = {{2, 19}, {3, 20}, {22, 21}, {29, 22}, {6, 23}, {7, 24}, {23, 25}, {30, 26}};
+inline int MatchSceneOf(int playMode) {
+  for (const auto& [mode, scene] : kMatchScenes)
+    if (mode == playMode) return scene;
+  return 0;
+}
 
 // A room of the scene table: its scene, play mode, name, icon and base score, for players of
 // `low` beans up (shown, started and recommended alike).
@@ -67,6 +77,14 @@ inline const std::vector<WorldRoom>& WorldRooms() {
       {kRankedWildScene, 5, "癞子排位赛", "chuji", 100, kClassicBeanLow},
       {kRankedTwoWildScene, 24, "天地癞子排位赛", "zhongji", 100, kClassicBeanLow},
       {kRankedPlainScene, 27, "欢乐排位赛", "chuji", 100, kClassicBeanLow},
+      {MatchSceneOf(2), 2, "经典比赛场", "chuji", 10, 0},
+      {MatchSceneOf(3), 3, "癞子比赛场", "chuji", 10, 0},
+      {MatchSceneOf(22), 22, "天地癞子比赛场", "zhongji", 10, 0},
+      {MatchSceneOf(29), 29, "欢乐比赛场", "chuji", 10, 0},
+      {MatchSceneOf(6), 6, "经典大奖赛场", "gaoji", 10, 0},
+      {MatchSceneOf(7), 7, "癞子大奖赛场", "gaoji", 10, 0},
+      {MatchSceneOf(23), 23, "天地癞子大奖赛场", "gaoji", 10, 0},
+      {MatchSceneOf(30), 30, "欢乐大奖赛场", "gaoji", 10, 0},
   };
   return rooms;
 }

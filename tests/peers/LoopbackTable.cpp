@@ -255,6 +255,14 @@ std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
   return outs;
 }
 
+std::vector<CGamePeer::Out> CLoopbackTable::StartHand() {
+  if (handRuns()) return {};
+  std::vector<CGamePeer::Out> outs = {
+      CGamePeer::PushOut(CGamePeer::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo()))};
+  for (CGamePeer::Out& out : wrap(deal())) outs.push_back(std::move(out));
+  return outs;
+}
+
 std::vector<CGamePeer::Out> CLoopbackTable::wrap(const Msgs& msgs) const {
   std::vector<CGamePeer::Out> outs;
   std::vector<std::string> carried;

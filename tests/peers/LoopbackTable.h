@@ -73,6 +73,9 @@ public:
   ~CLoopbackTable() override;
 
   std::vector<CGamePeer::Out> Heard(const PeerPacket& request) override;
+  // The server deals a hand by itself (a match's game, where nobody sits down): the base
+  // information and the deal, as after a sit-down; nothing while a hand runs.
+  std::vector<CGamePeer::Out> StartHand();
 
   enum class Phase { kEmpty, kDealing, kBidding, kPlaying, kResult };
   struct Bid {

@@ -430,6 +430,16 @@ void CGamePeer::Heard(const PeerPacket& request) {
   if (m_pTable) Send(request, m_pTable->Heard(request));
 }
 
+void CGamePeer::Step() {
+  CPeerServer::Step();
+  if (!m_pTable) return;
+  // Sent by the table itself, to every client: there is no request to answer.
+  for (const Out& out : m_pTable->Due()) {
+    if (out.kind == Out::kPush) Push(out.msgId, out.para);
+    if (out.kind == Out::kWrapper) Push(kWrapperId, WrapperPara(out.carried));
+  }
+}
+
 void CGamePeer::Send(const PeerPacket& request, const std::vector<Out>& outs) {
   for (const Out& out : outs) {
     switch (out.kind) {

@@ -230,7 +230,12 @@ public:
   public:
     virtual ~CHostedTable() = default;
     virtual std::vector<Out> Heard(const PeerPacket& request) = 0;
+    // What the table sends by itself at a step of the peer (a deal whose time came): pushes and
+    // wrappers, to every client.
+    virtual std::vector<Out> Due() { return {}; }
   };
+  // A step of the server (CPeerServer::Step), then what the hosted table sends by itself.
+  void Step();
   // The table plays the server's side of the game from now on (nothing: no table).
   void HostBotTable(std::unique_ptr<CHostedTable> table) { m_pTable = std::move(table); }
   CHostedTable* HostedTable() const { return m_pTable.get(); }

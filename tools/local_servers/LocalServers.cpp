@@ -12,7 +12,9 @@
 // service over the mails it holds, the mission states and rewards, the login check, the gifts);
 // a click on the classic mode's room or on quick start leads into the recommended room, where the
 // game server's room login seats the player under the player's nickname; the match mode's
-// sessions lead to the match panel. The report server takes the quality records. The servers are
+// sessions lead to the match panel, where a series' free sign-up starts its game at once: the
+// game server's match table counts down to the next full minute and deals the match's games
+// (peers/MatchTable.h). The report server takes the quality records. The servers are
 // stepped until the client exits; the client's exit code is this program's. tools/local-servers
 // builds and starts it (see there for the usage).
 //   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [--developer-login]
@@ -69,6 +71,7 @@
 #include "peers/LoginServicePeer.h"
 #include "peers/PasswordLoginPeer.h"
 #include "peers/LoopbackTable.h"
+#include "peers/MatchTable.h"
 #include "peers/PlayerInfoAnswers.h"
 #include "peers/WebServiceAnswers.h"
 #include "peers/PeerServer.h"
@@ -317,7 +320,7 @@ private:
 // bag (empty), the players' profiles, the daily sign-in, the configuration store, the lobby's
 // services and the web services, over the player's beans (whose post box the mail serves).
 void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin, const std::string& webKey,
-                 const std::shared_ptr<PlayerBeans>& beans) {
+                 const std::shared_ptr<PlayerBeans>& beans, const std::shared_ptr<peers::MatchSignUps>& matches) {
   auto signIn = std::make_shared<SignInService>();
   directory.SetReplyMaker(16064, [signIn](const peers::PeerPacket&) { return signIn->State(); });
   directory.SetReplyMaker(16080, [signIn](const peers::PeerPacket& request) { return signIn->Sign(request); });
@@ -360,7 +363,7 @@ void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin, const std::stri
   player.beans = kPlayerBeans;
   player.level = kPlayerLevel;
   const auto missions = peers::AnswerLobbyServices(
-      directory, player, {{60007, peers::MissionTabTable()}, {60006, OperatingTableWithActivity()}});
+      directory, player, {{60007, peers::MissionTabTable()}, {60006, OperatingTableWithActivity()}}, matches);
   // The web services the directory carries (15502): the mail service over the post box, the
   // mission service over the mission board, the login check and the gifts of a player registered
   // a month ago (the beginner's gift over, the download reward taken), for the run's session.
@@ -611,17 +614,22 @@ int main(int argc, char** argv) {
   table.player.nick = kNick;
   table.player.level = kPlayerLevel;
   table.player.experience = kPlayerExperience;
-  // The game server owns the table; its room login answers from it.
-  auto hosted = std::make_unique<peers::CLoopbackTable>(table);
-  if (!SeatAtTable(game, *hosted, kTablePlayerId)) {
+  // The game server owns the table; its room login answers from it. A room login after the
+  // match server started a match enters the match at that table.
+  auto rooms = std::make_unique<peers::CLoopbackTable>(table);
+  if (!SeatAtTable(game, *rooms, kTablePlayerId)) {
     std::fprintf(stderr, "local-servers: the room login answer does not pack\n");
     return 1;
   }
-  peers::CLoopbackTable* seated = hosted.get();
+  const auto matches = std::make_shared<peers::MatchSignUps>();
+  auto hosted = std::make_unique<peers::CMatchTable>(
+      std::move(rooms), [matches](peers::MatchEntry* entry) { return matches->TakeEntry(entry); },
+      [matches] { return matches->Now(); });
+  peers::CLoopbackTable* seated = &hosted->rooms();
   game.HostBotTable(std::move(hosted));
   directory.SetReply(6100, peers::RecommendPara(lock, kGameId));
   const auto beans = std::make_shared<PlayerBeans>(peers::PostBox::Welcoming(kUin, kPlayerBeans));
-  AnswerLobby(directory, kUin, session.webKey, beans);
+  AnswerLobby(directory, kUin, session.webKey, beans, matches);
   // Each room login seats the player with the beans the directory tells.
   game.SetReplyMaker(peers::CGamePeer::kLoginId, [seated, beans](const peers::PeerPacket&) {
     beans->Seat(*seated);
