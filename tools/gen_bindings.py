@@ -17,7 +17,10 @@ the hand-written safety layer (client/bindings/BindingSupport.h), which the sour
 - objects taken from userdata go through lmbindings::Object<T>::at, which sees an interface
   part at its own address; a value argument or assigned value whose object is gone raises;
 - the getters and setters check their object's class, as the methods do;
-- a member handed out by reference keeps its owner alive (lmbindings::pushInside);
+- a member or a method's result handed out by reference keeps its owner alive
+  (lmbindings::pushInside); getters read constant objects too, setters write only others;
+- a class has delete only where the description declares a destructor, and one that scripts
+  own through new_local always has a collector;
 - numbers are converted with their range checked (lmbindings::toNumber): NaN, infinities and
   numbers past the target's range never reach a C++ conversion;
 - standard strings reach Lua with all their bytes;
@@ -103,9 +106,11 @@ def fix_accessors(code):
         if not named:
             raise GenError("an accessor without its variable's name")
         member = named.group(1)
+        # A getter reads a constant object too; a setter writes only one that is not.
+        checked = "const " if kind == "get" else ""
         body = re.sub(r"(\w[\w:<>, ]*?)\* self = \(\1\*\)\s+tolua_tousertype\(tolua_S,1,0\);",
                       lambda s: f'{s.group(1)}* self = lmbindings::memberSelf<{s.group(1)}>'
-                                f'(tolua_S,"{s.group(1)}","{member}");', body, count=1)
+                                f'(tolua_S,"{checked}{s.group(1)}","{member}");', body, count=1)
         if kind == "get":
             body = body.replace("tolua_pushusertype(tolua_S,(void*)", "lmbindings::pushInside(tolua_S,(void*)")
         return body
@@ -120,6 +125,49 @@ def push_engine_objects(code, types):
     return code
 
 
+def fix_results(code):
+    """A method's result that refers into an object keeps that object alive."""
+    return code.replace("tolua_pushusertype(tolua_S,(void*)&tolua_ret,", "lmbindings::pushInside(tolua_S,(void*)&tolua_ret,")
+
+
+def fix_reference_arguments(code):
+    """An object taken by reference is read through its pointer at the call: one whose object is
+    gone raises first, as a value argument does."""
+    def one(m):
+        body = m.group(0)
+        for ctype, name, target, index in re.findall(
+                r"(\w[\w:<>, ]*\*) (\w+) = \(lmbindings::Object<(.+?)>::at\(tolua_S,(\d+)\)\);", body):
+            if re.search(r"[(,]\*" + name + r"[,)]", body):
+                body = body.replace(f"{ctype} {name} = (lmbindings::Object<{target}>::at(tolua_S,{index}));",
+                                    f"{ctype} {name} = &lmbindings::valueAt<{target}>(tolua_S,{index});")
+        return body
+    return re.sub(r"static int tolua_\w+\(lua_State\* tolua_S\)\n\{.*?\n\}\n", one, code, flags=re.S)
+
+
+def add_missing_collectors(code):
+    """A class that scripts own through new_local is freed by its own collector: tolua++ writes
+    none, or leaves it unattached, for a class without a destructor (and the runtime's default
+    would free() it)."""
+    extra = []
+    for lname, ctype in re.findall(r'tolua_cclass\(tolua_S,"([^"]+)","([^"]+)","[^"]*",NULL\);', code):
+        if f'tolua_function(tolua_S,"new_local",' not in _module_of(code, lname):
+            continue
+        fn = "tolua_collect_" + re.sub(r"\W", "_", ctype)
+        if f"static int {fn} (lua_State* tolua_S)" not in code:
+            extra.append(f"static int {fn} (lua_State* tolua_S)\n{{\n {ctype}* self = ({ctype}*) "
+                         f"tolua_tousertype(tolua_S,1,0);\n\tMtolua_delete(self);\n\treturn 0;\n}}\n")
+        code = re.sub(r'(tolua_cclass\(tolua_S,"' + re.escape(lname) + r'","' + re.escape(ctype) + r'","[^"]*",)NULL\);',
+                      r"\g<1>" + fn + ");", code)
+    if extra:
+        code = code.replace("/* function to register type */", "\n".join(extra) + "\n/* function to register type */", 1)
+    return code
+
+
+def _module_of(code, lname):
+    start = code.find(f'tolua_beginmodule(tolua_S,"{lname}");')
+    return code[start:code.find("tolua_endmodule(tolua_S);", start)] if start >= 0 else ""
+
+
 def fix_objects(code):
     code = re.sub(r"\*\(\(" + OBJECT[2:] + r"\)",
                   lambda m: f"lmbindings::valueAt<{m.group(1) or ''}{m.group(2)}>(tolua_S,{m.group(3)})", code)
@@ -128,7 +176,7 @@ def fix_objects(code):
 
 
 def fix_numbers(code):
-    code = re.sub(r"\(\(([A-Za-z_][\w: ]*?)\)\s+tolua_tonumber\(tolua_S,(\d+),([^()]*)\)\)",
+    code = re.sub(r"\(\(\s*([A-Za-z_][\w: ]*?)\)\s+tolua_tonumber\(tolua_S,(\d+),([^()]*)\)\)",
                   lambda m: f"lmbindings::toNumber<{m.group(1).strip()}>(tolua_S,{m.group(2)},{m.group(3)})", code)
     return re.sub(r"tolua_pushcppstring\(tolua_S,\(const char\*\)(.+?)\);",
                   lambda m: f"lmbindings::pushString(tolua_S,{m.group(1)});", code)
@@ -159,7 +207,8 @@ def verify(code):
 def generate(tolua, name, root, pkg):
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, name + ".cpp")
-        run = subprocess.run([tolua, "-n", name, "-o", out, os.path.abspath(pkg)], cwd=root,
+        # -D: a class has delete only where its description declares a destructor.
+        run = subprocess.run([tolua, "-D", "-n", name, "-o", out, os.path.abspath(pkg)], cwd=root,
                              capture_output=True, text=True)
         if run.returncode != 0 or not os.path.exists(out):
             raise GenError(f"{pkg}: tolua++ failed:\n{run.stdout}{run.stderr}")
@@ -171,12 +220,15 @@ def generate(tolua, name, root, pkg):
     types = marked(pkg, "usertype")
     if not types:
         raise GenError(f"{pkg}: no '// usertype <name>' lines")
+    code = add_missing_collectors(code)
     code = attach_copy_collectors(code)
     code = replace_reg_types(code, types)
     code = fix_deletes(code)
     code = fix_constructors(code)
     code = fix_accessors(code)
+    code = fix_results(code)
     code = fix_objects(code)
+    code = fix_reference_arguments(code)
     code = fix_numbers(code)
     code = push_engine_objects(code, marked(pkg, "engine object"))
     code = drop_luaopen(code)

@@ -1229,7 +1229,7 @@ int OpenDataBindings(lua_State* L) {
   OpenDataShopBindings(L);
   OpenDataRoundBindings(L);
   OpenDataMatchBindings(L);
-  OpenDataRankedBindings(L);
+  tolua_LMDataRankedBindings_open(L);
   return 1;
 }
 

@@ -1,13 +1,8 @@
-// The data package's challenge-match record (`LMChallengeData`), the parts of the ranked data a
-// script reads (`FightInfo_Competitive`, `DropItem_competitve`), the entries of the friends'
-// rank list (`CPlayerRankInfo`) and their manager (`PlayerInfoManager`).
+// The data package's part of challenge matches, ranked fight information and drop items, and
+// the friends' rank list, generated from LMDataRankedBindings.pkg at build time.
 #pragma once
 
 struct lua_State;
 
-namespace lmbindings {
-
-// Registers the classes in the state's global table; returns 1. Opened by the data package.
-int OpenDataRankedBindings(lua_State* L);
-
-}  // namespace lmbindings
+// Registers the part's type names and classes in the state's global table; returns 1.
+int tolua_LMDataRankedBindings_open(lua_State* tolua_S);

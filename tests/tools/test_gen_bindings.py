@@ -17,6 +17,7 @@ TOLUA = shutil.which("tolua++5.1") or shutil.which("tolua++")
 PACKAGE = """// usertype Record
 // usertype LMString
 // usertype Panel
+// usertype Entry
 // engine object Panel
 class Record {
   Record();
@@ -29,6 +30,12 @@ class Record {
   std::string label();
   LMString copy();
   Panel* panel();
+  Record& inner();
+  void keep(const Record& other);
+};
+class Entry {
+  Entry();
+  int value;
 };
 """
 
@@ -46,7 +53,7 @@ class GenBindings(unittest.TestCase):
         code = self.generate()
         body = code[code.index("static void tolua_reg_types"):]
         body = body[:body.index("}")]
-        self.assertEqual(body.count("tolua_usertype"), 3, "only the listed names: not 'std::string'")
+        self.assertEqual(body.count("tolua_usertype"), 4, "only the listed names: not 'std::string'")
         self.assertLess(body.index('"Record"'), body.index('"LMString"'))
         delete = code[code.index("tolua_Probe_Record_delete00(lua_State"):]
         delete = delete[:delete.index("\n}\n")]
@@ -54,7 +61,13 @@ class GenBindings(unittest.TestCase):
         self.assertIn("lmbindings::releaseBox(tolua_S,1);\n  Mtolua_delete(self);", delete)
         new = code[code.index("tolua_Probe_Record_new00(lua_State"):]
         self.assertNotIn("tolua_isnoobj(tolua_S,2", new[:new.index("\n}\n")], "constructors ignore arguments")
-        self.assertIn('lmbindings::memberSelf<Record>(tolua_S,"Record","count")', code)
+        self.assertIn('lmbindings::memberSelf<Record>(tolua_S,"const Record","count")', code, "a getter reads constants")
+        self.assertIn('lmbindings::memberSelf<Record>(tolua_S,"Record","count")', code, "a setter writes others")
+        self.assertIn('lmbindings::pushInside(tolua_S,(void*)&tolua_ret,"Record")', code)
+        self.assertIn("const Record* other = &lmbindings::valueAt<const Record>(tolua_S,2);", code)
+        self.assertIn('tolua_cclass(tolua_S,"Entry","Entry","",tolua_collect_Entry);', code)
+        self.assertIn("static int tolua_collect_Entry (lua_State* tolua_S)", code)
+        self.assertNotIn("tolua_Probe_Entry_delete00", code, "no destructor declared, no delete")
         self.assertIn('lmbindings::pushInside(tolua_S,(void*)&self->name,"LMString")', code)
         self.assertIn("lmbindings::toNumber<unsigned char>(tolua_S,2,0)", code)
         self.assertIn("lmbindings::toNumber<unsigned int>(tolua_S,2,0)", code)
