@@ -63,6 +63,7 @@
 #include "Display/InGameMain/RecipientResultBankrupt.h"
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Display/InGameMain/RecipientResultNormal.h"
+#include "Display/InGameMain/TableWidgets.h"
 #include "Display/OuterMain/SelectPanels/LMSelectPlayCompetitive.h"
 #include "Display/InGameMain/RecipientChallengeFinal.h"
 #include "Display/InGameMain/RecipientInRoomChallenge.h"
@@ -1103,21 +1104,108 @@ protected:
     std::sort(codes.begin(), codes.end());
     return codes;
   }
-  // What the table shows of every seat equals the data store: the figures' remaining-cards
-  // counters and held cards, and the played-card panels.
+  // What the table shows of every seat equals the data store: the other seats' names, the
+  // figures' remaining-cards counters and held cards, the played-card panels and the pass marks.
   void ExpectSeatsShowTheStore(const std::string& when) const {
     for (int v = 0; v < 3; ++v) {
       SCOPED_TRACE(when + ", view chair " + std::to_string(v));
       const int count = *cards()->GetHandCount(v);
+      const LMPlayerData* seat = store()->GetPlayerDataByViewChair(static_cast<int8_t>(v));
+      ASSERT_NE(seat, nullptr);
       ASSERT_NE(seatfigures::FigureAt(v), nullptr) << "the seat's figure";
       EXPECT_EQ(seatfigures::HeldCards(v), seatfigures::HeldCardsFor(count)) << "held cards, store " << count;
       if (v != 0) {
         EXPECT_EQ(seatfigures::CounterNumber(v), count) << "the counter";
+        if (ShowsSeatNames()) {
+          EXPECT_EQ(SeatName(v), seat->GetNickname().empty() ? "--" : seat->GetNickname()) << "the seat's name";
+        }
       }
       // The seat on turn has its table area cleared for its turn; the store keeps its last play.
-      const int played = v == round()->m_cOnTurnViewChair ? 0 : cards()->GetGivenCards(v)->GetCount();
+      const bool onTurn = v == round()->m_cOnTurnViewChair;
+      const int played = onTurn ? 0 : cards()->GetGivenCards(v)->GetCount();
       EXPECT_EQ(watcher->played(v)->getCardChildrenCount(), played) << "played";
+      // Another seat off turn whose latest action was a pass shows the pass mark, with no play
+      // (the own seat may have passed by itself already, a pass the server is still to hear).
+      if (!m_referee || v == 0) continue;
+      const bool passed = !onTurn && m_referee->passedLast(seat->m_cChair);
+      EXPECT_EQ(Shown(In(Control(NDisplay::tablewidgets::kSeatTips[v]), "Img_buchu")), passed) << "the pass mark";
+      if (passed) {
+        ++m_passMarks;
+        EXPECT_EQ(cards()->GetGivenCards(v)->GetCount(), 0) << "a pass holds no play";
+      }
     }
+  }
+  // The name an opponent's information panel shows (the panel of the table's kind that shows).
+  static std::string SeatName(int viewChair) {
+    const std::string side = viewChair == 1 ? "Panel_Rightinformation" : "Panel_Leftinformation";
+    for (const char* kind : {"", "_Bankrupt", "_Challenge"}) {
+      cocos2d::ui::Widget* info = Control((side + kind).c_str());
+      if (!Shown(info)) continue;
+      cocos2d::ui::Widget* name = ShownOffspring(info, "Lab_name_playing");
+      return name ? TextOf(name) : "<no name shown>";
+    }
+    return "<no panel>";
+  }
+  // The root's shown widget of that name (a panel may hold one per variant), or null.
+  static cocos2d::ui::Widget* ShownOffspring(cocos2d::ui::Widget* root, const std::string& name) {
+    cocos2d::CCArray* children = root ? root->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      auto* child = dynamic_cast<cocos2d::ui::Widget*>(children->objectAtIndex(i));
+      if (!child || !child->isVisible()) continue;
+      if (child->getName() == name) return child;
+      if (cocos2d::ui::Widget* found = ShownOffspring(child, name)) return found;
+    }
+    return nullptr;
+  }
+  // The bid marks the seats show: call, no call, rob, no rob or none (1, -1, 2, -2, 0), against
+  // the bids the store holds.
+  void ExpectBidMarksShowTheStore(const std::string& when) const {
+    static const std::pair<int8_t, const char*> kMarks[] = {
+        {1, "Img_jiaodizhu"}, {-1, "Img_bujiao"}, {2, "Img_qiangdizhu"}, {-2, "Img_buqiang"}};
+    for (int v = 1; v < 3; ++v) {
+      SCOPED_TRACE(when + ", view chair " + std::to_string(v));
+      const int8_t bid = store()->GetPlayerDataByViewChair(static_cast<int8_t>(v))->m_cOrderType;
+      for (const auto& mark : kMarks) {
+        EXPECT_EQ(Shown(In(Control(NDisplay::tablewidgets::kSeatTips[v]), mark.second)), bid == mark.first)
+            << mark.second;
+      }
+    }
+  }
+  // The player's bid and doubling through the panels, as the referee's bidding has them: the
+  // call panel or, after a call, the rob panel at the own turn, the other seats' bids so far
+  // marked on their seats; then the doubling panel once the bottom cards are known. Each click
+  // sends its command: the bid's flag (call or rob: 1), the doubling's multiple.
+  void BidByThePanels(const seededgame::Referee& referee) {
+    const int8_t bid = referee.ownBid();
+    const bool robTurn = bid == 2 || bid == -2;
+    const char* buttons = robTurn ? "Img_BtnQingdizhu" : "Img_BtnJiaodizhu";
+    const char* button = bid == 1    ? "Btn_jiaodizhu"
+                         : bid == -1 ? "Btn_bujiao"
+                         : bid == 2  ? "Btn_qiangdizhu"
+                                     : "Btn_buqiang";
+    ASSERT_TRUE(RunUntil([&] {
+      return round()->m_nCurSOSection == 4 && round()->m_cOnTurnViewChair == 0 && Shown(Control(buttons)) && !Holding();
+    })) << buttons
+        << "\n"
+        << Dump();
+    EXPECT_FALSE(Shown(Control(robTurn ? "Img_BtnJiaodizhu" : "Img_BtnQingdizhu"))) << "the other bid panel";
+    ExpectBidMarksShowTheStore("at the own bid");
+    const size_t sent = CommandTypes().size();
+    Press(buttons, button);
+    ASSERT_TRUE(RunUntil([&] { return CommandTypes().size() > sent; }));
+    const auto commands = Commands();
+    ASSERT_EQ(commands[sent]->iMsgType, 6);
+    EXPECT_EQ(commands[sent]->stBody.stOrder.bOrder, bid > 0 ? 1 : 0) << button;
+    ASSERT_TRUE(RunUntil([&] { return Shown(Control("Img_BtnJiabei")) && !Holding(); })) << Dump();
+    EXPECT_EQ(round()->m_cLordViewChair,
+              store()->GetPlayerDataByChair(static_cast<int8_t>(referee.landlord()))->m_cViewChair);
+    Press("Img_BtnJiabei", referee.ownDoubles() ? "Btn_jiabei" : "Btn_bujiabei");
+    ASSERT_TRUE(RunUntil([&] { return CommandTypes().size() > sent + 1; }));
+    const auto doubling = Commands();
+    ASSERT_EQ(doubling[sent + 1]->iMsgType, 11);
+    EXPECT_EQ(doubling[sent + 1]->stBody.stMultiUp.stMulti.chMulti, referee.ownDoubles() ? 2 : 1);
+    ++m_panelBids;
+    m_bids = {6, 11};
   }
   // The peer received exactly the table's commands of the game: the deal's end, the bids (where
   // the table bids), one play command a turn of the local seat, trusteeship off at the result,
@@ -1136,6 +1224,8 @@ protected:
     EXPECT_EQ(Commands().back()->stBody.stTrust.bTrust, 0) << "trusteeship off at the end";
   }
 
+  // Whether the opponents' panels name the seats the sit-down lists.
+  virtual bool ShowsSeatNames() const { return true; }
   // Whether the game starts in the lobby, and the player's clicks there from the mode list to the
   // room's entry (by default the road's).
   virtual bool ByTheLobby() const { return m_road != nullptr; }
@@ -1154,10 +1244,14 @@ protected:
   // The server's side of the game's start: the seeded start by default, whose server names the
   // landlord without a bidding.
   virtual std::vector<peers::CGamePeer::ScriptStep> StartScript(const seededgame::Referee& referee) {
-    return SeededStart(referee, m_mode->roomType, false);
+    if (referee.bids().empty()) return SeededStart(referee, m_mode->roomType, false);
+    return BiddingStart(referee, m_mode->roomType);
   }
-  // The player's part of the bidding, where the start script has one.
-  virtual void Bid(seededgame::Referee&) {}
+  // The player's part of the bidding, where the start script has one: by default the panels'
+  // bid and doubling where the referee bids.
+  virtual void Bid(seededgame::Referee& referee) {
+    if (!referee.bids().empty()) BidByThePanels(referee);
+  }
   // The server's stamp on the table messages it pushes during the turns (none by default).
   virtual void Stamp(std::vector<GameSvr::TableMsg>&) {}
   // What the player does at an own turn before acting (nothing by default).
@@ -1206,9 +1300,12 @@ protected:
   int m_reentries = 0;
   SeededPlay server{gamePeer};
   int m_plays = 0, m_passes = 0, m_choices = 0, m_ownTurns = 0, m_autoPasses = 0;
-  std::vector<int32_t> m_bids;              // the bidding commands the game's table sends after the deal
-  bool m_tableOnEntry = false;              // the table replaces the lobby at the entry's answer
-  const lobbyroad::Road* m_road = nullptr;  // the player's way to the room from the lobby
+  std::vector<int32_t> m_bids;                     // the bidding commands the game's table sends after the deal
+  int m_panelBids = 0;                             // biddings and doublings made through the panels
+  const seededgame::Referee* m_referee = nullptr;  // the game's server side, once it runs
+  mutable int m_passMarks = 0;                     // pass marks seen against the store
+  bool m_tableOnEntry = false;                     // the table replaces the lobby at the entry's answer
+  const lobbyroad::Road* m_road = nullptr;         // the player's way to the room from the lobby
 };
 
 void SeededTableGame::EnterTheTable(const std::string& login) {
@@ -1250,6 +1347,7 @@ void SeededTableGame::EnterTheTable(const std::string& login) {
 
 void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   const seededgame::Mode& mode = *m_mode;
+  m_referee = &referee;
   BeforeEntry();
   if (HasFatalFailure()) return;
   // The server answers a sit-down the entry sends by itself as it answers a start click's.
@@ -1398,12 +1496,22 @@ TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) 
             << " own turns, " << m_plays << " plays, " << m_passes << " passes, " << m_choices << " readings chosen\n";
 }
 
-// A seeded game per family, named by its mode, whose own turns take every way the table offers:
-// the play panel's hint and play (or pass), one turn left to the clock, which plays it for the
-// player, and one played by trusteeship switched on with the bottom bar's button and off with
-// the trusteeship panel's, each command checked at the server; the bottom bar's sort and last
-// round are pressed on a later turn.
-class TurnsTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<seededgame::Mode> {
+// A case of the normal tables' games: the play mode, the seed, whether the bidding has a rob
+// (else the player bids first) and whether the player doubles.
+struct TurnsCase {
+  const seededgame::Mode* mode;
+  uint32_t seed;
+  bool rob;
+  bool doubles;
+};
+
+// A seeded game per play mode of the normal table, named by its mode, bid and doubled through
+// the panels, whose own turns take every way the table offers: the play panel's hint and play
+// (or pass), one turn left to the clock, which plays it for the player, and one played by
+// trusteeship switched on with the bottom bar's button and off with the trusteeship panel's,
+// each command checked at the server; the bottom bar's sort and last round are pressed on a
+// later turn.
+class TurnsTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<TurnsCase> {
 protected:
   static constexpr int kTimedOutTurn = 1;
   static constexpr int kTrustedTurn = 2;
@@ -1419,6 +1527,12 @@ protected:
     Click(Control("Btn_shanglun_playing"));
     EXPECT_TRUE(store()->m_bIsShowingLastRound) << "the last round shown";
     ASSERT_TRUE(RunUntil([&] { return !store()->m_bIsShowingLastRound; })) << "the last round's view ends";
+    // The played cards of the round come back with the panels' own animation.
+    ASSERT_TRUE(RunUntil([&] {
+      for (int v = 1; v < 3; ++v)
+        if (watcher->played(v)->getCardChildrenCount() != cards()->GetGivenCards(v)->GetCount()) return false;
+      return true;
+    })) << "the round's plays shown again";
     ExpectSeatsShowTheStore("after the last round's view");
   }
   // The own hand in the store's order.
@@ -1465,20 +1579,23 @@ protected:
 };
 
 TEST_P(TurnsTableGameTest, EveryWayOfTakingATurnPlaysOnToTheResult) {
-  m_mode = &GetParam();
+  m_mode = GetParam().mode;
   m_road = &kSessionRoad;
   m_trustedTurn = kTrustedTurn;
-  seededgame::Referee referee(*m_mode, 4);
+  seededgame::Referee referee(*m_mode, GetParam().seed);
+  referee.setBidding(GetParam().rob, GetParam().doubles);
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
   ASSERT_GT(m_ownTurns, kButtonsTurn) << "the game ended before every way was taken";
   EXPECT_EQ(m_timeOuts, 1);
   EXPECT_GT(m_plays, 0) << "the play button";
   EXPECT_GT(m_passes, 0) << "a pass by the play panel";
+  EXPECT_EQ(m_panelBids, 1) << "the bid and the doubling by the panels";
+  EXPECT_GT(m_passMarks, 0) << "a pass mark checked";
   EndTheGame(referee);
   if (HasFatalFailure()) return;
   // The result board names every seat with the bean change the server sent for its chair (the
-  // world's seats here have no names).
+  // own seat of this world has no name: a dash).
   ASSERT_NE(resultBoard, nullptr) << "the table's result board";
   ASSERT_TRUE(RunUntil([&] { return resultBoard->getResultLayout() && Shown(resultBoard->getResultLayout()); }))
       << Dump();
@@ -1499,11 +1616,21 @@ TEST_P(TurnsTableGameTest, EveryWayOfTakingATurnPlaysOnToTheResult) {
   }
   EXPECT_EQ(shown, sent);
   std::cout << "[ turns table ] " << m_mode->name << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
-            << m_passes << " passes, " << m_choices << " readings chosen\n";
+            << m_passes << " passes, " << m_choices << " readings chosen, " << m_passMarks << " pass marks\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, TurnsTableGameTest, ::testing::ValuesIn(seededgame::Modes()),
-                         [](const ::testing::TestParamInfo<seededgame::Mode>& info) { return info.param.name; });
+// The normal table's modes: the player calls first or robs a call, doubles or not.
+std::vector<TurnsCase> TurnsCases() {
+  const std::vector<seededgame::Mode>& modes = seededgame::NormalModes();
+  // Seed 4 makes the player the landlord, seed 5 the seat after the player.
+  return {{&modes[0], 4, false, false},
+          {&modes[1], 4, true, true},
+          {&modes[2], 5, false, true},
+          {&modes[3], 5, true, false}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TurnsTableGameTest, ::testing::ValuesIn(TurnsCases()),
+                         [](const ::testing::TestParamInfo<TurnsCase>& info) { return info.param.mode->name; });
 
 // A seeded game that loses the game server on the local seat's second turn: the table comes
 // back from the server's snapshot on that turn, its own clock and buttons running as the play
@@ -1521,7 +1648,7 @@ TEST_P(ReentryTableGameTest, AGameLostOnAnOwnTurnIsPlayedOnAtTheTableToItsResult
   EndTheGame(referee);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, ReentryTableGameTest, ::testing::ValuesIn(seededgame::Modes()),
+INSTANTIATE_TEST_SUITE_P(Tables, ReentryTableGameTest, ::testing::ValuesIn(seededgame::NormalModes()),
                          [](const ::testing::TestParamInfo<seededgame::Mode>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(WildTables, WildTableGameTest,
@@ -1540,7 +1667,13 @@ INSTANTIATE_TEST_SUITE_P(WildTables, WildTableGameTest,
 // sets the offered multiples, and the reverse skill, which the server announces with the deal
 // (its replayed skill message: the initial wild rank and the range of a change) and which the
 // player uses at the bidding turn; the server answers with the new wild rank, announced anew.
-class RankedTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<uint32_t> {
+// A ranked game's case: its play mode and its seed.
+struct RankedRun {
+  const seededgame::Mode* mode;
+  uint32_t seed;
+};
+
+class RankedTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<RankedRun> {
 protected:
   static constexpr int32_t kShareSkill = 50030002;
   static constexpr int32_t kReverseSkill = 50050001;
@@ -1785,7 +1918,7 @@ protected:
   // bar shows the new rank the server grants and the table plays with it; then the player calls
   // (the landlord to be) or passes.
   void Bid(seededgame::Referee& referee) override {
-    if (!m_reverse) return;
+    if (!m_reverse) return SeededTableGame::Bid(referee);
     cocos2d::ui::Widget* skill = In(Control("Panel_dipaiLZ_playing"), "Panel_jineng");
     // The call buttons mark the turn: the section and the turn chair may still hold an earlier
     // game's values while the deal runs.
@@ -1805,8 +1938,10 @@ protected:
     Press("Img_BtnJiaodizhu", call ? "Btn_jiaodizhu" : "Btn_bujiao");
     m_bids = {NLogic::CBehaviorSkill::kMsgChangeWild, 6};
   }
-  // The ranked game of the seed, from the room entry to the run's end on the board.
-  void PlayTheRankedGame(uint32_t seed);
+  // The ranked game of the mode and seed, from the room entry to the run's end on the board.
+  void PlayTheRankedGame(const seededgame::Mode& mode, uint32_t seed);
+  // The ranked table of one wild rank, the reverse skill's.
+  static const seededgame::Mode& OneWild() { return seededgame::RankedModes()[1]; }
   // The directory answers the run's end: a star won, the next small tier and a star in it (the
   // tier world of support/FightDuanKit.h), 200 fight points gained: with the 40 held, two full
   // rings after the star won.
@@ -1885,10 +2020,12 @@ protected:
   }
 };
 
-void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
-  static const seededgame::Mode kRanked = {"ranked", 5, 2, 1};
-  m_mode = &kRanked;
-  seededgame::Referee referee(kRanked, seed);
+void RankedTableGameTest::PlayTheRankedGame(const seededgame::Mode& mode, uint32_t seed) {
+  m_mode = &mode;
+  seededgame::Referee referee(mode, seed);
+  // Bid and doubled through the panels: an even seed's player robs a call or lets it stand, an
+  // odd seed's bids first; seed 5 doubles.
+  if (!m_reverse) referee.setBidding(seed % 2 == 0, seed == 5);
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
   ASSERT_NE(board, nullptr) << "the ranked table's board";
@@ -1983,10 +2120,24 @@ void RankedTableGameTest::PlayTheRankedGame(uint32_t seed) {
             << " own turns\n";
 }
 
-TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) { PlayTheRankedGame(GetParam()); }
+TEST_P(RankedTableGameTest, AWholeRankedGameEndsOnTheRankedBoard) {
+  PlayTheRankedGame(*GetParam().mode, GetParam().seed);
+}
 
-// Seeds of a lost game (4) and of two won ones.
-INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7u));
+// Every ranked mode with a lost game (seed 4) and a won one (5); one wild rank with another won
+// one (7).
+std::vector<RankedRun> RankedRuns() {
+  std::vector<RankedRun> runs;
+  for (const seededgame::Mode& mode : seededgame::RankedModes())
+    for (uint32_t seed : {4u, 5u}) runs.push_back({&mode, seed});
+  runs.push_back({&seededgame::RankedModes()[1], 7});
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RankedTableGameTest, ::testing::ValuesIn(RankedRuns()),
+                         [](const ::testing::TestParamInfo<RankedRun>& info) {
+                           return std::string(info.param.mode->name) + "_seed" + std::to_string(info.param.seed);
+                         });
 
 // The ranked road from the lobby: mode button 2, the ranked panel's session and room, the hearts'
 // flight and the enrolment, the ranked table, whose entry asks for an automatic seat (the server
@@ -1996,7 +2147,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RankedTableGameTest, ::testing::Values(4u, 5u, 7
 TEST_F(RankedTableGameTest, TheRunsEndOpensTheTierBoard) {
   FromTheLobby();
   m_answerEndFight = true;
-  PlayTheRankedGame(5);
+  PlayTheRankedGame(OneWild(), 5);
 }
 
 // The reverse skill at the bidding turn: the bar shows the initial wild rank from the deal on,
@@ -2009,7 +2160,7 @@ TEST_F(RankedTableGameTest, TheRunsEndOpensTheTierBoard) {
 TEST_F(RankedTableGameTest, TheReverseSkillChangesTheWildRankAtTheBidding) {
   m_reverse = true;
   round()->SetOnTurnViewChair(0);
-  PlayTheRankedGame(4);
+  PlayTheRankedGame(OneWild(), 4);
 }
 
 // Two games of the run one after the other at the same table, the reverse skill announced with
@@ -2021,10 +2172,9 @@ TEST_F(RankedTableGameTest, TheReverseSkillChangesTheWildRankAtTheBidding) {
 TEST_F(RankedTableGameTest, TheNextGameOffersTheReverseSkillAtItsBiddingToo) {
   m_reverse = true;
   m_reportBid = true;
-  static const seededgame::Mode kRanked = {"ranked", 5, 2, 1};
-  m_mode = &kRanked;
+  m_mode = &OneWild();
   // In this seed the last play gives the turn to the own seat.
-  seededgame::Referee first(kRanked, 7);
+  seededgame::Referee first(OneWild(), 7);
   ASSERT_NO_FATAL_FAILURE(PlayToTheDecision(first));
   ASSERT_NO_FATAL_FAILURE(EndTheGame(first));
   ranked()->m_iFightScore2AddStar = 5000;  // the run's star is far: the board offers the next game
@@ -2043,7 +2193,7 @@ TEST_F(RankedTableGameTest, TheNextGameOffersTheReverseSkillAtItsBiddingToo) {
 
   // The next game: the ready request answered with its start (the deal and the skill again),
   // then its bidding turn.
-  seededgame::Referee second(kRanked, 5);
+  seededgame::Referee second(OneWild(), 5);
   using P = peers::CGamePeer;
   std::vector<P::ScriptStep> steps = StartScript(second);
   P::ScriptStep ready = ReadyAndStart();
@@ -2091,6 +2241,9 @@ TEST_F(RankedTableGameTest, TheNextGameOffersTheReverseSkillAtItsBiddingToo) {
 // answer goes to the reward popup.
 class BankruptTableGameTest : public SeededTableGame, public ::testing::WithParamInterface<uint32_t> {
 protected:
+  // The bean-pool table's opponents' panels show the seats' pool scores; a name comes only with
+  // a seat's own entry, not with the sit-down's list.
+  bool ShowsSeatNames() const override { return false; }
   static constexpr int kServerNow = 1800000000;
   static constexpr int32_t kPoolScore = 1250;
   static constexpr int32_t kPoolBeans = 3000;
@@ -2756,7 +2909,7 @@ protected:
 TEST_F(RankedTableGameInWindowTest, TheRankedGameAndItsTierBoardAreDrawnInAWindow) {
   FromTheLobby();
   m_answerEndFight = true;
-  PlayTheRankedGame(5);
+  PlayTheRankedGame(OneWild(), 5);
   EXPECT_EQ(shots, 7);
 }
 

@@ -76,9 +76,11 @@ inline std::string SitDownReply() {
   others[0].playerId = kOwnId + 1;
   others[0].uin = kOwnUin + 1;
   others[0].chair = classichand::kRightChair;
+  others[0].nick = "Rowan";
   others[1].playerId = kOwnId + 2;
   others[1].uin = kOwnUin + 2;
   others[1].chair = classichand::kLeftChair;
+  others[1].nick = "Linden";
   return peers::tablemsg::SitDownReply(kTable, classichand::kOwnChair, others);
 }
 
@@ -116,6 +118,22 @@ inline std::vector<peers::CGamePeer::ScriptStep> SeededStart(const seededgame::R
   return {
       SitDownAndStart(base, referee.dealing()),
       {"dealt", PlayOf(1002), {P::WrapperOut(peers::tablemsg::CarriedAll(referee.opening(trusted)))}},
+  };
+}
+
+// The start of a seeded game with the bidding the referee was given (Referee::setBidding): the
+// sit-down as above, then the bidding to the local seat's turn once the deal is over, the rest of
+// the bidding, the landlord and the doubling's offer after its bid, and the first play after its
+// doubling.
+inline std::vector<peers::CGamePeer::ScriptStep> BiddingStart(const seededgame::Referee& referee, int32_t roomType) {
+  using P = peers::CGamePeer;
+  GameSvr::TableMsg base = peers::tablemsg::BaseInfo();
+  base.stBody.stBaseInfo.iSvrRoomType = roomType;
+  return {
+      SitDownAndStart(base, referee.dealing()),
+      {"dealt", PlayOf(1002), {P::WrapperOut(peers::tablemsg::CarriedAll(referee.biddingToOwnTurn()))}},
+      {"bid", PlayOf(6), {P::WrapperOut(peers::tablemsg::CarriedAll(referee.biddingAfterOwnBid()))}},
+      {"doubling", PlayOf(11), {P::WrapperOut(peers::tablemsg::CarriedAll(referee.afterDoubling(false)))}},
   };
 }
 

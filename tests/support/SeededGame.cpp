@@ -57,6 +57,25 @@ const std::vector<Mode>& Modes() {
   return modes;
 }
 
+const std::vector<Mode>& NormalModes() {
+  static const std::vector<Mode> modes = [] {
+    std::vector<Mode> all = Modes();
+    all.push_back({"normal_table", 26, 1, 0});
+    return all;
+  }();
+  return modes;
+}
+
+const std::vector<Mode>& RankedModes() {
+  static const std::vector<Mode> modes = {
+      {"ranked_classic", 4, 1, 0},
+      {"ranked_one_wild", 5, 2, 1},
+      {"ranked_two_wild", 24, 3, 2},
+      {"ranked_table", 27, 1, 0},
+  };
+  return modes;
+}
+
 int Referee::ownChair() { return classichand::kOwnChair; }
 
 Referee::Referee(const Mode& mode, uint32_t seed, bool springDeal) : m_mode(mode), m_seed(seed) {
@@ -99,7 +118,7 @@ std::vector<GameSvr::TableMsg> Referee::dealing() const {
   return out;
 }
 
-std::vector<GameSvr::TableMsg> Referee::opening(bool trustOwnSeat) const {
+std::vector<GameSvr::TableMsg> Referee::lordAndBottom() const {
   std::vector<GameSvr::TableMsg> out;
   GameSvr::TableMsg lord = MsgOf(27);
   lord.stBody.stOrderResult.bLordChair = static_cast<uint8_t>(m_landlord);
@@ -109,7 +128,11 @@ std::vector<GameSvr::TableMsg> Referee::opening(bool trustOwnSeat) const {
   bottom.stBody.stBeneath.chBeneathCardNum = 3;
   std::memcpy(bottom.stBody.stBeneath.acBeneathCards, m_bottom.data(), 3);
   out.push_back(bottom);
-  out.push_back(MultiSync(1));
+  return out;
+}
+
+std::vector<GameSvr::TableMsg> Referee::firstPlay(bool trustOwnSeat) const {
+  std::vector<GameSvr::TableMsg> out;
   if (trustOwnSeat) {
     GameSvr::TableMsg trust = MsgOf(8);
     trust.stBody.stTrust.bTrustChair = static_cast<uint8_t>(ownChair());
@@ -119,6 +142,98 @@ std::vector<GameSvr::TableMsg> Referee::opening(bool trustOwnSeat) const {
   GameSvr::TableMsg first = MsgOf(46);
   first.stBody.stFirstGive.bFirstChair = static_cast<uint8_t>(m_landlord);
   out.push_back(first);
+  return out;
+}
+
+std::vector<GameSvr::TableMsg> Referee::opening(bool trustOwnSeat) const {
+  std::vector<GameSvr::TableMsg> out = lordAndBottom();
+  out.push_back(MultiSync(m_stake));
+  for (GameSvr::TableMsg& msg : firstPlay(trustOwnSeat)) out.push_back(msg);
+  return out;
+}
+
+void Referee::setBidding(bool rob, bool ownDoubles) {
+  const int own = ownChair();
+  const int first = rob ? (own + 2) % 3 : own;
+  m_bids.clear();
+  m_stake = 1;
+  if (rob) {
+    m_bids.push_back({first, 1});
+    for (int i = 1; i < 3; ++i) {
+      const int chair = (first + i) % 3;
+      m_bids.push_back({chair, static_cast<int8_t>(chair == m_landlord ? 2 : -2)});
+    }
+    if (m_landlord != first) {
+      m_bids.push_back({first, -2});
+      m_stake *= 2;
+    }
+  } else {
+    bool called = false;
+    for (int i = 0; i < 3; ++i) {
+      const int chair = (first + i) % 3;
+      called = called || chair == m_landlord;
+      m_bids.push_back({chair, static_cast<int8_t>(chair == m_landlord ? 1 : called ? -2 : -1)});
+    }
+  }
+  m_ownDoubles = ownDoubles;
+  if (ownDoubles) m_stake *= 2;
+}
+
+int8_t Referee::ownBid() const {
+  for (const Bid& bid : m_bids)
+    if (bid.chair == ownChair()) return bid.value;
+  return 0;
+}
+
+std::vector<GameSvr::TableMsg> Referee::bidMsgs(int from, bool toEnd) const {
+  std::vector<GameSvr::TableMsg> out;
+  if (m_bids.empty()) return out;
+  const int first = m_bids.front().chair;
+  const auto order = [&](int cur, int next, int8_t value) {
+    GameSvr::TableMsg msg = MsgOf(6);
+    msg.stBody.stOrder.chCurChair = static_cast<int8_t>(cur);
+    msg.stBody.stOrder.chNextChar = static_cast<int8_t>(next);
+    msg.stBody.stOrder.chOrder = value;
+    msg.stBody.stOrder.chFirstChair = static_cast<int8_t>(first);
+    out.push_back(msg);
+  };
+  if (from < 0) {
+    order(-1, first, 0);
+    from = 0;
+  }
+  for (size_t i = static_cast<size_t>(from); i < m_bids.size(); ++i) {
+    if (!toEnd && m_bids[i].chair == ownChair()) break;
+    // The last bid names the landlord as the next seat.
+    const int next = i + 1 < m_bids.size() ? m_bids[i + 1].chair : m_landlord;
+    order(m_bids[i].chair, next, m_bids[i].value);
+  }
+  return out;
+}
+
+std::vector<GameSvr::TableMsg> Referee::biddingToOwnTurn() const { return bidMsgs(-1, false); }
+
+std::vector<GameSvr::TableMsg> Referee::biddingAfterOwnBid() const {
+  int own = 0;
+  while (own < static_cast<int>(m_bids.size()) && m_bids[static_cast<size_t>(own)].chair != ownChair()) ++own;
+  std::vector<GameSvr::TableMsg> out = bidMsgs(own, true);
+  for (GameSvr::TableMsg& msg : lordAndBottom()) out.push_back(msg);
+  out.push_back(MultiSync(m_stake / (m_ownDoubles ? 2 : 1)));
+  GameSvr::TableMsg offer = MsgOf(10);
+  offer.stBody.stCanMulti.stModes.cModeCount = 1;
+  offer.stBody.stCanMulti.stModes.astMulti[0].chMultiMode = 1;
+  offer.stBody.stCanMulti.stModes.astMulti[0].chMulti = 2;
+  out.push_back(offer);
+  return out;
+}
+
+std::vector<GameSvr::TableMsg> Referee::afterDoubling(bool trustOwnSeat) const {
+  GameSvr::TableMsg choice = MsgOf(11);
+  choice.stBody.stMultiUp.chChair = static_cast<int8_t>(ownChair());
+  choice.stBody.stMultiUp.stMulti.chMultiMode = 1;
+  choice.stBody.stMultiUp.stMulti.chMulti = m_ownDoubles ? 2 : 1;
+  choice.stBody.stMultiUp.chEnd = 1;
+  std::vector<GameSvr::TableMsg> out = {choice, MultiSync(m_stake)};
+  for (GameSvr::TableMsg& msg : firstPlay(trustOwnSeat)) out.push_back(msg);
   return out;
 }
 
@@ -153,6 +268,7 @@ void Referee::act(int chair, const std::vector<uint8_t>& codes, const std::vecto
   const bool leading = m_lastChair < 0;
   m_previousAction = m_latestAction;
   m_latestAction = Action{chair, codes, playsAs};
+  m_passedLast[chair] = codes.empty();
   if (!codes.empty()) {
     m_lastPlayer = chair;
     m_history[chair].push_back(codes);
@@ -202,7 +318,7 @@ void Referee::act(int chair, const std::vector<uint8_t>& codes, const std::vecto
 int64_t Referee::multiple() const {
   int bombs = 0;
   for (int c = 0; c < 3; ++c) bombs += m_tally.bombs[c];
-  return (int64_t{1} << bombs) * (m_tally.spring ? 2 : 1);
+  return (int64_t{1} << bombs) * (m_tally.spring ? 2 : 1) * m_stake;
 }
 
 replayscript::TableState Referee::tableState(int32_t sceneId, bool ownTrust) const {

@@ -33,7 +33,14 @@ struct Mode {
   int wildRanks;
   int32_t playMsg() const { return wildRanks > 0 ? 42 : 4; }
 };
+// The families: classic, one wild rank, two wild ranks.
 const std::vector<Mode>& Modes();
+// The play modes of the normal table: the families' and the unnamed table of the deal without
+// shuffle (the classic cards).
+const std::vector<Mode>& NormalModes();
+// The ranked tables: classic, one wild rank, two wild ranks and the unnamed ranked table (the deal
+// without shuffle).
+const std::vector<Mode>& RankedModes();
 
 // What the seats did over a game, by server chair.
 struct Tally {
@@ -67,6 +74,8 @@ public:
   const std::vector<std::string>& faults() const { return m_faults; }
   // The cards a seat still holds, by code.
   const std::vector<uint8_t>& handOf(int chair) const { return m_hands[static_cast<size_t>(chair)]; }
+  // The seat's latest action was a pass.
+  bool passedLast(int chair) const { return m_passedLast[chair]; }
 
   // The game start and wild numbers before the deal, the deal of the local seat's 17 cards and
   // the wild number after it (each in the order sent); afterwards, once the dealing is over:
@@ -74,6 +83,29 @@ public:
   // and the first play's opening.
   std::vector<GameSvr::TableMsg> dealing() const;
   std::vector<GameSvr::TableMsg> opening(bool trustOwnSeat) const;
+
+  // A call-and-rob bidding that ends with the seed's landlord, the local seat bidding once, and
+  // the local seat's doubling; every rob and the doubling double the stake of every seat.
+  // Without a rob the local seat bids first: the seats before the landlord do not call, the
+  // landlord calls and the seats after him do not rob. With a rob the seat before the local seat
+  // calls first, the landlord robs (when not the caller) and the others do not, and after a rob
+  // the caller has the last word: no rob.
+  struct Bid {
+    int chair;
+    int8_t value;  // 1 call, -1 no call, 2 rob, -2 no rob
+  };
+  void setBidding(bool rob, bool ownDoubles);
+  const std::vector<Bid>& bids() const { return m_bids; }
+  // The local seat's bid and whether it doubles.
+  int8_t ownBid() const;
+  bool ownDoubles() const { return m_ownDoubles; }
+  // The bidding's messages once the dealing is over: the first bidder's turn and the bids up to
+  // the local seat's turn; after its bid: that bid reported, the rest, the landlord, the bottom
+  // cards, the multiple and the doubling offered to the local seat; after its doubling: the
+  // choice reported, the multiple, the local seat's trusteeship when asked for, the first play.
+  std::vector<GameSvr::TableMsg> biddingToOwnTurn() const;
+  std::vector<GameSvr::TableMsg> biddingAfterOwnBid() const;
+  std::vector<GameSvr::TableMsg> afterDoubling(bool trustOwnSeat) const;
   // The other seats' turns up to the local seat's turn or the game's end: their play notices.
   std::vector<GameSvr::TableMsg> playOthers();
   // The local seat's play command (4 or 42), checked and answered with its notice, followed by
@@ -121,12 +153,21 @@ private:
   Action m_previousAction;
   Action m_latestAction;
   int m_lastPlayer = -1;
+  bool m_passedLast[3] = {};
   std::vector<std::vector<uint8_t>> m_history[3];
   int m_winner = -1;
   int m_turns = 0;
   Tally m_tally;
   std::vector<std::string> m_faults;
   GameSvr::TableMsgResult m_result;
+  std::vector<Bid> m_bids;
+  bool m_ownDoubles = false;
+  int64_t m_stake = 1;  // the bidding's and the doubling's factor
+  // The bidding's messages from that bid on (the first bidder's turn first when from is -1) up to
+  // the local seat's bid (exclusive) or, with toEnd, to the end.
+  std::vector<GameSvr::TableMsg> bidMsgs(int from, bool toEnd) const;
+  std::vector<GameSvr::TableMsg> lordAndBottom() const;
+  std::vector<GameSvr::TableMsg> firstPlay(bool trustOwnSeat) const;
 };
 
 // The local player's turn as a player who takes the hint: the hint, then the play button with
