@@ -13,8 +13,10 @@ Writes, under DIR (the program's resource root in the build tree):
     four card sizes, the blank faces and the backs;
   - every sound of resources/sounds.desc by its kind: effects that sound like what they stand for
     and music loops with a pentatonic melody (Ogg Vorbis through oggenc);
-  - every timeline document of resources/effects.desc: a coloured outline that grows and fades,
-    with one timeline named after the file (the form engine/extension/ccb/CCBReader.h reads);
+  - every timeline document of resources/effects.desc: a soft light of its colour around a clear
+    middle that swells, pulses and fades, with twinkles at its corners, and one timeline named
+    after the file (the form engine/extension/ccb/CCBReader.h reads); the light's picture lies
+    beside the document, the twinkle's once in each folder of documents;
   - the avatars' skeleton data of resources/skeletons.desc, in the forms the skeletal readers of
     platform/Spine and platform/DragonBones read, with a plain atlas page picture each;
   - every script under resources/scripts/, copied as it is to the same path under DIR
@@ -597,24 +599,30 @@ def parse_sounds(path):
 
 
 class Effect:
-    """One timeline document: its path, length, colour, further timelines, and the outline's
+    """One timeline document: its path, length, colour, further timelines, and the light's
     size and centre (from the document's origin, where the code places the effect), and the
-    key-frame callbacks (name, time) every timeline calls."""
+    key-frame callbacks (name, time) every timeline calls. A light of no given size is an oval
+    burst; one of its own size rings a box unless the description makes it oval."""
     def __init__(self, path, seconds, colour, extra, size=None, centre=(0, 0), callbacks=()):
         self.path, self.seconds, self.colour, self.extra = path, seconds, colour, extra
         self.size, self.centre, self.callbacks = size or EFFECT_SIZE, centre, tuple(callbacks)
+        self.oval = size is None
 
 
 def parse_effects(path):
-    """resources/effects.desc: PATH.ccbi SECONDS R G B [size W H] [centre X Y]
-    [callback NAME TIME ...] [TIMELINE ...]. A timeline name with a space is quoted."""
+    """resources/effects.desc: PATH.ccbi SECONDS R G B [size W H] [centre X Y] [oval]
+    [callback NAME TIME ...] [TIMELINE ...]. A timeline name with a space is quoted; "oval" makes
+    a light of its own size round (about a round thing)."""
     effects = []
     for number, _, words in description_lines(path):
         if len(words) < 5 or not words[0].endswith(".ccbi"):
             raise DescriptionError(path, number, "'PATH.ccbi SECONDS R G B [size W H] [centre X Y] [TIMELINE ...]'")
         extra = words[5:]
-        size, centre, callbacks = None, (0, 0), []
-        while extra and extra[0] in ("size", "centre", "callback"):
+        size, centre, callbacks, oval = None, (0, 0), [], False
+        while extra and extra[0] in ("size", "centre", "callback", "oval"):
+            if extra[0] == "oval":
+                oval, extra = True, extra[1:]
+                continue
             if extra[0] == "callback":
                 if len(extra) < 3 or not re.match(r"^[A-Za-z0-9_]+$", extra[1]):
                     raise DescriptionError(path, number, "'callback NAME TIME': a name of letters, digits and _")
@@ -640,8 +648,10 @@ def parse_effects(path):
             raise DescriptionError(path, number, "colour values are 0 to 255")
         if any(not 0 <= at <= seconds for _, at in callbacks):
             raise DescriptionError(path, number, "a callback lies within the effect's length")
-        effects.append(Effect(safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour), extra,
-                              size, centre, callbacks))
+        effect = Effect(safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour), extra, size,
+                        centre, callbacks)
+        effect.oval = effect.oval or oval
+        effects.append(effect)
     return effects
 
 
@@ -1054,41 +1064,128 @@ def skeleton_page(painter, skeleton, places, size):
     return page
 
 
-# The frame of every effect stand-in and the thickness of its outline.
+# The frame of every effect whose description gives no size.
 EFFECT_SIZE = (240, 140)
-EFFECT_EDGE = 3
+# The shared twinkle drawn at an effect's corners (one beside the documents of each folder), and
+# the side of its picture.
+SPARKLE_PICTURE = "effect_sparkle.png"
+SPARKLE_SIDE = 64
+
+
+def effect_margin(size):
+    """How far in from the effect's frame its light is brightest: the light fades out towards
+    the frame outside it and towards the middle inside it."""
+    return max(2, min(14, min(size) // 6))
+
+
+def effect_light_name(path):
+    """The light picture of the effect at path, beside its document."""
+    return os.path.splitext(path)[0] + "_light.png"
 
 
 def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0, 0), callbacks=()):
-    """An outline of colour that grows from a fifth of its size about its centre and fades out,
-    centred on the document's origin or on the given centre: four thin edges around a clear
-    middle, so that a stand-in over a board or a seat leaves the titles, names and numbers
-    beneath it readable. Its first timeline bears the file's name, further named timelines play
-    the same outline."""
+    """A soft light of colour around its frame (its picture, effect_light_name) that swells from
+    a fifth of its size about its centre, pulses (bright, dimmer, bright again) and fades out,
+    with a twinkle turning at each corner of a frame large enough for them. The light's middle
+    is clear, so that an effect over a board or a seat leaves the titles, names and numbers
+    beneath it readable, and nothing of it is drawn outside its frame. It is centred on the
+    document's origin or on the given centre. Its first timeline bears the file's name, further
+    named timelines play the same light."""
     name = os.path.splitext(os.path.basename(path))[0]
     names = [name] + list(extra)
-    w, h, edge = size[0], size[1], EFFECT_EDGE
-    grow, fade = [], []
+    w, h = size
+    grow_at, rise_at, dip_at = round(seconds * 0.6, 3), round(seconds * 0.25, 3), round(seconds * 0.42, 3)
+    grow, light = [], []
     for sequence in range(len(names)):
         grow.append({"sequence": sequence, "property": "scale",
                      "keyframes": [{"time": 0, "value": [0.2, 0.2], "easing": 3},
-                                   {"time": round(seconds * 0.6, 3), "value": [1.0, 1.0]}]})
-        fade.append({"sequence": sequence, "property": "opacity",
-                     "keyframes": [{"time": 0, "value": 220}, {"time": round(seconds * 0.6, 3), "value": 220},
-                                   {"time": seconds, "value": 0}]})
-    # (name, x, y, width, height) of each edge, from the outline's lower left corner.
-    edges = [("bottom", 0, 0, w, edge), ("top", 0, h - edge, w, edge),
-             ("left", 0, edge, edge, h - 2 * edge), ("right", w - edge, edge, edge, h - 2 * edge)]
-    outline = {
-        "class": "CCNode", "name": "burst", "position": list(centre), "tracks": grow,
-        "children": [{"class": "CCLayerColor", "name": n, "size": [ew, eh], "position": [x - w // 2, y - h // 2],
-                      "color": list(colour), "opacity": 220, "tracks": [dict(t) for t in fade]}
-                     for n, x, y, ew, eh in edges],
-    }
-    return {"root": {"class": "CCNode", "name": name, "children": [outline]},
+                                   {"time": grow_at, "value": [1.0, 1.0]}]})
+        light.append({"sequence": sequence, "property": "opacity",
+                      "keyframes": [{"time": 0, "value": 90}, {"time": rise_at, "value": 235},
+                                    {"time": dip_at, "value": 170}, {"time": grow_at, "value": 235},
+                                    {"time": seconds, "value": 0}]})
+    children = [{"class": "CCSprite", "name": "light", "file": os.path.basename(effect_light_name(path)),
+                 "color": [255, 255, 255], "opacity": 235, "tracks": light}]
+    margin = effect_margin(size)
+    if min(w, h) >= 40:
+        peak = round(2 * margin / SPARKLE_SIDE, 3)
+        for i, (sx, sy) in enumerate(((-1, 1), (1, -1), (1, 1), (-1, -1))):
+            at = round(seconds * (0.3 + 0.12 * i), 3)
+            tracks = []
+            for sequence in range(len(names)):
+                tracks += [{"sequence": sequence, "property": "scale",
+                            "keyframes": [{"time": 0, "value": [0, 0]},
+                                          {"time": round(at * 0.5, 3), "value": [0, 0]},
+                                          {"time": at, "value": [peak, peak], "easing": 2},
+                                          {"time": round(min(seconds, at + seconds * 0.3), 3), "value": [0, 0]}]},
+                           {"sequence": sequence, "property": "rotation",
+                            "keyframes": [{"time": 0, "value": 0}, {"time": seconds, "value": 90}]}]
+            children.append({"class": "CCSprite", "name": f"sparkle{i + 1}", "file": SPARKLE_PICTURE,
+                             "position": [sx * (w / 2 - margin), sy * (h / 2 - margin)], "scale": [0, 0],
+                             "color": list(colour), "opacity": 255, "tracks": tracks})
+    burst = {"class": "CCNode", "name": "burst", "position": list(centre), "tracks": grow, "children": children}
+    return {"root": {"class": "CCNode", "name": name, "children": [burst]},
             "sequences": [{"name": n, "id": i, "duration": seconds, "autoPlay": False, "chainedId": -1,
                            "callbacks": [{"time": at, "name": c} for c, at in callbacks]}
                           for i, n in enumerate(names)]}
+
+
+def effect_light(painter, size, colour, oval=False):
+    """An effect's light: its colour, opaque along a line `effect_margin` in from the frame,
+    fading out outside that line before the frame's edge and over a longer way inside it, so that
+    it reads as light about what it rings, clear in the middle. A rounded box of light, or an oval
+    one for an effect that rings no box of its own (a burst over a seat or a board)."""
+    from PIL import ImageChops, ImageFilter  # noqa: imported here: --check needs no Pillow
+
+    w, h = size
+    margin = effect_margin(size)
+    inner = max(margin, min(min(w, h) // 2 - margin - 2, 2 * margin))
+    radius = max(2, min(w, h) // 5)
+
+    def shape(inset, width=None):
+        """The frame's shape `inset` in from its edge: its rim of `width`, else filled."""
+        mask = painter.Image.new("L", size, 0)
+        draw = painter.ImageDraw.Draw(mask)
+        box = (inset, inset, w - 1 - inset, h - 1 - inset)
+        paint = {"outline": 255, "width": width} if width else {"fill": 255}
+        if oval:
+            draw.ellipse(box, **paint)
+        else:
+            draw.rounded_rectangle(box, max(1, radius - inset), **paint)
+        return mask
+
+    def glow(blur, peak):
+        """The line blurred, its brightest raised to `peak`."""
+        soft = line.filter(ImageFilter.GaussianBlur(blur))
+        top = max(1, soft.getextrema()[1])
+        return soft.point(lambda v: min(255, v * peak // top))
+
+    width = max(2, margin // 3)
+    line = shape(margin - width // 2, width)
+    halo = glow(margin / 2.5, 220)
+    wash = ImageChops.multiply(glow(inner / 3, 170), shape(margin))
+    alpha = ImageChops.lighter(ImageChops.lighter(line, halo), wash)
+    image = painter.Image.new("RGBA", size, tuple(colour) + (0,))
+    image.putalpha(alpha)
+    return image
+
+
+def effect_sparkle(painter):
+    """The twinkle: a white four-pointed star with a round bright heart, soft at its tips (the
+    effect tints it with its colour)."""
+    s = SPARKLE_SIDE
+    alpha = painter.Image.new("L", (s, s), 0)
+    draw = painter.ImageDraw.Draw(alpha)
+    c, arm, waist = s / 2, s / 2 - 1, s * 0.09
+    for dx, dy in ((1, 0), (0, 1)):
+        draw.polygon([(c - dx * arm, c - dy * arm), (c + dy * waist, c + dx * waist), (c + dx * arm, c + dy * arm),
+                      (c - dy * waist, c - dx * waist)], fill=200)
+    draw.ellipse((c - s * 0.14, c - s * 0.14, c + s * 0.14, c + s * 0.14), fill=255)
+    from PIL import ImageFilter  # noqa: imported here: --check needs no Pillow
+    alpha = alpha.filter(ImageFilter.GaussianBlur(1))
+    image = painter.Image.new("RGBA", (s, s), (255, 255, 255, 0))
+    image.putalpha(alpha)
+    return image
 
 
 def safe_relative(path, number, name):
@@ -1499,8 +1596,8 @@ def paint_glow(painter, draw, picture, w, h, line):
                       w * (0.5 + 0.5 * (1 - t)), h * (0.5 + 0.5 * (1 - t))), fill=base + (alpha,))
 
 
-KIND_PAINTERS = {"coin": paint_coin, "diamond": paint_diamond, "heart": paint_heart, "flower": paint_flower,
-                 "shield": paint_shield, "cardback": paint_cardback, "glow": paint_glow}
+KIND_PAINTERS = {"coin": paint_coin, "diamond": paint_diamond, "heart": paint_heart,
+                 "flower": paint_flower, "shield": paint_shield, "cardback": paint_cardback, "glow": paint_glow}
 
 
 class Painter:
@@ -2030,6 +2127,11 @@ def generate(plan, out, font_file, oggenc):
         text = json.dumps(effect_document(effect.path, effect.seconds, effect.colour, effect.extra, effect.size,
                                           effect.centre, effect.callbacks), indent=1)
         emit(effect.path, (text + "\n").encode("utf-8"))
+        light = effect_light(painter, effect.size, effect.colour, effect.oval)
+        emit(effect_light_name(effect.path), png_bytes(light))
+    sparkle = png_bytes(effect_sparkle(painter)) if plan.effects else b""
+    for folder in sorted({os.path.dirname(effect.path) for effect in plan.effects}):
+        emit(os.path.join(folder, SPARKLE_PICTURE), sparkle)
     for skeleton in plan.skeletons:
         places, size = skeleton_layout(skeleton)
         for name, text in skeleton_files(skeleton, places, size):

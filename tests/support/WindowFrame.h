@@ -62,7 +62,10 @@ public:
   }
   // Pixels of the node's content box (grown by `margin` design units on every side) whose red,
   // green and blue are each within `tolerance` of `rgb`.
-  int countNear(cocos2d::CCNode* node, int rgb, int tolerance = 24, float margin = 0.f) const {
+  // With `unlessIn`, a frame of the same window: only pixels that are not near the colour there
+  // (what came in between the two frames, not what both show).
+  int countNear(cocos2d::CCNode* node, int rgb, int tolerance = 24, float margin = 0.f,
+                const Frame* unlessIn = nullptr) const {
     const cocos2d::CCSize size = node->getContentSize();
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     pixelOf(node->convertToWorldSpace(cocos2d::CCPoint(-margin, -margin)), &x0, &y0);
@@ -70,7 +73,10 @@ public:
     int count = 0;
     for (int y = std::max(0, std::min(y0, y1)); y <= std::min(m_height - 1, std::max(y0, y1)); ++y)
       for (int x = std::max(0, std::min(x0, x1)); x <= std::min(m_width - 1, std::max(x0, x1)); ++x)
-        if (near(colourOfPixel(x, y), rgb, tolerance)) ++count;
+        if (near(colourOfPixel(x, y), rgb, tolerance) &&
+            !(unlessIn && unlessIn->m_width == m_width && unlessIn->m_height == m_height &&
+              near(unlessIn->colourOfPixel(x, y), rgb, tolerance)))
+          ++count;
     return count;
   }
 

@@ -223,18 +223,37 @@ class Generation(unittest.TestCase):
                 else:
                     self.assertEqual(picture.label, words, "what the picture shows")
 
-    def test_an_effect_plays_its_outline_under_every_timeline_it_names(self):
+    def test_an_effect_plays_its_light_and_twinkles_under_every_timeline_it_names(self):
         document = gen_resources.effect_document("fx/clock.ccbi", 2.0, (1, 2, 3), ["clock_again"])
         self.assertEqual([(q["name"], q["id"]) for q in document["sequences"]], [("clock", 0), ("clock_again", 1)])
-        outline = document["root"]["children"][0]
-        self.assertEqual([(t["sequence"], t["property"]) for t in outline["tracks"]], [(0, "scale"), (1, "scale")])
-        edges = outline["children"]
-        self.assertEqual(len(edges), 4)
-        for edge in edges:
-            with self.subTest(edge["name"]):
-                self.assertEqual(edge["color"], [1, 2, 3])
-                self.assertEqual([(t["sequence"], t["property"]) for t in edge["tracks"]],
-                                 [(0, "opacity"), (1, "opacity")])
+        burst = document["root"]["children"][0]
+        self.assertEqual([(t["sequence"], t["property"]) for t in burst["tracks"]], [(0, "scale"), (1, "scale")])
+        light, *sparkles = burst["children"]
+        self.assertEqual((light["class"], light["file"]), ("CCSprite", "clock_light.png"), "its picture beside it")
+        self.assertEqual(gen_resources.effect_light_name("fx/clock.ccbi"), "fx/clock_light.png")
+        self.assertEqual([(t["sequence"], t["property"]) for t in light["tracks"]], [(0, "opacity"), (1, "opacity")])
+        # The light pulses: it rises, dims, rises again and fades out at the end.
+        values = [k["value"] for k in light["tracks"][0]["keyframes"]]
+        peaks = [i for i in range(1, len(values) - 1) if values[i - 1] < values[i] > values[i + 1]]
+        self.assertEqual(len(peaks), 2, values)
+        self.assertEqual(values[-1], 0)
+        self.assertEqual(light["tracks"][0]["keyframes"][-1]["time"], 2.0)
+        self.assertEqual(len(sparkles), 4, "a twinkle at each corner")
+        peaks_at = set()
+        for sparkle in sparkles:
+            with self.subTest(sparkle["name"]):
+                self.assertEqual((sparkle["class"], sparkle["file"]), ("CCSprite", gen_resources.SPARKLE_PICTURE))
+                self.assertEqual(sparkle["color"], [1, 2, 3], "tinted with the effect's colour")
+                self.assertEqual(sparkle["scale"], [0, 0], "hidden until its timeline plays")
+                self.assertEqual([(t["sequence"], t["property"]) for t in sparkle["tracks"]],
+                                 [(0, "scale"), (0, "rotation"), (1, "scale"), (1, "rotation")])
+                scale = sparkle["tracks"][0]["keyframes"]
+                self.assertEqual((scale[0]["value"], scale[-1]["value"]), ([0, 0], [0, 0]), "out of sight again")
+                peaks_at.add(max(scale, key=lambda k: k["value"][0])["time"])
+        self.assertEqual(len(peaks_at), 4, "one after the other")
+        # A frame too small for twinkles has the light alone.
+        small = gen_resources.effect_document("fx/coin.ccbi", 1.0, (1, 2, 3), size=(36, 36))
+        self.assertEqual([c["name"] for c in small["root"]["children"][0]["children"]], ["light"])
 
     def test_a_picture_under_a_later_widget_is_covered_and_no_picture_prints_a_name(self):
         # A seat's strip under its bean count, a head under its frame: pictures in front stand
@@ -310,22 +329,30 @@ class Generation(unittest.TestCase):
 
     def test_an_effect_of_its_own_size_grows_about_its_centre_and_plays_quoted_timelines(self):
         # A row's hover frame placed by the code at a point left of and below the row's middle:
-        # the outline is the row's size and stands centred on the row.
+        # the light is the row's size and stands centred on the row.
         with tempfile.TemporaryDirectory() as folder:
             path = write(folder, "effects.desc", 'fx/hover.ccbi 1 9 9 9 size 612 82 centre 16 20 "Default Timeline"\n'
-                                                 "fx/plain.ccbi 1 9 9 9 again\n")
-            hover, plain = gen_resources.parse_effects(path)
+                                                 "fx/plain.ccbi 1 9 9 9 again\n"
+                                                 "fx/clock.ccbi 1 9 9 9 size 80 80 oval centre 0 10 ring\n")
+            hover, plain, clock = gen_resources.parse_effects(path)
         self.assertEqual((hover.size, hover.centre, hover.extra), ((612, 82), (16, 20), ["Default Timeline"]))
         self.assertEqual((plain.size, plain.centre, plain.extra), (gen_resources.EFFECT_SIZE, (0, 0), ["again"]))
+        self.assertEqual((clock.size, clock.centre, clock.extra), ((80, 80), (0, 10), ["ring"]))
+        self.assertEqual((hover.oval, plain.oval, clock.oval), (False, True, True), "a box's light, two round ones")
         document = gen_resources.effect_document(hover.path, hover.seconds, hover.colour, hover.extra, hover.size,
                                                  hover.centre)
         self.assertEqual([q["name"] for q in document["sequences"]], ["hover", "Default Timeline"])
         burst = document["root"]["children"][0]
-        self.assertEqual(burst["position"], [16, 20], "the outline grows about its own centre")
-        corners = [(e["position"][0], e["position"][1], e["position"][0] + e["size"][0],
-                    e["position"][1] + e["size"][1]) for e in burst["children"]]
-        self.assertEqual((min(c[0] for c in corners), min(c[1] for c in corners),
-                          max(c[2] for c in corners), max(c[3] for c in corners)), (-306, -41, 306, 41))
+        self.assertEqual(burst["position"], [16, 20], "the light grows about its own centre")
+        light, *sparkles = burst["children"]
+        self.assertNotIn("position", light, "the light's middle on the centre")
+        # Each twinkle at its greatest stays inside the row's frame.
+        for sparkle in sparkles:
+            with self.subTest(sparkle["name"]):
+                x, y = sparkle["position"]
+                half = max(k["value"][0] for k in sparkle["tracks"][0]["keyframes"]) * gen_resources.SPARKLE_SIDE / 2
+                self.assertLessEqual(abs(x) + half, 306)
+                self.assertLessEqual(abs(y) + half, 41)
 
     def test_an_effect_calls_its_key_frames_in_every_timeline(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -454,20 +481,33 @@ class Generation(unittest.TestCase):
                 self.assertEqual(ring.getpixel((w // 2, h // 2))[3], 0, "what it rings shows through the middle")
                 self.assertEqual(ring.getpixel((w // 2, 2))[3], 255, "the rim is drawn")
 
-    def test_an_effect_stand_in_leaves_its_middle_clear(self):
-        # A stand-in lies over titles and names: only a thin edge of its frame is coloured.
-        document = gen_resources.effect_document("fx/clock.ccbi", 1.0, (9, 9, 9))
-        w, h = gen_resources.EFFECT_SIZE
-        covered = set()
-        for edge in document["root"]["children"][0]["children"]:
-            (x, y), (ew, eh) = edge["position"], edge["size"]
-            self.assertLessEqual(min(ew, eh), gen_resources.EFFECT_EDGE, edge["name"])
-            covered |= {(cx, cy) for cx in range(x, x + ew) for cy in range(y, y + eh)}
-        frame = {(cx, cy) for cx in range(-w // 2, w - w // 2) for cy in range(-h // 2, h - h // 2)}
-        self.assertTrue(covered <= frame, "the outline stays within the effect's frame")
-        border = {(cx, cy) for cx, cy in frame
-                  if min(cx + w // 2, w - w // 2 - 1 - cx, cy + h // 2, h - h // 2 - 1 - cy) < gen_resources.EFFECT_EDGE}
-        self.assertEqual(covered, border, "the whole border and nothing inside it")
+    def test_an_effects_light_is_soft_clear_in_the_middle_and_inside_its_frame(self):
+        # A light lies over titles and names: it is opaque only along a line a margin in from its
+        # frame, fades towards the frame's edge and towards the middle, and leaves the middle clear.
+        painter = gen_resources.Painter(None)
+        for size, oval in (((612, 82), False), ((206, 406), False), (gen_resources.EFFECT_SIZE, True), ((36, 36), False)):
+            with self.subTest(size=size, oval=oval):
+                light = gen_resources.effect_light(painter, size, (255, 230, 140), oval)
+                self.assertEqual(light.size, size)
+                w, h = size
+                margin = gen_resources.effect_margin(size)
+                alpha = light.getchannel("A")
+                self.assertEqual(light.getpixel((w // 2, h // 2))[:3], (255, 230, 140), "the effect's colour")
+                self.assertEqual(alpha.getpixel((w // 2, h // 2)), 0, "the middle is clear")
+                self.assertEqual(alpha.getpixel((w // 2, margin)), 255, "bright along its line")
+                self.assertEqual(alpha.getpixel((margin, h // 2)), 255)
+                edge = [alpha.getpixel((x, y)) for x in range(w) for y in (0, h - 1)]
+                edge += [alpha.getpixel((x, y)) for y in range(h) for x in (0, w - 1)]
+                self.assertLess(max(edge), 40, "faint at the frame's edge")
+                inward = [alpha.getpixel((w // 2, y)) for y in range(margin, h // 2)]
+                self.assertTrue(all(a >= b for a, b in zip(inward, inward[1:])), "fading towards the middle")
+                self.assertGreater(len(set(inward)), 3, "softly, not a line")
+        sparkle = gen_resources.effect_sparkle(painter)
+        s = gen_resources.SPARKLE_SIDE
+        self.assertEqual(sparkle.size, (s, s))
+        self.assertEqual(sparkle.getpixel((s // 2, s // 2)), (255, 255, 255, 255), "a white heart the colour tints")
+        self.assertEqual(sparkle.getpixel((3, 3))[3], 0, "a star: its corners clear")
+        self.assertGreater(sparkle.getpixel((s // 2, 4))[3], 0, "its points reach out")
 
     def test_a_small_layout_generates_the_reader_form_and_its_pictures(self):
         import json

@@ -98,7 +98,7 @@ TEST_F(LobbyStripWindowTest, TheStripTheQuickStartTheLoadingScreenAndTheDownload
 }
 
 // The quick start's and the welfare centre's looping glows ring their own buttons: over a whole
-// loop (the glow grows from a fifth of its size, then fades), their colours show just around each
+// loop (the glow grows from a fifth of its size, pulses, then fades), their colours show around each
 // button and never in the band a little further out, over the buttons beside them and the
 // bottom of the window.
 TEST_F(LobbyStripWindowTest, TheStartButtonsGlowsRingTheirButtons) {

@@ -120,7 +120,7 @@ TEST_F(SelectPanelsWindowTest, TheModesRoomsAndSessionsAreDrawn) {
     }
   }
   {
-    // The pointer over the third row: its hover outline rings that row, inside its height.
+    // The pointer over the third row: its hover light rings that row, inside its height.
     auto* rooms = panel<NDisplay::LMSelectPlayRoomNew>();
     auto* room = dynamic_cast<NDisplay::UIRoomItem*>(rooms->getRoomList()->getItems()->objectAtIndex(2));
     ASSERT_NE(room, nullptr);
@@ -134,9 +134,9 @@ TEST_F(SelectPanelsWindowTest, TheModesRoomsAndSessionsAreDrawn) {
       aboveBefore = frame.colourAt(above);
     }
     moveOnto(row);
-    step(29);  // the outline has grown to its size
+    step(29);  // the light has grown to its size
     windowtest::Frame frame(m_window.get(), "lobby_room_hover.png");
-    EXPECT_NE(frame.colourAt(edge), edgeBefore) << "the outline along the row's top";
+    EXPECT_NE(frame.colourAt(edge), edgeBefore) << "the light along the row's top";
     EXPECT_EQ(frame.colourAt(above), aboveBefore) << "the row above untouched";
   }
   clickOn(control("Panel_SelectRoom_04", "Btn_huanwanfa"));

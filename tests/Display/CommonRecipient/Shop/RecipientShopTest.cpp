@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "ShopWorld.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/ResManager/SpriteCCB.h"
@@ -321,16 +324,37 @@ TEST_F(ShopWithoutLayoutTest, OpeningRegistersThePopupButShowsNothing) {
   EXPECT_EQ(shopData()->getShopState(), 1);
 }
 
-// The frame's light drawn in a real window larger than the frame (skipped without a display):
-// over a whole loop (it grows from a fifth of its size, then fades) its colour shows along the
-// title row with the tabs and nowhere else, neither over the goods below the row nor over the
-// lobby above the frame. LM_WINDOW_SHOTS=<folder> keeps a frame as shop_light.png.
+// The frame's light drawn in a real window larger than the frame, on the tests' own X server:
+// over a whole loop (it grows from a fifth of its size, pulses, then fades) its colour shows
+// along the title row with the tabs and nowhere else, neither over the goods below the row nor
+// over the lobby above the frame (what the frame shows in that colour without the light, the
+// rim of the bean counter's coin, does not count). It is a soft light, not a drawn line: across
+// the row's top edge it brightens step by step to its brightest line, and the title's text in
+// the row's middle stays as it is. LM_WINDOW_SHOTS=<folder> keeps a frame as shop_light.png.
 class ShopLightWindowTest : public windowtest::OnDisplay<RecipientShopTest> {
 protected:
   void beforeWindow() override { cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(1200, 800); }
+
+  // How many times the colour comes closer to `rgb` going down the node's middle from `above`
+  // design units over its top edge to its middle, one window pixel at a time.
+  static int stepsTowards(const windowtest::Frame& shot, cocos2d::CCNode* node, int rgb, float above) {
+    const cocos2d::CCSize size = node->getContentSize();
+    const float pixel = 1.f / cocos2d::CCEGLView::sharedOpenGLView()->getScaleY();
+    int steps = 0, last = 256;
+    for (float y = size.height + above; y > size.height / 2; y -= pixel) {
+      const int colour = shot.colourAt(node->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, y)));
+      int distance = 0;
+      for (int shift : {16, 8, 0})
+        distance = std::max(distance, std::abs(((colour >> shift) & 0xff) - ((rgb >> shift) & 0xff)));
+      if (distance < last) ++steps;
+      if (distance <= 36) break;
+      last = distance;
+    }
+    return steps;
+  }
 };
 
-TEST_F(ShopLightWindowTest, TheLightRingsTheTitleRowOnly) {
+TEST_F(ShopLightWindowTest, TheLightRingsTheTitleRowOnlyAndIsSoft) {
   enter();
   open();
   ASSERT_NE(light(), nullptr);
@@ -339,16 +363,28 @@ TEST_F(ShopLightWindowTest, TheLightRingsTheTitleRowOnly) {
   ASSERT_NE(frame, nullptr);
   ASSERT_NE(title, nullptr);
   constexpr int kLightColour = 0xFFE68C;  // the light's colour in the effect descriptions
-  int along = 0, elsewhere = 0;
+  wait(0.5f);                             // the frame has come in
+  light()->setVisible(false);
+  wait(0.1f);
+  const windowtest::Frame without(m_window.get());
+  const int titleText = without.colourAt(title, 0.5f, 0.5f);
+  light()->setVisible(true);
+  int along = 0, elsewhere = 0, brightest = 0, steps = 0;
   for (int tenth = 0; tenth < 12; ++tenth) {  // more than the light's one-second loop
     wait(0.1f);
-    windowtest::Frame shot(m_window.get(), tenth == 7 ? "shop_light.png" : "");
-    const int inRow = shot.countNear(title, kLightColour, 36, 6.f);
+    windowtest::Frame shot(m_window.get(), tenth == 9 ? "shop_light.png" : "");
+    const int inRow = shot.countNear(title, kLightColour, 36, 6.f, &without);
     along += inRow;
-    elsewhere += shot.countNear(frame, kLightColour, 36, 60.f) - inRow;
+    elsewhere += shot.countNear(frame, kLightColour, 36, 60.f, &without) - inRow;
+    if (inRow > brightest) {
+      brightest = inRow;
+      steps = stepsTowards(shot, title, kLightColour, 6.f);
+    }
+    EXPECT_EQ(shot.colourAt(title, 0.5f, 0.5f), titleText) << "the row's middle is clear of the light";
   }
   EXPECT_GT(along, 0) << "the light shows along the title row";
   EXPECT_EQ(elsewhere, 0) << "the light strays over the goods or above the frame";
+  EXPECT_GE(steps, 4) << "a soft light brightening towards its line, not a drawn outline";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using enginetest::Rgba;
 class EffectsInWindowTest : public enginetest::WindowFixture {
 protected:
   // Whether (x, y) lies within drawn frames: something is drawn on its row and on its column.
-  // An effect's stand-in is an outline around a clear middle, so the pixel at the point itself
+  // An effect is a soft light around a clear middle, so the pixel at the point itself
   // shows nothing.
   bool framed(int x, int y) {
     bool onRow = false, onColumn = false;
