@@ -1307,8 +1307,14 @@ PICTURE_KINDS = [
     ("flower", ("hua", "xianhua", "flower")),
     ("shield", ("duanwei", "duan", "tier", "dan", "badge", "huizhang", "rank")),
     ("cardback", ("paibei", "cardback", "beimian")),
+    ("lock", ("lock", "suo", "locked")),
+    ("ribbon", ("ribbon", "caidai", "sidai", "piaodai")),
     ("glow", ("glow", "guang", "guangxiao", "flash", "shine", "texiao", "light")),
 ]
+
+
+# The kinds that are strips by nature, drawn as themselves at any proportions.
+STRIP_KINDS = ("ribbon",)
 
 
 def name_words(name):
@@ -1320,14 +1326,14 @@ def name_words(name):
 
 def picture_kind(name, style, size=None):
     """The drawn kind of a plain picture (a box or an icon) from its file name, else its style. A
-    picture far from square is a strip or a backdrop, not the thing itself: it stays a box."""
+    picture far from square is a strip or a backdrop, not the thing itself: it stays a box, unless
+    its kind is a strip itself (a ribbon)."""
     if style not in ("box", "icon"):
         return style
-    if size and max(size) > 1.6 * max(1, min(size)):
-        return style
     words = name_words(name)
+    strip = size and max(size) > 1.6 * max(1, min(size))
     for kind, keys in PICTURE_KINDS:
-        if any(w in keys for w in words):
+        if any(w in keys for w in words) and (not strip or kind in STRIP_KINDS):
             return kind
     return style
 
@@ -1596,7 +1602,47 @@ def paint_glow(painter, draw, picture, w, h, line):
                       w * (0.5 + 0.5 * (1 - t)), h * (0.5 + 0.5 * (1 - t))), fill=base + (alpha,))
 
 
-KIND_PAINTERS = {"coin": paint_coin, "diamond": paint_diamond, "heart": paint_heart,
+def paint_ribbon(painter, draw, picture, w, h, line):
+    """A title ribbon: a red band edged in gold between two darker tails folded behind it, the
+    title written over it by the widget it holds."""
+    tail, fold = max(4, int(w * 0.1)), max(2, int(h * 0.18))
+    dark, band, gold = (130, 28, 24, 255), (196, 48, 38, 255), (240, 196, 90, 255)
+    for side in (0, 1):  # each tail: a notched strip lower than the band, folded under it
+        x0, x1 = (0, tail + fold) if side == 0 else (w - 1 - tail - fold, w - 1)
+        notch = x0 + tail * 0.45 if side == 0 else x1 - tail * 0.45
+        outer = x0 if side == 0 else x1
+        draw.polygon([(outer, fold), (x1 if side == 0 else x0, fold), (x1 if side == 0 else x0, h - 1),
+                      (outer, h - 1), (notch, (fold + h - 1) / 2)], fill=dark)
+    draw.rectangle((tail, 0, w - 1 - tail, h - 1 - fold), fill=band)
+    edge = max(1, h // 16)
+    draw.rectangle((tail, edge, w - 1 - tail, 2 * edge), fill=gold)
+    draw.rectangle((tail, h - 1 - fold - 2 * edge, w - 1 - tail, h - 1 - fold - edge), fill=gold)
+
+
+def paint_lock(painter, draw, picture, w, h, line):
+    """A padlock: a grey shackle over a gold body with a keyhole. A picture wider than tall lies
+    over what it locks: a dim veil over the whole of it and the padlock in its upper part, above
+    the band where a text says what unlocks it."""
+    side = min(w, h)
+    cx, top = w / 2, 0
+    if w > 1.2 * h:
+        draw.rounded_rectangle((0, 0, w - 1, h - 1), max(2, h // 8), fill=(20, 20, 30, 120))
+        side, top = int(h * 0.62), int(h * 0.06)
+    body = (cx - side * 0.36, top + side * 0.42, cx + side * 0.36, top + side * 0.96)
+    shackle = max(2, side // 9)
+    draw.arc((cx - side * 0.24, top + side * 0.06, cx + side * 0.24, top + side * 0.7), 180, 360,
+             fill=(200, 200, 210, 255), width=shackle)
+    for x in (cx - side * 0.24, cx + side * 0.24 - shackle):
+        draw.rectangle((x, top + side * 0.36, x + shackle - 1, top + side * 0.5), fill=(200, 200, 210, 255))
+    draw.rounded_rectangle(body, max(1, side // 10), fill=(224, 176, 48, 255), outline=(130, 90, 20, 255),
+                           width=max(1, line))
+    hole = max(1, side // 14)
+    draw.ellipse((cx - hole, top + side * 0.6 - hole, cx + hole, top + side * 0.6 + hole), fill=(70, 45, 10, 255))
+    draw.rectangle((cx - max(1, hole // 2), top + side * 0.6, cx + max(1, hole // 2), top + side * 0.8),
+                   fill=(70, 45, 10, 255))
+
+
+KIND_PAINTERS = {"ribbon": paint_ribbon, "lock": paint_lock, "coin": paint_coin, "diamond": paint_diamond, "heart": paint_heart,
                  "flower": paint_flower, "shield": paint_shield, "cardback": paint_cardback, "glow": paint_glow}
 
 

@@ -291,12 +291,28 @@ class Generation(unittest.TestCase):
                  ("ui/hua.png", "box", "flower"), ("ui/duanwei_3.png", "box", "shield"),
                  ("ui/paibei.png", "box", "cardback"), ("ui/guangxiao.png", "box", "glow"),
                  ("ui/zuanshi_btn.png", "button", "button"), ("ui/panel_bg.png", "panel", "panel"),
+                 ("ui/mode_lock.png", "box", "lock"), ("ui/role_skill_lock.png", "icon", "lock"),
                  ("ui/huanying.png", "box", "box"), ("ui/loading_Logo.png", "box", "box")]
         for name, style, kind in cases:
             with self.subTest(name):
                 self.assertEqual(gen_resources.picture_kind(name, style), kind)
                 self.assertEqual(gen_resources.picture_kind(name, style, (40, 36)), kind, "about square")
         self.assertEqual(gen_resources.picture_kind("ui/heart_area.png", "box", (120, 20)), "box", "a strip")
+        self.assertEqual(gen_resources.picture_kind("ui/result_ribbon.png", "box", (360, 64)), "ribbon",
+                         "a ribbon is a strip itself")
+        painter = gen_resources.Painter(None)
+        # The lock over a mode's card: a dim veil, the padlock's gold body in its upper part, the
+        # band below it left to the text that says what unlocks it.
+        lock = painter.picture(gen_resources.Picture("ui/mode_lock.png", (180, 120), "", "box", ""))
+        self.assertEqual(lock.getpixel((70, 60))[:3], (224, 176, 48), "the padlock's body")
+        self.assertEqual(lock.getpixel((90, 60))[:3], (70, 45, 10), "its keyhole")
+        self.assertLess(lock.getpixel((90, 105))[3], 160, "the text's band only veiled")
+        self.assertEqual(lock.getpixel((0, 0))[3], 0, "the veil's corners rounded")
+        ribbon = painter.picture(gen_resources.Picture("ui/result_ribbon.png", (360, 64), "", "box", ""))
+        self.assertEqual(ribbon.getpixel((180, 26))[:3], (196, 48, 38), "a red band")
+        self.assertEqual(ribbon.getpixel((2, 2))[3], 0, "its tails folded below the band")
+        self.assertEqual(ribbon.getpixel((5, 37))[3], 0, "its tails notched")
+        self.assertGreater(ribbon.getpixel((25, 40))[3], 0)
         self.assertEqual(gen_resources.tier_number(gen_resources.Picture("ui/duanwei_3.png", (40, 40), "", "box", "")), "3")
 
     def test_a_widget_without_an_anchor_stands_where_the_reader_puts_it(self):
