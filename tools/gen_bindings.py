@@ -95,7 +95,7 @@ def fix_constructors(code):
     return re.sub(r"static int tolua_\w+_new00(_local)?\(lua_State\* tolua_S\)\n\{.*?\n\}\n", one, code, flags=re.S)
 
 
-OBJECT = r"\((const )?([A-Za-z_][\w:<>, ]*?)\*\)\s+tolua_tousertype\(tolua_S,(\d+),0\)"
+OBJECT = r"\((const )?([A-Za-z_][\w:<>, *]*?)\*\)\s+tolua_tousertype\(tolua_S,(\d+),0\)"
 
 
 def fix_accessors(code):
@@ -190,7 +190,7 @@ def verify(code):
     """Every rule reached every place it is for: tolua++'s output of another version would
     otherwise pass through unchanged."""
     left = [("a number converted by a cast", r"\)\s+tolua_tonumber\("),
-            ("an object taken by a cast", OBJECT),
+            ("an object taken by a cast", r"\btolua_tousertype\(tolua_S,"),
             ("a string pushed without its length", r"tolua_pushcppstring\(")]
     for what, pattern in left:
         if re.search(pattern, code):

@@ -1225,7 +1225,7 @@ int OpenDataBindings(lua_State* L) {
   OpenDataPlayerBindings(L);
   OpenDataSceneBindings(L);
   OpenDataMissionBindings(L);
-  OpenDataCommonBindings(L);
+  tolua_LMDataCommonBindings_open(L);
   OpenDataShopBindings(L);
   OpenDataRoundBindings(L);
   OpenDataMatchBindings(L);
