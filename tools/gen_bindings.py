@@ -21,8 +21,8 @@ the hand-written safety layer (client/bindings/BindingSupport.h), which the sour
   (lmbindings::pushInside); getters read constant objects too, setters write only others;
 - a class has delete only where the description declares a destructor, and one that scripts
   own through new_local always has a collector;
-- numbers are converted with their range checked (lmbindings::toNumber): NaN, infinities and
-  numbers past the target's range never reach a C++ conversion;
+- numbers (array indices too) are converted with their range checked (lmbindings::toNumber):
+  NaN, infinities and numbers past the target's range never reach a C++ conversion;
 - standard strings reach Lua with all their bytes;
 - a copy of a type that is no bound class is freed by its own collector.
 
@@ -102,6 +102,21 @@ def fix_accessors(code):
     """The getters and setters: the object's class is checked; references keep their owner."""
     def one(m):
         kind, body = m.group(1), m.group(0)
+        if '".self"' in body:
+            # An array's element: its object is the array's proxy's, the index range-checked,
+            # and a value of another kind is refused as for any member.
+            body = body.replace("tolua_index = (int)tolua_tonumber(tolua_S,2,0);",
+                                "tolua_index = lmbindings::toNumber<int>(tolua_S,2,0);")
+            if kind == "set":
+                assign = re.search(r"\n( +)self->\w+\[tolua_index\] = ([^\n]*)", body)
+                if not assign:
+                    raise GenError("an array setter without its assignment")
+                check = ("lmbindings::assignedNumber(tolua_S,3)" if "tolua_tonumber(tolua_S,3" in assign.group(2)
+                         else "lmbindings::assignedString(tolua_S,3)" if re.search(r"to(cpp)?string\(tolua_S,3", assign.group(2))
+                         else None)
+                if check:
+                    body = body.replace(assign.group(0), f"\n{assign.group(1)}if (!{check}) return 0;{assign.group(0)}", 1)
+            return body
         named = re.search(r"in accessing variable '([^']*)'", body)
         if not named:
             raise GenError("an accessor without its variable's name")
@@ -189,7 +204,7 @@ def drop_luaopen(code):
 def verify(code):
     """Every rule reached every place it is for: tolua++'s output of another version would
     otherwise pass through unchanged."""
-    left = [("a number converted by a cast", r"\)\s+tolua_tonumber\("),
+    left = [("a number converted by a cast", r"\)\s*tolua_tonumber\("),
             ("an object taken by a cast", r"\btolua_tousertype\(tolua_S,"),
             ("a string pushed without its length", r"tolua_pushcppstring\(")]
     for what, pattern in left:
@@ -200,7 +215,7 @@ def verify(code):
         if "lmbindings::releaseBox" not in body or "lua_isnoneornil" not in body:
             raise GenError(f"{fn} does not empty its userdata")
     for body in re.findall(r"/\* [gs]et function: .*?\n\}\n", code, re.S):
-        if "self" in body and "lmbindings::memberSelf" not in body:
+        if "self" in body and "lmbindings::memberSelf" not in body and '".self"' not in body:
             raise GenError("an accessor that does not check its object's class")
 
 

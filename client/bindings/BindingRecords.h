@@ -9,6 +9,8 @@ extern "C" {
 #include <tolua++.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "bindings/BindingSupport.h"
 
@@ -95,6 +97,24 @@ int setChars(lua_State* L) {
   size_t i = 0;
   for (; i + 1 < N && text[i] != '\0'; ++i) chars[i] = text[i];
   for (; i + 1 < N; ++i) chars[i] = '\0';
+  return 0;
+}
+
+// A list of integers goes by two type names ("std::vector<int>" and "vector<int>"); a member of
+// either takes a list of either.
+template <class V>
+int setIntList(lua_State* L, const char* type, std::vector<int32_t> V::*member, const char* name) {
+  auto* self = memberSelf<V>(L, type, name);
+  if (!self) return 0;
+  tolua_Error err{};
+  const bool list = !tolua_isvaluenil(L, 2, &err) && (tolua_isusertype(L, 2, "vector<int>", 0, &err) ||
+                                                      tolua_isusertype(L, 2, "std::vector<int>", 0, &err));
+  const auto* value = list ? Object<std::vector<int32_t>>::at(L, 2) : nullptr;
+  if (!value) {
+    tolua_error(L, "#vinvalid type in variable assignment.", &err);
+    return 0;
+  }
+  self->*member = *value;
   return 0;
 }
 

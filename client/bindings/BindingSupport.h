@@ -383,10 +383,19 @@ V* memberSelf(lua_State* L, const char* type, const char* name) {
   return self;
 }
 
-// The value assigned to a member; false after raising when it has another kind.
-inline bool assignedNumber(lua_State* L) {
+// The value assigned to a member (at `i`: 3 for an array's element); false after raising when it
+// has another kind.
+inline bool assignedNumber(lua_State* L, int i = 2) {
   tolua_Error err{};
-  if (tolua_isnumber(L, 2, 0, &err)) return true;
+  if (tolua_isnumber(L, i, 0, &err)) return true;
+  tolua_error(L, "#vinvalid type in variable assignment.", &err);
+  return false;
+}
+
+// A text (a string, a number's text or nil) assigned to a member or an array's element.
+inline bool assignedString(lua_State* L, int i = 2) {
+  tolua_Error err{};
+  if (tolua_isstring(L, i, 0, &err)) return true;
   tolua_error(L, "#vinvalid type in variable assignment.", &err);
   return false;
 }

@@ -1223,7 +1223,7 @@ int OpenDataBindings(lua_State* L) {
   for (const auto& number : kDataNumbers) tolua_constant(L, number.name, number.value);
   tolua_endmodule(L);
   OpenDataPlayerBindings(L);
-  OpenDataSceneBindings(L);
+  tolua_LMDataSceneBindings_open(L);
   OpenDataMissionBindings(L);
   tolua_LMDataCommonBindings_open(L);
   OpenDataShopBindings(L);

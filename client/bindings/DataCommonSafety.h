@@ -28,34 +28,19 @@ inline constexpr char kCommonInfo[] = "LMCommonInfoManager";
 inline constexpr char kExchange[] = "LMExchangeDataManager";
 inline constexpr char kRecordList[] = "std::vector<ExchangeRecordListData*>";
 
-// A list of scene ids, assigned from either spelling of its type.
-inline int setSceneList(lua_State* L, std::vector<int> LMCommonInfoManager::*member, const char* name) {
-  auto* self = memberSelf<LMCommonInfoManager>(L, kCommonInfo, name);
-  if (!self) return 0;
-  tolua_Error err{};
-  const bool fits = !tolua_isvaluenil(L, 2, &err) && (tolua_isusertype(L, 2, "std::vector<int>", 0, &err) ||
-                                                      tolua_isusertype(L, 2, "vector<int>", 0, &err));
-  const auto* value = fits ? Object<std::vector<int>>::at(L, 2) : nullptr;
-  if (!value) {
-    tolua_error(L, "#vinvalid type in variable assignment.", &err);
-    return 0;
-  }
-  self->*member = *value;
-  return 0;
-}
-
 }  // namespace datacommon
 }  // namespace lmbindings
 
 #define TOLUA_DISABLE_tolua_set_LMCommonInfoManager_m_vecPersonCheatSceneID
 static int tolua_set_LMCommonInfoManager_m_vecPersonCheatSceneID(lua_State* L) {
-  return lmbindings::datacommon::setSceneList(L, &LMCommonInfoManager::m_vecPersonalInfoComplain,
-                                              "m_vecPersonCheatSceneID");
+  return lmbindings::setIntList(L, lmbindings::datacommon::kCommonInfo, &LMCommonInfoManager::m_vecPersonalInfoComplain,
+                                "m_vecPersonCheatSceneID");
 }
 
 #define TOLUA_DISABLE_tolua_set_LMCommonInfoManager_m_vecResultCheatSceneID
 static int tolua_set_LMCommonInfoManager_m_vecResultCheatSceneID(lua_State* L) {
-  return lmbindings::datacommon::setSceneList(L, &LMCommonInfoManager::m_vecResultComplain, "m_vecResultCheatSceneID");
+  return lmbindings::setIntList(L, lmbindings::datacommon::kCommonInfo, &LMCommonInfoManager::m_vecResultComplain,
+                                "m_vecResultCheatSceneID");
 }
 
 // The records' list: a reference into the manager.

@@ -36,6 +36,8 @@ class Record {
 class Entry {
   Entry();
   int value;
+  int times[4];
+  std::string names[4];
 };
 """
 
@@ -68,6 +70,9 @@ class GenBindings(unittest.TestCase):
         self.assertIn('tolua_cclass(tolua_S,"Entry","Entry","",tolua_collect_Entry);', code)
         self.assertIn("static int tolua_collect_Entry (lua_State* tolua_S)", code)
         self.assertNotIn("tolua_Probe_Entry_delete00", code, "no destructor declared, no delete")
+        self.assertIn("tolua_index = lmbindings::toNumber<int>(tolua_S,2,0);", code, "array indices range-checked")
+        self.assertIn("if (!lmbindings::assignedNumber(tolua_S,3)) return 0;", code)
+        self.assertIn("if (!lmbindings::assignedString(tolua_S,3)) return 0;", code)
         self.assertIn('lmbindings::pushInside(tolua_S,(void*)&self->name,"LMString")', code)
         self.assertIn("lmbindings::toNumber<unsigned char>(tolua_S,2,0)", code)
         self.assertIn("lmbindings::toNumber<unsigned int>(tolua_S,2,0)", code)
