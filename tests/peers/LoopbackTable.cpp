@@ -307,7 +307,13 @@ CLoopbackTable::Msgs CLoopbackTable::deal() {
   const std::vector<uint8_t>& own = m_dealt[m_setup.player.chair];
   dealMsg.stBody.stDeal.nCardNum = static_cast<int16_t>(own.size());
   std::memcpy(dealMsg.stBody.stDeal.acCards, own.data(), own.size());
-  return {tablemsg::GameStart(), dealMsg};
+  if (!m_setup.playsItself) return {tablemsg::GameStart(), dealMsg};
+  // The player's seat in trusteeship, as the seat's notice tells it.
+  m_playerTrusts = true;
+  GameSvr::TableMsg trust = tablemsg::MsgOf(kCmdTrust);
+  trust.stBody.stTrust.bTrustChair = static_cast<uint8_t>(m_setup.player.chair);
+  trust.stBody.stTrust.iTrustFlags = 1;
+  return {tablemsg::GameStart(), dealMsg, trust};
 }
 
 bool CLoopbackTable::botBids(int chair) const {

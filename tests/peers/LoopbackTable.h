@@ -54,6 +54,9 @@ public:
     int64_t baseScore = 100;
     // The room's fee and entry minimum, which the room login's answer names.
     tablemsg::RoomRules room = tablemsg::ClassicRoom();
+    // A table that plays by itself: the player's seat of each hand dealt is in trusteeship from
+    // the deal on and played as the bots play (the host deals the first one, StartHand).
+    bool playsItself = false;
   };
   // A setup of the player at that table and chair, bots with the next ids and uins.
   static Setup SetupFor(int16_t tableId, int16_t chair, int32_t playerId, uint32_t uin, int64_t beans, uint32_t seed);
@@ -95,6 +98,7 @@ public:
   // The answers to the player's requests for the table's state (15806) so far.
   int replays() const { return m_replays; }
   int playerChair() const { return m_setup.player.chair; }
+  bool playsItself() const { return m_setup.playsItself; }
   // Deals made so far (a deal again after nobody called counts).
   int deals() const { return m_deals; }
   const std::vector<uint8_t>& dealt(int chair) const { return m_dealt[chair]; }
@@ -120,7 +124,7 @@ public:
 
 private:
   using Msgs = std::vector<GameSvr::TableMsg>;
-  bool isBot(int chair) const { return chair != m_setup.player.chair; }
+  bool isBot(int chair) const { return chair != m_setup.player.chair || m_setup.playsItself; }
   const tablemsg::SeatRecord& seatAt(int chair) const;
   // A new deal: the game start and the player's 17 cards.
   Msgs deal();

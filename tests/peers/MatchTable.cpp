@@ -37,7 +37,8 @@ std::string CMatchTable::IntroductionPara(const MatchEntry& match, int16_t statu
   rsp->iPlayerStatus = status;
   rsp->iMatchSessionID = match.game;
   PutGbk(rsp->stMatchInfo.nMatchNameStrLen, rsp->stMatchInfo.szMatchNameStr, match.title);
-  PutGbk(rsp->stMatchInfo.nRewardStrLen, rsp->stMatchInfo.szRewardStr, "第1名：5000豆子;第2名：2000豆子;第3名：1000豆子");
+  PutGbk(rsp->stMatchInfo.nRewardStrLen, rsp->stMatchInfo.szRewardStr,
+         "第1名：5000豆子;第2名：2000豆子;第3名：1000豆子");
   rsp->stMatchInfo.iValue7 = 3;  // players a table
   PutGbk(rsp->nText1Len, rsp->szText1, match.title + ";第1名：5000豆子;第2名：2000豆子;第3名：1000豆子");
   rsp->iQueryMatchSessionInterval = 0;
@@ -45,8 +46,7 @@ std::string CMatchTable::IntroductionPara(const MatchEntry& match, int16_t statu
   return PackedPara(*rsp);
 }
 
-std::string CMatchTable::PlayerStatusPara(const MatchEntry& match, int16_t status, int16_t game,
-                                          int16_t roundStatus) {
+std::string CMatchTable::PlayerStatusPara(const MatchEntry& match, int16_t status, int16_t game, int16_t roundStatus) {
   auto n = std::make_unique<GameSvr::CNotifyMatchPlayerStatusRZPara>();
   n->iMatchSessionID = match.game;
   n->nSessionStatus = 1;
@@ -77,8 +77,15 @@ std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
     m_games = 0;
     m_enrolled = m_inMatch && !EnrolsAtTable(m_match.playMode);
     m_nextDeal = m_enrolled ? m_match.startTime : 0;
+    m_hellosToDeal = !m_inMatch && m_rooms->playsItself() ? kSelfDealHellos : 0;
   }
-  if (!m_inMatch) return m_rooms->Heard(request);
+  if (!m_inMatch) {
+    std::vector<CGamePeer::Out> outs = m_rooms->Heard(request);
+    constexpr uint16_t kHelloId = 15812;
+    if (request.msgId == kHelloId && m_hellosToDeal > 0 && --m_hellosToDeal == 0)
+      for (CGamePeer::Out& out : m_rooms->StartHand()) outs.push_back(std::move(out));
+    return outs;
+  }
   constexpr uint16_t kSitDownId = 15803;
   constexpr uint16_t kReadyId = 15810;
   if (request.msgId == kSynPlayerInfoId) {

@@ -9,7 +9,9 @@
 // player is enrolled, the table tells the player's status (playing, round 1, game 1 of kGames)
 // and deals the first game; kNextGameSeconds after each game's result the next game of the round is
 // told and dealt, and after the last one the round's end. Sit-downs and readies at a match
-// table deal nothing; every other request goes to the rooms' table.
+// table deal nothing; every other request goes to the rooms' table. A rooms' table that plays
+// by itself is dealt a hand at the kSelfDealHellos-th hello (15812, every two seconds from the
+// room entry) after each room login: by then the client has opened its table.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,7 @@ class CMatchTable : public CGamePeer::CHostedTable {
 public:
   static constexpr int kGames = 3;
   static constexpr int kNextGameSeconds = 3;
+  static constexpr int kSelfDealHellos = 2;
   static constexpr uint16_t kPlayerStatusId = 15834;
   static constexpr uint16_t kSynPlayerInfoId = 15835;
   static constexpr uint16_t kEnrollId = 15830;
@@ -68,6 +71,7 @@ private:
   MatchEntry m_match;
   int m_games = 0;
   bool m_enrolled = false;
+  int m_hellosToDeal = 0;
   time_t m_nextDeal = 0;  // when the next game is dealt; 0: none waits
 };
 

@@ -19,7 +19,8 @@
 # output. The two runs have their own servers and program folders and go side by side; each
 # client is asked to quit once the time-out of its requests has passed since its lobby or its
 # table showed (its frames bound the run if it never shows), so that a request left unanswered
-# logs its time-out however fast the machine runs the frames.
+# logs its time-out however fast the machine runs the frames. Then three games that play
+# themselves (--play-mode 0, 21 and 4) each reach that mode's table and its result board.
 #   local_servers.sh TOOL LOCAL_SERVERS_BINARY LANDLORD_BINARY
 set -euo pipefail
 tool=$1
@@ -154,4 +155,30 @@ no_answered_timeouts "held game"
 sheets_ship "held game"
 web_requests_served "held game"
 loopback_only "held game"
-echo "local servers: a free player reached the lobby, a held game its table"
+
+# Games that play themselves (--play-mode): the classic, two-wild and ranked rooms each, side by
+# side; the login leads to that mode's table, where the hand is dealt and played through with
+# the player's seat in trusteeship to its result board, and the client quits on the tool's
+# request.
+declare -A play_out play_pid
+for mode in 0 21 4; do
+  play_out[$mode]=$(mktemp)
+  LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --play-mode "$mode" --quit-at-result --frames 4000 \
+    --headless >"${play_out[$mode]}" 2>&1 &
+  play_pid[$mode]=$!
+done
+declare -A play_table=([0]=Normal [21]=Normal [4]=Competitive)
+declare -A play_scene=([0]=9 [21]=12 [4]=15)
+for mode in 0 21 4; do
+  status=0
+  wait "${play_pid[$mode]}" || status=$?
+  out=${play_out[$mode]}
+  [ "$status" -eq 0 ] || fail "play mode $mode: the client exited with $status"
+  expect "play mode $mode" "local-servers: the result board shows; the client is asked to quit in" \
+    "OnEnterRoomSucc LM_INGAME_DATA.m_unSceneID:${play_scene[$mode]}" \
+    "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManager${play_table[$mode]}" "[onDealCardRsp]" \
+    "[doShowResultBase]: enter!" "local-servers: landlord exited with 0"
+  loopback_only "play mode $mode"
+  rm -f "$out"
+done
+echo "local servers: a free player reached the lobby, a held game its table, games of three modes their results"

@@ -18,7 +18,8 @@
 // stepped until the client exits; the client's exit code is this program's. tools/local-servers
 // builds and starts it (see there for the usage).
 //   lm_local_servers LANDLORD PROGRAM_DIR [--held-game] [--developer-login]
-//                    [--quit-at-table | --quit-in-lobby] [landlord options...]
+//                    [--play-mode N] [--quit-at-table | --quit-in-lobby | --quit-at-result]
+//                    [landlord options...]
 // (the options of the tool may stand anywhere among the client's)
 // --held-game: the servers hold a game of the player (classic, server 12, room 3, table 7), so
 // the client goes from the login back into that room instead of to the lobby. Its start then
@@ -29,6 +30,12 @@
 // --developer-login: the client starts without the launcher's keys, as a tester starts it, with
 // the developer switch in "ClientTestKeys.txt" and the player's account in "uinpw.txt": the login
 // scene logs in through the password service, which hands over the same session.
+// --play-mode N: the servers hold a game of the player in the world's room of play mode N (a
+// mode of the scene table with a room: not a match mode), as --held-game does, and that table
+// plays by itself: the room login deals a hand, the player's seat is in trusteeship and played
+// as the bots play, so that the client goes from the login to that mode's table and on to the
+// hand's result board. --quit-at-result: the client is asked to quit, as below, once its log
+// shows the result board.
 // --quit-at-table: once the client's log shows its table, the client is asked to quit (as by a
 // quit signal) after the time-out of its requests has passed since (kQuitAfterShownMs), rather
 // than running all its frames: a request made up to the table that went unanswered has logged
@@ -521,6 +528,7 @@ size_t PackageGets(const peers::CHttpPeer& packages) {
 // server's pings).
 constexpr char kTableShownLine[] = "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal";
 constexpr char kLobbyShownLine[] = "[onProviderEnter]: [[UICtrl]] class LMOuterMainScene";
+constexpr char kResultShownLine[] = "[doShowResultBase]: enter!";
 constexpr int kQuitAfterShownMs = 9000;
 
 // Whether a log the client has written in the program folder (its "Log*" folders) holds `line`.
@@ -560,6 +568,7 @@ int main(int argc, char** argv) {
   // The tool's own options, anywhere among the client's.
   bool heldGame = false;
   bool developerLogin = false;
+  int playMode = -1;  // --play-mode: the play mode whose game plays itself; none
   // The log line after which the client is asked to quit, and what it tells; none: the frames.
   const char* quitLine = nullptr;
   const char* quitShown = nullptr;
@@ -575,6 +584,11 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--quit-in-lobby") == 0) {
       quitLine = kLobbyShownLine;
       quitShown = "the lobby shows";
+    } else if (std::strcmp(argv[i], "--quit-at-result") == 0) {
+      quitLine = kResultShownLine;
+      quitShown = "the result board shows";
+    } else if (std::strcmp(argv[i], "--play-mode") == 0 && i + 1 < argc) {
+      playMode = std::atoi(argv[++i]);
     } else
       clientOptions.push_back(argv[i]);
   }
@@ -599,10 +613,27 @@ int main(int argc, char** argv) {
   // The lock query after the login: no game held (the player goes to the lobby), or the held
   // game's room, whose login seats the player again.
   peers::RecommendAnswer lock;
-  if (heldGame) {
+  if (heldGame || playMode >= 0) {
     lock.locked = 1;
     lock.lockServer = peers::RecommendAnswer::kServerId;
     lock.lockRoom = lock.room;
+  }
+  if (playMode >= 0) {
+    const std::vector<peers::WorldRoom>& rooms = peers::WorldRooms();
+    const auto room = std::find_if(rooms.begin(), rooms.end(), [playMode](const peers::WorldRoom& r) {
+      return r.playMode == playMode && peers::MatchSceneOf(playMode) == 0;
+    });
+    if (room == rooms.end()) {
+      std::fprintf(stderr,
+                   "local-servers: --play-mode %d: no room of that mode to play in (the match modes start "
+                   "from the match panel)\n",
+                   playMode);
+      return 2;
+    }
+    lock.scene = static_cast<uint32_t>(room->scene);
+    lock.searchScene = lock.scene;
+    std::printf("local-servers: the player's game in %s (scene %d, play mode %d) plays itself\n", room->name,
+                room->scene, playMode);
   }
   // Either road ends at table 7, where two bots sit beside the player; every run deals other cards.
   // The player's id at the game server, also the room login's dialog id.
@@ -614,6 +645,7 @@ int main(int argc, char** argv) {
   table.player.nick = kNick;
   table.player.level = kPlayerLevel;
   table.player.experience = kPlayerExperience;
+  table.playsItself = playMode >= 0;
   // The game server owns the table; its room login answers from it. A room login after the
   // match server started a match enters the match at that table.
   auto rooms = std::make_unique<peers::CLoopbackTable>(table);
