@@ -2,6 +2,7 @@
 // out by ConfigManager, which owns it; written back only after setOption(true).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -32,6 +33,9 @@ public:
   virtual bool removeKey(const std::string& section, const std::string& key, bool flush, bool remember) = 0;
   // Hands the writable flag to the implementation.
   virtual void applyOption() = 0;
+  // The bytes of the section names, keys and values held (0 when the file is missing or
+  // unreadable): what the table's text amounts to, without its layout and comments.
+  virtual size_t contentBytes() = 0;
 
   void setOption(bool writable);
   void setIntValue(const std::string& section, const std::string& key, int value, bool flush);

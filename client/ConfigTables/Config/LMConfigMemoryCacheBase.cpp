@@ -69,6 +69,16 @@ bool LMConfigMemoryCacheBase::removeKey(const std::string& section, const std::s
   return erased;
 }
 
+size_t LMConfigMemoryCacheBase::contentBytes() {
+  if (!ensureLoaded()) return 0;
+  size_t bytes = 0;
+  for (const auto& [name, keys] : m_sections) {
+    bytes += name.size();
+    for (const auto& [key, value] : keys) bytes += key.size() + value.size();
+  }
+  return bytes;
+}
+
 void LMConfigMemoryCacheBase::reload() {
   onReload();
   m_sections.clear();

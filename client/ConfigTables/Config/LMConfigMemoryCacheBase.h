@@ -33,6 +33,8 @@ public:
   void setValue(const std::string& section, const std::string& key, const std::string& value, bool flush);
   // Replaces `out` by the section's keys; untouched when there is no such section.
   void getSectionKeys(const std::string& section, KeyMap& out);
+  // The bytes of the section names, keys and values held.
+  size_t contentBytes();
   // Drops the content; the file is read again on the next access.
   void reload();
   // Writes the content when writable. Content that was never loaded replaces a file only when

@@ -49,3 +49,5 @@ bool LMIniConfigData::removeKey(const std::string& section, const std::string& k
 void LMIniConfigData::applyOption() {
   if (m_cache) m_cache->setWritable(m_writable);
 }
+
+size_t LMIniConfigData::contentBytes() { return m_cache ? m_cache->contentBytes() : 0; }

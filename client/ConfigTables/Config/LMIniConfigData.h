@@ -23,6 +23,7 @@ public:
   bool removeSection(const std::string& section) override;
   bool removeKey(const std::string& section, const std::string& key, bool flush, bool remember) override;
   void applyOption() override;
+  size_t contentBytes() override;
 
 private:
   std::unique_ptr<LMIniConfigMemory> m_cache;

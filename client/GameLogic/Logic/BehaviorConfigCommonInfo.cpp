@@ -34,8 +34,8 @@ LMConfigDataBase* FetchCommonInfo() {
   return ConfigManager::GetInstance()->GetConfigDataEx(kCommonInfoTable, CONFIG_FILE_INI, true);
 }
 
-int32_t CommonInfoCount(LMConfigDataBase& table, const char* section, const char* key) {
-  return BoundedTableCount(table.getIntValue(section, key, false, 0), kCommonInfoTable, key);
+int32_t CommonInfoCount(LMConfigDataBase& table, const char* section, const char* key, const char* entry) {
+  return BoundedTableCount(table.getIntValue(section, key, false, 0), table, entry, kCommonInfoTable, key);
 }
 
 void ReadScoreCaps(LMConfigDataBase& t, LMCommonInfoManager& info) {
@@ -74,7 +74,7 @@ void ReadComplaints(LMConfigDataBase& t, LMCommonInfoManager& info) {
   info.setResultComplain(t.getString("ReportShowIcon", "JieSuanMianBan", false));
   info.m_nChatMsgSendInterval = t.getIntValue("ChatMsgSendInterval", "ChatMsgSendInterval", false, 0);
   info.m_vecReportReason.clear();
-  const int32_t reasons = CommonInfoCount(t, "ReportReason", "num");
+  const int32_t reasons = CommonInfoCount(t, "ReportReason", "num", "str");
   for (int32_t i = 1; i <= reasons; ++i) {
     std::string reason = t.getString("ReportReason", "str" + std::to_string(i), false);
     if (!reason.empty()) info.m_vecReportReason.push_back(std::move(reason));
@@ -83,7 +83,7 @@ void ReadComplaints(LMConfigDataBase& t, LMCommonInfoManager& info) {
 
 void ReadTreasureHuntTips(LMConfigDataBase& t, LMCommonInfoManager& info) {
   info.m_vecTreasureHuntBtnTips.clear();
-  const int32_t count = CommonInfoCount(t, "TreasureHunt", "BtnNum");
+  const int32_t count = CommonInfoCount(t, "TreasureHunt", "BtnNum", "TreasureHuntBtn");
   for (int32_t i = 0; i < count; ++i) {
     const std::string section = "TreasureHuntBtn" + std::to_string(i);
     BtnTipsInfo tips;
@@ -100,7 +100,7 @@ uint64_t ShowTime(LMConfigDataBase& t, const std::string& section, const char* k
 
 void ReadRoleTips(LMConfigDataBase& t, LMCommonInfoManager& info) {
   info.m_vecRoleTipsInfo.clear();
-  const int32_t count = CommonInfoCount(t, "RoleShop", "RoleNum");
+  const int32_t count = CommonInfoCount(t, "RoleShop", "RoleNum", "Role");
   for (int32_t i = 0; i < count; ++i) {
     const std::string section = "Role" + std::to_string(i);
     RoleTipsInfo tips;
@@ -121,7 +121,7 @@ void ReadRoleTips(LMConfigDataBase& t, LMCommonInfoManager& info) {
 void ReadMoreGames(LMConfigDataBase& t, LMCommonInfoManager& info) {
   info.m_vecMoreGamesItem.clear();
   info.m_bMoreGamesVisible = t.getIntValue("MoreGamesVisibleOption", "IOSVisible", false, 0) != 0;
-  const int32_t count = CommonInfoCount(t, "MoreGamesItemNumber", "ItemNumber");
+  const int32_t count = CommonInfoCount(t, "MoreGamesItemNumber", "ItemNumber", "MoreGamesItem");
   for (int32_t i = 0; i < count; ++i) {
     const std::string section = "MoreGamesItem" + std::to_string(i);
     MoreGamesItem item;

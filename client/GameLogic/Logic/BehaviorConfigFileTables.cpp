@@ -37,8 +37,8 @@ std::string WithBlanks(std::string text) {
   return text;
 }
 
-int32_t TableCount(LMConfigDataBase& table, const char* name, const char* section, const char* key) {
-  return BoundedTableCount(table.getIntValue(section, key, false, 0), name, key);
+int32_t TableCount(LMConfigDataBase& table, const char* name, const char* section, const char* key, const char* entry) {
+  return BoundedTableCount(table.getIntValue(section, key, false, 0), table, entry, name, key);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void CBehaviorConfigFile::parseStringInfo(int32_t nArg) {
   LMConfigDataBase* table = FetchTable("StringInfo", true);
   LMOuterGameData* store = TableStore();
   if (table == nullptr || store == nullptr) return;
-  const int32_t count = TableCount(*table, "StringInfo", "all", "StrCount");
+  const int32_t count = TableCount(*table, "StringInfo", "all", "StrCount", "str");
   store->m_mapStringInfo.clear();
   for (int32_t i = 0; i < count; ++i) {
     store->m_mapStringInfo[static_cast<uint32_t>(i)] =
@@ -61,7 +61,7 @@ void CBehaviorConfigFile::parseSoundInfo(int32_t nArg) {
   LMConfigDataBase* table = FetchTable("SoundInfo", true);
   LMOuterGameData* store = TableStore();
   if (table == nullptr || store == nullptr) return;
-  const int32_t count = TableCount(*table, "SoundInfo", "all", "SoundCount");
+  const int32_t count = TableCount(*table, "SoundInfo", "all", "SoundCount", "sound");
   store->m_mapSoundInfo.clear();
   for (int32_t i = 0; i < count; ++i) {
     const std::string section = "sound" + std::to_string(i);
@@ -74,7 +74,7 @@ bool CBehaviorConfigFile::parseSysVoiceData() {
   LMConfigDataBase* table = FetchTable("SysVoiceData", true);
   LMOuterGameData* store = TableStore();
   if (table == nullptr || store == nullptr) return false;
-  const int32_t count = TableCount(*table, "SysVoiceData", "all", "StrCount");
+  const int32_t count = TableCount(*table, "SysVoiceData", "all", "StrCount", "str");
   for (int32_t i = 0; i < count; ++i) {
     LMOneSysVoiceData phrase;
     phrase.unId = static_cast<uint32_t>(i);
@@ -93,7 +93,7 @@ bool CBehaviorConfigFile::parseGlobalLevelExp(int32_t nArg) {
   if (table == nullptr || store == nullptr) return false;
   // The count is read as unsigned: a negative text is a very large count, cut to the bound.
   const auto num = static_cast<uint32_t>(table->getIntValue("base", "num", false, 0));
-  const int32_t count = BoundedTableCount(num, "GlobalLevelExp", "num");
+  const int32_t count = BoundedTableCount(num, *table, "", "GlobalLevelExp", "num");
   for (int32_t i = 0; i < count; ++i) {
     const std::string section = std::to_string(i);
     LMOneGlobalLevelExpData level;

@@ -269,7 +269,8 @@ void CBehaviorConfigFile::parseBagUI(int32_t nArg) {
   LMConfigDataBase* table = FetchGoodsTable("BagUI");
   if (table == nullptr) return;
   BagUIDataManager* bag = BagUIDataManager::getInstancePtr();
-  const int32_t count = BoundedTableCount(table->getIntValue("bag", "Count", false, 0), "BagUI", "Count");
+  const int32_t count =
+      BoundedTableCount(table->getIntValue("bag", "Count", false, 0), *table, "col", "BagUI", "Count");
   bag->m_nDefaultIndex = table->getIntValue("bag", "Index", false, 0);
   bag->m_vecColumnData.clear();
   for (int32_t i = 0; i < count; ++i) {
@@ -376,8 +377,8 @@ void CBehaviorConfigFile::parseWelfareExchangeDetail(int32_t nArg) {
   if (table == nullptr) return;
   const char* kName = "WelfareExchange_Detail";
   std::vector<WelfareExchangeCategory> categories;
-  const int32_t categoryCount =
-      BoundedTableCount(table->getIntValue("Welfare_Exchange", "CategoryNums", false, 0), kName, "CategoryNums");
+  const int32_t categoryCount = BoundedTableCount(table->getIntValue("Welfare_Exchange", "CategoryNums", false, 0),
+                                                  *table, "Welfare_Exchange_Category_", kName, "CategoryNums");
   for (int32_t i = 1; i <= categoryCount; ++i) {
     const std::string section = "Welfare_Exchange_Category_" + std::to_string(i);
     WelfareExchangeCategory category;
@@ -390,8 +391,8 @@ void CBehaviorConfigFile::parseWelfareExchangeDetail(int32_t nArg) {
     categories.push_back(std::move(category));
   }
   std::map<int32_t, WelfareExchangeDetail> details;
-  const int32_t detailCount =
-      BoundedTableCount(table->getIntValue("Welfare_Exchange_Detail", "nums", false, 0), kName, "nums");
+  const int32_t detailCount = BoundedTableCount(table->getIntValue("Welfare_Exchange_Detail", "nums", false, 0), *table,
+                                                "Welfare_Exchange_Detail_", kName, "nums");
   for (int32_t i = 1; i <= detailCount; ++i) {
     const std::string section = "Welfare_Exchange_Detail_" + std::to_string(i);
     WelfareExchangeDetail detail;

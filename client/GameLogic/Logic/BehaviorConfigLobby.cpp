@@ -44,9 +44,11 @@ std::string NumberedSection(const char* format, int32_t number) {
   return name;
 }
 
-int32_t VersionKeyedCount(LMConfigDataBase& table, const char* key, const std::string& clientVersion) {
+int32_t VersionKeyedCount(LMConfigDataBase& table, const char* key, const char* entry,
+                          const std::string& clientVersion) {
   const uint64_t count = getVersionKeyedInt(table, "all", key, clientVersion);
-  return BoundedTableCount(count > INT64_MAX ? INT64_MAX : static_cast<int64_t>(count), kSessionTable, key);
+  return BoundedTableCount(count > INT64_MAX ? INT64_MAX : static_cast<int64_t>(count), table, entry, kSessionTable,
+                           key);
 }
 
 void ReadSessionButton(LMConfigDataBase& table, const std::string& section, const std::string& clientVersion,
@@ -133,8 +135,8 @@ void CBehaviorConfigFile::parseSessionRoomCfg(int32_t nArg) {
   if (table == nullptr || data == nullptr) return;
   SESSION_CFG& cfg = data->getOuterGameData()->m_SessionCfg;
   const std::string clientVersion = ConfigClientVersionText();
-  const int32_t modeCount = VersionKeyedCount(*table, "ModeCountByVer", clientVersion);
-  const int32_t sessionCount = VersionKeyedCount(*table, "SessionCountByVer", clientVersion);
+  const int32_t modeCount = VersionKeyedCount(*table, "ModeCountByVer", "Btn_Mode", clientVersion);
+  const int32_t sessionCount = VersionKeyedCount(*table, "SessionCountByVer", "Btn_Session", clientVersion);
 
   const int64_t quickStart = static_cast<int64_t>(table->getIntValue("all", "DefaultQuickStart", false, 0)) - 1;
   cfg.nDefaultQuickStart = quickStart < 0 ? 0 : static_cast<int32_t>(quickStart);
@@ -163,7 +165,8 @@ void CBehaviorConfigFile::parseMissionSysCfgInfo(int32_t nArg) {
   if (table == nullptr || missions == nullptr) return;
   std::map<int32_t, MissionSysItem>& library = missions->m_stMissionSysInfo.mapMissionSysInfo;
   library.clear();
-  const int32_t count = BoundedTableCount(table->getIntValue("all", "LibCount", false, 0), kMissionTable, "LibCount");
+  const int32_t count = BoundedTableCount(table->getIntValue("all", "LibCount", false, 0), *table, "MissonLib",
+                                          kMissionTable, "LibCount");
   missions->nNewBieValidDays =
       table->getIntValue("NewBieMission", "validDays", false, DataMission::kDefaultNewBieValidDays);
   LM_LOG(NOVA::LOG_DEBUG, kLobbyTablesTag, "nCountLib:%d, nNewBieValidDays:%d", count, missions->nNewBieValidDays);
@@ -186,8 +189,8 @@ void CBehaviorConfigFile::parseMissionSystemTabConfig(int32_t nArg) {
   LMConfigDataBase* table = FetchLobbyTable(kMissionTabTable);
   DataMission* missions = DataMission::GetInstancePtr();
   if (table == nullptr || missions == nullptr) return;
-  const int32_t count =
-      BoundedTableCount(table->getIntValue("all", "TypeCount", false, 0), kMissionTabTable, "TypeCount");
+  const int32_t count = BoundedTableCount(table->getIntValue("all", "TypeCount", false, 0), *table, "MissionType",
+                                          kMissionTabTable, "TypeCount");
   std::vector<MissionTypeInfo>& tabs = missions->m_stMissionSysInfo.vecMissionType;
   tabs.clear();
   for (int32_t i = 0; i < count; ++i) {

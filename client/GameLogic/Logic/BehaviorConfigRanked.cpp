@@ -48,8 +48,9 @@ LMConfigDataBase* FetchRankedIni(const char* name) {
   return ConfigManager::GetInstance()->GetConfigDataEx(name, CONFIG_FILE_INI, true);
 }
 
-int32_t RankedCount(LMConfigDataBase& table, const char* name, const char* section, const char* key) {
-  return BoundedTableCount(table.getIntValue(section, key, false, 0), name, key);
+int32_t RankedCount(LMConfigDataBase& table, const char* name, const char* section, const char* key,
+                    const char* entry) {
+  return BoundedTableCount(table.getIntValue(section, key, false, 0), table, entry, name, key);
 }
 
 float RowFloat(const char* row, int offset) {
@@ -174,7 +175,7 @@ void CBehaviorConfigFile::parseFightCommonConfig(int32_t nArg) {
   ranked->m_nSecondPerPower = table->getIntValue("PowerRecover", "reover_time", false, 0);
   ranked->m_nTicketPower = table->getIntValue("Base", "ReqPowerPerFight", false, 0);
 
-  const int32_t relives = RankedCount(*table, kFightCommonTable, "Relive", "count");
+  const int32_t relives = RankedCount(*table, kFightCommonTable, "Relive", "count", "Diamond");
   ranked->m_stFightInfor.iMaxRescueCount = relives;
   ranked->m_vecReliveDiamond.clear();
   for (int32_t i = 0; i < relives; ++i) {
@@ -184,7 +185,7 @@ void CBehaviorConfigFile::parseFightCommonConfig(int32_t nArg) {
   ranked->m_nHandClickTrustGiveTime = table->getIntValue("GiveCardTime", "HAND_CLICK_TRUST", false, 0);
   ranked->m_nTimeoutTrustGiveTime = table->getIntValue("GiveCardTime", "TIMEOUT_TRUST", false, 0);
 
-  const int32_t scores = RankedCount(*table, kFightCommonTable, "WinningScore", "winScoreCnt");
+  const int32_t scores = RankedCount(*table, kFightCommonTable, "WinningScore", "winScoreCnt", "winning_score");
   ranked->m_mapWinningScore.clear();
   for (int32_t j = 1; j <= scores; ++j) {
     ranked->m_mapWinningScore[j] = table->getIntValue("WinningScore", "winning_score" + std::to_string(j), false, 0);
@@ -203,10 +204,10 @@ void CBehaviorConfigFile::parseNewbieGiftBag(int32_t nArg) {
   }
   gift->clearItems();
   gift->nAwardTime = table->getIntValue("LoginTime", "awardTime", false, 0);
-  const int32_t gifts = RankedCount(*table, kNewbieGiftTable, "LoginTime", "awardcount");
+  const int32_t gifts = RankedCount(*table, kNewbieGiftTable, "LoginTime", "awardcount", "Item");
   gift->nActiveTime = table->getIntValue("LoginTime", "activeTime", false, 0);
-  const int32_t stakes = RankedCount(*table, kNewbieGiftTable, "LuckyStakesTotal", "count");
-  const int32_t pools = RankedCount(*table, kNewbieGiftTable, "LuckyPool", "count");
+  const int32_t stakes = RankedCount(*table, kNewbieGiftTable, "LuckyStakesTotal", "count", "LuckyStakes");
+  const int32_t pools = RankedCount(*table, kNewbieGiftTable, "LuckyPool", "count", "Pool");
 
   for (int32_t i = 0; i < gifts; ++i) {
     const std::string section = "Item" + std::to_string(i);

@@ -58,8 +58,8 @@ bool LMOuterBaseSection::readCfgSceneInfo(bool reload) {
 
   // Rebuilt on every read: the table is read at start, after login and after each download.
   store->m_vecPlayModeData.clear();
-  const int32_t modes = NLogic::BoundedTableCount(table->getIntValue("all", "ShowScenesInfoCount", false, 0),
-                                                  kSceneTable, "ShowScenesInfoCount");
+  const int32_t modes = NLogic::BoundedTableCount(table->getIntValue("all", "ShowScenesInfoCount", false, 0), *table,
+                                                  "ShowScenesInfo", kSceneTable, "ShowScenesInfoCount");
   for (int32_t i = 0; i < modes; ++i) {
     const std::string section = "ShowScenesInfo" + std::to_string(i);
     LMPlayModeNameData mode;
@@ -70,7 +70,7 @@ bool LMOuterBaseSection::readCfgSceneInfo(bool reload) {
 
   store->m_vecRoomTypeData.clear();
   const int32_t roomTypes = NLogic::BoundedTableCount(table->getIntValue("ShowRoomType", "RoomTypeCount", false, 0),
-                                                      kSceneTable, "RoomTypeCount");
+                                                      *table, "RoomType", kSceneTable, "RoomTypeCount");
   for (int32_t i = 0; i < roomTypes; ++i) {
     const std::string key = "RoomType" + std::to_string(i);
     LMRoomTypeNameData roomType;
@@ -85,8 +85,8 @@ bool LMOuterBaseSection::readCfgSceneInfo(bool reload) {
     store->m_vecRoomTypeData.push_back(roomType);
   }
 
-  const int32_t scenes =
-      NLogic::BoundedTableCount(table->getIntValue("all", "SceneCount", false, 0), kSceneTable, "SceneCount");
+  const int32_t scenes = NLogic::BoundedTableCount(table->getIntValue("all", "SceneCount", false, 0), *table, "Scene",
+                                                   kSceneTable, "SceneCount");
   for (int32_t i = 0; i < scenes; ++i) SetSceneData(ReadScene(*table, "Scene" + std::to_string(i)));
 
   LM_LOG(NOVA::LOG_DEBUG, kSceneTableTag, "DATA_MANAGER_PTR()->getOuterGameData().m_vecSceneData.size:%d",

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -811,9 +812,14 @@ TEST_F(ConfigFileTest, AMissingTableLeavesTheStoreAsItWas) {
   EXPECT_EQ(LMMarqueeDataManager::getInstance()->m_nSpeed, 77);
 }
 
-TEST_F(ConfigFileTest, HugeCountsEndAtTheBound) {
+// A count is cut to the entries whose names the table's text (section names, keys and values)
+// could hold: a huge one in a small table reads a few entries, not millions; entries the table
+// leaves out still count, so a sparse table keeps its last one.
+TEST_F(ConfigFileTest, HugeCountsEndAtTheTablesSize) {
   const std::string huge = "2000000000";
-  dir.write("Config/StringInfo.ini", "[all]\nStrCount=" + huge + "\n[str65536]\nstrValue=beyond\n");
+  // "all" + "StrCount" + "2000000000" + "str1" + "strValue" + "one": 36 bytes, room for nine names
+  // "str<n>".
+  dir.write("Config/StringInfo.ini", "[all]\nStrCount=" + huge + "\n[str1]\nstrValue=one\n");
   dir.write("Config/SoundInfo.ini", "[all]\nSoundCount=" + huge + "\n");
   dir.write("Config/SysVoiceData.ini", "[all]\nStrCount=" + huge + "\n");
   dir.write("Config/GlobalLevelExp.ini", "[base]\nnum=-1\n");
@@ -821,22 +827,44 @@ TEST_F(ConfigFileTest, HugeCountsEndAtTheBound) {
                                         "\n[ShowRoomType]\nRoomTypeCount=" + huge + "\n");
   lmtest::LogCapture log;
   unit.parseStringInfo(0);
-  EXPECT_EQ(Store().m_mapStringInfo.size(), 65536u);
-  EXPECT_EQ(Store().m_mapStringInfo.count(65536), 0u);
+  EXPECT_EQ(Store().m_mapStringInfo.size(), 9u);
+  EXPECT_EQ(Store().getStringByID(1), "one");
   unit.parseSoundInfo(0);
   EXPECT_EQ(Store().m_mapSoundInfo.size(), 1u) << "every section without id is id 0";
   EXPECT_TRUE(unit.parseSysVoiceData());
-  EXPECT_EQ(Store().m_mapSysVoiceData.size(), 65536u);
+  EXPECT_EQ(Store().m_mapSysVoiceData.size(), 5u);
   EXPECT_TRUE(unit.parseGlobalLevelExp(0));
   EXPECT_EQ(Store().m_mapLevelExpData.size(), 1u);
   EXPECT_TRUE(LMOuterBaseSection::readCfgSceneInfo(true));
-  EXPECT_EQ(Store().m_vecPlayModeData.size(), 65536u);
+  EXPECT_EQ(Store().m_vecPlayModeData.size(), 5u) << "87 bytes: five names \"ShowScenesInfo<n>\"";
   EXPECT_EQ(Store().m_vecRoomTypeData.size(), 0u) << "the first room type without name ends the list";
   EXPECT_EQ(Store().m_vecSceneData.size(), 1u) << "every section without id is scene 0";
-  for (const char* key : {"StrCount=2000000000", "SoundCount=2000000000", "num=4294967295", "SceneCount=2000000000",
-                          "ShowScenesInfoCount=2000000000"}) {
-    EXPECT_TRUE(log.contains(key)) << key;
+  for (const char* line :
+       {"StringInfo: StrCount=2000000000 but the table's 36 bytes hold at most 9 entries \"str<n>\", only the first 9",
+        "SoundCount=2000000000 but the table's 23 bytes hold at most 3 entries \"sound<n>\"",
+        "num=4294967295 but the table's 9 bytes hold at most 9 entries \"<n>\"",
+        "SceneCount=2000000000 but the table's 87 bytes hold at most 14 entries \"Scene<n>\"",
+        "ShowScenesInfoCount=2000000000 but the table's 87 bytes hold at most 5"}) {
+    EXPECT_TRUE(log.contains(line)) << line;
   }
+
+  dir.write("Config/StringInfo.ini", "[all]\nStrCount=5\n[str4]\nstrValue=the fifth string\n");
+  unit.parseStringInfo(0);
+  EXPECT_EQ(Store().m_mapStringInfo.size(), 5u);
+  EXPECT_EQ(Store().getStringByID(4), "the fifth string");
+}
+
+// However large a table, no count reads more than 65,536 entries.
+TEST_F(ConfigFileTest, NoCountReadsMoreThanTheBound) {
+  const std::string padding = "[padding]\nfill=" + std::string(300000, 'x') + "\n";  // room for 75,000 names
+  dir.write("Config/StringInfo.ini",
+            "[all]\nStrCount=70000\n" + padding + "[str65535]\nstrValue=last\n[str65536]\nstrValue=beyond\n");
+  lmtest::LogCapture log;
+  unit.parseStringInfo(0);
+  EXPECT_EQ(Store().m_mapStringInfo.size(), 65536u);
+  EXPECT_EQ(Store().getStringByID(65535), "last");
+  EXPECT_EQ(Store().m_mapStringInfo.count(65536), 0u);
+  EXPECT_TRUE(log.contains("StringInfo: StrCount=70000 above 65536, only the first 65536 entries are read"));
 }
 
 // ---- test keys ----

@@ -312,9 +312,9 @@ TEST_F(LobbyTablesTest, AHugeVersionKeyedCountIsBounded) {
   dir.write("Config/SessionRoomCfgNew.ini", "[all]\nSessionCountByVer=1:99999999999\nModeCountByVer=1:-1\n");
   lmtest::LogCapture log;
   downloaded(643);
-  EXPECT_EQ(sessions().vecSessionBtnCfg.size(), 65536u);
+  EXPECT_EQ(sessions().vecSessionBtnCfg.size(), 4u) << "51 bytes of text hold four names \"Btn_Session<n>\"";
   EXPECT_TRUE(sessions().vecModeBtnCfg.empty()) << "a negative count has no digits";
-  EXPECT_TRUE(log.contains("SessionCountByVer=99999999999 above 65536"));
+  EXPECT_TRUE(log.contains("SessionCountByVer=99999999999 but the table's 51 bytes hold at most 4 entries"));
 }
 
 // ---- common information ----

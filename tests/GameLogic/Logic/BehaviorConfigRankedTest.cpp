@@ -179,7 +179,7 @@ TEST_F(RankedConfigTest, HugeCountsAreBoundedAndNegativeCountsReadNothing) {
   LMCompetitiveData* ranked = Ranked();
   EXPECT_TRUE(ranked->m_vecReliveDiamond.empty());
   EXPECT_EQ(ranked->m_stFightInfor.iMaxRescueCount, 0);
-  EXPECT_EQ(ranked->m_mapWinningScore.size(), 65536u);
+  EXPECT_EQ(ranked->m_mapWinningScore.size(), 3u) << "46 bytes of text hold three names \"winning_score<n>\"";
 }
 
 // ---- the newbie gift bag ----
