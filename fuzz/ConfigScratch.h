@@ -10,14 +10,29 @@
 
 #include "FuzzScratch.h"
 #include "platform/ProgramDir.h"
+#ifdef LM_LIBFUZZER
+#include "sdk/Log/LMLoggerService.h"
+#endif
 
 namespace lmfuzz {
+
+// Under libFuzzer the logger is turned off. It keeps the process's latest lines, some 10 KiB by
+// bytes, so a run that logs ends with more or fewer allocations than it began with; libFuzzer
+// follows every such run with its leak pass (the input again, then a scan of the whole heap),
+// where two thirds of a table target's time went. The tables' log lines are not what these
+// targets check, and the corpus replay test still runs them with the logger on.
+inline void QuietLoggerUnderLibFuzzer() {
+#ifdef LM_LIBFUZZER
+  NOVA::LMLoggerService::GetInstance()->SetLevels(0, 0);
+#endif
+}
 
 // The "Config" folder under the resource folder, with its trailing "/". The resource folder is
 // set on every call (other targets of a replay set their own); a process that cannot make the
 // folder is stopped, since its tables would land somewhere unknown.
 inline const std::string& ConfigScratchFolder() {
   static const std::string folder = [] {
+    QuietLoggerUnderLibFuzzer();
     std::string path = ScratchDir() + "/Config";
     if (mkdir(path.c_str(), 0700) != 0) ScratchFailed("mkdir", path);
     return path + "/";

@@ -3,9 +3,11 @@
 // so fuzz runs and corpus replays leave nothing behind.
 #pragma once
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -40,12 +42,21 @@ inline const std::string& ScratchDir() {
 }
 
 // Writes an input whole to the file at `path`; a target that cannot is stopped, since it would
-// read something else.
+// read something else. The file is overwritten and then cut to the input's size, never emptied
+// first: a file system that sees a file emptied and written again flushes it to the disk when
+// it is closed, which cost more than the whole run of a small input.
 inline void WriteInput(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* out = fopen(path.c_str(), "wb");
-  if (!out) ScratchFailed("fopen", path);
-  if (size > 0 && fwrite(data, 1, size, out) != size) ScratchFailed("fwrite", path);
-  if (fclose(out) != 0) ScratchFailed("fclose", path);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) ScratchFailed("open", path);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ScratchFailed("pwrite", path);
+    done += static_cast<size_t>(n);
+  }
+  if (ftruncate(fd, static_cast<off_t>(size)) != 0) ScratchFailed("ftruncate", path);
+  if (close(fd) != 0) ScratchFailed("close", path);
 }
 
 }  // namespace lmfuzz
