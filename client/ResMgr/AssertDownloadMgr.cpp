@@ -2,6 +2,9 @@
 // package's MD5) before they are written, packages extracted and recorded one after another.
 #include "ResMgr/AssertDownloadMgr.h"
 
+#include <cstdio>
+
+#include "ConfigTables/Config/Md5.h"
 #include "ResMgr/DynamicResourceMgr.h"
 #include "ResMgr/ZipDepress.h"
 #include "engine-changes/HttpClient.h"
@@ -29,6 +32,18 @@ bool AssetDownloadIsPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
+// Where a package's body goes while it transfers; it takes the package's name only when whole
+// and checked.
+std::string PartFileOf(const std::string& savePath, const std::string& fileName) {
+  return savePath + fileName + ".part";
+}
+
+// The MD5 text of a whole file; empty when it cannot be read.
+std::string FileMd5Text(const std::string& path) {
+  Md5Digest digest;
+  return getFileMd5(path, digest.bytes) ? digest.toHex() : std::string();
+}
+
 }  // namespace
 
 void CAssertDownloadMgr::addDownload(const DownLoadInfo& info) {
@@ -54,9 +69,17 @@ void CAssertDownloadMgr::sendPendingRequests() {
     }
     CCHttpRequest* request = new CCHttpRequest();
     request->setRequestType(CCHttpRequest::kHttpGet);
-    // A package is checked and extracted from memory: bounded by what a package may be; the
-    // configuration is a small XML file.
-    request->setMaxBodyBytes(info.downloadId == kResourcePackageDownloadId ? kMaxPackageBytes : kMaxConfigurationBytes);
+    if (info.downloadId == kResourcePackageDownloadId) {
+      // A package streams into its part file, never whole into memory; a name that is no plain
+      // file name gets no file, and the request fails without a transfer.
+      makeSaveFolder(info.savePath);
+      request->setMaxBodyBytes(kMaxPackageBytes);
+      request->setBodyFile(AssetDownloadIsPlainName(info.fileName) ? PartFileOf(info.savePath, info.fileName)
+                                                                   : std::string());
+    } else {
+      // The configuration is a small XML file, looked at in memory.
+      request->setMaxBodyBytes(kMaxConfigurationBytes);
+    }
     request->setUrl(info.url.c_str());
     request->setResponseCallback(this, httpresponse_selector(CAssertDownloadMgr::onHttpRequestCompleted));
     request->setProgressCallback(this, httpprogress_selector(CAssertDownloadMgr::onHttpProgress));
@@ -102,32 +125,8 @@ void CAssertDownloadMgr::onHttpRequestCompleted(CCHttpClient* client, CCHttpResp
   const std::string expectedMd5 = info->md5;
   removeInfo(fileName);
 
-  const std::vector<char>& body = *response->getResponseData();
-  int result = 0;
-  if (!response->isSucceed())
-    result = -2;
-  else if (m_pPreProcessor &&
-           !m_pPreProcessor->onProcessHttpResp(downloadId, body.data(), static_cast<int>(body.size())))
-    result = -4;
-  else if (downloadId == kResourcePackageDownloadId)
-    result = Md5Digest::compute(body.data(), body.size()).toHex() == expectedMd5 ? 0 : -1;
-  ASSETDL_LOG("onHttpRequestCompleted ：%d", result);
-
-  if (result == 0) {
-    if (!DirUtil::isPathExist(savePath)) {
-      ASSETDL_LOG("create dir++++++++++++++++++downloadPath:%s", savePath.c_str());
-      if (!DirUtil::makeDir(savePath))
-        ASSETDL_LOG("create dir error++++++++++++++++++downloadPath:%s", savePath.c_str());
-    }
-    // A name from the configuration that is no plain file name is not written. The package
-    // replaces the file of that name only whole (a temporary file, a sync, a rename); one that
-    // cannot be stored fails like a failed transfer and leaves the file before it whole.
-    if (!AssetDownloadIsPlainName(fileName) ||
-        NOVA::ReplaceFileContents(savePath + fileName, body.data(), body.size()) != NOVA::FileReplaceResult::kOk) {
-      ASSETDL_LOG("not stored: %s%s", savePath.c_str(), fileName.c_str());
-      result = -3;
-    }
-  }
+  const int result = downloadId == kResourcePackageDownloadId ? storePackage(*response, savePath, fileName, expectedMd5)
+                                                              : storeBody(*response, downloadId, savePath, fileName);
 
   if (downloadId == kResourcePackageDownloadId) {
     if (ResourceItem* item = findResource(fileName)) {
@@ -164,6 +163,56 @@ void CAssertDownloadMgr::onHttpRequestCompleted(CCHttpClient* client, CCHttpResp
       m_pfnCompletion)
     (m_pCompletionTarget->*m_pfnCompletion)(downloadId, m_nListKind);
   sendPendingRequests();
+}
+
+void CAssertDownloadMgr::makeSaveFolder(const std::string& savePath) {
+  if (DirUtil::isPathExist(savePath)) return;
+  ASSETDL_LOG("create dir++++++++++++++++++downloadPath:%s", savePath.c_str());
+  if (!DirUtil::makeDir(savePath)) ASSETDL_LOG("create dir error++++++++++++++++++downloadPath:%s", savePath.c_str());
+}
+
+int CAssertDownloadMgr::storeBody(CCHttpResponse& response, int downloadId, const std::string& savePath,
+                                  const std::string& fileName) {
+  const std::vector<char>& body = *response.getResponseData();
+  int result = 0;
+  if (!response.isSucceed())
+    result = -2;
+  else if (m_pPreProcessor &&
+           !m_pPreProcessor->onProcessHttpResp(downloadId, body.data(), static_cast<int>(body.size())))
+    result = -4;
+  ASSETDL_LOG("onHttpRequestCompleted ：%d", result);
+  if (result != 0) return result;
+  makeSaveFolder(savePath);
+  // A name from the configuration that is no plain file name is not written. The body replaces
+  // the file of that name only whole (a temporary file, a sync, a rename); one that cannot be
+  // stored fails like a failed transfer and leaves the file before it whole.
+  if (!AssetDownloadIsPlainName(fileName) ||
+      NOVA::ReplaceFileContents(savePath + fileName, body.data(), body.size()) != NOVA::FileReplaceResult::kOk) {
+    ASSETDL_LOG("not stored: %s%s", savePath.c_str(), fileName.c_str());
+    return -3;
+  }
+  return 0;
+}
+
+int CAssertDownloadMgr::storePackage(CCHttpResponse& response, const std::string& savePath, const std::string& fileName,
+                                     const std::string& expectedMd5) {
+  // The HTTP client leaves the part file only whole and synced, and removes it otherwise. The
+  // body is on the disk, not in memory, so it is not handed to the pre-processor, which looks
+  // at the configuration only.
+  const std::string part = PartFileOf(savePath, fileName);
+  int result = 0;
+  if (response.getResultCode() == CCHttpResponse::kResultNoFile)
+    result = -3;
+  else if (!response.isSucceed())
+    result = -2;
+  else if (FileMd5Text(part) != expectedMd5)
+    result = -1;
+  ASSETDL_LOG("onHttpRequestCompleted ：%d", result);
+  if (result == 0 && NOVA::MoveFileIntoPlace(part, savePath + fileName) != NOVA::FileReplaceResult::kOk) result = -3;
+  if (result == -3) ASSETDL_LOG("not stored: %s%s", savePath.c_str(), fileName.c_str());
+  // A damaged body is not kept; nor is anything of a package that failed.
+  if (result != 0 && AssetDownloadIsPlainName(fileName)) std::remove(part.c_str());
+  return result;
 }
 
 void CAssertDownloadMgr::countFailure(ResourceItem* item) {

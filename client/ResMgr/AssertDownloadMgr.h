@@ -1,5 +1,6 @@
-// The dynamic resource manager's small download queue: the resource configuration and the
-// packages of a resource list, fetched into memory, checked, saved and extracted.
+// The dynamic resource manager's small download queue: the resource configuration (fetched into
+// memory) and the packages of a resource list (streamed into a part file), checked, saved and
+// extracted.
 #pragma once
 
 #include <map>
@@ -101,6 +102,16 @@ private:
   ResourceItem* findResource(const std::string& fileName);
   // A failed attempt of a package: counted, marked failed past its limit.
   void countFailure(ResourceItem* item);
+  // Logs the folder's creation, or that it failed.
+  void makeSaveFolder(const std::string& savePath);
+  // The result of a download whose body is in memory: looked at by the pre-processor, then
+  // written whole under its name (0, -2, -3 or -4).
+  int storeBody(cocos2d::extension::CCHttpResponse& response, int downloadId, const std::string& savePath,
+                const std::string& fileName);
+  // The result of a package streamed into its part file: its MD5 checked, then renamed to its
+  // name (0, -1, -2 or -3); a failed one leaves no file.
+  int storePackage(cocos2d::extension::CCHttpResponse& response, const std::string& savePath,
+                   const std::string& fileName, const std::string& expectedMd5);
 
   InfoMap m_mapInFlight;
   InfoMap m_mapWaiting;

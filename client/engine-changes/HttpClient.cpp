@@ -2,9 +2,11 @@
 #include "engine-changes/HttpClient.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -132,6 +134,7 @@ struct CCHttpClient::Worker {
   CCHttpResponse* takeRequest();
   int process(CCHttpResponse* response, int sequence);
   int processDownload(CCHttpRequest* request, CCHttpResponse* response, int sequence);
+  int processGetToFile(CCHttpRequest* request, CCHttpResponse* response, int sequence);
   void pushProgress(const ProgressRecord& record) {
     std::lock_guard<std::mutex> lock(progressMutex);
     progress.push_back(record);
@@ -153,9 +156,14 @@ struct FileSink {
   CURL* curl = nullptr;
   FILE* file = nullptr;
   long resumeOffset = 0;
+  // A GET into a body file is bounded like a body in memory, and no cancelled download stops it.
+  size_t limit = SIZE_MAX;
+  size_t written = 0;
+  bool cancellable = true;
   bool statusChecked = false;
   bool discard = false;  // an error page: not part of the file
   bool writeFailed = false;
+  bool tooLong = false;
 };
 
 // A body kept in memory, bounded by its request's limit, so that a server cannot exhaust it.
@@ -183,7 +191,7 @@ size_t writeHeader(char* data, size_t size, size_t count, void* userdata) {
 size_t writeToFile(char* data, size_t size, size_t count, void* userdata) {
   FileSink* sink = static_cast<FileSink*>(userdata);
   const size_t n = size * count;
-  if (!s_bKeepWriting.load()) return kCancelWrite;
+  if (sink->cancellable && !s_bKeepWriting.load()) return kCancelWrite;
   if (!sink->statusChecked) {
     sink->statusChecked = true;
     long code = 0;
@@ -199,6 +207,11 @@ size_t writeToFile(char* data, size_t size, size_t count, void* userdata) {
       }
     }
   }
+  if (n > sink->limit - sink->written) {
+    sink->tooLong = true;
+    return 0;
+  }
+  sink->written += n;
   if (sink->discard) return n;
   if (std::fwrite(data, 1, n, sink->file) != n) {
     sink->writeFailed = true;
@@ -364,6 +377,7 @@ int CCHttpClient::Worker::process(CCHttpResponse* response, int sequence) {
   const int kind = request->getRequestType();
   if (kind < CCHttpRequest::kHttpGet || kind > CCHttpRequest::kHttpDelete) return CCHttpResponse::kResultDone;
   if (kind == CCHttpRequest::kHttpDownload) return processDownload(request, response, sequence);
+  if (kind == CCHttpRequest::kHttpGet && request->hasBodyFile()) return processGetToFile(request, response, sequence);
 
   TransferContext context{this, sequence, kind == CCHttpRequest::kHttpGet, false};
   CurlHandle handle;
@@ -390,6 +404,59 @@ int CCHttpClient::Worker::process(CCHttpResponse* response, int sequence) {
   response->setResponseCode(static_cast<int>(code));
   if (!ok && errorBuffer[0] == '\0') setError(errorBuffer, "HTTP status " + std::to_string(code));
   return ok ? CCHttpResponse::kResultDone : CCHttpResponse::kResultFailed;
+}
+
+int CCHttpClient::Worker::processGetToFile(CCHttpRequest* request, CCHttpResponse* response, int sequence) {
+  const std::string& path = request->getBodyFile();
+  if (path.empty()) {
+    setError(errorBuffer, "no body file");
+    return CCHttpResponse::kResultNoFile;
+  }
+  // Made afresh, never through a link left in its place.
+  std::remove(path.c_str());
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+  if (!file) {
+    if (fd >= 0) ::close(fd);
+    std::remove(path.c_str());
+    setError(errorBuffer, "cannot make " + path);
+    return CCHttpResponse::kResultNoFile;
+  }
+  TransferContext context{this, sequence, true, false};
+  FileSink sink;
+  sink.worker = this;
+  sink.file = file;
+  sink.limit = request->getMaxBodyBytes();
+  sink.cancellable = false;
+  CurlHandle handle;
+  bool ok =
+      handle.init(this, request, response, &writeToFile, &sink, &context) && handle.set(CURLOPT_FOLLOWLOCATION, 1L);
+  sink.curl = handle.curl();
+  long code = -1;
+  if (ok) {
+    ok = handle.perform(&code);
+    response->setResponseCode(static_cast<int>(code));
+  }
+  if (sink.tooLong) {
+    setError(errorBuffer, "body above " + std::to_string(sink.limit) + " bytes");
+  } else if (sink.writeFailed) {
+    setError(errorBuffer, "cannot write " + path);
+  } else if (!ok && errorBuffer[0] == '\0') {
+    setError(errorBuffer, "HTTP status " + std::to_string(code));
+  }
+  ok = ok && !sink.writeFailed && !sink.tooLong;
+  // Whole on the disk before anyone is told it is there.
+  const bool stored = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
+  const bool closed = std::fclose(file) == 0;
+  if (ok && (!stored || !closed)) {
+    setError(errorBuffer, "cannot write " + path);
+    ok = false;
+  }
+  if (!ok) {
+    std::remove(path.c_str());
+    return CCHttpResponse::kResultFailed;
+  }
+  return CCHttpResponse::kResultDone;
 }
 
 int CCHttpClient::Worker::processDownload(CCHttpRequest* request, CCHttpResponse* response, int sequence) {

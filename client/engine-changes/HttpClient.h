@@ -74,14 +74,25 @@ public:
   void setExpectedMd5(const std::string& md5) { m_strExpectedMd5 = md5; }
   const std::string& getExpectedMd5() const { return m_strExpectedMd5; }
 
-  // The most body bytes a request that keeps its body in memory takes (every kind but
-  // kHttpDownload, whose body goes to its file): a longer body fails the transfer. Each kind of
-  // request sets what fits what it fetches; the default fits a picture or a configuration file,
-  // and no request takes more than kMaxMemoryBody.
+  // The most body bytes a request takes, in memory or in its body file (every kind but
+  // kHttpDownload, whose body goes to its resumable file): a longer body fails the transfer.
+  // Each kind of request sets what fits what it fetches; the default fits a picture or a
+  // configuration file, and no request takes more than kMaxMemoryBody.
   static constexpr size_t kDefaultMaxBody = 4u << 20;
   static constexpr size_t kMaxMemoryBody = 256u << 20;
   void setMaxBodyBytes(size_t bytes) { m_maxBodyBytes = bytes < kMaxMemoryBody ? bytes : kMaxMemoryBody; }
   size_t getMaxBodyBytes() const { return m_maxBodyBytes; }
+
+  // A GET whose body streams into this file instead of memory: the file is made anew (one of
+  // that name is replaced), synced once the body is whole and removed when the transfer fails,
+  // so it is either the whole body or not there. An empty path fails the request with
+  // kResultNoFile, without a transfer.
+  void setBodyFile(const std::string& path) {
+    m_bBodyToFile = true;
+    m_strBodyFile = path;
+  }
+  bool hasBodyFile() const { return m_bBodyToFile; }
+  const std::string& getBodyFile() const { return m_strBodyFile; }
 
 private:
   HttpRequestType m_eRequestType = kHttpNone;
@@ -98,6 +109,8 @@ private:
   std::vector<std::string> m_headers;
   std::string m_strExpectedMd5;
   size_t m_maxBodyBytes = kDefaultMaxBody;
+  bool m_bBodyToFile = false;
+  std::string m_strBodyFile;
 };
 
 class CCHttpResponse : public CCObject {
@@ -106,7 +119,8 @@ public:
   enum Result {
     kResultDone = 0,
     kResultFailed = 1,       // curl error or a status above 300
-    kResultNoFile = 2,       // download: no path, or the ".tmp" file cannot be opened or renamed
+    kResultNoFile = 2,       // download: no path, or the ".tmp" file cannot be opened or renamed;
+                             // GET into a body file: no path, or the file cannot be made
     kResultFileExists = 3,   // download: the final file exists; nothing transferred
     kResultMd5Mismatch = 4,  // download: the finished file has another MD5; it was discarded
     kResultCancelled = 5,    // download: cancelled through CCHttpClient::cancelDownload

@@ -58,4 +58,13 @@ FileReplaceResult ReplaceFileContents(const std::string& nativePath, const void*
   return FileReplaceResult::kOk;
 }
 
+FileReplaceResult MoveFileIntoPlace(const std::string& finishedPath, const std::string& nativePath) {
+  if (std::rename(finishedPath.c_str(), nativePath.c_str()) != 0) {
+    std::remove(finishedPath.c_str());
+    return FileReplaceResult::kRenameFailed;
+  }
+  SyncFolderOf(nativePath);
+  return FileReplaceResult::kOk;
+}
+
 }  // namespace NOVA

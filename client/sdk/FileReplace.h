@@ -17,4 +17,8 @@ enum class FileAccess { kDefault, kOwnerOnly };
 FileReplaceResult ReplaceFileContents(const std::string& nativePath, const void* data, size_t length,
                                       FileAccess access = FileAccess::kDefault);
 
+// Puts a finished file beside the final name (written whole and synced by its maker) in place
+// of nativePath by a rename, and syncs the folder; the finished file is removed when that fails.
+FileReplaceResult MoveFileIntoPlace(const std::string& finishedPath, const std::string& nativePath);
+
 }  // namespace NOVA

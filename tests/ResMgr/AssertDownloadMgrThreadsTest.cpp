@@ -1,11 +1,13 @@
-// The asset download manager against a loopback HTTP peer through the real HTTP client: at
-// most four downloads in flight, packages checked by MD5, saved, extracted and recorded one
-// after another with retries, progress numbers, and the configuration's result handed back.
+// The asset download manager against loopback HTTP and HTTPS peers through the real HTTP
+// client: at most four downloads in flight, packages streamed into part files, checked by MD5,
+// saved, extracted and recorded one after another with retries, progress numbers, and the
+// configuration's result handed back.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -50,6 +52,7 @@ public:
   void onProgress(int id, double fileTotal, double fileReceived, double listTotal, double listReceived, int count,
                   int ordinal) {
     progress.push_back(Progress{id, fileTotal, fileReceived, listTotal, listReceived, count, ordinal});
+    if (onEachProgress) onEachProgress(progress.back());
   }
   void onCompleted(int id, int kind) {
     completions.push_back({id, kind});
@@ -58,6 +61,7 @@ public:
   std::vector<Progress> progress;
   std::vector<std::pair<int, int>> completions;
   std::function<void()> onEachCompletion;
+  std::function<void(const Progress&)> onEachProgress;
 };
 
 // Asks for a header on every request and takes every body.
@@ -355,6 +359,91 @@ TEST_F(AssetDownloadTest, ADownloadNotStoredWholeLeavesTheFileBeforeWhole) {
     EXPECT_TRUE(log.contains(c.logged));
     small.free();
   }
+}
+
+// A package streams over https into "<name>.part" beside its name, never whole into memory,
+// and takes its name only once whole and its MD5 checked. A transfer cut mid-body, a full disk
+// or a damaged body leaves neither file and fails the package.
+TEST_F(AssetDownloadTest, APackageStreamsIntoItsPartFileAndTakesItsNameOnlyWhole) {
+  const peers::TestCertificates& certs = peers::SharedTestCertificates();
+  m_program.write("NOVAConfig/cacert.pem", certs.caPem);
+  peers::CHttpPeer secure(&certs);
+  const std::string folder = CDynamicResourceMgr::getDownloadPath();
+  std::filesystem::create_directories(folder);
+  // Mounted before the HTTP client's thread starts, which then writes into it too.
+  lmtest::SmallDisk small(folder, "1m");
+  const std::string noise = Noise(300000);
+  lmtest::TempDir scratch;
+  ASSERT_TRUE(resmgrkit::WriteZip(scratch.file("s.zip"), {{"Sound/stream.ogg", noise}}, true));
+  const std::string zip = lmtest::ReadFile(scratch.file("s.zip"));
+  bool cut = false;
+  secure.SetResponder([&](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+    if (path != "/pkg/s.zip") return "";
+    return peers::ClosingReply("application/zip", zip, cut ? zip.size() / 2 : zip.size());
+  });
+  const std::string part = folder + "s.zip.part";
+  const std::string whole = folder + "s.zip";
+  const int kListedSize = 10;
+  // While the body transfers, only its part file is there.
+  bool partWhileTransferring = false;
+  bool nameWhileTransferring = false;
+  m_recorder->onEachProgress = [&](const AssetRecorder::Progress& p) {
+    if (p.fileTotal == kListedSize) return;  // the manager's own call once the package is stored
+    partWhileTransferring = partWhileTransferring || lmtest::Exists(part);
+    nameWhileTransferring = nameWhileTransferring || lmtest::Exists(whole);
+  };
+  const struct {
+    const char* what;
+    bool cut, damaged, full;
+    const char* logged;
+  } kCases[] = {
+      {"whole", false, false, false, "onHttpRequestCompleted ：0"},
+      {"cut mid-body", true, false, false, "onHttpRequestCompleted ：-2"},
+      {"damaged", false, true, false, "onHttpRequestCompleted ：-1"},
+      {"a full disk", false, false, true, "onHttpRequestCompleted ：-2"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    if (c.full && !small.mounted()) {
+      std::printf("the full-disk case is skipped: this process may not mount a memory file system\n");
+      continue;
+    }
+    if (c.full) small.fill();
+    cut = c.cut;
+    partWhileTransferring = nameWhileTransferring = false;
+    m_recorder->completions.clear();
+    m_manager->installedVersions().clear();
+    std::remove((normal() + "Sound/stream.ogg").c_str());
+    ResourceItem item;
+    item.resVersion = 401;
+    item.fileName = "s.zip";
+    item.url = secure.Base() + "/pkg/s.zip";
+    item.localPath = folder;
+    item.size = kListedSize;
+    item.failureLimit = 0;
+    item.md5 = c.damaged ? Md5Of("another body") : Md5Of(zip);
+    item.minAppVersion = 100;
+    item.maxAppVersion = 200;
+    lmtest::LogCapture log;
+    m_assets->setResourceList({item}, E_RES_LIST_REQUIRED);
+    m_assets->downloadResource();
+    ASSERT_TRUE(StepUntil([&] { return Completed(); }));
+    small.free();
+
+    const bool stored = !c.cut && !c.damaged && !c.full;
+    EXPECT_TRUE(log.contains(c.logged));
+    EXPECT_EQ(m_assets->resourceList()[0].state, stored ? E_RES_ITEM_DONE : E_RES_ITEM_FAILED);
+    EXPECT_EQ(lmtest::ReadFile(normal() + "Sound/stream.ogg") == noise, stored);
+    // A failed transfer's part file goes on the client's thread, maybe before its progress is
+    // handed over; a whole one stays until the completion, on the main thread.
+    if (stored) {
+      EXPECT_TRUE(partWhileTransferring) << "the body went into the part file as it came";
+    }
+    EXPECT_FALSE(nameWhileTransferring);
+    EXPECT_FALSE(lmtest::Exists(part));
+    EXPECT_FALSE(lmtest::Exists(whole)) << "extracted and removed, or never there";
+  }
+  m_recorder->onEachProgress = nullptr;
 }
 
 TEST_F(AssetDownloadTest, DuplicateNamesAreRefusedAndADownloadWithoutAddressWaits) {

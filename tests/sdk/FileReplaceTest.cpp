@@ -1,4 +1,4 @@
-// Whole-file replacement and the little-endian fields of the SDK's state files.
+// Whole-file replacement, finished files moved into place, and the little-endian fields of the SDK's state files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +66,24 @@ TEST(FileReplace, AccessOfTheNewFile) {
   EXPECT_EQ(FileReplaceResult::kOk, NOVA::ReplaceFileContents(target, "mine", 4));
   EXPECT_EQ("keep", Read(victim));
   EXPECT_EQ("mine", Read(target));
+}
+
+// A finished file takes the final name, replacing the old file; where it cannot (a folder in
+// the way) it goes, and the folder stays.
+TEST(FileReplace, AFinishedFileMovesIntoPlaceOrGoes) {
+  lmtest::TempDir dir;
+  const std::string target = dir.write("pkg.zip", "old");
+  const std::string part = dir.write("pkg.zip.part", "whole body");
+  EXPECT_EQ(FileReplaceResult::kOk, NOVA::MoveFileIntoPlace(part, target));
+  EXPECT_EQ("whole body", Read(target));
+  EXPECT_FALSE(lmtest::Exists(part));
+
+  ASSERT_EQ(0, ::mkdir(dir.file("folder").c_str(), 0755));
+  ASSERT_EQ(0, ::mkdir(dir.file("folder/inside").c_str(), 0755));
+  const std::string blocked = dir.write("folder.part", "x");
+  EXPECT_EQ(FileReplaceResult::kRenameFailed, NOVA::MoveFileIntoPlace(blocked, dir.file("folder")));
+  EXPECT_FALSE(lmtest::Exists(blocked));
+  EXPECT_TRUE(lmtest::Exists(dir.file("folder/inside")));
 }
 
 TEST(LittleEndian, PutAndGetAgree) {

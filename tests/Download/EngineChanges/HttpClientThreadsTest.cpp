@@ -1,5 +1,5 @@
-// The game side's HTTP client against loopback servers: transfers into memory, downloads into
-// files with progress, resume by byte range, the MD5 check, status codes, cancel and shut-down.
+// The game side's HTTP client against loopback servers: transfers into memory and into body
+// files, downloads into files with progress, resume by byte range, the MD5 check, status codes, cancel and shut-down.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -101,6 +101,67 @@ TEST_F(HttpClientTest, ABodyInMemoryIsBoundedByItsRequestsLimit) {
   request->setMaxBodyBytes(size_t{1} << 40);
   EXPECT_EQ(request->getMaxBodyBytes(), CCHttpRequest::kMaxMemoryBody);
   request->release();
+}
+
+// A GET into a body file over https: the file is the whole body or not there. A cut transfer,
+// a body over the limit or an error status leaves no file (not even the one of that name from
+// before), a missing path fails without a transfer, and a cancelled download does not stop it.
+TEST_F(HttpClientTest, AGetIntoABodyFileLeavesTheWholeBodyOrNoFile) {
+  const peers::TestCertificates& certs = peers::SharedTestCertificates();
+  m_program.write("NOVAConfig/cacert.pem", certs.caPem);
+  peers::CHttpPeer secure(&certs);
+  const std::string body(300000, 'b');  // what /big/300000 serves too
+  secure.SetResponder([&body](const peers::HttpPeerRequest&, const std::string& path) -> std::string {
+    return path == "/half" ? peers::ClosingReply("application/zip", body, body.size() / 2) : std::string();
+  });
+  const struct {
+    const char* what;
+    const char* path;
+    size_t limit;  // 0: the default
+    int result;
+    const char* error;
+  } kCases[] = {
+      {"whole", "/big/300000", 0, 0, ""},
+      {"cut mid-body", "/half", 0, 1, ""},
+      {"over the limit", "/big/1001", 1000, 1, "body above 1000 bytes"},
+      {"error status", "/status/404", 0, 1, "HTTP status 404"},
+  };
+  const std::string file = m_dir.file("pkg.zip.part");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    m_recorder->done.clear();
+    m_dir.write("pkg.zip.part", "left from before");
+    CCHttpRequest* request = MakeRequest(m_recorder, CCHttpRequest::kHttpGet, secure.Base() + c.path, true);
+    request->setBodyFile(file);
+    if (c.limit != 0) request->setMaxBodyBytes(c.limit);
+    ASSERT_TRUE(SendAndWait(request));
+    const Recorder::Done& done = m_recorder->done[0];
+    EXPECT_EQ(done.result, c.result) << done.error;
+    EXPECT_TRUE(done.body.empty()) << "never in memory";
+    if (c.result == 0) {
+      EXPECT_TRUE(lmtest::ReadFile(file) == body);
+    } else {
+      EXPECT_FALSE(lmtest::Exists(file));
+      EXPECT_NE(done.error.find(c.error), std::string::npos) << done.error;
+    }
+  }
+
+  m_recorder->done.clear();
+  CCHttpRequest* nowhere = MakeRequest(m_recorder, CCHttpRequest::kHttpGet, secure.Base() + "/big/10", false);
+  nowhere->setBodyFile("");
+  const size_t asked = secure.Requests().size();
+  ASSERT_TRUE(SendAndWait(nowhere));
+  EXPECT_EQ(m_recorder->done[0].result, CCHttpResponse::kResultNoFile);
+  EXPECT_EQ(secure.Requests().size(), asked);
+
+  // The cancel waits for the next download, past the GET.
+  CCHttpClient::getInstance()->cancelDownload();
+  CCHttpRequest* after = MakeRequest(m_recorder, CCHttpRequest::kHttpGet, secure.Base() + "/big/1000", false);
+  after->setBodyFile(file);
+  ASSERT_TRUE(SendAndWait(after, 2));
+  EXPECT_EQ(m_recorder->done[1].result, 0);
+  ASSERT_TRUE(SendAndWait(Download(secure.Base() + "/big/1000", m_dir.file("cancelled.bin"), ""), 3));
+  EXPECT_EQ(m_recorder->done[2].result, CCHttpResponse::kResultCancelled);
 }
 
 TEST_F(HttpClientTest, BodyKindsSendTheirMethodAndData) {
