@@ -1517,13 +1517,21 @@ protected:
   static constexpr int kTrustedTurn = 2;
   static constexpr int kButtonsTurn = 3;
 
-  // The bottom bar's sort (the hand in the other order) and its last round: the earlier plays
-  // shown for a while, then the table as it is.
+  // The bottom bar's sort (the hand in the other order, and back) and its last round: the
+  // earlier plays shown for a while, then the table as it is.
   void PressTheRoundButtons() {
     const bool byLevel = NLogic::isCardSortByLevel();
     Click(Control("Btn_paixu_playing"));
     EXPECT_NE(NLogic::isCardSortByLevel(), byLevel) << "the sort setting";
+    // A second press within 0.3 s is the toolkit's double click, which the sort button ignores;
+    // one after that sorts back.
+    Click(Control("Btn_paixu_playing"));
+    EXPECT_NE(NLogic::isCardSortByLevel(), byLevel) << "a double click sorts nothing";
     ASSERT_TRUE(RunUntil([&] { return PanelOrder() == StoreOrder(); })) << "the hand panel in the new order";
+    Frames(30);
+    Click(Control("Btn_paixu_playing"));
+    EXPECT_EQ(NLogic::isCardSortByLevel(), byLevel) << "the sort setting back";
+    ASSERT_TRUE(RunUntil([&] { return PanelOrder() == StoreOrder(); })) << "the hand panel in the first order";
     Click(Control("Btn_shanglun_playing"));
     EXPECT_TRUE(store()->m_bIsShowingLastRound) << "the last round shown";
     ASSERT_TRUE(RunUntil([&] { return !store()->m_bIsShowingLastRound; })) << "the last round's view ends";
