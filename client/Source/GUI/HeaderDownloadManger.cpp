@@ -59,8 +59,10 @@ int CurrentLoginType() {
   return login ? login->getLoginType() : 0;
 }
 
+// Null once the configuration layer has shut down (the manager's own end comes after it).
 LMConfigDataBase* Index() {
-  return ConfigManager::GetInstance()->GetConfigData(HeaderDownloadManger::indexPath(), CONFIG_FILE_INI, false);
+  ConfigManager* tables = ConfigManager::GetInstance();
+  return tables ? tables->GetConfigData(HeaderDownloadManger::indexPath(), CONFIG_FILE_INI, false) : nullptr;
 }
 
 }  // namespace
@@ -265,9 +267,10 @@ bool HeaderDownloadManger::purgeOldCache(int64_t now) {
   const std::string created = index ? index->getString(kIndexSection, kCreatedKey, false) : std::string();
   if (created.empty() || now - std::atoll(created.c_str()) < kCacheLifeSeconds) return false;
   // Pending writes go out first; the fresh object read afterwards has nothing to write back.
-  ConfigManager::GetInstance()->GetConfigData(path, CONFIG_FILE_INI, true);
+  ConfigManager* tables = ConfigManager::GetInstance();
+  tables->GetConfigData(path, CONFIG_FILE_INI, true);
   DirUtil::removeFile(path);
-  ConfigManager::GetInstance()->GetConfigData(path, CONFIG_FILE_INI, true);
+  tables->GetConfigData(path, CONFIG_FILE_INI, true);
   // A link in the cache is removed, never followed.
   std::error_code error;
   std::filesystem::remove_all(JoinPath(DirUtil::getWritableDir(), kCacheFolder), error);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <thread>
 
+#include "ConfigTables/ConfigTablesContext.h"
 #include "Data/DataContext.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/LoginInfoData.h"
@@ -306,6 +307,25 @@ TEST_F(HeadDownloadTest, CacheOlderThanAWeekIsRemovedWithoutFollowingLinks) {
   EXPECT_FALSE(lmtest::Exists(m_program.file("picCache")));
   EXPECT_EQ(outside.read("keep/precious"), "mine") << "the link was removed, not followed";
   EXPECT_EQ(manager()->getReqTime("42", "TimeStamp", -1), -1);
+}
+
+// The program's configuration layer ends before this manager, whose end cleans the cache up:
+// then the index is gone, reads give their default, writes and the clean-up do nothing, and
+// nothing is touched (a head picture fetched in the session made its end fail before).
+TEST_F(HeadDownloadTest, AfterTheConfigurationLayerEndedTheIndexIsLeftAlone) {
+  const int64_t made = static_cast<int64_t>(std::time(nullptr));
+  manager()->setReqTime("42", "TimeStamp", 1000);
+  {
+    CConfigTablesContext tables;
+    ASSERT_TRUE(tables.Start());
+    tables.Stop();
+    EXPECT_EQ(manager()->getReqTime("42", "TimeStamp", -1), -1);
+    manager()->setReqTime("43", "TimeStamp", 5);
+    EXPECT_FALSE(manager()->purgeOldCache(made + 8 * 86400));
+  }
+  EXPECT_TRUE(lmtest::Exists(m_program.file("ImgReqTime_.ini")));
+  EXPECT_EQ(manager()->getReqTime("42", "TimeStamp", -1), 1000) << "the index as it was";
+  EXPECT_EQ(manager()->getReqTime("43", "TimeStamp", -1), -1);
 }
 
 }  // namespace
