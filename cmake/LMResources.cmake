@@ -24,6 +24,9 @@ endif()
 set(LM_RESOURCE_SOURCE "${CMAKE_SOURCE_DIR}/resources")
 set(LM_RESOURCE_DIR "${CMAKE_BINARY_DIR}/client" CACHE INTERNAL "The program's resource root in the build tree")
 set(LM_RESOURCE_MANIFEST "${LM_RESOURCE_DIR}/resources.manifest")
+# The pictures the loopback world's picture server hands out (tools/local-servers), outside the
+# program's resources: the client downloads them.
+set(LM_SERVED_PICTURE_DIR "${CMAKE_BINARY_DIR}/served" CACHE INTERNAL "The loopback world's served pictures")
 
 # lm_resources(): the target lm_resources, which the program and the resource tests depend on.
 function(lm_resources)
@@ -31,7 +34,8 @@ function(lm_resources)
   file(GLOB_RECURSE _scripts CONFIGURE_DEPENDS "${LM_RESOURCE_SOURCE}/scripts/*.lua")
   file(GLOB_RECURSE _tables CONFIGURE_DEPENDS "${LM_RESOURCE_SOURCE}/tables/*")
   # The layout list and file-check table the client reads at start come with them.
-  set(_outputs "${LM_RESOURCE_MANIFEST}" "${LM_RESOURCE_DIR}/KeyFilesAll.ctt" "${LM_RESOURCE_DIR}/GameFileCheck.ini")
+  set(_outputs "${LM_RESOURCE_MANIFEST}" "${LM_RESOURCE_DIR}/KeyFilesAll.ctt" "${LM_RESOURCE_DIR}/GameFileCheck.ini"
+    "${LM_SERVED_PICTURE_DIR}/served.manifest")
   foreach(_desc IN LISTS _layouts)
     file(RELATIVE_PATH _rel "${LM_RESOURCE_SOURCE}/layouts" "${_desc}")
     string(REGEX REPLACE "\\.layout$" "" _rel "${_rel}")
@@ -56,10 +60,11 @@ function(lm_resources)
   add_custom_command(
     OUTPUT ${_outputs}
     COMMAND "${LM_RESOURCE_PYTHON}" "${_generator}" --out "${LM_RESOURCE_DIR}" --source "${LM_RESOURCE_SOURCE}"
-            --options "${_options}" --manifest "${LM_RESOURCE_MANIFEST}"
+            --options "${_options}" --manifest "${LM_RESOURCE_MANIFEST}" --served "${LM_SERVED_PICTURE_DIR}"
     DEPENDS "${_generator}" "${_options}" ${_layouts} "${LM_RESOURCE_SOURCE}/pictures.desc"
             "${LM_RESOURCE_SOURCE}/sounds.desc" "${LM_RESOURCE_SOURCE}/effects.desc"
-            "${LM_RESOURCE_SOURCE}/skeletons.desc" "${LM_RESOURCE_SOURCE}/fonts.desc" ${_scripts} ${_tables}
+            "${LM_RESOURCE_SOURCE}/skeletons.desc" "${LM_RESOURCE_SOURCE}/fonts.desc" "${LM_RESOURCE_SOURCE}/served.desc"
+            ${_scripts} ${_tables}
     COMMENT "Generating the client's resources"
     VERBATIM)
   add_custom_target(lm_resources ALL DEPENDS ${_outputs})

@@ -535,6 +535,7 @@ def parse_pictures(path):
         picture PATH W H [STYLE] [label TEXT]
         sheet PATH.plist
           FRAME W H [STYLE] [label TEXT]
+    A style may also name a kind of picture (coin, lock, face, ...), for a name that does not say it.
     """
     pictures, sheets = [], {}
     current = None
@@ -559,7 +560,7 @@ def parse_pictures(path):
         while extra:
             if extra[0] == "label" and len(extra) >= 2:
                 label, extra = extra[1], extra[2:]
-            elif extra[0] in STYLES:
+            elif extra[0] in STYLES or extra[0] in KIND_PAINTERS:
                 style, extra, styled = extra[0], extra[1:], extra[0] != "box"
             else:
                 raise DescriptionError(path, number, f"unknown picture attribute {extra[0]!r}")
@@ -1642,7 +1643,20 @@ def paint_lock(painter, draw, picture, w, h, line):
                    fill=(70, 45, 10, 255))
 
 
-KIND_PAINTERS = {"ribbon": paint_ribbon, "lock": paint_lock, "coin": paint_coin, "diamond": paint_diamond, "heart": paint_heart,
+def paint_face(painter, draw, picture, w, h, line):
+    """A player's own head picture: a round smiling face with hair on a coloured ground, unlike the
+    grey figure that stands for a head not yet downloaded."""
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), max(2, min(w, h) // 8), fill=(120, 170, 220, 255))
+    draw.ellipse((w * 0.18, h * 0.16, w * 0.82, h * 0.9), fill=(250, 214, 170, 255), outline=(160, 110, 70, 255),
+                 width=max(1, line))
+    draw.chord((w * 0.16, h * 0.08, w * 0.84, h * 0.62), 180, 360, fill=(70, 45, 30, 255))
+    eye = max(2, w // 18)
+    for cx in (w * 0.38, w * 0.62):
+        draw.ellipse((cx - eye, h * 0.52 - eye, cx + eye, h * 0.52 + eye), fill=(40, 30, 30, 255))
+    draw.arc((w * 0.36, h * 0.56, w * 0.64, h * 0.78), 20, 160, fill=(170, 50, 50, 255), width=max(2, line * 2))
+
+
+KIND_PAINTERS = {"face": paint_face, "ribbon": paint_ribbon, "lock": paint_lock, "coin": paint_coin, "diamond": paint_diamond, "heart": paint_heart,
                  "flower": paint_flower, "shield": paint_shield, "cardback": paint_cardback, "glow": paint_glow}
 
 
@@ -2213,6 +2227,25 @@ def resource_check_files(layouts, written):
     return "".join(t + "\n" for t in targets), "\n\n".join(sections) + "\n"
 
 
+def generate_served(source, out, font_file):
+    """The pictures of resources/served.desc, which the loopback world's picture server hands out
+    (the ones the client downloads rather than ships), under `out` with their list
+    "served.manifest"; their names are the lower-case paths the client asks for."""
+    pictures, sheets = parse_pictures(os.path.join(source, "served.desc"))
+    if sheets:
+        raise DescriptionError(os.path.join(source, "served.desc"), 1, "served pictures are single pictures")
+    painter = Painter(font_file)
+    names = []
+    for picture in pictures:
+        if picture.name != picture.name.lower():
+            path, number = picture.origin.rsplit(":", 1)
+            raise DescriptionError(path, int(number), "a served picture's name is lower-case, as the client asks for it")
+        write_file(os.path.join(out, picture.name), png_bytes(painter.picture(picture)))
+        names.append(picture.name)
+    write_file(os.path.join(out, "served.manifest"), ("\n".join(sorted(names)) + "\n").encode("utf-8"))
+    return names
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--out", help="the resource root to write")
@@ -2221,6 +2254,7 @@ def main(argv):
     parser.add_argument("--font", default="/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
     parser.add_argument("--manifest", help="where to list the written files (relative to --out)")
     parser.add_argument("--check", action="store_true", help="only read and verify the descriptions")
+    parser.add_argument("--served", help="where to write the pictures the loopback world serves (served.desc)")
     args = parser.parse_args(argv)
     options = args.options or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "engine", "ui",
                                            "reader", "LayoutOptions.def")
@@ -2259,6 +2293,12 @@ def main(argv):
     written += copy_files(os.path.join(args.source, "tables"), args.out)
     if args.manifest:
         write_file(args.manifest, ("\n".join(sorted(written)) + "\n").encode("utf-8"))
+    if args.served and os.path.exists(os.path.join(args.source, "served.desc")):
+        try:
+            generate_served(args.source, args.served, args.font)
+        except DescriptionError as e:
+            print(f"gen_resources: {e}", file=sys.stderr)
+            return 1
     return 0
 
 

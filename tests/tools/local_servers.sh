@@ -9,7 +9,8 @@
 # lobby finds its tables (the session table's classic room suits the player for quick start, the
 # texts are there), shows the player's nickname and level, and gets its rank pages, marquee
 # notices and the day's sign-in state, the goods and mission tables, the missions and the match
-# list; no request times out but those no service replies to, and every web request the client
+# list, the player's head and the picture notice come from the loopback picture server; no
+# request times out but those no service replies to, and every web request the client
 # carries over the directory is served (the mail limits, the mission state, the gifts, the login
 # check). A player whose game the servers hold: the same login leads back into that room at the
 # game server and, once the table's package is downloaded, to its table, the player's record
@@ -125,6 +126,16 @@ for missing in "cfg not exist! name=SessionRoomCfgNew" "cfg not exist! name=Stri
   "vecModeBtnCfg.size() == 0" "NOT FOUND RECOMMAND ROOM"; do
   ! grep -qF -- "$missing" "$out" || fail "free player: the lobby's tables fall short: $missing"
 done
+# The pictures the client downloads come from the loopback picture server: the player's head
+# (the profile's address) and the lobby's picture notice, and every picture asked for is there.
+expect "free player" "OnFetchPingoSelfInfo picture100 is :http://127.0.0.1:" \
+  "CBehaviorPictureNotice::OnPictureNoticeConfigRsp RspGroupConfigNum:1"
+grep -qE "local-servers: [1-9][0-9]* pictures served; asked for and not there:$" "$out" ||
+  fail "free player: no picture served, or one asked for that the picture server lacks"
+grep -qE "requestNextTask send http url http://127\.0\.0\.1:[0-9]+/texture/heads/player/100" "$out" ||
+  fail "free player: the head picture was not fetched from the picture server"
+grep -qE "OnDownloadTexture url:http://127\.0\.0\.1:[0-9]+/texture/welcome_notice\.png" "$out" ||
+  fail "free player: the notice's picture was not fetched from the picture server"
 no_answered_timeouts "free player"
 # The lobby's mail limits, mission state, gifts and login check went over the directory.
 for index in 32772 32778 32780 32785 32790; do

@@ -483,6 +483,32 @@ class Generation(unittest.TestCase):
         for name, style in expected.items():
             self.assertEqual(styles[name], style, name)
 
+    def test_served_pictures_are_drawn_by_their_kind_apart_from_the_resources(self):
+        # The loopback world's pictures: drawn into their own folder with their list, never into
+        # the program's resources (the client downloads them); a kind names what a picture shows
+        # when its name does not; a name the client would not ask for (upper case) is refused.
+        from PIL import Image
+
+        served = ("picture image/icon/item/7.png 40 40 coin\npicture heads/me/100 50 50 face\n"
+                  "picture notice.png 120 80 backdrop label 公告\n")
+        with sources({"served.desc": served}) as (source, out):
+            served_out = os.path.join(os.path.dirname(out), "served")
+            result = run(source, "--out", out, "--served", served_out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(os.path.join(served_out, "served.manifest"), encoding="utf-8") as manifest:
+                self.assertEqual(manifest.read().split(), ["heads/me/100", "image/icon/item/7.png", "notice.png"])
+            self.assertFalse(os.path.exists(os.path.join(out, "notice.png")), "not among the program's resources")
+            with Image.open(os.path.join(served_out, "image/icon/item/7.png")) as coin:
+                self.assertEqual(coin.getpixel((20, 3))[:3], (232, 178, 40), "a gold coin")
+                self.assertEqual(coin.getpixel((0, 0))[3], 0, "round")
+            with Image.open(os.path.join(served_out, "heads/me/100")) as face:
+                self.assertEqual(face.size, (50, 50))
+                self.assertEqual(face.getpixel((2, 25))[:3], (120, 170, 220), "a face on its ground")
+        with sources({"served.desc": "picture Notice.png 10 10\n"}) as (source, out):
+            result = run(source, "--out", out, "--served", os.path.join(os.path.dirname(out), "served"))
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("served.desc:1: a served picture's name is lower-case", result.stderr)
+
     def test_a_listed_frame_shown_by_an_image_is_drawn_as_a_rim(self):
         from PIL import Image
 

@@ -65,6 +65,7 @@
 #include <vector>
 
 #include "GameLogic/Control/GameLogicComponent.h"
+#include "PictureServer.h"
 #include "GameLogic/NOVA/NovaGameService.h"
 #include "gen/GameLogic/DBAssistSvr/DBAssistSvrMsgPara.h"
 #include "gen/GameLogic/MRDailySignInPara/MRDailySignInPara.h"
@@ -384,9 +385,9 @@ void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin, const std::stri
 }
 
 // The player's profile the login fetches from the profile service: nickname and gender.
-void AnswerProfile(peers::CLoginServicePeer& login) {
+void AnswerProfile(peers::CLoginServicePeer& login, const std::string& headUrl) {
   login.SetAnswer("/cgi-bin/CommonMobileCGI/Common_MobileOpenPingo_FetchProfile", 200,
-                  "{\"ret\":0,\"nickName\":\"本地玩家\",\"gender\":\"男\"}");
+                  "{\"ret\":0,\"nickName\":\"本地玩家\",\"gender\":\"男\",\"picture100\":\"" + headUrl + "\"}");
 }
 
 // The resource configuration the dynamic resource manager asks the game service's web address for
@@ -594,6 +595,8 @@ int main(int argc, char** argv) {
   }
 
   peers::CLoginServicePeer login;
+  // The pictures the client downloads, drawn beside the program's resources (build/served).
+  localworld::CPictureServer pictures(ProgramFolder(landlord) + "../served");
   LobbyDirectory directory{kPacketKey};
   peers::CGamePeer game{kPacketKey};
   peers::CReportPeer report;
@@ -662,13 +665,15 @@ int main(int argc, char** argv) {
   directory.SetReply(6100, peers::RecommendPara(lock, kGameId));
   const auto beans = std::make_shared<PlayerBeans>(peers::PostBox::Welcoming(kUin, kPlayerBeans));
   AnswerLobby(directory, kUin, session.webKey, beans, matches);
+  // The picture notices' group holds the served notice.
+  directory.SetReplyMaker(17025, localworld::CPictureServer::GroupConfigPara);
   // Each room login seats the player with the beans the directory tells.
   game.SetReplyMaker(peers::CGamePeer::kLoginId, [seated, beans](const peers::PeerPacket&) {
     beans->Seat(*seated);
     return seated->RoomLoginReply(kTablePlayerId);
   });
   report.SetReplyMaker(23801, peers::QualityReportPara);
-  AnswerProfile(login);
+  AnswerProfile(login, pictures.HeadUrl());
   AnswerResourceConfig(login);
   for (const auto& [bit, record] : peers::PlayerInfoRecords(WorldPlayer(beans->Now()))) {
     if (record.empty()) {
@@ -709,6 +714,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: cannot write the scene and lobby tables into %s\n", dir.c_str());
     return 1;
   }
+  // The common information names the picture server as the address of the pictures to download.
+  if (!WriteFile(dir + "Config/CommonInfo_OL.ini", pictures.CommonInfoWithAddress(peers::CommonInfoTable()))) {
+    std::fprintf(stderr, "local-servers: cannot write the common information into %s\n", dir.c_str());
+    return 1;
+  }
+  std::printf("local-servers: pictures %s (%zu)\n", pictures.TextureAddress().c_str(), pictures.PictureCount());
   // The operating table: the lobby's row of icons (missions, mail, bag, shop, activities and the
   // operations activity), at any day and hour, pictures the client ships.
   if (!WriteFile(dir + "Config/YunyingNew_OL.ini", OperatingTableWithActivity())) {
@@ -853,6 +864,10 @@ int main(int argc, char** argv) {
   std::printf("\n");
   std::printf("local-servers: %zu password-login posts\n", passwordLogin.PostedAccounts().size());
   login.Stop();
+  pictures.Stop();
+  std::printf("local-servers: %zu pictures served; asked for and not there:", pictures.Served());
+  for (const std::string& path : pictures.Missing()) std::printf(" %s", path.c_str());
+  std::printf("\n");
   passwordLogin.Stop();
   packagesFree.store(true);
   packages.Stop();
