@@ -1226,7 +1226,7 @@ int OpenDataBindings(lua_State* L) {
   tolua_LMDataSceneBindings_open(L);
   OpenDataMissionBindings(L);
   tolua_LMDataCommonBindings_open(L);
-  OpenDataShopBindings(L);
+  tolua_LMDataShopBindings_open(L);
   OpenDataRoundBindings(L);
   OpenDataMatchBindings(L);
   tolua_LMDataRankedBindings_open(L);
