@@ -46,8 +46,8 @@ CPictureServer::CPictureServer(const std::string& folder) : m_counts(std::make_s
   const auto counts = m_counts;
   m_http.SetResponder([pictures, counts](const peers::HttpPeerRequest& request, const std::string& path) {
     const bool get = request.line.rfind("GET ", 0) == 0;
-    const auto found = path.rfind(kTexturePrefix, 0) == 0 ? pictures.find(path.substr(std::strlen(kTexturePrefix)))
-                                                          : pictures.end();
+    const auto found =
+        path.rfind(kTexturePrefix, 0) == 0 ? pictures.find(path.substr(std::strlen(kTexturePrefix))) : pictures.end();
     std::lock_guard<std::mutex> lock(g_countsMutex);
     if (!get || found == pictures.end()) {
       counts->missing.insert(path);
