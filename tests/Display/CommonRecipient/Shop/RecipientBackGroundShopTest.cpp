@@ -242,7 +242,7 @@ TEST_F(BackGroundShopTest, SwipingThePreviewChangesTheSceneOnlyWhenFarEnough) {
 namespace shoptest {
 namespace {
 
-// The scenes tab drawn in a real window (skipped without a display); LM_WINDOW_SHOTS=<folder>
+// The scenes tab drawn in a real window on the tests' own X server; LM_WINDOW_SHOTS=<folder>
 // keeps the frame as shop_scenes.png.
 class BackGroundShopWindowTest : public windowtest::OnDisplay<BackGroundShopTest> {};
 
