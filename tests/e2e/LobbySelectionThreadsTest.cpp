@@ -17,6 +17,7 @@
 #include <memory>
 #include <typeinfo>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,10 @@
 #include "peers/MatchTable.h"
 #include "peers/PackedPara.h"
 #include "peers/PlayerInfoAnswers.h"
+#include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/RoomFixture.h"
+#include "framework/StringUtil.h"
+#include "gen/GameLogic/GameSvrMatchPara/GameSvrMatchPara.h"
 #include "LobbyOverWorld.h"
 #include "LobbyRoad.h"
 
@@ -1052,6 +1056,158 @@ TEST(LoopbackMatchSignUps, AJoinMakesASeriesGameReadyAndItsStartHandsTheMatchOve
   EXPECT_EQ(entry.startTime, kNextMinute);
   EXPECT_EQ(entry.title, "癞子比赛");
   EXPECT_FALSE(book.TakeEntry(&entry)) << "handed over once";
+}
+
+// The game server's match table on its own, on a clock of its own, its rooms' table playing
+// every seat (one section end plays a whole hand): a room login without a match started is a
+// rooms' login; a global match's login enters the match, whose introduction tells the player
+// signed up; nothing is dealt before the start; at the start the player's status (playing,
+// game 1) and the deal; after each game's result the next game three seconds later, and after
+// the third the round's end, no fourth. A normal match deals nothing until the enrolment at the
+// table, which the table answers full; taken back, nothing is dealt at the start.
+class LoopbackMatchTable : public ::testing::Test {
+protected:
+  static constexpr time_t kStart = 1767225660;
+
+  void SetUp() override {
+    peers::CLoopbackTable::Setup setup = peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, 5000, 3);
+    setup.playsItself = true;
+    auto entries = &m_entries;
+    m_table = std::make_unique<peers::CMatchTable>(
+        std::make_unique<peers::CLoopbackTable>(setup),
+        [entries](peers::MatchEntry* entry) {
+          if (entries->empty()) return false;
+          *entry = entries->front();
+          entries->erase(entries->begin());
+          return true;
+        },
+        [this] { return m_now; });
+  }
+  static peers::PeerPacket Request(uint16_t msgId, const std::string& para = gamebytes::Para("")) {
+    peers::PeerPacket request;
+    request.msgId = msgId;
+    request.para = para;
+    request.bodyOk = true;
+    return request;
+  }
+  // The client's end of the deal's section, as its play request carries it.
+  static peers::PeerPacket DealEnd() {
+    auto cmd = std::make_unique<GameSvr::TableCmd>();
+    cmd->iMsgType = 1002;
+    cmd->stBody.stSectionEnd.nSectionID = 3;
+    std::string bytes(GameSvr::TableCmd::kPackRoom, '\0');
+    uint32_t used = 0;
+    EXPECT_EQ(cmd->pack(&bytes[0], static_cast<uint32_t>(bytes.size()), &used, 0), 0);
+    bytes.resize(used);
+    return Request(peers::CGamePeer::kPlayId, gamebytes::Para(gamebytes::Be32(lobbytest::kUin) + gamebytes::Be32(0) +
+                                                              gamebytes::Be16(used) + bytes));
+  }
+  static peers::MatchEntry Entry(int playMode) {
+    peers::MatchEntry entry;
+    entry.series = 30011;
+    entry.game = 3001101;
+    entry.playMode = playMode;
+    entry.scene = peers::MatchSceneOf(playMode);
+    entry.title = "经典大奖赛";
+    entry.startTime = kStart;
+    return entry;
+  }
+  // The player's status notifications among the outs: (status, game, round status) each.
+  static std::vector<std::tuple<int, int, int>> Statuses(const std::vector<peers::CGamePeer::Out>& outs) {
+    std::vector<std::tuple<int, int, int>> statuses;
+    for (const peers::CGamePeer::Out& out : outs) {
+      if (out.kind != peers::CGamePeer::Out::kPush || out.msgId != peers::CMatchTable::kPlayerStatusId) continue;
+      peers::PeerPacket packet;
+      packet.para = out.para;
+      const auto status = peers::UnpackedRequest<GameSvr::CNotifyMatchPlayerStatusRZPara>(packet);
+      if (status == nullptr) continue;
+      statuses.emplace_back(status->nPlayerStatus, status->stRoundInfo.nGameIdx,
+                            status->stRoundInfo.nPlayerRoundStatus);
+    }
+    return statuses;
+  }
+  std::unique_ptr<peers::CMatchTable> m_table;
+  std::vector<peers::MatchEntry> m_entries;
+  time_t m_now = kStart - 30;
+};
+
+TEST_F(LoopbackMatchTable, AGlobalMatchsGamesFollowEachOtherToTheRoundsEnd) {
+  // No match started: the rooms' table.
+  m_table->Heard(Request(peers::CGamePeer::kLoginId));
+  EXPECT_FALSE(m_table->inMatch());
+  // The match's login and introduction.
+  m_entries.push_back(Entry(6));
+  m_table->Heard(Request(peers::CGamePeer::kLoginId));
+  ASSERT_TRUE(m_table->inMatch());
+  const std::vector<peers::CGamePeer::Out> intro = m_table->Heard(Request(peers::CMatchTable::kSynPlayerInfoId));
+  ASSERT_EQ(intro.size(), 1u);
+  peers::PeerPacket packet;
+  packet.para = intro[0].para;
+  const auto answer = peers::UnpackedRequest<GameSvr::CResponseSynMatchPlayerInfoRZPara>(packet);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->iPlayerStatus, peers::CMatchTable::kEnrolled);
+  EXPECT_EQ(StringUtil::gbkToUtf8(std::string(answer->stMatchInfo.szMatchNameStr,
+                                              static_cast<size_t>(answer->stMatchInfo.nMatchNameStrLen))),
+            "经典大奖赛");
+  EXPECT_TRUE(m_table->Heard(Request(15803)).empty()) << "a sit-down deals nothing at a match";
+  EXPECT_TRUE(m_table->Due().empty()) << "nothing before the start";
+  for (int game = 1; game <= peers::CMatchTable::kGames; ++game) {
+    SCOPED_TRACE(game);
+    m_now = game == 1 ? kStart : m_now + peers::CMatchTable::kNextGameSeconds - 1;
+    if (game > 1) {
+      EXPECT_TRUE(m_table->Due().empty()) << "the next game waits its seconds";
+      ++m_now;
+    }
+    const std::vector<peers::CGamePeer::Out> dealt = m_table->Due();
+    EXPECT_EQ(Statuses(dealt), (std::vector<std::tuple<int, int, int>>{{peers::CMatchTable::kPlaying, game, 0}}));
+    EXPECT_EQ(m_table->gamesDealt(), game);
+    EXPECT_TRUE(m_table->rooms().handRuns());
+    EXPECT_TRUE(m_table->Due().empty()) << "one deal a game";
+    // The deal's end plays the hand through (a deal again when nobody calls asks for another).
+    std::vector<peers::CGamePeer::Out> played;
+    for (int deal = 0; deal < 10 && m_table->rooms().phase() == peers::CLoopbackTable::Phase::kDealing; ++deal)
+      played = m_table->Heard(DealEnd());
+    EXPECT_EQ(m_table->rooms().phase(), peers::CLoopbackTable::Phase::kResult) << "the hand played through";
+    const auto ended = Statuses(played);
+    if (game < peers::CMatchTable::kGames) {
+      EXPECT_TRUE(ended.empty());
+    } else {
+      EXPECT_EQ(ended, (std::vector<std::tuple<int, int, int>>{
+                           {peers::CMatchTable::kPlaying, game, peers::CMatchTable::kRoundEnded}}));
+    }
+  }
+  m_now += 60;
+  EXPECT_TRUE(m_table->Due().empty()) << "no game after the round's last";
+  EXPECT_TRUE(m_table->Heard(Request(15810)).empty()) << "a ready deals nothing at a match";
+  EXPECT_FALSE(m_table->rooms().handRuns());
+}
+
+TEST_F(LoopbackMatchTable, ANormalMatchDealsOnlyAfterTheEnrolmentAtTheTable) {
+  m_entries.push_back(Entry(2));
+  m_table->Heard(Request(peers::CGamePeer::kLoginId));
+  ASSERT_TRUE(m_table->inMatch());
+  peers::PeerPacket packet;
+  packet.para = m_table->Heard(Request(peers::CMatchTable::kSynPlayerInfoId)).at(0).para;
+  const auto intro = peers::UnpackedRequest<GameSvr::CResponseSynMatchPlayerInfoRZPara>(packet);
+  ASSERT_NE(intro, nullptr);
+  EXPECT_EQ(intro->iPlayerStatus, peers::CMatchTable::kCanEnrol);
+  m_now = kStart;
+  EXPECT_TRUE(m_table->Due().empty()) << "not enrolled: nothing dealt at the start";
+  // The enrolment, answered full; taken back; again.
+  const std::vector<peers::CGamePeer::Out> enrolled = m_table->Heard(Request(peers::CMatchTable::kEnrollId));
+  ASSERT_EQ(enrolled.size(), 1u);
+  packet.para = enrolled[0].para;
+  const auto full = peers::UnpackedRequest<GameSvr::CResponseEnrollMatchRZPara>(packet);
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full->shResult, 0);
+  EXPECT_EQ(full->nCurPlayerNum, 3);
+  EXPECT_EQ(full->nLeftPlayerNum, 0);
+  EXPECT_EQ(m_table->Heard(Request(peers::CMatchTable::kCancelEnrollId)).size(), 1u);
+  EXPECT_TRUE(m_table->Due().empty()) << "the enrolment taken back";
+  m_table->Heard(Request(peers::CMatchTable::kEnrollId));
+  EXPECT_EQ(Statuses(m_table->Due()), (std::vector<std::tuple<int, int, int>>{{peers::CMatchTable::kPlaying, 1, 0}}));
+  EXPECT_EQ(m_table->rooms().deals(), 1);
+  EXPECT_EQ(m_table->gamesDealt(), 1);
 }
 
 }  // namespace
