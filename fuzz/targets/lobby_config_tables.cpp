@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ConfigScratch.h"
+#include "ConfigTables/Config/ConfigManager.h"
+#include "ConfigTables/Config/LMConfigDataBase.h"
 #include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/DataMission.h"
@@ -31,14 +33,29 @@ bool SessionsSound(const SESSION_CFG& cfg, size_t bound) {
   return true;
 }
 
-bool CommonInfoSound(const LMCommonInfoManager& info, size_t bound) {
+// A value of the table as the last parse read it (not read again).
+std::string TableText(const char* table, const char* section, const char* key) {
+  LMConfigDataBase* data = ConfigManager::GetInstance()->GetConfigDataEx(table, CONFIG_FILE_INI, false);
+  return data != nullptr ? data->getString(section, key, false) : std::string();
+}
+
+// Every "/pcpic/" of an address, from the left and not overlapping, became "/": six bytes
+// shorter each (a "/" so made may start a new "/pcpic/" with what follows it).
+bool AddressSound(const std::string& address, const std::string& stored) {
+  if (address.size() <= 1) return true;  // no address: the old one stays
+  size_t folders = 0;
+  for (size_t at = address.find("/pcpic/"); at != std::string::npos; at = address.find("/pcpic/", at + 7)) ++folders;
+  return stored.size() == address.size() - 6 * folders;
+}
+
+bool CommonInfoSound(const LMCommonInfoManager& info, const std::string& address, size_t bound) {
   for (const std::string& reason : info.m_vecReportReason) {
     if (reason.empty()) return false;
   }
   return info.m_vecReportReason.size() <= bound && info.m_vecTreasureHuntBtnTips.size() <= bound &&
          info.m_vecRoleTipsInfo.size() <= bound && info.m_vecMoreGamesItem.size() <= bound &&
          info.m_vecTreasureHuntPresentImg.size() == 3 && info.m_nUnlockMatchLevel >= 1 &&
-         info.m_nUnlockCompetitiveLevel >= 1 && info.m_strNetworkTextureAddress.find("/pcpic/") == std::string::npos;
+         info.m_nUnlockCompetitiveLevel >= 1 && AddressSound(address, info.m_strNetworkTextureAddress);
 }
 
 }  // namespace
@@ -59,7 +76,8 @@ LM_FUZZ_TARGET(lobby_config_tables) {
   const size_t bound = static_cast<size_t>(NLogic::kMaxConfigTableCount);
   const DataMission& missions = *DataMission::GetInstancePtr();
   if (!SessionsSound(LMDataManager::GetInstancePtr()->getOuterGameData()->m_SessionCfg, bound) ||
-      !CommonInfoSound(*LMCommonInfoManager::getInstance(), bound) ||
+      !CommonInfoSound(*LMCommonInfoManager::getInstance(), TableText("CommonInfo", "NetworkTexture", "Address"),
+                       bound) ||
       missions.m_stMissionSysInfo.mapMissionSysInfo.size() > bound ||
       missions.m_stMissionSysInfo.vecMissionType.size() > bound || missions.vecDailyLoopMissionSort.size() > size ||
       missions.vecWeeklyMissionSort.size() > size) {
