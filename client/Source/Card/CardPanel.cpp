@@ -278,6 +278,18 @@ void LMCardPanel::relayout() {
   setShowMingPaiLogo(m_bShowMingPaiLogo);
 }
 
+void LMCardPanel::onSizeChanged() {
+  extension::LMCardAnimation::onSizeChanged();
+  if (m_arrCards.empty()) return;
+  std::vector<float> lifts;
+  lifts.reserve(m_arrCards.size());
+  for (size_t i = 0; i < m_arrCards.size(); ++i)
+    lifts.push_back(m_arrCards[i]->getPositionY() - m_arrCards[i]->m_fNormalPosY);
+  relayout();
+  for (size_t i = 0; i < m_arrCards.size(); ++i)
+    if (lifts[i] != 0.f) m_arrCards[i]->setPositionY(m_arrCards[i]->m_fNormalPosY + lifts[i]);
+}
+
 void LMCardPanel::layoutHorizontal(int align) {
   const int n = getCardChildrenCount();
   const int perRow = getCardsPerRow();

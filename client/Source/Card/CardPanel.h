@@ -38,6 +38,9 @@ public:
   void onEnter() override;
   void onExit() override;
   std::string getDescription() const override { return "LMCardPanel"; }
+  // A panel the window's resize makes wider or narrower lays its cards out again to its new
+  // edges; a raised card stays raised.
+  void onSizeChanged() override;
 
   // --- touches from the director's dispatcher (priority -1, not swallowed)
   bool ccTouchBegan(CCTouch* touch, CCEvent* event, int button) override;

@@ -117,6 +117,30 @@ TEST_F(CardPanelTest, CardsAreLaidOutInRowsByWidthSpacingAndAlignment) {
   }
 }
 
+// The window's resize widens the own hand's panel: its cards stand centred in the new width at
+// once, the selected one still raised.
+TEST_F(CardPanelTest, APanelMadeWiderOrNarrowerLaysItsCardsOutAgain) {
+  PanelSpec spec;
+  spec.width = 600;
+  spec.deltaWidth = 30;
+  LMCardPanel* panel = loadPanel(spec);
+  CardSet set = hand(10);
+  panel->addCardSet(&set, false, true);
+  panel->getCardAt(3)->setSelected(true, false);
+  advance(1);
+  const float lifted = panel->getCardAt(3)->getPositionY() - panel->getCardAt(3)->m_fNormalPosY;
+  ASSERT_GT(lifted, 0.f);
+  const float spread = 9 * 30 + 86;
+  for (float width : {900.f, 450.f}) {
+    SCOPED_TRACE(width);
+    panel->setSize(cocos2d::CCSize(width, panel->getSize().height));
+    EXPECT_NEAR(panel->getCardAt(0)->getPositionX(), width / 2 - spread / 2 + 43, 0.01);
+    EXPECT_NEAR(panel->getCardAt(9)->getPositionX(), width / 2 + spread / 2 - 43, 0.01);
+    EXPECT_FLOAT_EQ(panel->getCardAt(3)->getPositionY() - panel->getCardAt(3)->m_fNormalPosY, lifted);
+    EXPECT_FLOAT_EQ(panel->getCardAt(4)->getPositionY(), panel->getCardAt(4)->m_fNormalPosY);
+  }
+}
+
 TEST_F(CardPanelTest, RowsStandOnTheBottomEdgeOrHangFromTheTop) {
   LMCardPanel* panel = loadPanel();
   CardSet set = hand(20);
