@@ -27,11 +27,15 @@ const char* const kInfoImages[3] = {"Img_Selfxinxi_playing", "Img_Rightxinxi_pla
 const char* const kInfoPanels[3] = {"Panel_SelfInfo", "Panel_Rightinformation", "Panel_Leftinformation"};
 
 // The seats show their figures at 0.6 (the figures are drawn for a table half again as large as
-// the layout) on a table 840 high or higher. A lower one, 810 high at windows of 16:9 or wider,
-// has no room for the left figure between the mission button and the own figure, standing above
-// the bottom bar, at that scale: its seats show them smaller, in proportion to its height.
+// the layout) on a table 840 high or higher. A lower one (720 high in a 1280 x 720 window) has no
+// room for the left figure between the mission button and the own figure, standing on the bottom
+// bar, at that scale: its seats show them smaller. The bar and the buttons keep their sizes
+// while the table shrinks, so the figures shrink faster than the table: in proportion to its
+// height less kFixedHeight (0.79 of the full scale on a table 720 high, 0.96 on one 810 high).
 constexpr float kSeatScale = 0.6f;
 constexpr float kFullSeatScaleHeight = 840.f;
+constexpr float kFixedHeight = 280.f;
+constexpr float kLeastSeatScale = 0.2f;
 
 // A seat with a player: a uin.
 bool hasPlayer(const LMPlayerData* player) { return player && player->m_uUin != 0; }
@@ -81,7 +85,8 @@ void CRecipientAvatarAtDesk::onResize() {
   // The manager's client size is the window's table even before the root is laid out to it:
   // the own figure is seated, and its desk sized to its seat, before the first resize.
   const float height = CResizeManager::getInstance()->getClientSize().height;
-  const float scale = height > 0.f ? kSeatScale * std::min(1.f, height / kFullSeatScaleHeight) : kSeatScale;
+  const float share = (height - kFixedHeight) / (kFullSeatScaleHeight - kFixedHeight);
+  const float scale = height > 0.f ? kSeatScale * std::clamp(share, kLeastSeatScale, 1.f) : kSeatScale;
   for (Widget* seat : m_pAvatarImages)
     if (seat) seat->setScale(scale);
 }
