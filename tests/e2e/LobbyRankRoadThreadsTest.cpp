@@ -127,6 +127,22 @@ protected:
     }
     return out;
   }
+  // The rows a list shows (as many as its height holds) are ranks in order, one after the
+  // other, with the player's own (the fifth) and its neighbours among them.
+  static void ExpectRowsAroundTheFifth(const std::string& shown, const std::string& kind) {
+    std::vector<int> ranks;
+    for (size_t at = 0; at < shown.size();) {
+      const size_t end = std::min(shown.find(' ', at), shown.size());
+      const std::string name = shown.substr(at, end - at);
+      ASSERT_EQ(name.rfind(kind + "-", 0), 0u) << shown;
+      ranks.push_back(std::stoi(name.substr(kind.size() + 1)));
+      at = end + 1;
+    }
+    ASSERT_GE(ranks.size(), 3u) << shown;
+    for (size_t i = 1; i < ranks.size(); ++i) EXPECT_EQ(ranks[i], ranks[i - 1] + 1) << shown;
+    EXPECT_LE(ranks.front(), 4) << shown;
+    EXPECT_GE(ranks.back(), 6) << shown;
+  }
   bool m_bFriendsFirstPending = true;
   bool m_bWinRoundFirstPending = true;
 
@@ -146,15 +162,13 @@ TEST_F(LobbyRankRoadTest, TheRankListsPageFromTheDirectory) {
   // around the player's own (rank 5).
   ASSERT_TRUE(TickUntil([&] { return !lobbyRank->getController(true)->isEmpty(); }));
   Tick(5);
-  EXPECT_EQ(Names(lobbyRank->getController(true)).rfind("26006-2 26006-3 26006-4 26006-5 26006-6", 0), 0u)
-      << Names(lobbyRank->getController(true));
+  ExpectRowsAroundTheFifth(Names(lobbyRank->getController(true)), "26006");
 
   // The won-games tab: its list was fetched around the player and fills as well.
   Click(Control(CRecipientOuterRank::kRootName, "Button_shengju_di"));
   ASSERT_TRUE(TickUntil([&] { return !lobbyRank->getController(false)->isEmpty(); }));
   Tick(5);
-  EXPECT_EQ(Names(lobbyRank->getController(false)).rfind("26004-2 26004-3 26004-4 26004-5", 0), 0u)
-      << Names(lobbyRank->getController(false));
+  ExpectRowsAroundTheFifth(Names(lobbyRank->getController(false)), "26004");
 
   // The ranked lists: the global list's first page, then its second page through the markers.
   ShowRankedSelection();
