@@ -43,8 +43,6 @@ const std::vector<screengeometry::Exception> kExceptions = {
 // Layouts not yet legible, with what is still wrong in them. They are checked all the same: one
 // that shows no fault any more must leave the list, and every other layout must show none.
 const std::map<std::string, std::string> kNotYetLegible = {
-    {"image/UI/AvatarLevelUp/AvatarLevelUpExpItemSelect.json", "texts under 12 px"},
-    {"image/UI/AvatarLevelUp/AvatarLevelUp_1.json", "texts under 12 px"},
     {"image/UI/Bag_pc/Bag_pc.json", "controls over each other"},
     {"image/UI/Exp_goods/XunBaoAnimationScene.json", "texts over each other, controls over each other"},
     {"image/UI/Fight/FightRoundResult.json", "texts over each other, controls over each other"},
@@ -53,8 +51,6 @@ const std::map<std::string, std::string> kNotYetLegible = {
     {"image/UI/MatchDetail_pc/MatchDetail_pc.json", "texts over each other, controls over each other"},
     {"image/UI/New_Shop_pc/Shop_Treasure_pc.json", "texts over each other, controls over each other"},
     {"image/UI/New_Shop_pc/Shop_pc.json", "texts over each other"},
-    {"image/UI/PersonalInfo/PersonalInfoInCompetitive.json", "texts under 12 px"},
-    {"image/UI/PersonalInfo/PersonalInfoOut.json", "texts under 12 px"},
     {"image/UI/RVQ/RVQMainPanel.json", "texts over each other, controls over each other"},
     {"image/UI/RenWu_pc/PictureNotice_pc.json", "controls over each other"},
     {"image/UI/RenWu_pc/RenWu_1.json",
@@ -80,7 +76,6 @@ const std::map<std::string, std::string> kNotYetLegible = {
      "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
     {"image/UI/playing_pc/InGame_BottomBar_Normal.json",
      "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
-    {"image/UI/playing_pc/InGame_PanelMulti_Add.json", "texts under 12 px"},
     {"image/UI/playing_pc/InGame_Widget_Bankrupt.json", "texts outside the window"},
     {"image/UI/playing_pc/InGame_Widget_Challenge.json",
      "texts over each other, controls over each other, texts outside their widgets"},

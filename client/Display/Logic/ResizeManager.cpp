@@ -79,9 +79,7 @@ bool CResizeManager::computeClientSize() {
   } else if (frame.width > kDesignWidth) {
     client.width = kDesignWidth;
     client.height = kDesignWidth * frame.height / frame.width;
-  } else if (frame.height < kDesignHeight && ratio >= kWide) {
-    // Exactly 16:9 included: every other frame lower than 810 gets a client 810 high at
-    // least, and a 1280 x 720 window left at its own size would cut the lobby's lowest row.
+  } else if (frame.height < kDesignHeight && ratio > kWide) {
     client.height = kDesignHeight;
     client.width = kDesignHeight * frame.width / frame.height;
   } else if (frame.width < kNarrowWidth && ratio < kWide) {

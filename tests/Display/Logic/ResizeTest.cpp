@@ -30,17 +30,19 @@ TEST_F(ResizeTest, ClientSizeScaleBodyAndTitleFollowTheFrame) {
     float clientW, clientH, bodyH;
   };
   const Case kCases[] = {
-      {1920, 1080, 0, 1680, 945, 945},     // wider than the design: 1680 wide
-      {2560, 1080, 0, 1920, 810, 810},     // very wide: 810 high
-      {1024, 768, 0, 1440, 1080, 1080},    // narrow and not wide: 1440 wide
-      {1280, 1024, 0, 1680, 1344, 1344},   // tall: 1680 wide
-      {1600, 900, 0, 1600, 900, 900},      // exactly 16:9 inside the design: kept
-      {1280, 720, 0, 1440, 810, 810},      // exactly 16:9 and lower than the design: 810 high
-      {1024, 576, 0, 1440, 810, 810},      // the same, smaller
-      {1440, 810, 0, 1440, 810, 810},      // the design's own 16:9 frame: kept
-      {1500, 800, 0, 1518.75f, 810, 810},  // low and wider than 16:9: 810 high
-      {1600, 900, 30, 1600, 900, 870},     // the title strip comes off the body
-      {1600, 900, 1000, 1600, 900, 0},     // a title above the client height leaves no body
+      {1920, 1080, 0, 1680, 945, 945},        // wider than the design: 1680 wide
+      {2560, 1080, 0, 1920, 810, 810},        // very wide: 810 high
+      {1024, 768, 0, 1440, 1080, 1080},       // narrow and not wide: 1440 wide
+      {1280, 1024, 0, 1680, 1344, 1344},      // tall: 1680 wide
+      {1600, 900, 0, 1600, 900, 900},         // exactly 16:9 inside the design: kept
+      {1280, 720, 0, 1280, 720, 720},         // exactly 16:9 and lower than the design: kept
+      {1024, 576, 0, 1024, 576, 576},         // the same, smaller
+      {1281, 720, 0, 1441.125f, 810, 810},    // just wider than 16:9 and low: 810 high
+      {1279, 720, 0, 1440, 810.63330f, 811},  // just narrower and under 1440: 1440 wide
+      {1440, 810, 0, 1440, 810, 810},         // the design's own 16:9 frame: kept
+      {1500, 800, 0, 1518.75f, 810, 810},     // low and wider than 16:9: 810 high
+      {1600, 900, 30, 1600, 900, 870},        // the title strip comes off the body
+      {1600, 900, 1000, 1600, 900, 0},        // a title above the client height leaves no body
   };
   for (const Case& c : kCases) {
     frame(c.w, c.h, c.title);
