@@ -23,7 +23,7 @@ the hand-written safety layer (client/bindings/BindingSupport.h), which the sour
   own through new_local always has a collector;
 - numbers (array indices too) are converted with their range checked (lmbindings::toNumber):
   NaN, infinities and numbers past the target's range never reach a C++ conversion;
-- standard strings reach Lua with all their bytes;
+- standard strings reach Lua, and come from it, with all their bytes;
 - a copy of a type that is no bound class is freed by its own collector.
 
 A member the description marks with TOLUA_DISABLE in the safety layer is bound by hand there;
@@ -193,6 +193,8 @@ def fix_objects(code):
 def fix_numbers(code):
     code = re.sub(r"\(\(\s*([A-Za-z_][\w: ]*?)\)\s+tolua_tonumber\(tolua_S,(\d+),([^()]*)\)\)",
                   lambda m: f"lmbindings::toNumber<{m.group(1).strip()}>(tolua_S,{m.group(2)},{m.group(3)})", code)
+    code = re.sub(r"\(\((?:const )?std::string\)\s+tolua_tocppstring\(tolua_S,(\d+),[^()]*\)\)",
+                  lambda m: f"lmbindings::toCppString(tolua_S,{m.group(1)})", code)
     return re.sub(r"tolua_pushcppstring\(tolua_S,\(const char\*\)(.+?)\);",
                   lambda m: f"lmbindings::pushString(tolua_S,{m.group(1)});", code)
 
@@ -206,7 +208,8 @@ def verify(code):
     otherwise pass through unchanged."""
     left = [("a number converted by a cast", r"\)\s*tolua_tonumber\("),
             ("an object taken by a cast", r"\btolua_tousertype\(tolua_S,"),
-            ("a string pushed without its length", r"tolua_pushcppstring\(")]
+            ("a string pushed without its length", r"tolua_pushcppstring\("),
+            ("a string read without its length", r"\(std::string\)\s+tolua_tocppstring\(")]
     for what, pattern in left:
         if re.search(pattern, code):
             raise GenError(f"{what} is left in the output")

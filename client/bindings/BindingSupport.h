@@ -62,6 +62,16 @@ private:
   bool m_ok = true;
 };
 
+// Whether a bound function's argument checks all held; raises the runtime's argument error for
+// the function ("#ferror in function '<name>'.") when one failed.
+inline bool argumentsHold(lua_State* L, bool good, tolua_Error* err, const char* name) {
+  if (good) return true;
+  char message[128];
+  std::snprintf(message, sizeof message, "#ferror in function '%s'.", name);
+  tolua_error(L, message, err);
+  return false;
+}
+
 // No self at all (nil or nothing at position 1): what delete then does nothing for.
 inline bool noSelf(lua_State* L) { return lua_isnoneornil(L, 1); }
 
@@ -164,6 +174,15 @@ inline void addBase(lua_State* L, const char* type, const char* base) {
 inline std::string toString(lua_State* L, int i) {
   const char* s = tolua_tostring(L, i, nullptr);
   return s ? std::string(s) : std::string();
+}
+
+// A standard-string argument or assigned text: all the bytes of the string (or of a number's
+// text); "" for nil or nothing.
+inline std::string toCppString(lua_State* L, int i) {
+  size_t length = 0;
+  const char* text =
+      lua_type(L, i) == LUA_TSTRING || lua_type(L, i) == LUA_TNUMBER ? lua_tolstring(L, i, &length) : nullptr;
+  return text ? std::string(text, length) : std::string();
 }
 
 inline double clamped(double value, double limit) {

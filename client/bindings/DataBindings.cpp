@@ -1224,7 +1224,7 @@ int OpenDataBindings(lua_State* L) {
   tolua_endmodule(L);
   OpenDataPlayerBindings(L);
   tolua_LMDataSceneBindings_open(L);
-  OpenDataMissionBindings(L);
+  tolua_LMDataMissionBindings_open(L);
   tolua_LMDataCommonBindings_open(L);
   tolua_LMDataShopBindings_open(L);
   OpenDataRoundBindings(L);

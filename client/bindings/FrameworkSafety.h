@@ -73,15 +73,6 @@ struct Object<ILocalEventSender> {
 
 namespace framework {
 
-// Raises the runtime's argument error for the function unless every check held.
-inline bool checked(lua_State* L, bool good, tolua_Error* err, const char* name) {
-  if (good) return true;
-  char message[128];
-  std::snprintf(message, sizeof message, "#ferror in function '%s'.", name);
-  tolua_error(L, message, err);
-  return false;
-}
-
 // Whether a provider lists the recipient: it destroys its own and would use one destroyed early.
 inline bool heldByProvider(IRecipient* recipient) {
   auto* handler = dynamic_cast<LMFramework::CLocalEventHandler*>(recipient);
@@ -95,7 +86,7 @@ inline bool heldByProvider(IRecipient* recipient) {
 inline int deleteRecipient(lua_State* L, const char* type) {
   if (noSelf(L)) return 0;
   tolua_Error err{};
-  if (!checked(L, tolua_isusertype(L, 1, type, 0, &err) && tolua_isnoobj(L, 2, &err), &err, "delete")) return 0;
+  if (!argumentsHold(L, tolua_isusertype(L, 1, type, 0, &err) && tolua_isnoobj(L, 2, &err), &err, "delete")) return 0;
   IRecipient* self = Object<IRecipient>::at(L, 1);
   if (!self) return invalidSelf(L, "delete");
   if (heldByProvider(self)) {
@@ -116,7 +107,7 @@ inline int playAnimation(lua_State* L, const char* type) {
                      tolua_isusertype(L, 2, "LMUIPanel", 0, &err)) &&
                     (lua_isnil(L, 3) || isUserOf(L, 3, "LMString") || tolua_isusertype(L, 3, "CCObject", 0, &err)) &&
                     tolua_isnoobj(L, 4, &err);
-  if (!checked(L, good, &err, "playAnimation")) return 0;
+  if (!argumentsHold(L, good, &err, "playAnimation")) return 0;
   IProvider* self = Object<IProvider>::at(L, 1);
   if (!self) return invalidSelf(L, "playAnimation");
   auto* action = Object<CCObject>::at(L, 3);
@@ -135,7 +126,7 @@ inline int registerUpdate(lua_State* L, const char* type) {
   const bool good = tolua_isusertype(L, 1, type, 0, &err) && !tolua_isvaluenil(L, 2, &err) &&
                     tolua_isusertype(L, 2, "LMString", 0, &err) && tolua_isusertype(L, 3, "IRecipient", 0, &err) &&
                     tolua_isnoobj(L, 4, &err);
-  if (!checked(L, good, &err, "registerUpdate")) return 0;
+  if (!argumentsHold(L, good, &err, "registerUpdate")) return 0;
   IProvider* self = Object<IProvider>::at(L, 1);
   if (!self) return invalidSelf(L, "registerUpdate");
   const std::string& name = valueAt<std::string>(L, 2);
@@ -157,7 +148,7 @@ inline int getRecipientByName(lua_State* L, const char* type) {
   tolua_Error err{};
   const bool good =
       tolua_isusertype(L, 1, type, 0, &err) && tolua_iscppstring(L, 2, 0, &err) && tolua_isnoobj(L, 3, &err);
-  if (!checked(L, good, &err, "getRecipientByName")) return 0;
+  if (!argumentsHold(L, good, &err, "getRecipientByName")) return 0;
   IProvider* self = Object<IProvider>::at(L, 1);
   if (!self) return invalidSelf(L, "getRecipientByName");
   const std::string name = tolua_tocppstring(L, 2, nullptr);
@@ -184,8 +175,8 @@ static int tolua_LMFrameworkBindings_CRecipient_delete00(lua_State* L) {
 static int tolua_LMFrameworkBindings_CEventManager_delete00(lua_State* L) {
   if (lmbindings::noSelf(L)) return 0;
   tolua_Error err{};
-  if (!lmbindings::framework::checked(L, tolua_isusertype(L, 1, "CEventManager", 0, &err) && tolua_isnoobj(L, 2, &err),
-                                      &err, "delete"))
+  if (!lmbindings::argumentsHold(L, tolua_isusertype(L, 1, "CEventManager", 0, &err) && tolua_isnoobj(L, 2, &err), &err,
+                                 "delete"))
     return 0;
   auto* self = lmbindings::Object<CEventManager>::at(L, 1);
   if (!self) return lmbindings::invalidSelf(L, "delete");

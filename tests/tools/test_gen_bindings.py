@@ -78,6 +78,7 @@ class GenBindings(unittest.TestCase):
         self.assertIn("lmbindings::toNumber<unsigned int>(tolua_S,2,0)", code)
         self.assertIn("lmbindings::valueAt<LMString>(tolua_S,4)", code)
         self.assertIn("lmbindings::pushString(tolua_S,self->title);", code)
+        self.assertIn("self->title = lmbindings::toCppString(tolua_S,2)", code, "texts keep their zero bytes")
         self.assertIn('lmbindings::setCollector(tolua_S,"LMString",tolua_collect_LMString);', code)
         self.assertIn('cocos2d::LuaPushEngineObject(tolua_S,tolua_ret,"Panel");', code)
         self.assertNotIn("luaopen_Probe", code)
