@@ -10,47 +10,51 @@
 
 namespace {
 
-// Seconds per case under the thread checker, measured over a whole sharded run on a loaded
-// machine; a parameterised case costs the same for every parameter. That pass is the longer one,
-// and the windowed games weigh most in it: the address checker takes about a third of their time
-// and about half of the others'. Cases not named cost under half a second (the games over the
+// Seconds per case, in the thread checker's scale: measured over a whole sharded run under the
+// address checker on a loaded machine and divided by 2.5 (what the windowed games took there
+// against the thread checker's pass); a parameterised case costs the same for every parameter.
+// Only the proportions matter. Cases not named cost under half a second (the games over the
 // wire alone, the login roads).
 struct Cost {
   const char* name;  // fixture.case, without the instantiation's prefix and parameter
   double seconds;
 };
 const Cost kCosts[] = {
-    {"RankedTableGameInWindowTest.TheRankedGameAndItsTierBoardAreDrawnInAWindow", 22.3},
-    {"TableGameInWindowTest.TheGameIsDrawnInAWindow", 11.9},
-    {"RankedTableGameTest.TheRunsEndOpensTheTierBoard", 6.7},
-    {"BankruptTableGameTest.AWholeBankruptGameEndsOnItsBoardWithTheWinPoints", 5.8},
-    {"ChallengeTableGameTest.AMatchGameFromTheEnrolmentToTheNextMatch", 4.8},
-    {"TableGameTest.AShareNoticeDuringTheGameOpensItsCardAfterTheResultBoard", 4.2},
-    {"WildTableGameTest.AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed", 4.0},
-    {"TableGameTest.AWholeClassicGamePresentedAtTheTable", 3.8},
-    {"RankedTableGameTest.TheReverseSkillChangesTheWildRankAtTheBidding", 3.7},
-    {"RankedTableGameTest.AWholeRankedGameEndsOnTheRankedBoard", 3.7},
-    {"RankedTableGameTest.TheNextGameOffersTheReverseSkillAtItsBiddingToo", 3.7},
-    {"LobbyRankRoadTest.TheRankListsPageFromTheDirectory", 3.1},
-    {"LobbySelectionRoadTest.AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer", 2.8},
-    {"LobbySelectionRoadTest.TheQuickStartEntersTheRoomRecommendedForThePlayersBeans", 2.2},
-    {"LobbyServicesRoadTest.TheMissionsIconListsThePlayersMissionsAndTheDoneOnesRewardIsTakenOnce", 1.9},
-    {"LobbyServicesRoadTest.TheShopIconShowsTheServedGoodsInTheBeanAndPropTabs", 1.7},
-    {"PasswordLoginRoadTest.TheTestersFileLogsInThroughThePasswordServiceToTheLobby", 0.8},
-    {"LobbyRankRoadTest.TheRecordsComeFromTheRecordReply", 1.7},
-    {"LoopbackTablesRoadTest.TheClassicCardsRoomIsEnteredByItsClickOrByQuickStart", 1.6},
-    {"LobbySelectionRoadTest.WithoutTheTablePackageARoomClickedWaitsForTheDownloadAndEntersNothing", 1.6},
-    {"LobbySignInRoadTest.TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysState", 1.4},
-    {"LobbyMakeUpRoadTest.AMissedDayIsMadeUpWithACardAtTheDirectory", 1.3},
-    {"LoopbackMatchRoadTest.TheMatchCardListsItsMatchesAndTheDailyMatchTakesAFreeSignUp", 1.6},
-    {"LobbySignInClaimRoadTest.TodayIsSignedAtTheDirectoryAndTheRewardShows", 1.3},
-    {"TableGameTest.LobbyQuickStartReachesTheTableScene", 1.3},
-    {"TableGameTest.BothOpponentsPanelsShowFromTheFirstGamesSitDown", 1.3},
-    {"FormsRoadTest.SavedContactDetailsReachTheWebServiceAndTheAnswerShowsThem", 1.3},
-    {"RoleShopRoadTest.ARoleBoughtAtThePeersIsShownWornOnItsCardAndInTheLobby", 1.2},
-    {"FormsRoadTest.TheTypedTicketActivationReachesTheMatchService", 1.1},
-    {"LobbyNoticeRoadTest.TheDirectorysNoticesScrollInTheLobbyAndTheWelfareHandOverAsksAgain", 1.0},
-    {"TreasurePackageRoadTest.AGrantedBoxShowsInTheLobbyAndAnOpenedOneReachesTheDirectory", 0.8},
+    {"RankedTableGameInWindowTest.TheRankedGameAndItsTierBoardAreDrawnInAWindow", 25.0},
+    {"TableGameInWindowTest.TheGameIsDrawnInAWindow", 11.4},
+    {"BankruptTableGameTest.AWholeBankruptGameEndsOnItsBoardWithTheWinPoints", 9.7},
+    {"TurnsTableGameTest.EveryWayOfTakingATurnPlaysOnToTheResult", 7.0},
+    {"WildTableGameTest.AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed", 6.0},
+    {"RankedTableGameTest.TheNextGameOffersTheReverseSkillAtItsBiddingToo", 4.5},
+    {"RankedTableGameTest.AWholeRankedGameEndsOnTheRankedBoard", 4.5},
+    {"ReentryTableGameTest.AGameLostOnAnOwnTurnIsPlayedOnAtTheTableToItsResult", 3.9},
+    {"LoopbackMatchModesRoadTest.TheSeriesSignUpStartsItsMatchTableAndItsFirstGame", 2.6},
+    {"RankedTableGameTest.TheRunsEndOpensTheTierBoard", 2.6},
+    {"LoopbackRankedModesRoadTest.TheFamilysRoomEnrolsAndOpensItsTable", 2.5},
+    {"TableGameTest.BothOpponentsPanelsShowFromTheFirstGamesSitDown", 2.3},
+    {"LoopbackStripTest.TheStripShowsTheWorldsBeansAndLevelBeforeAndAfterATableVisit", 2.2},
+    {"LobbyRankRoadTest.TheRecordsComeFromTheRecordReply", 2.1},
+    {"LoginHandOverRoadTest.AnUpgradeAcceptedInTheLobbyLogsInAfreshAndComesBackToTheLobby", 2.0},
+    {"ChallengeTableGameTest.AMatchGameFromTheEnrolmentToTheNextMatch", 2.0},
+    {"LobbySelectionRoadTest.TheQuickStartEntersTheRoomRecommendedForThePlayersBeans", 1.8},
+    {"LoopbackMatchRoadTest.TheMatchCardListsItsMatchesAndEachMatchItsSeries", 1.8},
+    {"LoopbackTablesRoadTest.TheClassicCardsRoomIsEnteredByItsClickOrByQuickStart", 1.7},
+    {"LobbySelectionRoadTest.AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer", 1.6},
+    {"HeldGameRoadTest.AGameTheServersHoldIsTakenUpAtTheTableThroughTheLoginShownAgain", 1.5},
+    {"LoginHandOverRoadTest.AHandLeftAtThePlayersBiddingTurnComesBackAtTheBidding", 1.4},
+    {"TableGameTest.AShareNoticeDuringTheGameOpensItsCardAfterTheResultBoard", 1.3},
+    {"RankedTableGameTest.TheReverseSkillChangesTheWildRankAtTheBidding", 1.3},
+    {"TableGameTest.AWholeClassicGamePresentedAtTheTable", 1.3},
+    {"LobbyServicesRoadTest.TheShopIconShowsTheServedGoodsInTheBeanAndPropTabs", 1.2},
+    {"LoopbackRoomModesRoadTest.TheModesRoomOpensItsTable", 1.2},
+    {"RoleShopRoadTest.ARoleBoughtAtThePeersIsShownWornOnItsCardAndInTheLobby", 1.1},
+    {"LoginHandOverRoadTest.ARoomEnteredFromTheLobbyAfterTheLoginBuildsOneTableScene", 1.1},
+    {"TableGameTest.LobbyQuickStartReachesTheTableScene", 0.9},
+    {"FormsRoadTest.SavedContactDetailsReachTheWebServiceAndTheAnswerShowsThem", 0.7},
+    {"LobbyServicesRoadTest.TheMissionsIconListsThePlayersMissionsAndTheDoneOnesRewardIsTakenOnce", 0.7},
+    {"LobbySignInRoadTest.TheSignInWindowPopsUpAfterTheEntryWithTheDirectorysState", 0.7},
+    {"BotTableWireTest.ThreeHandsInARowThenAFourthInAnotherRoom", 0.6},
+    {"LobbyRankRoadTest.TheRankListsPageFromTheDirectory", 0.6},
 };
 constexpr double kOtherCase = 0.4;
 
