@@ -38,31 +38,21 @@ namespace {
 // The shipped layouts' texts and controls the check leaves out, each with its reason.
 const std::vector<screengeometry::Exception> kExceptions = {
     {"CLab_DuanName~Lab_Shadow", "the tier name drawn over its own darker copy, its shadow"},
+    {"Img_bg~CBtn_Welfare", "the welfare missions frame takes the clicks that miss its rows; its button stands on it"},
 };
 
 // Layouts not yet legible, with what is still wrong in them. They are checked all the same: one
 // that shows no fault any more must leave the list, and every other layout must show none.
 const std::map<std::string, std::string> kNotYetLegible = {
-    {"image/UI/Bag_pc/Bag_pc.json", "controls over each other"},
     {"image/UI/Exp_goods/XunBaoAnimationScene.json", "texts over each other, controls over each other"},
     {"image/UI/Fight/FightRoundResult.json", "texts over each other, controls over each other"},
-    {"image/UI/LastWeekRankRewardUI/LastWeekRankRewardUI.json", "texts over each other, controls over each other"},
-    {"image/UI/Mail_PC/Mail_Detail.json", "texts over each other, controls over each other"},
     {"image/UI/MatchDetail_pc/MatchDetail_pc.json", "texts over each other, controls over each other"},
     {"image/UI/New_Shop_pc/Shop_Treasure_pc.json", "texts over each other, controls over each other"},
-    {"image/UI/New_Shop_pc/Shop_pc.json", "texts over each other"},
-    {"image/UI/RVQ/RVQMainPanel.json", "texts over each other, controls over each other"},
-    {"image/UI/RenWu_pc/PictureNotice_pc.json", "controls over each other"},
     {"image/UI/RenWu_pc/RenWu_1.json",
      "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
-    {"image/UI/RewardDialog/RewardDialog.json", "texts over each other, controls over each other"},
-    {"image/UI/RewardDialog/RewardDialog_Mission.json", "texts over each other, controls over each other"},
     {"image/UI/Test/TestUI.json", "texts over each other, controls over each other"},
     {"image/UI/Tips_1/Panel_wanliuTips.json", "texts over each other, controls over each other"},
-    {"image/UI/Tips_1/Tips_2.json", "texts outside the window"},
-    {"image/UI/Tips_1/Tips_Match_Top.json", "texts outside the window"},
     {"image/UI/Welfare/Welfare_DuobaoDetail.json", "texts over each other, texts outside their widgets"},
-    {"image/UI/Welfare/Welfare_Mission_Main.json", "controls over each other"},
     {"image/UI/main/ChooseRoom_02.json",
      "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
     {"image/UI/main/ChooseRoom_05.json", "texts over each other"},
@@ -80,7 +70,6 @@ const std::map<std::string, std::string> kNotYetLegible = {
     {"image/UI/playing_pc/InGame_Widget_Challenge.json",
      "texts over each other, controls over each other, texts outside their widgets"},
     {"image/UI/playing_pc/InGame_Widget_Competitive.json", "texts over each other"},
-    {"image/UI/result/Final_Challenge.json", "texts over each other, controls over each other"},
 };
 
 // The 800 x 600 window lays the layouts out in a client 1440 units wide (the resize rules), at
@@ -217,12 +206,14 @@ TEST_F(LayoutGeometryTest, WhatIsNotShownOrIsExceptedIsLeftOut) {
   EXPECT_TRUE(screengeometry::Faults(read, CCSize(400, 300), {{"Btn_OK~Btn_Near", "a badge on its button"}}).empty());
 }
 
-// Whether the layout spreads over the size its root is given: its children stand by percent.
+// Whether the layout spreads over the size its root is given: its children stand or are sized
+// by percent (a dialog that takes the client's size and keeps its box in the middle).
 bool Spreads(const Widget* root) {
   cocos2d::CCArray* children = root->getChildren();
   for (unsigned int i = 0; children && i < children->count(); ++i)
     if (const auto* w = dynamic_cast<const Widget*>(children->objectAtIndex(i)))
-      if (w->getPositionType() == cocos2d::ui::POSITION_PERCENT) return true;
+      if (w->getPositionType() == cocos2d::ui::POSITION_PERCENT || w->getSizeType() == cocos2d::ui::SIZE_PERCENT)
+        return true;
   return false;
 }
 
