@@ -124,9 +124,11 @@ void CardSet::Widen(int wanted) {
   delete[] m_pWide;
   m_pWide = wide;
   m_wideCapacity = capacity;
+  m_bLoose = true;  // the packed forms are kept for the byte order only
 }
 
 void CardSet::PushCard(CCard* card, int slot) {
+  m_bCardsPrintKnown = false;
   if (m_pWide == nullptr && slot >= 0 && m_count < kHandCards) {
     m_order[m_count++] = static_cast<uint8_t>(slot);
     return;
@@ -154,15 +156,37 @@ int CardSet::slotOf(const CCard* card) const {
   return -1;
 }
 
-CCardWildEx* CardSet::EmplaceCard(uint8_t number, uint8_t shape) {
+CCardWildEx* CardSet::EmplaceCard(uint8_t number, uint8_t shape, int wild, int exWild) {
+  return EmplaceHere(number, shape, wild, exWild);
+}
+
+__attribute__((always_inline)) inline CCardWildEx* CardSet::EmplaceHere(uint8_t number, uint8_t shape, int wild,
+                                                                        int exWild) {
   static_assert(sizeof(CCardWildEx) <= kSlotBytes && alignof(CCardWildEx) <= 8, "a card fits a slot");
   const int slot = TakeSlot();
   CCardWildEx* card = slot >= 0 ? new (slotAt(slot)) CCardWildEx(number, shape) : new CCardWildEx(number, shape);
+  card->applyWild(wild, exWild);
+  if (slot >= 0) {
+    // A fresh card's packed form (see CCardsEx::packCard): its face and wild state, no substitute.
+    m_packed[slot] = static_cast<uint16_t>(number | shape << 4 | (card->isWild() ? 1 : 0) << 7);
+    if (number > CCard::kBigJoker || shape > 4) m_bLoose = true;
+  }
   PushCard(card, slot);
   return card;
 }
 
+void CardSet::Pack(int slot) {
+  m_bCardsPrintKnown = false;
+  if (!CCardsEx::packCard(*slotCard(slot), &m_packed[slot])) m_bLoose = true;
+}
+
+void CardSet::Repack(const CCard* card) {
+  const int slot = slotOf(card);
+  if (slot >= 0) Pack(slot);
+}
+
 void CardSet::DestroyCard(CCard* card) {
+  m_bCardsPrintKnown = false;
   // Only the set makes the cards of its slots, all of the two-wild-rank class.
   const int slot = slotOf(card);
   if (slot < 0) {
@@ -196,14 +220,23 @@ void CardSet::AppendCopies(const CardSet& other) {
     if (card.wildKind() == 2) {
       const CCardWildEx& ex = static_cast<const CCardWildEx&>(card);
       const int slot = TakeSlot();
-      PushCard(slot >= 0 ? new (slotAt(slot)) CCardWildEx(ex) : new CCardWildEx(ex), slot);
+      CCardWildEx* copy = slot >= 0 ? new (slotAt(slot)) CCardWildEx(ex) : new CCardWildEx(ex);
+      if (slot >= 0) {
+        // A copy loads as its card: a packed card's form is the copy's too.
+        if (other.packedHolds()) {
+          m_packed[slot] = other.packedAt(i);
+        } else {
+          Pack(slot);
+        }
+      }
+      PushCard(copy, slot);
       continue;
     }
     if (!roundRead) {
       round = ReadRoundWildNumbers();
       roundRead = true;
     }
-    EmplaceCard(card.getNumber(), card.getShape())->applyWild(round.wild, round.exWild);
+    EmplaceCard(card.getNumber(), card.getShape(), round.wild, round.exWild);
   }
 }
 
@@ -222,6 +255,13 @@ void CardSet::TakeCards(CardSet& other) {
   other.m_pBlock = nullptr;
   m_count = other.m_count;
   other.m_count = 0;
+  // Cards of the other set handed out stay loose here (those of the block are the same cards).
+  std::memcpy(m_packed, other.m_packed, sizeof(m_packed));
+  m_bLoose = other.m_bLoose;
+  other.m_bLoose = false;
+  m_nCardsPrint = other.m_nCardsPrint;
+  m_bCardsPrintKnown = other.m_bCardsPrintKnown;
+  other.m_bCardsPrintKnown = false;
   if (other.m_pWide == nullptr) {
     std::memcpy(m_order, other.m_order, static_cast<size_t>(m_count));
     return;
@@ -246,6 +286,7 @@ void CardSet::ReleaseAll() {
   m_freeSlots = kAllSlotsFree;
   FreeBlock(m_pBlock);
   m_pBlock = nullptr;
+  m_bLoose = false;
 }
 
 void CardSet::SetOrder(CCard* const* cards, int n) {
@@ -259,6 +300,8 @@ void CardSet::SetOrder(CCard* const* cards, int n) {
 
 CCard* CardSet::GetCard(int16_t index) const {
   if (index < 0 || index >= m_count) return nullptr;
+  // The caller may change the card: from now on loading reads the cards themselves.
+  m_bLoose = true;
   return cardAt(index);
 }
 
@@ -279,8 +322,9 @@ CCard* CardSet::AddCard(uint8_t shape, uint8_t number) {
     LM_LOG(NOVA::LOG_ERROR, "NOVA", "[AddCard]: face refused! number=%d, shape=%d", number, shape);
     return nullptr;
   }
-  CCardWildEx* card = EmplaceCard(number, shape);
+  CCardWildEx* card = EmplaceCard(number, shape, 0, 0);
   card->updateWild();
+  m_bLoose = true;  // handed out, as by GetCard
   return card;
 }
 
@@ -290,14 +334,14 @@ bool CardSet::AddCardsByCode(const uint8_t* codes, int count) {
   if (m_pWide != nullptr || m_count + count > kHandCards) Widen(m_count + count);
   bool all = true;
   for (int i = 0; i < count; ++i) {
-    uint8_t number = 0;
-    uint8_t shape = 0;
-    if (!CCard::DecodeCode(codes[i], &number, &shape)) {
+    if (codes[i] > CCard::kMaxCode) {
       CCard(0, 0).setCardByCode(codes[i]);  // its refusal and record
       all = false;
       continue;
     }
-    EmplaceCard(number, shape)->applyWild(round.wild, round.exWild);
+    // DecodeCode's faces, from their table.
+    const CCard& face = CCard::FaceOfCode(codes[i]);
+    EmplaceHere(face.getNumber(), face.getShape(), round.wild, round.exWild);
   }
   return all;
 }

@@ -25,12 +25,15 @@ public:
   ~CardSet();
 
   int GetCount() const { return m_count; }
-  // Null for an index outside the set.
+  // Null for an index outside the set. The card may be changed through the pointer: from then
+  // on (until the set empties) the card model reads this set's cards themselves, not the
+  // packed forms it keeps of them.
   CCard* GetCard(int16_t index) const;
   // Deletes every card; type and max become 0.
   void Clear();
   // Appends a new two-wild-rank card of that face with its wild state computed. Faces outside
-  // the deck (number above 15, shape above 4) are refused with null.
+  // the deck (number above 15, shape above 4) are refused with null. The card is handed out
+  // as by GetCard.
   CCard* AddCard(uint8_t shape, uint8_t number);
   // Appends one card per code. Codes above 54 are refused and logged; the others are kept and
   // the call then answers false.
@@ -116,16 +119,32 @@ private:
   int slotOf(const CCard* card) const;
   // The card at an index of the order (within the count).
   CCard* cardAt(int index) const { return m_pWide != nullptr ? m_pWide[index] : slotCard(m_order[index]); }
-  // Asks for the whole set at once (and its block), ahead of reading its count, order and
+  // Asks for what loading reads of the set at once, ahead of reading its count, order and
   // cards: a set held in memory is read cold, and its lines then arrive together rather than
-  // one after the other.
-  void Prefetch() const {
+  // one after the other. While the packed forms hold, that is the set's first lines only (so
+  // that sets read often stay in the cache); else its slots and block too. Always inline: the
+  // compiler takes a function that only prefetches for one without effect, and drops its call.
+  __attribute__((always_inline)) void Prefetch() const {
     const char* at = reinterpret_cast<const char*>(this);
-    for (size_t offset = 0; offset < sizeof(CardSet); offset += 64) __builtin_prefetch(at + offset);
+    const size_t kPackedEnd = static_cast<size_t>(reinterpret_cast<const char*>(m_packed + kHandCards) - at);
+    for (size_t offset = 0; offset < kPackedEnd; offset += 64) __builtin_prefetch(at + offset);
+    if (packedHolds()) return;
+    for (size_t offset = kPackedEnd / 64 * 64 + 64; offset < sizeof(CardSet); offset += 64) {
+      __builtin_prefetch(at + offset);
+    }
     if (m_pBlock == nullptr) return;
     at = reinterpret_cast<const char*>(m_pBlock);
     for (size_t offset = 0; offset < sizeof(Block); offset += 64) __builtin_prefetch(at + offset);
   }
+  // Whether every card's packed form is what loading would read of the card itself.
+  bool packedHolds() const { return !m_bLoose; }
+  // The packed form of the card at an index of the order (while packedHolds()).
+  uint16_t packedAt(int index) const { return m_packed[m_order[index]]; }
+  // Packs the card of a slot after the set made or changed it (a card without a packed form
+  // makes the set loose).
+  void Pack(int slot);
+  // Pack for a card of this set given by its address; nothing for a card of its own.
+  void Repack(const CCard* card);
   // Calls f(index, card) for the first n cards in set order.
   template <class F>
   void forEachCard(int n, F&& f) const {
@@ -138,8 +157,11 @@ private:
 
   // Takes the first free slot (the block made when first needed); -1 when none is free.
   int TakeSlot();
-  // A new two-wild-rank card, made in the first free slot (or alone) and appended.
-  CCardWildEx* EmplaceCard(uint8_t number, uint8_t shape);
+  // A new two-wild-rank card, made in the first free slot (or alone) and appended, its wild
+  // state for the round's wild numbers given (applyWild) and packed.
+  CCardWildEx* EmplaceCard(uint8_t number, uint8_t shape, int wild, int exWild);
+  // EmplaceCard's body, inline in the set's own loops that add cards (defined in the source).
+  inline CCardWildEx* EmplaceHere(uint8_t number, uint8_t shape, int wild, int exWild);
   // Appends a card: one of a slot by its index, any other (slot < 0) through the wide order.
   void PushCard(CCard* card, int slot);
   // Turns the order into the wide one, with room for `wanted` cards.
@@ -160,18 +182,32 @@ private:
   void RememberVerified(uint64_t cardsPrint) const;
   void CopyVerified(const CardSet& other);
 
+  // What the comparison of typed sets reads of a set comes first (with type and max, 40 bytes),
+  // then what loading reads besides: the order and the packed forms. The slots' cards come
+  // after them, and the block elsewhere.
+  int32_t m_count = 0;
+  mutable bool m_bVerified = false;
+  // Set once a card of the set may change without the set knowing (GetCard or AddCard handed
+  // it out), a card has no packed form or the order is the wide one: loading then reads the
+  // cards, until the set empties.
+  mutable bool m_bLoose = false;
+  mutable bool m_bCardsPrintKnown = false;
   // The type and max found borne out by the cards, and the print of those cards: it holds only
   // while all three still match (a comparison cache, hence mutable).
   mutable uint64_t m_nVerifiedPrint = 0;
+  // The cards' share of their print (see CCardsEx::factsOfSet) while m_bCardsPrintKnown: made
+  // from the packed forms, and forgotten at any change of a card.
+  mutable uint64_t m_nCardsPrint = 0;
   mutable int32_t m_nVerifiedType = 0;
   mutable int32_t m_nVerifiedMax = 0;
-  int32_t m_count = 0;
-  int32_t m_wideCapacity = 0;
   CCard** m_pWide = nullptr;  // the wide order, or null while the byte order holds
-  Block* m_pBlock = nullptr;  // the slots past those in place, once a card needed one
   // Bit i: slot i holds no card; the slots past those in place count only with a block.
   uint32_t m_freeSlots = kAllSlotsFree;
-  mutable bool m_bVerified = false;
   uint8_t m_order[kHandCards];  // slot of each card in set order (without the wide order)
+  // What loading reads of each slot's card, two bytes a card (see CCardsEx::packCard): while
+  // packedHolds(), a set held in memory is read from its own first lines, not from its cards.
+  uint16_t m_packed[kHandCards];
+  int32_t m_wideCapacity = 0;
+  Block* m_pBlock = nullptr;  // the slots past those in place, once a card needed one
   alignas(8) unsigned char m_slots[kInPlace][kSlotBytes];
 };

@@ -98,6 +98,22 @@ inline uint64_t LoadWord(const CCard& card) {
   return word;
 }
 
+// The word LoadWord reads of a card from its packed form (see packCard): a two-wild-rank card.
+inline uint64_t LoadWordOfPacked(uint16_t packed) {
+  // The levels by number from a table: the numbers of a deal follow no pattern a branch learns.
+  static constexpr uint8_t kLevels[16] = {
+      CardLevelOfNumber(0),  CardLevelOfNumber(1),  CardLevelOfNumber(2),  CardLevelOfNumber(3),
+      CardLevelOfNumber(4),  CardLevelOfNumber(5),  CardLevelOfNumber(6),  CardLevelOfNumber(7),
+      CardLevelOfNumber(8),  CardLevelOfNumber(9),  CardLevelOfNumber(10), CardLevelOfNumber(11),
+      CardLevelOfNumber(12), CardLevelOfNumber(13), CardLevelOfNumber(14), CardLevelOfNumber(15)};
+  const uint8_t number = static_cast<uint8_t>(packed & 0xF);
+  uint64_t word = number | static_cast<uint64_t>(packed >> 4 & 0x7) << 8 |
+                  static_cast<uint64_t>(kLevels[number]) << 16 | uint64_t{2} << 24 |
+                  static_cast<uint64_t>(packed >> 7 & 1) << 32;
+  if ((packed >> 8 & 1) != 0) word |= (uint64_t{0x100} | (packed >> 9 & 0xF)) << 40;
+  return word;
+}
+
 // A loaded card: its face and levels (see loadCards). `wildClass`: the group's first card is of
 // a wild class. False for a card whose levels no entry may hold.
 inline bool EntryOfWord(uint64_t word, bool wildClass, CCardsEx::Entry* e) {
@@ -205,6 +221,32 @@ void CCardsEx::loadWords(const uint64_t* words, int n, int8_t wild, int8_t exWil
   m_cWildCount = static_cast<int8_t>(wilds);
 }
 
+bool CCardsEx::packCard(const CCard& card, uint16_t* packed) {
+  const uint8_t number = card.getNumber();
+  const uint8_t shape = card.getShape();
+  if (card.wildKind() != 2 || number > kMaxNumber || shape > 4 || card.getLevel() != CardLevelOfNumber(number)) {
+    return false;
+  }
+  const CCardWild& wild = static_cast<const CCardWild&>(card);
+  const CCard* real = wild.realCard();
+  uint16_t word = static_cast<uint16_t>(number | shape << 4 | (wild.isWild() ? 1 : 0) << 7);
+  if (real != nullptr) {
+    if (real->getLevel() > 0xF) return false;
+    word = static_cast<uint16_t>(word | 1 << 8 | real->getLevel() << 9);
+  }
+  *packed = word;
+  return true;
+}
+
+uint8_t CCardsEx::loadWordsOf(const CardSet& set, int n, uint64_t* words) {
+  if (set.packedHolds()) {
+    for (int i = 0; i < n; ++i) words[i] = LoadWordOfPacked(set.packedAt(i));
+    return 2;
+  }
+  set.forEachCard(n, [words](int i, const CCard& card) { words[i] = LoadWord(card); });
+  return set.cardAt(0)->wildKind();
+}
+
 void CCardsEx::loadCards(const CardSet& set) {
   const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
   if (n == 0) {
@@ -212,10 +254,9 @@ void CCardsEx::loadCards(const CardSet& set) {
     return;
   }
   uint64_t words[kMaxEntries];
-  set.forEachCard(n, [&words](int i, const CCard& card) { words[i] = LoadWord(card); });
   int8_t wild = 0;
   int8_t exWild = 0;
-  WildNumbersFor(set.cardAt(0)->wildKind(), &wild, &exWild);
+  WildNumbersFor(loadWordsOf(set, n, words), &wild, &exWild);
   loadWords(words, n, wild, exWild);
 }
 
@@ -225,11 +266,10 @@ bool CCardsEx::loadSorted(const CardSet& set, SortFacts& facts) {
     loadCards(set);
     return sortByLevel(facts);
   }
+  uint64_t words[RecentLoads::kMaxCards];
   int8_t wild = 0;
   int8_t exWild = 0;
-  WildNumbersFor(set.cardAt(0)->wildKind(), &wild, &exWild);
-  uint64_t words[RecentLoads::kMaxCards];
-  set.forEachCard(n, [&words](int i, const CCard& card) { words[i] = LoadWord(card); });
+  WildNumbersFor(loadWordsOf(set, n, words), &wild, &exWild);
   thread_local RecentLoads recent;
   for (const RecentLoads::Load& load : recent.loads) {
     if (load.count != n || load.wild != wild || load.exWild != exWild) continue;
@@ -257,25 +297,44 @@ bool CCardsEx::loadSorted(const CardSet& set, SortFacts& facts) {
 CCardsEx::SetFacts CCardsEx::factsOfSet(const CardSet& set) {
   SetFacts facts;
   const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
+  // Every packed card loads (see loadedCount); the cards' share of the print stays until a card
+  // of the set changes, the wild numbers' is the round's of now.
+  const bool packed = n > 0 && set.packedHolds();
+  if (packed && set.m_bCardsPrintKnown) {
+    const RoundWildNumbers round = ReadRoundWildNumbers();
+    facts.count = n;
+    facts.print =
+        PrintOfWildNumbers(static_cast<int8_t>(round.wild), static_cast<int8_t>(round.exWild)) + set.m_nCardsPrint;
+    return facts;
+  }
+  uint64_t words[kMaxEntries];
+  const uint8_t kind = n > 0 ? loadWordsOf(set, n, words) : 0;
   int8_t wild = 0;
   int8_t exWild = 0;
-  if (n > 0) WildNumbersFor(set.cardAt(0)->wildKind(), &wild, &exWild);
+  if (n > 0) WildNumbersFor(kind, &wild, &exWild);
   uint64_t print = PrintOfWildNumbers(wild, exWild);
-  const bool wildClass = n > 0 && set.cardAt(0)->wildKind() != 0;
+  const bool wildClass = kind != 0;
   int i = 0;
   for (; i < n; ++i) {
     Entry e;
-    if (!EntryOfWord(LoadWord(*set.cardAt(i)), wildClass, &e)) break;
+    if (!EntryOfWord(words[i], wildClass, &e)) break;
     print += PrintOfEntry(e);
   }
   facts.count = i;
   facts.print = print + static_cast<uint64_t>(i);
+  if (packed) {
+    set.m_nCardsPrint = facts.print - PrintOfWildNumbers(wild, exWild);
+    set.m_bCardsPrintKnown = true;
+  }
   return facts;
 }
 
 int CCardsEx::loadedCount(const CardSet& set) {
   const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
   if (n == 0) return 0;
+  // A packed card is a two-wild-rank card of a face in the deck, with its levels: every one
+  // loads.
+  if (set.packedHolds()) return n;
   const bool wildClass = set.cardAt(0)->wildKind() != 0;
   int i = 0;
   for (; i < n; ++i) {
@@ -321,11 +380,12 @@ void CCardsEx::toCardSet(CardSet& out) const {
   const bool roundHasWild = round.wild != 0;
   for (int i = 0; i < m_cCount; ++i) {
     const Entry& e = m_entries[i];
-    CCardWildEx* card = out.EmplaceCard(static_cast<uint8_t>(e.number), static_cast<uint8_t>(e.shape));
-    card->applyWild(round.wild, round.exWild);
+    CCardWildEx* card =
+        out.EmplaceCard(static_cast<uint8_t>(e.number), static_cast<uint8_t>(e.shape), round.wild, round.exWild);
     if (roundHasWild && e.ownLevel == kWildLevel && e.effLevel != kWildLevel) {
       const uint8_t number = static_cast<uint8_t>(numberOfLevel(e.effLevel));
       card->changeTo(CCard::CodeOf(number, static_cast<uint8_t>(e.shape)));
+      out.Repack(card);
     }
   }
   out.Sort();

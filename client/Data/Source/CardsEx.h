@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class CCard;
 class CardSet;
 
 class CCardsEx {
@@ -68,6 +69,11 @@ public:
   static SetFacts factsOfSet(const CardSet& set);
   // The count of entries loadCards would load from the set.
   static int loadedCount(const CardSet& set);
+  // The two bytes a card set keeps of a card it holds, from which loading reads what it would
+  // read of the card (LoadWord in the source): face, wild state and the substitute's level.
+  // False for a card that has none (of another class than the two-wild-rank one, or of a face
+  // outside the deck).
+  static bool packCard(const CCard& card, uint16_t* packed);
   // Rebuilds a card set from the entries and the first reading.
   void toCardSet(CardSet& out) const;
 
@@ -170,6 +176,9 @@ private:
   // Loads the cards of a group from the words loading reads of each card (see the source) and
   // the wild numbers the group reads; no readings, no sort.
   void loadWords(const uint64_t* words, int n, int8_t wild, int8_t exWild);
+  // The words loading reads of the first n (at least one) cards of a set, from the packed
+  // forms while they hold; answers the wild kind of the set's first card.
+  static uint8_t loadWordsOf(const CardSet& set, int n, uint64_t* words);
   void swapEntries(int a, int b);
   void copyReadings(const CCardsEx& other);
   // Copies the entries, counters and wild numbers of another buffer; no readings.
