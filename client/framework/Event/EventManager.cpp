@@ -59,14 +59,14 @@ void CEventManager::rebuildIndex() {
     size *= 2;
     ++bits;
   }
-  m_vecIndex.assign(size, IndexSlot{0, nullptr, nullptr});
+  m_vecIndex.assign(size, IndexSlot{0, nullptr, nullptr, nullptr});
   m_nIndexShift = 32 - bits;
   m_nIndexMask = static_cast<uint32_t>(size - 1);
   for (auto& entry : m_mapEvents) {
     uint32_t slot = IndexHash(entry.first, m_nIndexShift);
     while (m_vecIndex[slot].nEventID != 0) slot = (slot + 1) & static_cast<uint32_t>(size - 1);
     IDelegate* lone = entry.second.size() == 1 ? entry.second.begin()->second.get() : nullptr;
-    m_vecIndex[slot] = IndexSlot{entry.first, lone, &entry.second};
+    m_vecIndex[slot] = IndexSlot{entry.first, lone, lone != nullptr ? lone->invoker() : nullptr, &entry.second};
   }
 }
 
@@ -77,6 +77,7 @@ void CEventManager::refreshLone(int nEventID) {
     if (s.nEventID == 0) return;
     if (s.nEventID != nEventID) continue;
     s.pLone = s.pDelegates->size() == 1 ? s.pDelegates->begin()->second.get() : nullptr;
+    s.pfnLone = s.pLone != nullptr ? s.pLone->invoker() : nullptr;
     return;
   }
 }
@@ -137,7 +138,7 @@ inline void CEventManager::deliver(int nEventID, LMFramework::LMEventParam* pPar
   }
   m_vecDelivering[depth] = nEventID;
   m_nDepth = depth + 1;
-  lone->call(nEventID, pParam);
+  slot->pfnLone(lone, nEventID, pParam);
   // Nested deliveries end where they began.
   m_nDepth = depth;
   if (!m_mapDeferred.empty() || (depth == 0 && !m_bDraining && !m_listPending.empty())) {

@@ -89,6 +89,7 @@ private:
   struct IndexSlot {
     int nEventID;
     IDelegate* pLone;  // the one subscriber's delegate; null with more than one
+    int (*pfnLone)(IDelegate*, int, LMFramework::LMEventParam*);  // pLone's invoker (IDelegate::invoker)
     DelegateMap* pDelegates;
   };
   // The index slot of an id, or null.

@@ -193,6 +193,19 @@ TEST(EventBusRegistration, LoneSubscriberFollowsEveryChange) {
   bus.PostEvent(kEv1, nullptr);
   EXPECT_EQ(b.calls, 2);
   EXPECT_EQ(c.calls, 2);
+  // A member-function delegate in its place is called through its own invoker, and the
+  // virtual one again after it.
+  std::vector<std::string> log;
+  Subscriber member("member", &log);
+  bus.RegisterEvent(kEv1, 2, new CDelegate<Subscriber>(&member, &Subscriber::handle));
+  bus.SendEvent(kEv1, nullptr);
+  EXPECT_EQ(c.calls, 2);
+  EXPECT_EQ(log.size(), 1u);
+  Counts d;
+  bus.RegisterEvent(kEv1, 2, new CountingDelegate(&d));
+  bus.SendEvent(kEv1, nullptr);
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(d.calls, 1);
 }
 
 // Sends nested deeper than the room the bus starts with: each level sees itself as the current
@@ -247,8 +260,10 @@ TEST(EventBusRegistration, DelegateWithoutObjectAnswersMinusOne) {
   using D = CDelegate<Subscriber>;
   D noObject(nullptr, &Subscriber::handle);
   EXPECT_EQ(noObject.call(kEv1, nullptr), -1);
+  EXPECT_EQ(noObject.invoker()(&noObject, kEv1, nullptr), -1);
   IDelegate base;
   EXPECT_EQ(base.call(kEv1, nullptr), 0);
+  EXPECT_EQ(base.invoker()(&base, kEv1, nullptr), 0);
   // The bus ignores what a delegate answers.
   CEventManager bus;
   bus.RegisterEvent(kEv1, 1, new D(nullptr, &Subscriber::handle));
