@@ -50,6 +50,7 @@
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
 #include "peers/LoopbackTable.h"
 #include "peers/PackedPara.h"
+#include "peers/TableCards.h"
 #include "peers/TableMessages.h"
 #include "platform/Spine/Skeleton.h"
 #include "framework/Frame/LMUIEventCenter.h"
@@ -1348,6 +1349,9 @@ void SeededTableGame::EnterTheTable(const std::string& login) {
 void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   const seededgame::Mode& mode = *m_mode;
   m_referee = &referee;
+  // The own cards in the order the deal sends them.
+  const std::vector<uint8_t>& own = referee.handOf(seededgame::Referee::ownChair());
+  const std::vector<uint8_t> dealt(own.begin(), own.begin() + 17);
   BeforeEntry();
   if (HasFatalFailure()) return;
   // The server answers a sit-down the entry sends by itself as it answers a start click's.
@@ -1374,6 +1378,23 @@ void SeededTableGame::PlayToTheDecision(seededgame::Referee& referee) {
   ExpectHandSpread();
   ExpectSeatsShowTheStore("after the deal");
   Shot((std::string(mode.name) + "_deal").c_str(), watcher->hand());
+  // The table is of the mode's play mode. A table of the deal without shuffle keeps the own
+  // cards in the store in the deal's order; its deal animation gathers them on the table in the
+  // order the sort setting gives (a landlord's bottom cards join them).
+  const LMOneSceneData* scene =
+      store()->getOuterGameData()->getSceneDataBySceneID(store()->getInGameUserData()->getSceneID());
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->nPlayMode, mode.playMode) << "the table's play mode";
+  const bool noShuffle = mode.playMode == 26 || mode.playMode == 27 || mode.playMode == 29 || mode.playMode == 30;
+  if (noShuffle && referee.landlord() != seededgame::Referee::ownChair()) {
+    EXPECT_EQ(peers::tablecards::CodesOf(*cards()->GetHandCards(0)), dealt) << "the store's hand in the deal's order";
+    CardSet shown = peers::tablecards::SetOf(dealt);
+    if (NLogic::isCardSortByLevel())
+      shown.Sort();
+    else
+      shown.ArrangeByType();
+    EXPECT_EQ(PanelOrder(), peers::tablecards::CodesOf(shown)) << "the hand panel in the setting's order";
+  }
   // The wild rank was revealed at the table, and the logic holds the announced numbers.
   EXPECT_EQ(round()->m_nWildNumber, referee.wildNumber());
   ASSERT_EQ(m_reveals.empty(), mode.wildRanks == 0) << "the reveal showed at a wild table only";
@@ -1583,15 +1604,19 @@ protected:
       if (cmd && cmd->iMsgType == 8) out.push_back(cmd->stBody.stTrust.bTrust);
     return out;
   }
+  // The game of the case, from the room's entry to the result board.
+  void PlayEveryWay(const TurnsCase& param);
   int m_timeOuts = 0;
 };
 
-TEST_P(TurnsTableGameTest, EveryWayOfTakingATurnPlaysOnToTheResult) {
-  m_mode = GetParam().mode;
+TEST_P(TurnsTableGameTest, EveryWayOfTakingATurnPlaysOnToTheResult) { PlayEveryWay(GetParam()); }
+
+void TurnsTableGameTest::PlayEveryWay(const TurnsCase& param) {
+  m_mode = param.mode;
   m_road = &kSessionRoad;
   m_trustedTurn = kTrustedTurn;
-  seededgame::Referee referee(*m_mode, GetParam().seed);
-  referee.setBidding(GetParam().rob, GetParam().doubles);
+  seededgame::Referee referee(*m_mode, param.seed);
+  referee.setBidding(param.rob, param.doubles);
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
   ASSERT_GT(m_ownTurns, kButtonsTurn) << "the game ended before every way was taken";
@@ -1623,6 +1648,7 @@ TEST_P(TurnsTableGameTest, EveryWayOfTakingATurnPlaysOnToTheResult) {
     sent.insert(name + " " + beans);
   }
   EXPECT_EQ(shown, sent);
+  Shot((std::string(m_mode->name) + "_result").c_str(), nullptr);
   std::cout << "[ turns table ] " << m_mode->name << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
             << m_passes << " passes, " << m_choices << " readings chosen, " << m_passMarks << " pass marks\n";
 }
@@ -1638,6 +1664,23 @@ std::vector<TurnsCase> TurnsCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TurnsTableGameTest, ::testing::ValuesIn(TurnsCases()),
+                         [](const ::testing::TestParamInfo<TurnsCase>& info) { return info.param.mode->name; });
+
+// The games of two wild ranks and of the unnamed table drawn in a real window: pictures of the
+// lobby's mode list and loading screen, then after the deal, after the first own play and with
+// the result board shown (LM_WINDOW_SHOTS keeps them as table_<mode>_deal.png,
+// table_<mode>_play.png and table_<mode>_result.png).
+class TurnsTableGameInWindowTest : public TurnsTableGameTest {
+protected:
+  TurnsTableGameInWindowTest() { m_bWindowed = true; }
+};
+
+TEST_P(TurnsTableGameInWindowTest, TheGameIsDrawnInAWindow) {
+  PlayEveryWay(GetParam());
+  EXPECT_EQ(shots, 5) << "the lobby's two and the table's three";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TurnsTableGameInWindowTest, ::testing::Values(TurnsCases()[2], TurnsCases()[3]),
                          [](const ::testing::TestParamInfo<TurnsCase>& info) { return info.param.mode->name; });
 
 // A seeded game that loses the game server on the local seat's second turn: the table comes

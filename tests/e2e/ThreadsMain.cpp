@@ -21,6 +21,7 @@ struct Cost {
 };
 const Cost kCosts[] = {
     {"RankedTableGameInWindowTest.TheRankedGameAndItsTierBoardAreDrawnInAWindow", 25.0},
+    {"TurnsTableGameInWindowTest.TheGameIsDrawnInAWindow", 22.0},
     {"TableGameInWindowTest.TheGameIsDrawnInAWindow", 11.4},
     {"BankruptTableGameTest.AWholeBankruptGameEndsOnItsBoardWithTheWinPoints", 9.7},
     {"TurnsTableGameTest.EveryWayOfTakingATurnPlaysOnToTheResult", 7.0},
