@@ -79,7 +79,8 @@ TEST(CardSetPackedTest, LoadingReadsOfThePackedFormsWhatItReadsOfTheCards) {
       {"one card", [] { return FromCodes("9"); }},
       {"a hand of twenty", [] { return FromCodes("3 3 3 3 4 4 4 4 5 5 5 5 6 6 6 6 9 9 9 9"); }},
       {"past a hand: the wide order", [] { return FromCodes("3 3 3 3 4 4 4 4 5 5 5 5 6 6 6 6 9 9 9 9 K"); }},
-      {"the blank card", [] {
+      {"the blank card",
+       [] {
          const uint8_t codes[] = {0, 0, 9};
          CardSet set;
          set.AddCardsByCode(codes, 3);
@@ -97,29 +98,34 @@ TEST(CardSetPackedTest, LoadingReadsOfThePackedFormsWhatItReadsOfTheCards) {
          FromCodes("Q K A 9 9").GetAllTypedSets(typed);
          return typed.empty() ? CardSet() : *typed.front();
        }},
-      {"a copy of cards added one by one", [] {
+      {"a copy of cards added one by one",
+       [] {
          CardSet added;
          FillSet(added, "7 7 9 4 4 4");
          return CardSet(added);
        }},
-      {"moved", [] {
+      {"moved",
+       [] {
          CardSet set = FromCodes("3 4 5 6 7 8 9 9");
          CardSet moved(std::move(set));
          return moved;
        }},
-      {"a card removed, then sorted", [] {
+      {"a card removed, then sorted",
+       [] {
          CardSet set = FromCodes("K 3 9 5 5 8 A 2");
          set.Remove(FromCodes("5"));
          set.Sort();
          return set;
        }},
-      {"added to itself, regrouped", [] {
+      {"added to itself, regrouped",
+       [] {
          CardSet set = FromCodes("8 9 8 4");
          set.Add(set);
          set.ArrangeByType();
          return set;
        }},
-      {"an outside card", [] {
+      {"an outside card",
+       [] {
          CardSet set = FromCodes("5 5");
          set.AppendCard(CCardPool::createCard(1, 5, 3));
          return set;
