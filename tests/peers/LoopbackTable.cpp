@@ -168,9 +168,7 @@ std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
   Msgs msgs;
   if (request.msgId == kSitDownId && (m_phase == Phase::kEmpty || m_phase == Phase::kResult)) {
     // A seat free or a hand over: the player sits down (again) and a new hand is dealt.
-    std::vector<tablemsg::SeatRecord> bots(std::begin(m_setup.bots), std::end(m_setup.bots));
-    for (tablemsg::SeatRecord& bot : bots) bot.beans = m_beans[bot.chair];
-    outs.push_back(P::ReplyOut(tablemsg::SitDownReply(m_setup.tableId, static_cast<int16_t>(player), bots)));
+    outs.push_back(P::ReplyOut(sitDownReply()));
     outs.push_back(P::PushOut(P::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo())));
     msgs = deal();
   } else if (request.msgId == kLogoutId) {
@@ -255,9 +253,17 @@ std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
   return outs;
 }
 
+std::string CLoopbackTable::sitDownReply() const {
+  std::vector<tablemsg::SeatRecord> bots(std::begin(m_setup.bots), std::end(m_setup.bots));
+  for (tablemsg::SeatRecord& bot : bots) bot.beans = m_beans[bot.chair];
+  return tablemsg::SitDownReply(m_setup.tableId, m_setup.player.chair, bots);
+}
+
 std::vector<CGamePeer::Out> CLoopbackTable::StartHand() {
   if (handRuns()) return {};
+  // Nobody sat down: the server seats the player and the bots, as a sit-down's answer does.
   std::vector<CGamePeer::Out> outs = {
+      CGamePeer::PushOut(kSitDownId, sitDownReply()),
       CGamePeer::PushOut(CGamePeer::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo()))};
   for (CGamePeer::Out& out : wrap(deal())) outs.push_back(std::move(out));
   return outs;

@@ -76,8 +76,9 @@ public:
   ~CLoopbackTable() override;
 
   std::vector<CGamePeer::Out> Heard(const PeerPacket& request) override;
-  // The server deals a hand by itself (a match's game, where nobody sits down): the base
-  // information and the deal, as after a sit-down; nothing while a hand runs.
+  // The server deals a hand by itself (a match's game, where nobody sits down): the seats as a
+  // sit-down's answer names them (pushed), the base information and the deal, as after a
+  // sit-down; nothing while a hand runs.
   std::vector<CGamePeer::Out> StartHand();
 
   enum class Phase { kEmpty, kDealing, kBidding, kPlaying, kResult };
@@ -126,6 +127,8 @@ private:
   using Msgs = std::vector<GameSvr::TableMsg>;
   bool isBot(int chair) const { return chair != m_setup.player.chair || m_setup.playsItself; }
   const tablemsg::SeatRecord& seatAt(int chair) const;
+  // The sit-down's answer: the player's table and chair, the bots with their beans.
+  std::string sitDownReply() const;
   // A new deal: the game start and the player's 17 cards.
   Msgs deal();
   // The bidding from where it stands up to the player's turn or its end.
