@@ -29,6 +29,7 @@ const Cost kCosts[] = {
     {"RankedTableGameTest.TheNextGameOffersTheReverseSkillAtItsBiddingToo", 4.5},
     {"RankedTableGameTest.AWholeRankedGameEndsOnTheRankedBoard", 4.5},
     {"ReentryTableGameTest.AGameLostOnAnOwnTurnIsPlayedOnAtTheTableToItsResult", 3.9},
+    {"MatchTableGamesTest.TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextGameFollows", 3.0},
     {"LoopbackMatchModesRoadTest.TheSeriesSignUpStartsItsMatchTableAndItsFirstGame", 2.6},
     {"RankedTableGameTest.TheRunsEndOpensTheTierBoard", 2.6},
     {"LoopbackRankedModesRoadTest.TheFamilysRoomEnrolsAndOpensItsTable", 2.5},
