@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include "ConfigTables/Config/ConfigManager.h"
+#include "ConfigTables/Config/LMConfigDataBase.h"  // the manager's tables are deleted here
+#include "ConfigTables/ConfigTablesContext.h"
 #include "FuzzScratch.h"
 #include "platform/ProgramDir.h"
 #ifdef LM_LIBFUZZER
@@ -40,6 +43,12 @@ inline const std::string& ConfigScratchFolder() {
   lm::SetProgramDir(ScratchDir());
   return folder;
 }
+
+// Drops every table read so far; the next request makes the manager again and reads its file.
+// A run that ends with its tables and the stores it filled gone leaves the heap as it found
+// it, and libFuzzer, which runs an input a second time to look for a leak whenever the run
+// ended with more allocations than it began with, runs it once.
+inline void ForgetConfigTables() { ConfigTablesSlot<ConfigManager>::Destroy(); }
 
 // The "bincfg" folder of binary record tables under the resource folder, with its trailing
 // "/"; made once per process (any target of a replay may make it first).

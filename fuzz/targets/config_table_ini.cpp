@@ -15,13 +15,23 @@
 
 namespace {
 
-// The tables that only grow (voices, levels, scenes) start empty for every input; the others
-// are replaced by each read.
+// The tables that only grow (voices, levels, scenes) start empty for every input.
 void ForgetGrowingTables(LMOuterGameData& store) {
   store.m_mapSysVoiceData.clear();
   store.m_mapLevelExpData.clear();
   store.m_vecSceneData.clear();
   store.m_mapSceneData.clear();
+}
+
+// Every table the run filled and the tables read, so that the run ends with no more
+// allocations than it began with.
+void ForgetRun(LMOuterGameData& store) {
+  ForgetGrowingTables(store);
+  store.m_mapStringInfo.clear();
+  store.m_mapSoundInfo.clear();
+  store.m_vecPlayModeData.clear();
+  store.m_vecRoomTypeData.clear();
+  lmfuzz::ForgetConfigTables();
 }
 
 }  // namespace
@@ -51,6 +61,6 @@ LM_FUZZ_TARGET(config_table_ini) {
   for (const auto& [id, text] : store.m_mapStringInfo) {
     if (text.find('^') != std::string::npos) __builtin_trap();  // every caret became a blank
   }
-  ForgetGrowingTables(store);
+  ForgetRun(store);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "ConfigScratch.h"
 #include "ConfigTables/Config/ConfigManager.h"
 #include "ConfigTables/Config/LMConfigDataBase.h"
+#include "Data/DataContext.h"
 #include "Data/Sub/CommonInfoManager.h"
 #include "Data/Sub/DataManager.h"
 #include "Data/Sub/DataMission.h"
@@ -83,7 +84,11 @@ LM_FUZZ_TARGET(lobby_config_tables) {
       missions.vecWeeklyMissionSort.size() > size) {
     __builtin_trap();
   }
-  // The protocol map keeps the keys of earlier runs; each input starts without them.
-  LMCommonInfoManager::getInstance()->m_mapProtocolType.clear();
+  // Each input starts from new stores (the protocol map would keep the keys of earlier runs),
+  // and the run ends with no more allocations than it began with.
+  lmfuzz::ForgetConfigTables();
+  LMDataManager::GetInstancePtr()->getOuterGameData()->m_SessionCfg = SESSION_CFG();
+  DataSlot<LMCommonInfoManager>::Destroy();
+  DataSlot<DataMission>::Destroy();
   return 0;
 }
