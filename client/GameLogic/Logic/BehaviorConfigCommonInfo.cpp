@@ -87,6 +87,10 @@ void ReadTreasureHuntTips(LMConfigDataBase& t, LMCommonInfoManager& info) {
   for (int32_t i = 0; i < count; ++i) {
     const std::string section = "TreasureHuntBtn" + std::to_string(i);
     BtnTipsInfo tips;
+    if (t.getSection(section).empty()) {
+      info.m_vecTreasureHuntBtnTips.push_back(tips);  // without keys: the defaults
+      continue;
+    }
     tips.strBtnTips = t.getString(section, "BtnTips", false);
     tips.un64BeginShowBtnTipsTime = static_cast<uint64_t>(t.getInt64Value(section, "BtnTipsShowTimeBegin"));
     tips.un64EndShowBtnTipsTime = static_cast<uint64_t>(t.getInt64Value(section, "BtnTipsShowTimeEnd"));
@@ -104,6 +108,10 @@ void ReadRoleTips(LMConfigDataBase& t, LMCommonInfoManager& info) {
   for (int32_t i = 0; i < count; ++i) {
     const std::string section = "Role" + std::to_string(i);
     RoleTipsInfo tips;
+    if (t.getSection(section).empty()) {
+      info.m_vecRoleTipsInfo.push_back(tips);  // without keys: the defaults
+      continue;
+    }
     tips.unRoleID = static_cast<uint32_t>(t.getIntValue(section, "RoleID", false, 0));
     tips.strHuntBtnTips = t.getString(section, "HuntBtnTips", false);
     tips.un64BeginShowHuntBtnTipsTime = ShowTime(t, section, "HuntBtnTipsShowTimeBegin");
@@ -125,6 +133,10 @@ void ReadMoreGames(LMConfigDataBase& t, LMCommonInfoManager& info) {
   for (int32_t i = 0; i < count; ++i) {
     const std::string section = "MoreGamesItem" + std::to_string(i);
     MoreGamesItem item;
+    if (t.getSection(section).empty()) {
+      info.m_vecMoreGamesItem.push_back(item);  // without keys: the defaults
+      continue;
+    }
     item.unItemTag = static_cast<uint32_t>(t.getIntValue(section, "ItemTag", false, 0));
     item.strItemAppName = t.getString(section, "ItemAppName", false);
     item.strItemAppDesc = t.getString(section, "ItemAppDesc", false);

@@ -97,6 +97,10 @@ bool CBehaviorConfigFile::parseGlobalLevelExp(int32_t nArg) {
   for (int32_t i = 0; i < count; ++i) {
     const std::string section = std::to_string(i);
     LMOneGlobalLevelExpData level;
+    if (table->getSection(section).empty()) {
+      store->m_mapLevelExpData.emplace(level.nlevel, level);  // without keys: the defaults
+      continue;
+    }
     level.nlevel = table->getIntValue(section, "level", false, 0);
     level.unExp = static_cast<uint32_t>(table->getIntValue(section, "exp", false, 0));
     level.unBeans = static_cast<uint32_t>(table->getIntValue(section, "beans", false, 0));

@@ -53,6 +53,8 @@ int32_t VersionKeyedCount(LMConfigDataBase& table, const char* key, const char* 
 
 void ReadSessionButton(LMConfigDataBase& table, const std::string& section, const std::string& clientVersion,
                        SESSION_BTN_CFG& button) {
+  // Without keys every value reads empty: the new button keeps its defaults.
+  if (table.getSection(section).empty()) return;
   button.bVisible = table.getIntValue(section, "SessionDisplay", false, 0) != 0;
   button.nRoomPanelIndex = table.getIntValue(section, "RoomPanelIndex", false, 0);
   button.bSelectEffect = table.getIntValue(section, "SelectEffect", false, 0) != 0;
@@ -73,6 +75,7 @@ void ReadSessionButton(LMConfigDataBase& table, const std::string& section, cons
 
 void ReadModeButton(LMConfigDataBase& table, const std::string& section, const std::string& clientVersion,
                     std::vector<SESSION_BTN_CFG>& sessions, MODE_BTN_CFG& mode) {
+  if (table.getSection(section).empty()) return;  // the new mode keeps its defaults
   mode.bChooseSession = table.getIntValue(section, "ChooseSession", false, 0) != 0;
   mode.bShowQuickStart = table.getIntValue(section, "ShowQuickStart", false, 0) != 0;
   mode.strResource = table.getString(section, "Resource", false);
@@ -94,6 +97,7 @@ void ReadModeButton(LMConfigDataBase& table, const std::string& section, const s
 }
 
 void ReadMissionItem(LMConfigDataBase& table, const std::string& section, MissionSysItem& item) {
+  if (table.getSection(section).empty()) return;  // the new item keeps its defaults
   item.nMissionEnumType = table.getIntValue(section, "idtype", false, 0);
   item.nMissionID = table.getIntValue(section, "id", false, 0);
   item.strDesc = table.getString(section, "desc", false);
@@ -196,6 +200,10 @@ void CBehaviorConfigFile::parseMissionSystemTabConfig(int32_t nArg) {
   for (int32_t i = 0; i < count; ++i) {
     const std::string section = "MissionType" + std::to_string(i);
     MissionTypeInfo tab;
+    if (table->getSection(section).empty()) {
+      tabs.push_back(tab);  // without keys: the defaults
+      continue;
+    }
     tab.strName = table->getString(section, "name", false);
     tab.nType = table->getIntValue(section, "type", false, 0);
     tab.nChange = table->getIntValue(section, "change", false, 0);

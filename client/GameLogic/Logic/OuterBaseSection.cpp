@@ -25,6 +25,8 @@ LMOuterGameData* SceneStore() {
 LMOneSceneData ReadScene(LMConfigDataBase& table, const std::string& section) {
   const auto integer = [&](const char* key) { return table.getIntValue(section, key, false, 0); };
   LMOneSceneData scene;
+  // Without keys every value reads empty: the defaults, the time-outs' among them.
+  if (table.getSection(section).empty()) return scene;
   scene.unSceneID = static_cast<uint32_t>(integer("SceneID"));
   scene.nPlayMode = integer("PlayMode");
   scene.nRoomType = integer("RoomType");
