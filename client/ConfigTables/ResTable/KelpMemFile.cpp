@@ -168,15 +168,16 @@ int readKelpHead(MemFile* file, const std::string& name, stResHead& head, int& h
 
 int checkKelpHead(const stResHead& head, int headLen, int64_t fileLength, const std::string& name) {
   if (head.iMagic != KELP_FILE_MAGIC) {
-    std::printf("error: KELP_FILE_MAGIC(%d) != pstHead->stResHead.iMagic(%d)\n", KELP_FILE_MAGIC, head.iMagic);
+    LM_LOG(NOVA::LOG_DEBUG, "GAME", "error: KELP_FILE_MAGIC(%d) != pstHead->stResHead.iMagic(%d)", KELP_FILE_MAGIC,
+           head.iMagic);
     return -3;
   }
   if (head.iUnit <= 0) {
-    std::printf("error: pstHead->stResHead.iUnit(%d) <= 0\n", head.iUnit);
+    LM_LOG(NOVA::LOG_DEBUG, "GAME", "error: pstHead->stResHead.iUnit(%d) <= 0", head.iUnit);
     return -3;
   }
   if (head.iCount < 0) {
-    std::printf("pstHead->stResHead.iCount(%d) < 0\n", head.iCount);
+    LM_LOG(NOVA::LOG_DEBUG, "GAME", "pstHead->stResHead.iCount(%d) < 0", head.iCount);
     return -3;
   }
   const int64_t records = static_cast<int64_t>(head.iUnit) * head.iCount;

@@ -1,7 +1,6 @@
 // Binary record tables: loading, key indexes and texts.
 #include "ConfigTables/ResTable/RecordTable.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "ConfigTables/ResTable/KelpMemFile.h"
@@ -163,15 +162,15 @@ const char* CRecordTable::findSorted(int key, int width) {
 const char* CRecordTable::stringAt(int offset) const {
   if (offset == -1) return "";
   if (!m_data || m_dataSize < 0) {
-    std::printf("error: NULL == pszBuff || iBuff < 0 || iUnitDiff <0 || iCount < 0\n");
+    LM_LOG(NOVA::LOG_DEBUG, "GAME", "error: NULL == pszBuff || iBuff < 0 || iUnitDiff <0 || iCount < 0");
     return nullptr;
   }
   if (offset >= m_dataSize) {
-    std::printf("error: iRealIndex(%d) >= iBuff(%d)\n", offset, m_dataSize);
+    LM_LOG(NOVA::LOG_DEBUG, "GAME", "error: iRealIndex(%d) >= iBuff(%d)", offset, m_dataSize);
     return nullptr;
   }
   if (offset < 0) {
-    std::printf("error: iRealIndex(%d) < 0\n", offset);
+    LM_LOG(NOVA::LOG_DEBUG, "GAME", "error: iRealIndex(%d) < 0", offset);
     return nullptr;
   }
   return m_data.get() + offset;

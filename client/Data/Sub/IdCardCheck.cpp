@@ -1,17 +1,18 @@
-// Identity-card number checks. The diagnostic lines on standard output name each step but
+// Identity-card number checks. The diagnostic lines (debug level of the log) name each step but
 // never show the number, the birth date or any part of them: they are personal data.
 #include "Data/Sub/IdCardCheck.h"
 
 #include <cctype>
-#include <cstdio>
 
 #include "framework/DateTime.h"
+#include "sdk/Log/LMLog.h"
 
 namespace {
 
 const char kHidden[] = "[hidden]";
+const char kIdCardTag[] = "GAME";
 
-void Say(const char* label, const char* value = "") { std::printf("%s%s\n", label, value); }
+void Say(const char* label, const char* value = "") { LM_LOG(NOVA::LOG_DEBUG, kIdCardTag, "%s%s", label, value); }
 
 bool AllDigits(const std::string& text, size_t from, size_t count) {
   for (size_t i = from; i < from + count; ++i) {
@@ -45,7 +46,7 @@ bool DateAccepted(const BirthDate& birth) {
   Say(" month=", kHidden);
   Say(" day = ", kHidden);
   const int32_t nowYear = DateTime::now().m_nYear;
-  std::printf(" nowYear = %d\n", nowYear);
+  LM_LOG(NOVA::LOG_DEBUG, kIdCardTag, " nowYear = %d", nowYear);
   if (birth.year >= nowYear) {
     Say(" invalid year = ", kHidden);
     return false;
@@ -67,7 +68,7 @@ bool checkIdCard(const std::string& number) {
   Say(" ----- checking idCard------");
   Say(" idNum = ", kHidden);
   const size_t n = number.size();
-  std::printf(" size = %zu\n", n);
+  LM_LOG(NOVA::LOG_DEBUG, kIdCardTag, " size = %zu", n);
   if (n != 15 && n != 18) return false;
   if (n == 15) return AllDigits(number, 0, 15) && checkIdCard15(number);
   const char last = number[17];

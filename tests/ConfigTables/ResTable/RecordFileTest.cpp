@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "Download/DebugLines.h"
 #include "support/KelpTableWriter.h"
 #include "support/TempDir.h"
 
@@ -89,7 +90,7 @@ TEST_F(RecordFileTest, ErrorCodesAndTheirTexts) {
   EXPECT_EQ(dataSize, -7);
   EXPECT_EQ(checkRecordFileHead(nullptr, 100), -1);
 
-  // Refused heads print their reason on the standard output.
+  // Refused heads log their reason at debug level (not on the console).
   struct Case {
     KelpTableWriter writer;
     std::string text;
@@ -102,16 +103,16 @@ TEST_F(RecordFileTest, ErrorCodesAndTheirTexts) {
   };
   for (const Case& c : kCases) {
     const std::string file = put("bad.bin", c.writer.build());
-    testing::internal::CaptureStdout();
+    dltest::DebugLines lines;
     EXPECT_EQ(loadRecordFile(&data, &dataSize, &unit, file.c_str(), &head), -3);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.text);
+    EXPECT_EQ(lines.lines(), c.text);
   }
   // A negative count is read as "no records": 0, nothing read; the check alone refuses it.
   const std::string negative = put("neg.bin", KelpTableWriter(base).headerCount(-1).build());
   EXPECT_EQ(loadRecordFile(&data, &dataSize, &unit, negative.c_str(), &head), 0);
-  testing::internal::CaptureStdout();
+  dltest::DebugLines lines;
   EXPECT_EQ(checkRecordFileHead(&head, 64), -1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "pstHead->stResHead.iCount(-1) < 0\n");
+  EXPECT_EQ(lines.lines(), "pstHead->stResHead.iCount(-1) < 0\n");
 }
 
 TEST_F(RecordFileTest, CountZeroReadsNothing) {

@@ -12,6 +12,7 @@
 #include "ConfigTables/ResTable/RecordLoader.h"
 #include "ConfigTables/ResTable/ResTableList.h"
 #include "support/KelpTableWriter.h"
+#include "Download/DebugLines.h"
 #include "support/LogCapture.h"
 #include "support/TempProgramDir.h"
 
@@ -139,10 +140,10 @@ TEST_F(RecordTableTest, TextsByOffset) {
   EXPECT_STREQ(table.stringAt(int32At(table.recordAt(0), 8)), "hello");
   EXPECT_STREQ(table.stringAt(-1), "");
   EXPECT_STREQ(table.stringAt(dataSize - 3), "end");
-  testing::internal::CaptureStdout();
+  dltest::DebugLines lines;
   EXPECT_EQ(table.stringAt(dataSize), nullptr);
   EXPECT_EQ(table.stringAt(-2), nullptr);
-  const std::string printed = testing::internal::GetCapturedStdout();
+  const std::string printed = lines.lines();
   EXPECT_NE(printed.find("error: iRealIndex(21) >= iBuff(21)\n"), std::string::npos) << printed;
 }
 
@@ -297,13 +298,13 @@ TEST_F(RecordTableTest, CorruptFilesAreRefused) {
   }
 }
 
-TEST_F(RecordTableTest, HeaderRefusalsArePrinted) {
-  testing::internal::CaptureStdout();
+TEST_F(RecordTableTest, HeaderRefusalsAreLogged) {
+  dltest::DebugLines lines;
   KelpTableWriter w(12, 1);
   w.addRecord(RecordBytes().i32(0).i32(1).i32(0));
   CRecordTable(put("m.bin", KelpTableWriter(w).magic(1).build()), 1);
   CRecordTable(put("u.bin", KelpTableWriter(w).headerUnit(-2).build()), 1);
-  const std::string printed = testing::internal::GetCapturedStdout();
+  const std::string printed = lines.lines();
   EXPECT_NE(printed.find("error: KELP_FILE_MAGIC(1397052237) != pstHead->stResHead.iMagic(1)\n"), std::string::npos)
       << printed;
   EXPECT_NE(printed.find("error: pstHead->stResHead.iUnit(-2) <= 0\n"), std::string::npos) << printed;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Download/DebugLines.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
 
@@ -60,13 +61,15 @@ TEST_F(IdCardCheckTest, AdultsFromTheirEighteenthBirthday) {
   for (const auto& c : kCases) EXPECT_EQ(isAdultByBirth(c.year, c.month, c.day), c.adult) << c.year << c.month << c.day;
 }
 
+// The check's steps go to the log at debug level, never to the console, and name no part of the
+// number.
 TEST_F(IdCardCheckTest, OutputHoldsNoPersonalData) {
   const char* kNumbers[] = {"11010519491231002X", "110105194912310021", "110105491231002", "110105202601010019",
                             "110105200213310015"};
   for (const char* number : kNumbers) {
-    ::testing::internal::CaptureStdout();
+    dltest::DebugLines lines;
     checkIsAdult(number);
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = lines.lines();
     EXPECT_NE(out.find(" ----- checking idCard------"), std::string::npos) << out;
     const std::string text = number;
     for (const std::string& secret : {text, text.substr(6, 8), text.substr(6, 6), std::string("1949"),
@@ -74,9 +77,9 @@ TEST_F(IdCardCheckTest, OutputHoldsNoPersonalData) {
       EXPECT_EQ(out.find(secret), std::string::npos) << secret << " in:\n" << out;
     }
   }
-  ::testing::internal::CaptureStdout();
+  dltest::DebugLines lines;
   checkIdCard("110105194912310021");
-  EXPECT_NE(::testing::internal::GetCapturedStdout().find(" invalid idCard! verifyCode failed!"), std::string::npos);
+  EXPECT_NE(lines.lines().find(" invalid idCard! verifyCode failed!"), std::string::npos);
 }
 
 }  // namespace id_card_check_test
