@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,20 +34,23 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
 #include "peers/LobbyAnswers.h"
+#include "support/ViewInput.h"
 #include "gen/framework/Event/LMEventId.h"
 
 namespace {
 
 constexpr uint16_t kRankPageMsg = 16013;
-// The lists the directory holds: 50 won-games, 75 global and 12 friends' ranked places, the
-// player fifth, names "<kind>-<rank>"; the current ranking ends three days and an hour after the
-// lobby opens.
+// The lists the directory holds: 50 won-games, 75 global and 45 friends' ranked places (two
+// pages each but the global's three), the player fifth, names "<kind>-<rank>"; the current
+// ranking ends three days and an hour after the lobby opens.
+constexpr int kFriendsTotal = 45;
 constexpr int64_t kRankingLeft = 3 * 86400 + 3600;
 int32_t g_rankingEnd = 0;
 std::string RankPageFor(const peers::PeerPacket& request) {
   peers::RankLists lists;
   lists.uin = lobbytest::kUin;
   lists.rankingEnd = g_rankingEnd;
+  lists.rankedTotal = kFriendsTotal;
   return peers::RankPage(lists, request);
 }
 
@@ -143,6 +147,23 @@ protected:
     EXPECT_LE(ranks.front(), 4) << shown;
     EXPECT_GE(ranks.back(), 6) << shown;
   }
+  // The start ranks of the page requests of that list the directory received, in order.
+  std::vector<int> PageStarts(int rankId) {
+    std::vector<int> out;
+    for (const lobbytest::SentRequest& sent : Sent(kRankPageMsg)) {
+      auto req = Decode<MRNewKRLRank::CRequestFetchRankInfo>(sent);
+      if (req && req->iM_iRankID == rankId) out.push_back(req->iM_iStartIndex);
+    }
+    return out;
+  }
+  // The ranks the list's rows show ("<kind>-<rank>"), in row order.
+  static std::vector<int> ShownRanks(LMScrollViewController* list) {
+    std::vector<int> out;
+    const std::string names = Names(list);
+    for (size_t at = names.find('-'); at != std::string::npos; at = names.find('-', at + 1))
+      out.push_back(std::atoi(names.c_str() + at + 1));
+    return out;
+  }
   bool m_bFriendsFirstPending = true;
   bool m_bWinRoundFirstPending = true;
 
@@ -187,6 +208,46 @@ TEST_F(LobbyRankRoadTest, TheRankListsPageFromTheDirectory) {
   ASSERT_TRUE(TickUntil([&] { return ListNames(global, "Label_name_main").rfind("26019-31", 0) == 0; }))
       << ListNames(global, "Label_name_main");
   EXPECT_NE(ListNames(global, "Label_name_main").find("26019-60"), std::string::npos);
+}
+
+// Both lists of the main page scroll on to their next page as the player turns the wheel over
+// them: the next page asked for starts right after the last row shown (the directory answers the
+// ranks asked for, so a request a row too far or too short leaves a gap or a repeat in the rows),
+// and the rows read on to the list's end.
+TEST_F(LobbyRankRoadTest, TheMainPageListsScrollOnToTheirNextPage) {
+  auto* lobbyRank = lobbyroad::Panel<CRecipientOuterRank>();
+  ASSERT_NE(lobbyRank, nullptr);
+  struct Case {
+    bool friends;
+    int rankId;
+    int total;
+  };
+  const Case kCases[] = {{true, 26006, kFriendsTotal}, {false, peers::RankLists::kWinRoundId, 50}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.friends ? "friends" : "won games");
+    if (!c.friends) Click(Control(CRecipientOuterRank::kRootName, "Button_shengju_di"));
+    LMScrollViewController* list = lobbyRank->getController(c.friends);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return !list->isEmpty(); }));
+    Tick(5);
+    const std::vector<int> first = PageStarts(c.rankId);
+    std::string firstText;
+    for (int start : first) firstText += std::to_string(start) + " ";
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back(), -1) << "the first page around the player: " << firstText;
+    cocos2d::ui::Widget* view = list->getScrollView();
+    for (int i = 0; i < 300 && (ShownRanks(list).empty() || ShownRanks(list).back() < c.total); ++i) {
+      ASSERT_NO_FATAL_FAILURE(viewinput::Wheel(-1, viewinput::PointOf(view), "the rank list"));
+      Tick(2);
+    }
+    const std::vector<int> shown = ShownRanks(list);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), c.total) << Names(list);
+    for (size_t k = 1; k < shown.size(); ++k) EXPECT_EQ(shown[k], shown[k - 1] + 1) << Names(list);
+    const std::vector<int> starts = PageStarts(c.rankId);
+    ASSERT_EQ(starts.size(), first.size() + 1) << "one more page";
+    EXPECT_EQ(starts.back(), 31) << "right after the first page's 30 rows (ranks 1 to 30)";
+  }
 }
 
 // The lobby's rank panel opens on the friends' ranked list and tells how long the ranking the
