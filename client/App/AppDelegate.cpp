@@ -37,6 +37,7 @@
 #include "sdk/LMDeviceInfo.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Log/LMLoggerService.h"
+#include "framework/Base/LMComponentIds.h"
 
 using namespace cocos2d;
 
@@ -53,13 +54,13 @@ const char* const kGameScene = "LMGameScene";
 
 struct ComponentEntry {
   const char* className;
-  const char* id;
+  const std::string& id;
 };
 const ComponentEntry kComponents[] = {
-    {"LMDownloadManager", "lm_download"},
-    {"NLogic::CGameLogicComponent", "lm_GameLogic"},
-    {"LMInGameController", "lm_uiinGame"},
-    {"LMFakeUrlHandler", "lm_FakeUrl"},
+    {"LMDownloadManager", LM_ID_DOWNLOAD},
+    {"NLogic::CGameLogicComponent", LM_ID_GAME_LOGIC},
+    {"LMInGameController", LM_ID_UI_IN_GAME},
+    {"LMFakeUrlHandler", LM_ID_FAKE_URL},
 };
 
 // The crash trace keeps the launch milestones; the level and tag are not used there.
@@ -168,7 +169,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (std::function<void(float)> hook = m_pStatistics->getStatisticsHook()) director->setFloatCallback(hook);
   }
   if (auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
-          lm_common::ComponentManager::GetInstance()->FindComponent("lm_GameLogic")))
+          lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_GAME_LOGIC)))
     logic->createOuterUnitManager();
   if (m_pResources) m_pResources->checkKeyFiles();
 
@@ -251,11 +252,11 @@ bool AppDelegate::applicationDidResize() {
   LMFramework::LMEventHandle centre;
   if (LMFramework::LMUIEventCenter* ui = LMFramework::LMUIEventCenter::GetInstancePtr()) centre = ui->getHandle();
   manager->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
-                              manager->GetHandlerByName("lm_mainUI"), centre);
+                              manager->GetHandlerByName(LM_ID_MAIN_UI), centre);
   LMFramework::LMEventHandle dialogs =
       m_pWindowManagers ? m_pWindowManagers->getDialogManagerHandle() : LMFramework::LMEventHandle();
   return manager->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
-                                     manager->GetHandlerByName("lm_DialogManager"), dialogs);
+                                     manager->GetHandlerByName(LM_ID_DIALOG_MANAGER), dialogs);
 }
 
 void AppDelegate::applicationDidAskToQuit() {

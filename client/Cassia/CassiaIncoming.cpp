@@ -25,6 +25,7 @@
 #include "platform/JsonRead.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Network/CurlHttp/HttpFormText.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -265,8 +266,8 @@ bool LMCassiaController::handleCassiaActivityEntry(const JsonValue& content) {
 bool LMCassiaController::handleFakeLink(const JsonValue& content) {
   const rapidjson::Value* link = Member(content, "fakelink");
   if (link == nullptr || !link->IsString()) return false;
-  auto* handler = dynamic_cast<ILMFakeUrlHandler*>(
-      lm_common::ComponentManager::GetInstance()->FindComponent(LMFakeUrlHandler::kComponentId));
+  auto* handler =
+      dynamic_cast<ILMFakeUrlHandler*>(lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_FAKE_URL));
   if (handler != nullptr) handler->go(Text(*link), 1);
   return true;
 }

@@ -13,7 +13,6 @@ class LMFakeUrlHandler : public lm_common::Component_impl<lm_common::IComponent,
                          public ILMFakeUrlHandler {
 public:
   static constexpr const char* kClassName = "LMFakeUrlHandler";
-  static constexpr const char* kComponentId = "lm_FakeUrl";
 
   // The factory registered under kClassName: the one live instance, made when there is none.
   static lm_common::IComponent* create();

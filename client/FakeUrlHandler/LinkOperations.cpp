@@ -23,6 +23,7 @@
 #include "platform/UrlOpener.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Network/CurlHttp/HttpFormText.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace {
 
@@ -205,16 +206,16 @@ public:
 namespace {
 
 const UrlOperationRegistry::Entry kLinkOpsEntries[] = {
-    {"urlin", &UrlOperationRegistry::Make<Op_OpenInnerUrl>},
-    {"urlout", &UrlOperationRegistry::Make<Op_OpenUrl>},
-    {"command_money", &UrlOperationRegistry::Make<Op_CMDQueryMoney>},
-    {"command_personalinfo", &UrlOperationRegistry::Make<Op_CMDQueryPersonalInfo>},
-    {"command_item", &UrlOperationRegistry::Make<Op_CMDQueryItem>},
-    {"command_mission", &UrlOperationRegistry::Make<Op_CMDQueryMission>},
-    {"notify_icon", &UrlOperationRegistry::Make<Op_NotifyIcon>},
-    {"cassia_ui", &UrlOperationRegistry::Make<Op_OpenCassia>},
-    {"send_cmd2cassia", &UrlOperationRegistry::Make<Op_SendCmd2Cassia>},
-    {"cmd_string_2_cassia", &UrlOperationRegistry::Make<Op_CmdString2Cassia>},
+    {FAKE_URL_OP_URLIN, &UrlOperationRegistry::Make<Op_OpenInnerUrl>},
+    {FAKE_URL_OP_URLOUT, &UrlOperationRegistry::Make<Op_OpenUrl>},
+    {FAKE_URL_OP_COMMAND_MONEY, &UrlOperationRegistry::Make<Op_CMDQueryMoney>},
+    {FAKE_URL_OP_COMMAND_PERSONALINFO, &UrlOperationRegistry::Make<Op_CMDQueryPersonalInfo>},
+    {FAKE_URL_OP_COMMAND_ITEM, &UrlOperationRegistry::Make<Op_CMDQueryItem>},
+    {FAKE_URL_OP_COMMAND_MISSION, &UrlOperationRegistry::Make<Op_CMDQueryMission>},
+    {FAKE_URL_OP_NOTIFY_ICON, &UrlOperationRegistry::Make<Op_NotifyIcon>},
+    {FAKE_URL_OP_CASSIA_UI, &UrlOperationRegistry::Make<Op_OpenCassia>},
+    {FAKE_URL_OP_SEND_CMD2CASSIA, &UrlOperationRegistry::Make<Op_SendCmd2Cassia>},
+    {FAKE_URL_OP_CMD_STRING_2_CASSIA, &UrlOperationRegistry::Make<Op_CmdString2Cassia>},
 };
 
 const UrlOperationRegistry::Registrar kLinkOpsRegistrar(kLinkOpsEntries,

@@ -24,10 +24,10 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace {
-
-constexpr const char* kPanelOpsMainUI = "lm_mainUI";
 
 bool PanelOpsInTableGame() {
   LMDataManager* store = LMDataManager::GetInstancePtr();
@@ -52,7 +52,7 @@ void PanelOpsSendLocal(int nEventId, LMFramework::LMEventParam* pParam = nullptr
 void PanelOpsSendMainUI(UrlOperation& op, int nType, int nEventId, LMFramework::LMEventParam* pParam = nullptr) {
   LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
   if (manager == nullptr) return;
-  op.sendEvent(nType, nEventId, pParam, manager->GetHandlerByName(kPanelOpsMainUI));
+  op.sendEvent(nType, nEventId, pParam, manager->GetHandlerByName(LM_ID_MAIN_UI));
 }
 
 }  // namespace
@@ -386,30 +386,30 @@ public:
 namespace {
 
 const UrlOperationRegistry::Entry kPanelOperations[] = {
-    {"dailyreward_ui", &UrlOperationRegistry::Make<Op_OpenDailyRewardUI>},
-    {"mail_ui", &UrlOperationRegistry::Make<Op_OpenMailUI>},
-    {"newbieguide_ui", &UrlOperationRegistry::Make<Op_OpenNbGuideUI>},
-    {"newbiegift_ui", &UrlOperationRegistry::Make<Op_OpenNbGiftUI>},
-    {"shop_ui", &UrlOperationRegistry::Make<Op_OpenShopUI>},
-    {"new_shop_ui", &UrlOperationRegistry::Make<Op_OpenNewShopUI>},
-    {"bag_ui", &UrlOperationRegistry::Make<Op_OpenBagUI>},
-    {"setting_ui", &UrlOperationRegistry::Make<Op_OpenSettingUI>},
-    {"activity_ui", &UrlOperationRegistry::Make<Op_OpenActivityUI>},
-    {"fankui_ui", &UrlOperationRegistry::Make<Op_OpenFeedback>},
-    {"mission_ui", &UrlOperationRegistry::Make<Op_OpenMissionUI>},
-    {"rvqmatch_ui", &UrlOperationRegistry::Make<Op_OpenRVQMatchView>},
-    {"roleshop_ui", &UrlOperationRegistry::Make<Op_OpenRoleShop>},
-    {"xunbao_ui", &UrlOperationRegistry::Make<Op_OpenXunbaoUI>},
-    {"levelup_ui", &UrlOperationRegistry::Make<Op_OpenLevelUp>},
-    {"welfare_ui", &UrlOperationRegistry::Make<Op_OpenWefareUI>},
-    {"outerRank_ui", &UrlOperationRegistry::Make<Op_OpenOuterRank>},
-    {"activate_RVQ_Ticket", &UrlOperationRegistry::Make<Op_ActivateRVQTicket>},
-    {"show_RVQ_Offer", &UrlOperationRegistry::Make<Op_ShowRVQOffer>},
-    {"explanation_ui", &UrlOperationRegistry::Make<Op_OpenExplanationUI>},
-    {"welfare_newbieGuide_ui", &UrlOperationRegistry::Make<Op_ShowWelfareNewbieGuide>},
-    {"welfare_exchange", &UrlOperationRegistry::Make<Op_OpenWelfareExchange>},
-    {"welfare_weeklyreport", &UrlOperationRegistry::Make<Op_OpenWelfareWeeklyReport>},
-    {"open_tillbox", &UrlOperationRegistry::Make<Op_OpenTillBox>},
+    {FAKE_URL_OP_DAILYREWARD_UI, &UrlOperationRegistry::Make<Op_OpenDailyRewardUI>},
+    {FAKE_URL_OP_MAIL_UI, &UrlOperationRegistry::Make<Op_OpenMailUI>},
+    {FAKE_URL_OP_NEWBIEGUIDE_UI, &UrlOperationRegistry::Make<Op_OpenNbGuideUI>},
+    {FAKE_URL_OP_NEWBIEGIFT_UI, &UrlOperationRegistry::Make<Op_OpenNbGiftUI>},
+    {FAKE_URL_OP_SHOP_UI, &UrlOperationRegistry::Make<Op_OpenShopUI>},
+    {FAKE_URL_OP_NEW_SHOP_UI, &UrlOperationRegistry::Make<Op_OpenNewShopUI>},
+    {FAKE_URL_OP_BAG_UI, &UrlOperationRegistry::Make<Op_OpenBagUI>},
+    {FAKE_URL_OP_SETTING_UI, &UrlOperationRegistry::Make<Op_OpenSettingUI>},
+    {FAKE_URL_OP_ACTIVITY_UI, &UrlOperationRegistry::Make<Op_OpenActivityUI>},
+    {FAKE_URL_OP_FANKUI_UI, &UrlOperationRegistry::Make<Op_OpenFeedback>},
+    {FAKE_URL_OP_MISSION_UI, &UrlOperationRegistry::Make<Op_OpenMissionUI>},
+    {FAKE_URL_OP_RVQMATCH_UI, &UrlOperationRegistry::Make<Op_OpenRVQMatchView>},
+    {FAKE_URL_OP_ROLESHOP_UI, &UrlOperationRegistry::Make<Op_OpenRoleShop>},
+    {FAKE_URL_OP_XUNBAO_UI, &UrlOperationRegistry::Make<Op_OpenXunbaoUI>},
+    {FAKE_URL_OP_LEVELUP_UI, &UrlOperationRegistry::Make<Op_OpenLevelUp>},
+    {FAKE_URL_OP_WELFARE_UI, &UrlOperationRegistry::Make<Op_OpenWefareUI>},
+    {FAKE_URL_OP_OUTERRANK_UI, &UrlOperationRegistry::Make<Op_OpenOuterRank>},
+    {FAKE_URL_OP_ACTIVATE_RVQ_TICKET, &UrlOperationRegistry::Make<Op_ActivateRVQTicket>},
+    {FAKE_URL_OP_SHOW_RVQ_OFFER, &UrlOperationRegistry::Make<Op_ShowRVQOffer>},
+    {FAKE_URL_OP_EXPLANATION_UI, &UrlOperationRegistry::Make<Op_OpenExplanationUI>},
+    {FAKE_URL_OP_WELFARE_NEWBIEGUIDE_UI, &UrlOperationRegistry::Make<Op_ShowWelfareNewbieGuide>},
+    {FAKE_URL_OP_WELFARE_EXCHANGE, &UrlOperationRegistry::Make<Op_OpenWelfareExchange>},
+    {FAKE_URL_OP_WELFARE_WEEKLYREPORT, &UrlOperationRegistry::Make<Op_OpenWelfareWeeklyReport>},
+    {FAKE_URL_OP_OPEN_TILLBOX, &UrlOperationRegistry::Make<Op_OpenTillBox>},
 };
 
 const UrlOperationRegistry::Registrar kPanelOperationsRegistrar(kPanelOperations,

@@ -23,6 +23,7 @@
 #include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace {
 
@@ -281,12 +282,12 @@ public:
 namespace {
 
 const UrlOperationRegistry::Entry kRoomOpsEntries[] = {
-    {"intoroom", &UrlOperationRegistry::Make<Op_GoGameRoom>},
-    {"chooseroom_ui", &UrlOperationRegistry::Make<Op_OpenChooseRoomUI>},
-    {"match_ui", &UrlOperationRegistry::Make<Op_OpenChooseMatchUI>},
-    {"selectmode_ui", &UrlOperationRegistry::Make<Op_OpenSelectModeUI>},
-    {"selectsession_ui", &UrlOperationRegistry::Make<Op_OpenSelectSessionUI>},
-    {"selectroom_ui", &UrlOperationRegistry::Make<Op_OpenSelectRoomUI>},
+    {FAKE_URL_OP_INTOROOM, &UrlOperationRegistry::Make<Op_GoGameRoom>},
+    {FAKE_URL_OP_CHOOSEROOM_UI, &UrlOperationRegistry::Make<Op_OpenChooseRoomUI>},
+    {FAKE_URL_OP_MATCH_UI, &UrlOperationRegistry::Make<Op_OpenChooseMatchUI>},
+    {FAKE_URL_OP_SELECTMODE_UI, &UrlOperationRegistry::Make<Op_OpenSelectModeUI>},
+    {FAKE_URL_OP_SELECTSESSION_UI, &UrlOperationRegistry::Make<Op_OpenSelectSessionUI>},
+    {FAKE_URL_OP_SELECTROOM_UI, &UrlOperationRegistry::Make<Op_OpenSelectRoomUI>},
 };
 
 const UrlOperationRegistry::Registrar kRoomOpsRegistrar(kRoomOpsEntries,

@@ -27,7 +27,7 @@ UrlOperationRegistry& UrlOperationRegistry::getInstance() {
 
 UrlOperationRegistry::UrlOperationRegistry() {
   for (const Entry& entry : RegisteredUrlOperations()) {
-    if (entry.name == nullptr || entry.make == nullptr || *entry.name == '\0') continue;
+    if (entry.name.empty() || entry.make == nullptr) continue;
     std::unique_ptr<UrlOperation>& slot = m_operations[entry.name];
     // A name registered twice keeps its first operation.
     if (!slot) slot.reset(entry.make());

@@ -16,7 +16,7 @@ class UrlOperationRegistry {
 public:
   typedef UrlOperation* (*Factory)();
   struct Entry {
-    const char* name;
+    std::string name;  // its operation name (framework/Base/FakeUrlOps.h)
     Factory make;
   };
 

@@ -36,6 +36,7 @@
 #include "support/LogCapture.h"
 #include "support/SettableClock.h"
 #include "support/TempProgramDir.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace cassiatest {
 namespace {
@@ -632,8 +633,8 @@ TEST_F(CassiaBridgeTest, DialogsAreNamedByTheOperationsTable) {
 
   // The lobby's command for an activity's dialog reaches the library through the bridge.
   addCommandComponent();
-  auto* commands = dynamic_cast<LMFakeUrlHandler*>(
-      lm_common::ComponentManager::GetInstance()->FindComponent(LMFakeUrlHandler::kComponentId));
+  auto* commands =
+      dynamic_cast<LMFakeUrlHandler*>(lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_FAKE_URL));
   ASSERT_NE(commands, nullptr);
   EXPECT_EQ(commands->go("llcustom@cassia_ui~bank", 1), 0);
   EXPECT_EQ(loopback.sent(), Lines{R"({"type":"showDialog","content":"Storagetank_Bubble"})"});
@@ -655,8 +656,8 @@ TEST_F(CassiaBridgeTest, TheUiEventsReachTheLibrary) {
 
   // The in-app commands for the library go through the local bus.
   addCommandComponent();
-  auto* commands = dynamic_cast<LMFakeUrlHandler*>(
-      lm_common::ComponentManager::GetInstance()->FindComponent(LMFakeUrlHandler::kComponentId));
+  auto* commands =
+      dynamic_cast<LMFakeUrlHandler*>(lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_FAKE_URL));
   ASSERT_NE(commands, nullptr);
   EXPECT_EQ(commands->go("llcustom@send_cmd2cassia~1,1,800,600", 1), 0);
   EXPECT_EQ(commands->go("llcustom@send_cmd2cassia~0,0", 1), 0);

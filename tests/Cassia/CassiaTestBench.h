@@ -42,6 +42,7 @@
 #include "support/ScopedTimeZone.h"
 #include "support/SettableClock.h"
 #include "support/TempProgramDir.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace cassiatest {
 
@@ -220,7 +221,7 @@ protected:
     lm_common::IComponent* handler =
         lm_common::ComponentManager::GetInstance()->GenComponent(LMFakeUrlHandler::kClassName);
     ASSERT_NE(handler, nullptr);
-    handler->setId(LMFakeUrlHandler::kComponentId);
+    handler->setId(LM_ID_FAKE_URL);
   }
 
   lmtest::ScopedClock clock;

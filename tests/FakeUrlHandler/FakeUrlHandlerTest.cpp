@@ -14,6 +14,7 @@
 #include "platform/ComponentManager.h"
 #include "sdk/Log/LMLog.h"
 #include "support/LogCapture.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace urlcmdtest {
 namespace {
@@ -213,7 +214,7 @@ TEST_F(FakeUrlComponentTest, GeneratedOnceFoundByIdAndReachedByTheUi) {
   EXPECT_TRUE(component->init());
   EXPECT_EQ(component->handleCommand("llcustom@urltest_record"), nullptr);  // the base's answer
 
-  auto* urls = dynamic_cast<ILMFakeUrlHandler*>(registry->FindComponent(ILMFakeUrlHandler::kHandlerName));
+  auto* urls = dynamic_cast<ILMFakeUrlHandler*>(registry->FindComponent(LM_ID_FAKE_URL));
   ASSERT_NE(urls, nullptr);
   EXPECT_EQ(urls->go("llcustom@urltest_record~1,2", 1), 0);
   EXPECT_EQ(NDisplay::DisplayServices::fakeUrlHandler, urls);

@@ -14,6 +14,7 @@
 #include "framework/Frame/LMUIEventCenter.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ public:
     LMFramework::LMEventHandle sender;
   };
   ControllerEar() {
-    setName(LMMusicController::kHandlerName);
+    setName(LM_ID_MUSIC_CONTROLLER);
     reRegister();
   }
   bool EventProc(int nType, int nEventID, LMFramework::LMEventParam* pParam,

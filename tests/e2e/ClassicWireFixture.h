@@ -42,6 +42,7 @@
 #include "support/SeededGame.h"
 #include "support/TableKit.h"
 #include "GameLogic/Logic/GiveTestSupport.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace classicwire {
 
@@ -218,7 +219,7 @@ protected:
     logic = dynamic_cast<NLogic::CGameLogicComponent*>(
         lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
     if (logic != nullptr) {
-      logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+      logic->setId(LM_ID_GAME_LOGIC);
       logic->createOuterUnitManager();
     }
     gamePeer.AnswerHelloAndPlay();

@@ -8,6 +8,7 @@
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "GameLogic/Logic/LogicUnitManagerBase.h"
 #include "platform/ComponentManager.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace lmtest {
 
@@ -18,7 +19,7 @@ inline NLogic::CGameLogicComponent* StartGameLogic(NLogic::CGameLogicComponent::
   auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
       lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
   if (!logic) return nullptr;
-  logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+  logic->setId(LM_ID_GAME_LOGIC);
   logic->createOuterUnitManager();
   return logic;
 }

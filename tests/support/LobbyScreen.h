@@ -36,6 +36,7 @@
 #include "support/ResizeNotice.h"
 #include "support/EventRecorder.h"
 #include "support/ViewInput.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace lobbyscreen {
 
@@ -120,7 +121,7 @@ protected:
 
   NLogic::CGameLogicComponent* logic() {
     return dynamic_cast<NLogic::CGameLogicComponent*>(
-        lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
+        lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_GAME_LOGIC));
   }
   static LMOuterGameData* outer() { return LMDataManager::GetInstancePtr()->getOuterGameData(); }
   static LMPlayerData* selfPlayer() { return LMDataManager::GetInstancePtr()->GetSelfPlayer(); }

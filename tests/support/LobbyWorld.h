@@ -58,6 +58,7 @@
 #include "sdk/Transaction/Msg.h"
 #include "support/HandOverLogin.h"
 #include "support/RoadWorld.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace lobbytest {
 
@@ -298,7 +299,7 @@ protected:
         lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
     EXPECT_NE(logic, nullptr);
     if (logic == nullptr) return false;
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+    logic->setId(LM_ID_GAME_LOGIC);
     logic->createOuterUnitManager();
     return true;
   }

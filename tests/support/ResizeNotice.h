@@ -9,6 +9,7 @@
 #include "framework/Event/LMEventManager.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace lmtest {
 
@@ -17,7 +18,7 @@ inline ::testing::AssertionResult SendResizeNotice() {
   LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
   if (!events) return ::testing::AssertionFailure() << "no event manager";
   if (!events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
-                                  events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
+                                  events->GetHandlerByName(LM_ID_RESIZABLE_MANAGER),
                                   LMFramework::LMEventHandle::None()))
     return ::testing::AssertionFailure() << "the resize manager did not take the notice";
   return ::testing::AssertionSuccess();

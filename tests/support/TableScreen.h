@@ -36,6 +36,7 @@
 #include "support/EventRecorder.h"
 #include "support/ViewInput.h"
 #include "support/TableKit.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace tablescreen {
 
@@ -114,7 +115,7 @@ protected:
 
   NLogic::CGameLogicComponent* logic() {
     return dynamic_cast<NLogic::CGameLogicComponent*>(
-        lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
+        lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_GAME_LOGIC));
   }
   // Sits down at a table of the play mode: the table's units, then the scene, one frame on,
   // fitted to the window.

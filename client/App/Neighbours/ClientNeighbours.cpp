@@ -28,6 +28,7 @@
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMMusicParam.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ LMFramework::LMEventHandle CClientNeighbours::getMusicControllerHandle() {
   // The controller outlives the application object's event manager: a later manager (a new
   // application object) learns of it again here.
   LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
-  if (manager && !(manager->GetHandlerByName(LMMusicController::kHandlerName) == controller->getHandle()))
+  if (manager && !(manager->GetHandlerByName(LM_ID_MUSIC_CONTROLLER) == controller->getHandle()))
     controller->reRegister();
   return controller->getHandle();
 }

@@ -35,6 +35,7 @@
 #include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
@@ -128,8 +129,9 @@ void CRecipientOperating::queryCassiaInfo(const std::string& name) {
   // command (a "~" in it would add arguments of its own).
   std::string argument = name;
   argument.erase(std::remove(argument.begin(), argument.end(), '~'), argument.end());
-  runUrlCommand(std::string("llcustom@") + "cmd_string_2_cassia" + "~queryInfo,name," + argument + ",useSvrData,1",
-                true);
+  runUrlCommand(
+      std::string("llcustom@") + FAKE_URL_OP_CMD_STRING_2_CASSIA + "~queryInfo,name," + argument + ",useSvrData,1",
+      true);
 }
 
 void CRecipientOperating::startCassiaInfoTimer(const std::string& name) {

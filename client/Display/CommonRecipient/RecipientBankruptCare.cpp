@@ -20,6 +20,7 @@
 #include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void CRecipientBankruptCare::onTouchBtnOK(cocos2d::CCObject*, cocos2d::ui::Touch
     case kTypeTaodou: {
       const int32_t scene = care->getSceneId();
       if (scene != 0) {
-        if (commands) commands->go("llcustom@intoroom~" + std::to_string(scene), 1);
+        if (commands) commands->go(std::string("llcustom@") + FAKE_URL_OP_INTOROOM + "~" + std::to_string(scene), 1);
         report(kWrenTaodou);
       } else {
         LM_LOG(NOVA::LOG_ERROR, "NOVA", "%s: not found taodou sceneID", "CRecipientBankruptCare::onTouchBtnOK");

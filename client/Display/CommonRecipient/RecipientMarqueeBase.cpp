@@ -13,9 +13,12 @@
 #include "framework/Event/EventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 namespace {
+
+const std::string kMarqueeWelfareLink = "llcustom@" + FAKE_URL_OP_WELFARE_UI;
 
 constexpr int kStatMarquee = 13000;             // LM_WREN_MARQUEE
 constexpr int kStatMarqueeWelfareLink = 13100;  // LM_WREN_CLICK_FAKE_LINK_GOTO_WELFARE
@@ -167,7 +170,7 @@ void CRecipientMarqueeBase::onNoticePanelTouch(cocos2d::CCObject*, cocos2d::ui::
 
 void CRecipientMarqueeBase::onRichTextClick(const std::string& url) {
   if (url.empty()) return;
-  const bool bWelfare = url == kWelfareLink;
+  const bool bWelfare = url == kMarqueeWelfareLink;
   if (bWelfare) statistic(kStatMarquee, kStatMarqueeWelfareLink);
   ILMFakeUrlHandler* handler = DisplayServices::fakeUrlHandler;
   if (!handler) {

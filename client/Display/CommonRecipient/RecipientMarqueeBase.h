@@ -26,7 +26,6 @@ public:
   static constexpr int kEventMarqueeInfo = 100584;    // LM_EV_UI_MARQUEE_INFO_RSP
   static constexpr int kEventShownOrHidden = 100606;  // LM_EV_UI_MARQUEE_IS_SHOW_OR_HIDE
   static constexpr const char* kRichTextName = "RichTextNotice";
-  static constexpr const char* kWelfareLink = "llcustom@welfare_ui";
   // The store's pacing default, also used when the configured speed is 0 or less.
   static constexpr int kDefaultSpeed = 50;
   static constexpr float kFontSize = 14.f;

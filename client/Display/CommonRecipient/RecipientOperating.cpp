@@ -33,10 +33,15 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
 namespace {
+
+const std::string kOperatingShopCommand = "llcustom@" + FAKE_URL_OP_SHOP_UI;
+
+const std::string kOperatingMissionCommand = "llcustom@" + FAKE_URL_OP_MISSION_UI;
 
 using cocos2d::CCPoint;
 using cocos2d::CCSize;
@@ -383,8 +388,8 @@ void CRecipientOperating::onTouchYunyingIcon(cocos2d::CCObject* pSender, cocos2d
   const int sceneId = LMDataManager::GetInstancePtr()->getInGameUserData()->getSceneID();
   if (!name.empty()) {
     // The shop icon's command carries its page behind "~".
-    if (name == kShopCommand ||
-        name.compare(0, std::char_traits<char>::length(kShopCommand) + 1, std::string(kShopCommand) + "~") == 0) {
+    if (name == kOperatingShopCommand ||
+        name.compare(0, kOperatingShopCommand.size() + 1, kOperatingShopCommand + "~") == 0) {
       NLogic::IClientStatisticValues* payment = nullptr;
       if (fetchLogicBehavior(&payment))
         payment->oWrenClientStatistic_VecVal(kStatPayment, kStatPaymentShopIcon,
@@ -533,7 +538,7 @@ void CRecipientOperating::addIconBubble(Widget* pButton, const std::string& url)
       pButton->addChild(bubble);
     }
   }
-  if (!m_bPlaying || url != kMissionCommand || !m_pMissionBubbleTemplate) return;
+  if (!m_bPlaying || url != kOperatingMissionCommand || !m_pMissionBubbleTemplate) return;
   if (Widget* bubble = m_pMissionBubbleTemplate->clone()) {
     bubble->setVisible(false);
     bubble->setPosition(OperatingFromAnchor(pButton, -60.f, -65.f));

@@ -109,8 +109,6 @@ public:
   static constexpr const char* kCcbRedDotFrame = "xiaohongdian_pc.png";
   static constexpr int kBadgeTag = 11;
   static constexpr const char* kDefaultDisabledIcon = "Image/Icon/Operating/moren_icon.png";
-  static constexpr const char* kMissionCommand = "llcustom@mission_ui";
-  static constexpr const char* kShopCommand = "llcustom@shop_ui";
   // The bean bank.
   static constexpr const char* kStorageTank = "Storagetank";
   static constexpr const char* kStorageTankLabel = "Label_storagetank";

@@ -31,6 +31,8 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
@@ -55,8 +57,7 @@ constexpr const char* kRetentionPanelTwo = "Panel_lianggejiangli";
 constexpr const char* kRetentionPackIcon = "image/UI/main/libao_mrjl.png";
 constexpr const char* kRetentionNextDayGiftIcon = "image/Icon/Item/31000003.png";
 constexpr const char* kRetentionItemIconFolder = "image/Icon/Item/";
-constexpr const char* kRetentionUrlMissions = "llcustom@mission_ui";
-constexpr const char* kRetentionMainUi = "lm_mainUI";
+const std::string kRetentionUrlMissions = "llcustom@" + FAKE_URL_OP_MISSION_UI;
 constexpr const char* kRetentionPlain = "#fffeec";
 constexpr const char* kRetentionHighlight = "#ffd235";
 constexpr int kRetentionMissionCompleted = 3;
@@ -296,7 +297,7 @@ void CRecipientRetention::onBtnGoComplete(int, LMDialogBase*) {
   LMFramework::LMEventParamBase param;
   if (NLogic::CBehaviorMission* missions = RetentionMissions())
     if (const MissionSysItem* mission = missions->GetAlmostDoneMission()) param.nParam1 = mission->nMissionID;
-  sendGlobalEvent(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_SHOW_MISSION, &param, kRetentionMainUi);
+  sendGlobalEvent(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_SHOW_MISSION, &param, LM_ID_MAIN_UI);
 }
 
 // ---- contents

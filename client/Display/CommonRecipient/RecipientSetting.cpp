@@ -28,6 +28,8 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "platform/UrlOpener.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
+#include "framework/Base/FakeUrlOps.h"
 
 // The web pages' scheme and host come from the deployment (CMake settings of the same names).
 #ifndef LM_OFFICIAL_SITE
@@ -94,7 +96,7 @@ void SettingMusicControl(CRecipient* pSender, int nOperation, bool bEnable) {
   LMMusicParam param;
   param.m_enmOperation = nOperation;
   param.m_bEnable = bEnable;
-  pSender->sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &param, "lm_MusicController");
+  pSender->sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &param, LM_ID_MUSIC_CONTROLLER);
 }
 
 float SettingVolumeOf(int percent) { return static_cast<float>(percent) / 100.f; }
@@ -140,7 +142,8 @@ bool CRecipientSetting::onEvent(int nType, int nEventID, LMFramework::LMEventPar
 void CRecipientSetting::showSetting() {
   requestShow();
   // Closes the operations library's dialog, which would stand over the settings.
-  if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler) commands->go("llcustom@send_cmd2cassia~0,0", 1);
+  if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler)
+    commands->go(std::string("llcustom@") + FAKE_URL_OP_SEND_CMD2CASSIA + "~0,0", 1);
 }
 
 void CRecipientSetting::onInit() {
@@ -424,7 +427,7 @@ void CRecipientSetting::onTouchFeedback(cocos2d::CCObject*, TouchEventType type)
   LMPopupPanelNormal::hidePanel();
   LMFramework::LMEventParamBase param;
   param.strParam1 = "Feedback";
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_COMMON, &param, "lm_mainUI");
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_COMMON, &param, LM_ID_MAIN_UI);
 }
 
 void CRecipientSetting::onTouchSave(cocos2d::CCObject*, TouchEventType type) {
@@ -478,7 +481,7 @@ void CRecipientSetting::onHide() {
       m_pPanel->setVisible(false);
       notifyHide(kModalLevel, nullptr);
     }
-    sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UIE_SETTING_CLOSE, nullptr, "lm_mainUI");
+    sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UIE_SETTING_CLOSE, nullptr, LM_ID_MAIN_UI);
     setCardsTouchable(true);
   }
   releasePanel();

@@ -35,6 +35,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NDisplay {
 
@@ -350,7 +351,7 @@ void CRecipientTreasurePackage::onReqOpenTreasureBox(LMFramework::LMEventParam* 
   if (param->nParam1 == kMysteryPack) m_nBoxType = 2;
   m_nBoxItemID = param->nParam1;
   m_nBoxItemSeq = param->nParam2;
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_OPEN_TRESURE_PACKAGE, param, "lm_GameLogic");
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_OPEN_TRESURE_PACKAGE, param, LM_ID_GAME_LOGIC);
 }
 
 void CRecipientTreasurePackage::onOpenTreasurePackage(LMFramework::LMEventParam* pParam) {

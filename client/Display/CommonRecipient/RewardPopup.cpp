@@ -21,10 +21,14 @@
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
 namespace {
+
+const std::string kRewardPopupWelfareLink = "llcustom@" + FAKE_URL_OP_WELFARE_UI;
 
 constexpr const char* kRewardEffectFolder = "image/CCB/CCBEffect/";
 constexpr const char* kRewardFallbackFolder = "image/CCB/main_ccb/";
@@ -108,7 +112,7 @@ void CRewardPopup::hideItemTips() {
 void CRewardPopup::sendFinish(void* pSource) {
   LMFramework::LMEventParamBase param;
   param.pParam = pSource;
-  sendGlobalEvent(LM_EV_TP_MODULE_LOCAL, m_traits.nFinishEvent, &param, NLogic::CGameLogicComponent::kHandlerName);
+  sendGlobalEvent(LM_EV_TP_MODULE_LOCAL, m_traits.nFinishEvent, &param, LM_ID_GAME_LOGIC);
   CEventManager::GetInstancePtr()->SendEvent(m_traits.nFinishEvent, &param);
 }
 
@@ -206,7 +210,7 @@ void CRewardPopup::onTouchToUse(cocos2d::CCObject*, cocos2d::ui::TouchEventType 
   if (!commands || commands->go(url, 1) != 0) return;
   NLogic::IClientStatisticTexts* texts = nullptr;
   if (fetchLogicBehavior(&texts)) texts->oWrenClientStatistic_VecStr(kStatRewardDialog, m_traits.nStatUseNow, {url});
-  if (url != kWelfareLink) return;
+  if (url != kRewardPopupWelfareLink) return;
   NLogic::IClientStatistic* statistic = nullptr;
   if (fetchLogicBehavior(&statistic)) statistic->oWrenClientStatistic(kStatWelfare, m_traits.nStatWelfareUseNow);
 }

@@ -32,7 +32,6 @@ public:
   static constexpr int kPackItem = 31000000;
   static constexpr int kStrPack = 214;
   static constexpr const char* kSound = "Special/Special_Reward_Effect.ogg";
-  static constexpr const char* kWelfareLink = "llcustom@welfare_ui";
   // Client statistics of the use-now button.
   static constexpr int kStatRewardDialog = 27020;
   static constexpr int kStatWelfare = 26000;

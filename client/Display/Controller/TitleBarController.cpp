@@ -16,6 +16,8 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
+#include "framework/Base/FakeUrlOps.h"
 
 using cocos2d::ui::TouchEventType;
 using cocos2d::ui::Widget;
@@ -83,7 +85,7 @@ LMTitleBarController* LMTitleBarController::getInstance() {
 }
 
 LMTitleBarController::LMTitleBarController() {
-  setName(kHandlerName);
+  setName(LM_ID_TITLE_BAR_CONTROLLER);
   reRegister();
 }
 
@@ -117,7 +119,7 @@ void LMTitleBarController::showButton(const char* name, bool bVisible) {
 void LMTitleBarController::sendWindowState(bool bClosing) {
   ILMFakeUrlHandler* commands = NDisplay::DisplayServices::fakeUrlHandler;
   if (!commands) return;
-  std::string command = "llcustom@send_cmd2cassia";
+  std::string command = std::string("llcustom@") + FAKE_URL_OP_SEND_CMD2CASSIA;
   if (bClosing) {
     command += "~0,0";
   } else {
@@ -188,7 +190,7 @@ void LMTitleBarController::onTouchSetting(cocos2d::CCObject*, TouchEventType typ
   Statistic(kClickedSetting);
   if (m_bSettingsShown || DialogOpen()) return;
   if (LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr())
-    sendEvent(LM_EV_TP_UI_EVENT, LM_EV_UIE_SHOW_SETTING, nullptr, manager->GetHandlerByName("lm_mainUI"));
+    sendEvent(LM_EV_TP_UI_EVENT, LM_EV_UIE_SHOW_SETTING, nullptr, manager->GetHandlerByName(LM_ID_MAIN_UI));
   m_bSettingsShown = true;
 }
 

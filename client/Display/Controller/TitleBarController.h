@@ -11,7 +11,6 @@
 
 class LMTitleBarController : public cocos2d::CCObject, public LMFramework::LMEventHandler {
 public:
-  static constexpr const char* kHandlerName = "lm_TitleBarController";
   static constexpr const char* kLoginScene = "LMLoginSceneEx";
 
   // The one controller, registered with the window/server event manager under its name

@@ -19,6 +19,8 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
+#include "framework/Base/FakeUrlOps.h"
 
 IMatchRemindDialogs* IMatchRemindDialogs::instance = nullptr;
 
@@ -84,7 +86,7 @@ CMatchRemindController* CMatchRemindController::getInstance() {
 }
 
 CMatchRemindController::CMatchRemindController() {
-  setName(kHandlerName);
+  setName(LM_ID_MATCH_REMIND_CONTROLLER);
   reRegister();
 }
 
@@ -268,7 +270,7 @@ void CMatchRemindController::enterMatch(int32_t nSeriesId, int32_t nGameId) {
   if (LMInGameUserData* user = LMDataManager::GetInstancePtr()->getInGameUserData())
     user->m_eLifeStyle = kLifeStyleMatch;
   if (LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr())
-    sendEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_MARCH_STARTGAME, &param, manager->GetHandlerByName("lm_GameLogic"));
+    sendEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_MARCH_STARTGAME, &param, manager->GetHandlerByName(LM_ID_GAME_LOGIC));
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "onDialogOK enter match req nSeriesId:%d, nGameId:%d", nSeriesId, nGameId);
   if (NDisplay::ILoadingAnimation* loading = NDisplay::DisplayServices::loadingAnimation)
     loading->show(parent(), m_nZOrder, false);
@@ -282,7 +284,8 @@ void CMatchRemindController::showRemindTips(int32_t nSeriesId, int32_t nGameId, 
   const int secondsLeft = static_cast<int>(nStart - now);
   LM_LOG(NOVA::LOG_EVENT, "GAME", " nGameStartServersTime:%d unCurServersTime:%d nSecLeftToRemind:%d",
          static_cast<int>(nStart), static_cast<int>(now), secondsLeft);
-  if (ILMFakeUrlHandler* commands = NDisplay::DisplayServices::fakeUrlHandler) commands->go("llcustom@notify_icon", 1);
+  if (ILMFakeUrlHandler* commands = NDisplay::DisplayServices::fakeUrlHandler)
+    commands->go(std::string("llcustom@") + FAKE_URL_OP_NOTIFY_ICON, 1);
 
   RemindDialogSpec spec;
   LMDataManager* store = LMDataManager::GetInstancePtr();

@@ -38,7 +38,6 @@ enum class RemindDialogButton;
 
 class CMatchRemindController : public cocos2d::CCObject, public LMFramework::LMEventHandler {
 public:
-  static constexpr const char* kHandlerName = "lm_MatchRemindController";
   static constexpr int kLobbyDialogType = 19;
   static constexpr int kBannerDialogType = 23;
   static constexpr int kEnterLeadSeconds = 5;

@@ -43,6 +43,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NDisplay {
 namespace {
@@ -474,7 +475,7 @@ void CRecipientChat::sendPick(int nChatType, int nEventID, int nID) {
   LMFramework::LMEventParamBase param;
   param.nParam1 = nID;
   // The chat unit takes the request among the logic's window events.
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, nEventID, &param, NLogic::CGameLogicComponent::kHandlerName);
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, nEventID, &param, LM_ID_GAME_LOGIC);
 }
 
 void CRecipientChat::setChatChannelOpen(bool bOpen) {

@@ -48,6 +48,7 @@
 #include "framework/Event/Param/LMMusicParam.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 namespace {
@@ -271,7 +272,8 @@ void CRecipientGive::refreshNextGiveUI(bool bReplay) {
     setYaobuqi(false);
     showGiveCardsPanel(kPanelNone, false);
   } else {
-    if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler) commands->go("llcustom@notify_icon", 1);
+    if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler)
+      commands->go(std::string("llcustom@") + FAKE_URL_OP_NOTIFY_ICON, 1);
     user->m_stUIData.bShowingPlayCardsAni = false;
     if (round()->m_cLastGiveViewChair != 0) {
       showGiveCardsPanel(kPanelPlay, true);

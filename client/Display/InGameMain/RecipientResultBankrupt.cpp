@@ -20,6 +20,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NDisplay {
 namespace {
@@ -85,7 +86,7 @@ int CRecipientResultBankrupt::onResultSaved(LMFramework::LMEventParam*) {
   if (!prepareBoard()) {
     LMFramework::LMEventParamBase param;
     param.nParam1 = 0;
-    sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, "lm_mainUI");
+    sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, LM_ID_MAIN_UI);
     return 1;
   }
   playSeatResultAvatars();
@@ -237,7 +238,7 @@ void CRecipientResultBankrupt::onAutoCloseTimer(float) {
   afterClose();
   LMFramework::LMEventParamBase param;
   param.nParam1 = 0;
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, "lm_mainUI");
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, LM_ID_MAIN_UI);
   if (LMDataManager* store = LMDataManager::GetInstancePtr()) store->getRoundData()->m_nLastRoundEndClicked = 0;
 }
 

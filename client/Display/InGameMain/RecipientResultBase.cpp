@@ -34,6 +34,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NDisplay {
 namespace {
@@ -128,7 +129,7 @@ void CRecipientResultBase::sendMusic(const char* szPath, int nCommand) {
   LMMusicParam music;
   music.m_enmOperation = nCommand;
   music.setMusicPath(szPath);
-  sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &music, "lm_MusicController");
+  sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &music, LM_ID_MUSIC_CONTROLLER);
 }
 
 void CRecipientResultBase::onExit() {

@@ -23,6 +23,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NDisplay {
 namespace {
@@ -103,7 +104,7 @@ void CRecipientResultChallenge::onResultSaved() {
   if (!prepareBoard()) {
     LMFramework::LMEventParamBase param;
     param.nParam1 = 0;
-    sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, "lm_mainUI");
+    sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, LM_ID_MAIN_UI);
     return;
   }
   doResetBoard();

@@ -43,6 +43,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NDisplay {
 namespace {
@@ -835,7 +836,7 @@ void CRecipientResultCompetitive::onTouchRankedClose(cocos2d::CCObject*, TouchEv
   reportStatistic(kStatWinBack, kStatLoseBack);
   LMFramework::LMEventParamBase param;
   param.nParam1 = 0;
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, "lm_mainUI");
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, LM_ID_MAIN_UI);
   store()->getRoundData()->m_nLastRoundEndClicked = 0;
   Widget* board = m_pResult;
   afterClose();

@@ -36,6 +36,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NDisplay {
 namespace {
@@ -123,7 +124,7 @@ void CRecipientResultNormal::onResultSaved() {
   if (!prepareBoard()) {
     LMFramework::LMEventParamBase param;
     param.nParam1 = 0;
-    sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, "lm_mainUI");
+    sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, LM_ID_MAIN_UI);
     return;
   }
   resetBoard();
@@ -452,13 +453,13 @@ void CRecipientResultNormal::onTouchClose(cocos2d::CCObject*, TouchEventType nTy
   afterClose();
   LMFramework::LMEventParamBase param;
   param.nParam1 = 0;
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, "lm_mainUI");
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_SHOW_START_BTN, &param, LM_ID_MAIN_UI);
   if (store()) store()->getRoundData()->m_nLastRoundEndClicked = enum_Close_LClick;
 }
 
 void CRecipientResultNormal::onTouchInform(cocos2d::CCObject*, TouchEventType nType) {
   if (nType != cocos2d::ui::TOUCH_EVENT_ENDED) return;
-  sendGlobalEvent(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_SHOW_COMPLAIN, nullptr, "lm_mainUI");
+  sendGlobalEvent(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_SHOW_COMPLAIN, nullptr, LM_ID_MAIN_UI);
 }
 
 void CRecipientResultNormal::onTouchLimitIcon(cocos2d::CCObject* pSender, TouchEventType nType) {

@@ -25,6 +25,7 @@
 #include "framework/Event/EventManager.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 namespace tablewidgets {
@@ -41,7 +42,8 @@ void ShowNamed(cocos2d::ui::Widget* pWidget, bool bShow, const char* szName) {
 }
 
 void FlashWindow() {
-  if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler) commands->go("llcustom@notify_icon", 1);
+  if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler)
+    commands->go(std::string("llcustom@") + FAKE_URL_OP_NOTIFY_ICON, 1);
 }
 
 void SendLocal(int nEventID, LMFramework::LMEventParam* pParam) {

@@ -166,7 +166,6 @@ protected:
 // The in-app URL commands ("lm_FakeUrl").
 class ILMFakeUrlHandler {
 public:
-  static constexpr const char* kHandlerName = "lm_FakeUrl";
   // True when the command was carried out (go with the flag set gave 0).
   virtual bool handleUrl(const std::string& url) = 0;
   // Runs a command when nFlag is not 0; with 0 only its checks run. The operation's result:

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "framework/Base/FakeUrlOps.h"
+
 namespace NDisplay {
 
 class MembershipPages {
@@ -19,7 +21,9 @@ public:
     social() = std::move(socialPage);
   }
   // The in-app command that opens the page in a 576 by 512 window.
-  static std::string command(const std::string& page) { return "llcustom@urlin~" + page + "~576*512"; }
+  static std::string command(const std::string& page) {
+    return std::string("llcustom@") + FAKE_URL_OP_URLIN + "~" + page + "~576*512";
+  }
 
 private:
   static std::string& lobby() {

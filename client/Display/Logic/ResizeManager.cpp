@@ -16,6 +16,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 float LMUIScale::scaleX = 1.f;
 float LMUIScale::scaleY = 1.f;
@@ -48,7 +49,7 @@ CResizeManager* CResizeManager::getInstance() { return DisplaySlot<CResizeManage
 CResizeManager* CResizeManager::peekInstance() { return DisplaySlot<CResizeManager>::Peek(); }
 
 CResizeManager::CResizeManager() {
-  setName(kHandlerName);
+  setName(LM_ID_RESIZABLE_MANAGER);
   reRegister();
   computeClientSize();
 }
@@ -124,7 +125,7 @@ bool CResizeManager::doClientResize(LMFramework::LMEventParam* pParam) {
     if (m_setResizables.count(resizable)) resizable->onWindowResize(pParam);
   }
   if (LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr())
-    sendEvent(LM_EV_TP_UI_EVENT, LM_EV_LOCAL_UI_RESIZE_FINISH, nullptr, manager->GetHandlerByName("lm_mainUI"));
+    sendEvent(LM_EV_TP_UI_EVENT, LM_EV_LOCAL_UI_RESIZE_FINISH, nullptr, manager->GetHandlerByName(LM_ID_MAIN_UI));
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_RESIZE_FINISH, nullptr);
   return true;
 }

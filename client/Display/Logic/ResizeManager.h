@@ -20,8 +20,6 @@ class CResizable;
 
 class CResizeManager : public LMFramework::LMEventHandler {
 public:
-  static constexpr const char* kHandlerName = "lm_ResizableManger";
-
   // The one manager (the display context's), made on first use; null once the context stopped.
   static CResizeManager* getInstance();
   // The manager when it exists, never made.

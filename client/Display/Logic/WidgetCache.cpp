@@ -22,6 +22,7 @@
 #include "platform/ProgramDir.h"
 #include "sdk/DirUtil.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ bool CWidgetCache::isLayoutPackageReady() {
     table->setString(kPackageSection, NLogic::CGameLogicComponent::PackageName(index), "doing", true, false);
   }
   auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
-      lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
+      lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_GAME_LOGIC));
   if (logic) logic->checkDownloads();
   return false;
 }

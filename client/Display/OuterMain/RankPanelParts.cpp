@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/StringUtil.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace rankpanel {
 
@@ -121,7 +122,8 @@ std::string DetailCommand(bool bRanked) {
   std::string command =
       NLogic::CBehaviorConfigFile::getCommonInfoValue(kRulesSection, bRanked ? kRankedDetailKey : kWinRoundDetailKey);
   if (!command.empty()) return command;
-  return std::string("llcustom@urlin~") + (bRanked ? RulesPages::rankedPage() : RulesPages::winRoundPage()) +
+  return std::string("llcustom@") + FAKE_URL_OP_URLIN + "~" +
+         (bRanked ? RulesPages::rankedPage() : RulesPages::winRoundPage()) +
          (bRanked ? kRankedPageSize : kWinRoundPageSize);
 }
 

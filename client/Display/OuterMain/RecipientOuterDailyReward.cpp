@@ -29,11 +29,14 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 cocos2d::CCObject* (*DailyRewardViewMakers::makeCalendar)(CDailyRewardData*) = nullptr;
 cocos2d::CCObject* (*DailyRewardViewMakers::makeGetReward)(CDailyRewardData*) = nullptr;
 
 namespace {
+
+const std::string kDailyRewardIconCommand = "llcustom@" + FAKE_URL_OP_DAILYREWARD_UI;
 
 cocos2d::CCScheduler* DailyRewardScheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
@@ -127,7 +130,7 @@ void CRecipientOuterDailyReward::onLogicRefreshDailyReward() {
   if (LMDataManager::GetInstancePtr()->isSelfSeverelyPunished()) {
     LMFramework::LMEventParamBase param;
     param.nParam1 = 0;
-    param.strParam1 = kIconCommand;
+    param.strParam1 = kDailyRewardIconCommand;
     sendLocalEvent(LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON, &param);
     LM_LOG(NOVA::LOG_EVENT, "GAME", "[CRecipientOuterDailyReward] DBAssistSvr::UPDATE_PUNISH_TYPE_FSB_MARK_4 ");
     return;

@@ -20,7 +20,6 @@ public:
   static constexpr const char* kLayout = "image/UI/DailyReward/DailyReward_1.json";
   static constexpr const char* kLayoutFile = "DailyReward_1.json";
   static constexpr const char* kCalendarPanel = "Panel_Layout";
-  static constexpr const char* kIconCommand = "llcustom@dailyreward_ui";
   static constexpr int kBody = 3;
   static constexpr float kRequestDelay = 1.0f;
   // The player's settings file: the server date (yyyymmdd) the window last opened on.

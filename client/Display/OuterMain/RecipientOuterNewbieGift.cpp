@@ -25,8 +25,11 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace {
+
+const std::string kNewbieGiftIconCommand = "llcustom@" + FAKE_URL_OP_NEWBIEGIFT_UI;
 
 NLogic::CBehaviorLocalRecord* NewbieGiftRecords() {
   NLogic::CBehaviorLocalRecord* records = nullptr;
@@ -61,7 +64,7 @@ void CRecipientOuterNewbieGift::registerEvents() {
 void CRecipientOuterNewbieGift::updateEntryIcon(bool bShow) {
   LMFramework::LMEventParamBase param;
   param.nParam1 = bShow && !LMDataManager::GetInstancePtr()->isSelfSeverelyPunished() ? 1 : 0;
-  param.strParam1 = kIconCommand;
+  param.strParam1 = kNewbieGiftIconCommand;
   sendLocalEvent(LOCAL_EVENT_RECIPIENT_SHOWHIDE_OPERATING_ICON, &param);
 }
 

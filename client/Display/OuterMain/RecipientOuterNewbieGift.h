@@ -68,7 +68,6 @@ public:
   static constexpr const char* kLayoutFile = "NewbieGift_1.json";
   static constexpr const char* kCalendarPanel = "Panel_Gift_NewbieGift";
   static constexpr const char* kRewardPanel = "Panel_Tips_NewbieGift";
-  static constexpr const char* kIconCommand = "llcustom@newbiegift_ui";
   static constexpr int kBody = 3;
   static constexpr int kTipsBody = 5;
   static constexpr const char* kTipsLayout = "image/UI/Tips_1/Tips_2.json";

@@ -33,10 +33,13 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
 namespace {
+
+const std::string kQuickSelectWelfareCommand = "llcustom@" + FAKE_URL_OP_WELFARE_UI;
 
 using cocos2d::ui::Widget;
 
@@ -321,7 +324,7 @@ void CRecipientQuickSelect::onTouchWelfare(cocos2d::CCObject*, cocos2d::ui::Touc
     return;
   }
   ReportQuickStatistic(kStatisticWelfare, kStatisticWelfareOpen);
-  if (ILMFakeUrlHandler* urls = DisplayServices::fakeUrlHandler) urls->go(kWelfareCommand, 1);
+  if (ILMFakeUrlHandler* urls = DisplayServices::fakeUrlHandler) urls->go(kQuickSelectWelfareCommand, 1);
 }
 
 int CRecipientQuickSelect::onSetQuickStartVisible(int, LMFramework::LMEventParam* pParam) {

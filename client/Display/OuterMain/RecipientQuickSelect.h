@@ -37,7 +37,6 @@ public:
   static constexpr int kStatisticQuickSession = 6006;
   static constexpr int kStatisticWelfare = 26000;
   static constexpr int kStatisticWelfareOpen = 26001;
-  static constexpr const char* kWelfareCommand = "llcustom@welfare_ui";
 
   CRecipientQuickSelect() = default;
   ~CRecipientQuickSelect() override;

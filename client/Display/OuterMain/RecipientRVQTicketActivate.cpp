@@ -24,6 +24,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NDisplay {
 
@@ -282,8 +283,7 @@ void CRecipientRVQTicketActivate::onTouchChange(cocos2d::CCObject*, cocos2d::ui:
 void CRecipientRVQTicketActivate::onTouchOK(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
   hidePanel();
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_ACTIVE_OFFLINE_TICKET, nullptr,
-                  NLogic::CGameLogicComponent::kHandlerName);
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_ACTIVE_OFFLINE_TICKET, nullptr, LM_ID_GAME_LOGIC);
 }
 
 void CRecipientRVQTicketActivate::onTouchProtocol(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {

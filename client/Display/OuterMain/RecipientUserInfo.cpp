@@ -38,10 +38,13 @@
 #include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
 namespace {
+
+const std::string kUserInfoTillboxCommand = "llcustom@" + FAKE_URL_OP_OPEN_TILLBOX;
 
 using cocos2d::ui::Widget;
 
@@ -513,7 +516,7 @@ void CRecipientUserInfo::onTouchAddBean(cocos2d::CCObject*, cocos2d::ui::TouchEv
 void CRecipientUserInfo::onTouchAddDiamond(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED || !rootShown()) return;
   if (getTopCurrencyShowType() != 0) {
-    runFakeUrl(kTillboxCommand);
+    runFakeUrl(kUserInfoTillboxCommand);
   } else {
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_SHOW_SHOP_DIAMOND_SHOP, nullptr);
     StripStatistic(kStatisticMain, kStatisticDiamondShop);

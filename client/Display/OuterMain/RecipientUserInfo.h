@@ -31,7 +31,6 @@ public:
   static constexpr int kTopCurrencyTable = 10041;
   // The flag the power answer raises the change with (the power query's own flag, 4).
   static constexpr int kPowerChangedBit = 4;
-  static constexpr const char* kTillboxCommand = "llcustom@open_tillbox";
 
   // The four currencies in the strip's order of refresh.
   enum Currency { kDiamonds, kBeans, kPower, kWelfareCards, kCurrencies };

@@ -27,6 +27,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "platform/ComponentManager.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -68,7 +69,7 @@ std::string PackageStatePath() { return DirUtil::getResourceDir() + "Download/In
 
 LMFramework::LMEventHandle MainUIHandle() {
   LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
-  return manager ? manager->GetHandlerByName("lm_mainUI") : LMFramework::LMEventHandle::None();
+  return manager ? manager->GetHandlerByName(LM_ID_MAIN_UI) : LMFramework::LMEventHandle::None();
 }
 
 // The unit manager class and table life style of a scene, by the play mode of its record.
@@ -134,7 +135,7 @@ void CGameLogicComponent::SetUnitManagerMaker(UnitManagerMaker maker) { UnitMake
 void CGameLogicComponent::SetDownloadManagerMaker(DownloadManagerMaker maker) { DownloadMaker() = std::move(maker); }
 
 CGameLogicComponent::CGameLogicComponent() : LMFramework::LMEventHandler(true) {
-  setName(kHandlerName);
+  setName(LM_ID_GAME_LOGIC);
   reRegister();
   m_strSrvDir = ReadSrvDir(DirUtil::getResourceDir() + "gameConfig.xml");
   PurgeStaleDownloads();
@@ -204,7 +205,7 @@ LMFramework::CLogicUnit* CGameLogicComponent::findLogicUnit(const std::string& t
 
 bool CGameLogicComponent::initComponent() {
   auto* downloads =
-      dynamic_cast<ILMDownloadManager*>(lm_common::ComponentManager::GetInstance()->FindComponent("lm_download"));
+      dynamic_cast<ILMDownloadManager*>(lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_DOWNLOAD));
   if (!downloads) return true;
   downloads->Initialize();
   downloads->SetCallbacks(
@@ -309,7 +310,7 @@ void CGameLogicComponent::queryAllDownload(ILMDownloadManager* pManager) {
 
 void CGameLogicComponent::checkDownloads() {
   queryAllDownload(
-      dynamic_cast<ILMDownloadManager*>(lm_common::ComponentManager::GetInstance()->FindComponent("lm_download")));
+      dynamic_cast<ILMDownloadManager*>(lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_DOWNLOAD)));
 }
 
 void CGameLogicComponent::addToKeyFiles(const std::string& folder, const std::string& packageName) {

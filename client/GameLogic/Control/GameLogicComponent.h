@@ -32,7 +32,6 @@ public:
 class CGameLogicComponent : public lm_common::Component_impl<IGameLogicComponent, CGameLogicComponent>,
                             public LMFramework::LMEventHandler {
 public:
-  static constexpr const char* kHandlerName = "lm_GameLogic";
   // The build's version text and number, which name the package section and files.
   static constexpr const char* kVersionText = LM_BUILD_VERSION_TEXT;
   static constexpr const char* kVersionNumber = LM_BUILD_VERSION_NUMBER_TEXT;

@@ -10,14 +10,14 @@
 #include "GameLogic/Control/GameLogicComponent.h"
 #include "framework/Logic/LogicUnit.h"
 #include "platform/ComponentManager.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
 // The unit registered under that name in the current unit manager; null without the
 // component "lm_GameLogic", a current manager or such a unit.
 inline LMFramework::CLogicUnit* findLogicUnitByName(const std::string& unitName) {
-  lm_common::IComponent* component =
-      lm_common::ComponentManager::GetInstance()->FindComponent(CGameLogicComponent::kHandlerName);
+  lm_common::IComponent* component = lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_GAME_LOGIC);
   auto* logic = dynamic_cast<IGameLogicComponent*>(component);
   return logic ? logic->findLogicUnit(unitName) : nullptr;
 }

@@ -39,6 +39,7 @@
 #include "sdk/Log/LMLog.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -148,7 +149,7 @@ void CBehaviorAvartarExpCard::OnRecvMsg(int nResult, const NOVA::CMsgHead* pMsgH
       reward.strItemName[0] = items->getName(rewardId);
       reward.strDesc = CardString(kStrRewardCaption);
       reward.nShowType = kRewardShowType;
-      sendGlobalEvent(kRewardModuleLocal, LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, &reward, kMainUI);
+      sendGlobalEvent(kRewardModuleLocal, LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, &reward, LM_ID_MAIN_UI);
     }
     bag->addItemCount(rewardId, rsp->iRewardItemNum);
   }

@@ -34,6 +34,7 @@
 #include "sdk/NewMsgPara/NetBufReader.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -309,7 +310,7 @@ void CBehaviorBankruptCare::onRspGetBankruptPlayModeReward(const NOVA::CUnknowMs
       LM_LOG(NOVA::LOG_ERROR, kGame, "CBehaviorOuterDownloadGift::onPrizeDownloadRsp:error,item not found");
     }
   }
-  sendGlobalEvent(kCareModuleLocal, LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, &reward, kMainUI);
+  sendGlobalEvent(kCareModuleLocal, LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, &reward, LM_ID_MAIN_UI);
   CareStore()->setTaoDouStatus(kTaoDouNone);
 }
 

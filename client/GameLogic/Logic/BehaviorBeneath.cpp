@@ -16,6 +16,7 @@
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 #include "gen/GameLogic/GameSvrMsgParaKRLTlvBase/GameSvrMsgParaKRLTlvBase.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -88,7 +89,7 @@ void CBehaviorBeneath::onGiveBeneathCardRsp(int, LMFramework::LMEventParam* pPar
       }
     }
   }
-  sendGlobalEvent(1, kEvGiveBottomCard, nullptr, "lm_mainUI");
+  sendGlobalEvent(1, kEvGiveBottomCard, nullptr, LM_ID_MAIN_UI);
 }
 
 }  // namespace NLogic

@@ -22,6 +22,7 @@
 #include "gen/GameLogic/LogicSvc_ChallengeHistoryInfo/ChallengeHistoryInfoMsgPara.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -158,7 +159,7 @@ int EntryCount(const NovaMatch::PlayerResultRecord& r) {
 void SendToUi(LMFramework::CLocalEventHandler& unit, int type, int eventId, int result) {
   LMFramework::LMEventParamBase param;
   param.nResult = result;
-  unit.sendGlobalEvent(type, eventId, &param, kMainUI);
+  unit.sendGlobalEvent(type, eventId, &param, LM_ID_MAIN_UI);
 }
 
 }  // namespace
@@ -237,7 +238,7 @@ int CBehaviorChallenge::onRspMatchInfo(LMFramework::LMEventParam* pParam) {
          r.iMatchBeginTime, r.iCurRoundBeginTime, r.iCurRoundCountdown);
   LM_LOG(NOVA::LOG_INFO, kGame, "[onRspMatchInfo]: check status:%d", r.nSessionStatus);
   if (r.nSessionStatus == 5 || r.nSessionStatus == 7) {
-    sendGlobalEvent(kTypeLogicEvent, kEvChallengeOver, nullptr, kMainUI);
+    sendGlobalEvent(kTypeLogicEvent, kEvChallengeOver, nullptr, LM_ID_MAIN_UI);
     stopRefreshMatchTimer();
   }
   LMFramework::LMEventParamBase info;

@@ -20,6 +20,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "platform/Clock.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -54,7 +55,7 @@ bool CBehaviorChat::onEvent(int nType, int nEventID, LMFramework::LMEventParam* 
   }
   if (nType == kTypeGameMsg && nEventID == kTableBaseInfo) {
     if (getLocalEventSender() != nullptr)
-      sendGlobalEvent(LM_EV_TP_CHAT_MSG, LM_EV_CHAT_UI_SVR_ENTER_TABLE, nullptr, kMainUI);
+      sendGlobalEvent(LM_EV_TP_CHAT_MSG, LM_EV_CHAT_UI_SVR_ENTER_TABLE, nullptr, LM_ID_MAIN_UI);
     return true;
   }
   if (nType == kTypeOtherMsg && nEventID == kStandUpNotice) {
@@ -130,7 +131,7 @@ void CBehaviorChat::onStandUp(LMFramework::LMEventParam* pParam) {
   int32_t playerId = 0;
   std::memcpy(&playerId, notice->m_szData + kStandUpPlayerAt, sizeof playerId);
   if (playerId != ChatSelf()->m_iPlayerID || getLocalEventSender() == nullptr) return;
-  sendGlobalEvent(LM_EV_TP_CHAT_MSG, LM_EV_CHAT_UI_SVR_EXIT_TABLE, nullptr, kMainUI);
+  sendGlobalEvent(LM_EV_TP_CHAT_MSG, LM_EV_CHAT_UI_SVR_EXIT_TABLE, nullptr, LM_ID_MAIN_UI);
 }
 
 bool CBehaviorChat::isPhraseAllowedInScene(const std::string* pText) {

@@ -35,6 +35,7 @@
 #include "sdk/Network/CurlHttp/HttpFormText.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -583,7 +584,7 @@ int CBehaviorCompetitive::onChangeHeartCount(int nEventID, LMFramework::LMEventP
     }
   }
   if (getLocalEventSender() != nullptr)
-    sendGlobalEvent(kTypeUiEvent, LM_EV_LGE_NOTIFY_COMPETITIVE_HERAT_CHANGE, nullptr, kMainUI);
+    sendGlobalEvent(kTypeUiEvent, LM_EV_LGE_NOTIFY_COMPETITIVE_HERAT_CHANGE, nullptr, LM_ID_MAIN_UI);
   return 0;
 }
 

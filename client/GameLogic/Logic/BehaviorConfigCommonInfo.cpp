@@ -19,6 +19,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -26,8 +27,6 @@ namespace {
 
 constexpr const char* kCommonInfoTag = "GAME";
 constexpr const char* kCommonInfoTable = "CommonInfo";
-// The handler that sets the picture-download address.
-constexpr const char* kMainUiHandler = "lm_mainUI";
 constexpr const char* kOldSystemName = "WinXP";
 
 LMConfigDataBase* FetchCommonInfo() {
@@ -166,7 +165,7 @@ void AnnounceNetworkTexture(const std::string& address) {
   LMFramework::LMEventParamBase param;
   param.strParam1 = address;
   events->PostEventToHandler(LM_EV_TP_LOGIC_EVENT, LM_EV_UI_RESET_MINIDOWNLOAD_ADDRESS, &param,
-                             events->GetHandlerByName(kMainUiHandler), LMFramework::LMEventHandle::None());
+                             events->GetHandlerByName(LM_ID_MAIN_UI), LMFramework::LMEventHandle::None());
 }
 
 // "id:type" pieces separated by ";"; a piece that is not exactly one id and one type is left

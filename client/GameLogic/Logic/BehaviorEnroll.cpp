@@ -19,6 +19,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/StringUtil.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -102,7 +103,7 @@ void CBehaviorEnroll::registerEvents() {
 void CBehaviorEnroll::sendToUi(int eventId, int result) {
   LMFramework::LMEventParamBase param;
   param.nResult = result;
-  sendGlobalEvent(kTypeOtherMsg, eventId, &param, kMainUI);
+  sendGlobalEvent(kTypeOtherMsg, eventId, &param, LM_ID_MAIN_UI);
 }
 
 void CBehaviorEnroll::resetMatchSeats(int, LMFramework::LMEventParam*) {
@@ -222,7 +223,7 @@ void CBehaviorEnroll::onRspMatchSignInfo(int, LMFramework::LMEventParam* pParam)
     std::memcpy(&signUp, param->m_szData, n);
     data->m_signUpInfo.iSignUpNum = signUp.iCurPlayerNum;
     data->m_signUpInfo.iLackNum = signUp.iLeftPlayerNum;
-    sendGlobalEvent(kTypeOtherMsg, kEvSignUpInfo, nullptr, kMainUI);
+    sendGlobalEvent(kTypeOtherMsg, kEvSignUpInfo, nullptr, LM_ID_MAIN_UI);
     return;
   }
   sendLocalEvent(kEvStopTimer, nullptr);

@@ -42,6 +42,7 @@
 #include "sdk/Log/LMLog.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -263,7 +264,7 @@ void CBehaviorItem::onRspQueryItems(const NOVA::CUnknowMsgPara& body) {
     }
     LM_LOG(NOVA::LOG_DEBUG, "Ver86", "onGetItemInfoResponse end");
   }
-  sendGlobalEvent(kTypeGameMsg, LM_EV_UI_GAMEMSG_GETITEMINFO, nullptr, kMainUI);
+  sendGlobalEvent(kTypeGameMsg, LM_EV_UI_GAMEMSG_GETITEMINFO, nullptr, LM_ID_MAIN_UI);
   SendItemEvent(LM_EV_UI_GAMEMSG_GETITEMINFO, rsp->iResult);
   SendItemEvent(LM_EV_UTE_UPDATE_SHOP_EXCHANGE, 0);
   SendItemEvent(LM_EV_UI_BACKGROUND_INFO_RSP, 0);
@@ -334,7 +335,7 @@ void CBehaviorItem::onChangePlayerItemRsp(const LMNOVAOtherMsgParam& message) {
     if (config->m_nType == kHeartItemType) {
       store->getCompetitiveData()->m_nHeart = count;
       LM_LOG(NOVA::LOG_INFO, kGame, " CBehaviorItem::onRspChangePlayerItem iCurHeart = %d", count);
-      sendGlobalEvent(kTypeUiEvent, LM_EV_LGE_NOTIFY_COMPETITIVE_HERAT_CHANGE, nullptr, kMainUI);
+      sendGlobalEvent(kTypeUiEvent, LM_EV_LGE_NOTIFY_COMPETITIVE_HERAT_CHANGE, nullptr, LM_ID_MAIN_UI);
     }
     ItemInfo update;
     update.m_nID = itemId;
@@ -349,7 +350,7 @@ void CBehaviorItem::onChangePlayerItemRsp(const LMNOVAOtherMsgParam& message) {
   LMFramework::LMEventParamBase param;
   param.nParam1 = static_cast<int>(itemId);
   param.nParam2 = count;
-  sendGlobalEvent(kTypeUiEvent, LM_EV_LGE_RSP_CHANGE_PLAYER_ITEM, &param, kMainUI);
+  sendGlobalEvent(kTypeUiEvent, LM_EV_LGE_RSP_CHANGE_PLAYER_ITEM, &param, LM_ID_MAIN_UI);
 }
 
 void CBehaviorItem::onUseItemRsp(const LMNOVAOtherMsgParam& message) {
@@ -364,7 +365,7 @@ void CBehaviorItem::onUseItemNotify(LMFramework::LMEventParam* pParam) {
   std::vector<ST_ITEM>& list = LMDataManager::GetInstancePtr()->getRoundData()->m_vecInGameUseItemList;
   list.clear();
   AppendItems(body->stItemList, list);
-  sendGlobalEvent(kTypeUiEvent, LM_EV_UI_LOCAL_USE_ITEM, nullptr, kMainUI);
+  sendGlobalEvent(kTypeUiEvent, LM_EV_UI_LOCAL_USE_ITEM, nullptr, LM_ID_MAIN_UI);
 }
 
 void CBehaviorItem::onReplayItemRsp(LMFramework::LMEventParam* pParam) {
@@ -379,7 +380,7 @@ void CBehaviorItem::onReplayItemRsp(LMFramework::LMEventParam* pParam) {
     if (viewChair < 0 || viewChair >= kSeatCount) continue;  // nobody to show them at
     AppendItems(body->astItemList[chair], round->m_vecReplayItemList[viewChair]);
   }
-  sendGlobalEvent(kTypeUiEvent, LM_EV_UI_LOCAL_USE_ITEM_REPLAY, nullptr, kMainUI);
+  sendGlobalEvent(kTypeUiEvent, LM_EV_UI_LOCAL_USE_ITEM_REPLAY, nullptr, LM_ID_MAIN_UI);
 }
 
 void reqGetBuyLimitInfo() {

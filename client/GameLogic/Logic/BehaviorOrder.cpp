@@ -14,6 +14,7 @@
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 #include "platform/Clock.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -36,7 +37,7 @@ void CBehaviorOrder::registerEvents() {
 }
 
 void CBehaviorOrder::raise(int nEventID) {
-  sendGlobalEvent(1, nEventID, nullptr, "lm_mainUI");
+  sendGlobalEvent(1, nEventID, nullptr, LM_ID_MAIN_UI);
   CEventManager::GetInstancePtr()->DispatchEvent(nEventID, nullptr);
 }
 

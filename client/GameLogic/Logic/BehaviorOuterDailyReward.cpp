@@ -33,6 +33,7 @@
 #include "sdk/Log/LMLog.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -372,7 +373,7 @@ void CBehaviorOuterDailyReward::onNotifyRewardStatus(int nResult, const NOVA::CU
   const CDailyRewardCell* today = data->getDayCell(0);
   LM_LOG(NOVA::LOG_INFO, kGame, "onNotifyRewardStatus canSign Today = %d",
          today != nullptr && today->nStatus == CDailyRewardCell::kUnsigned ? 1 : 0);
-  sendGlobalEvent(kTypeLogicEvent, LM_EV_LGE_DAILY_REFRESH, nullptr, kMainUI);
+  sendGlobalEvent(kTypeLogicEvent, LM_EV_LGE_DAILY_REFRESH, nullptr, LM_ID_MAIN_UI);
 }
 
 void CBehaviorOuterDailyReward::onNotifySign(int nResult, const NOVA::CUnknowMsgPara* pMsg) {
@@ -425,7 +426,7 @@ void CBehaviorOuterDailyReward::onNotifySign(int nResult, const NOVA::CUnknowMsg
   got.nParam1 = day;
   got.nParam2 = total;
   got.nParam3 = static_cast<int32_t>(percent);
-  sendGlobalEvent(kTypeLogicEvent, LM_EV_LGE_DAILY_GET, &got, kMainUI);
+  sendGlobalEvent(kTypeLogicEvent, LM_EV_LGE_DAILY_GET, &got, LM_ID_MAIN_UI);
   LM_LOG(NOVA::LOG_INFO, kGame, "[onNotifySign]: date=%d, total=%d", day, total);
   IItemQuery* items = nullptr;
   if (getBehavior(&items)) items->reqQueryItems();

@@ -24,6 +24,7 @@
 #include "gen/GameLogic/MarloOlympicSvr/OlympicSvrMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -158,7 +159,7 @@ bool CBehaviorOuterMatchSeries::onEvent(int nType, int nEventID, LMFramework::LM
 }
 
 void CBehaviorOuterMatchSeries::sendToViews(int eventId, LMFramework::LMEventParam* param) {
-  sendGlobalEvent(kTypeLogicEvent, eventId, param, kMainUI);
+  sendGlobalEvent(kTypeLogicEvent, eventId, param, LM_ID_MAIN_UI);
 }
 
 void CBehaviorOuterMatchSeries::onReqMatchSeries(int32_t matchId) {

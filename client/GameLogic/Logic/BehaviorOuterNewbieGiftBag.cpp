@@ -29,6 +29,7 @@
 #include "sdk/DirUtil.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/Network/CurlHttp/HttpFormText.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -40,7 +41,6 @@ constexpr int kNoNewbieAccountType = 3;
 constexpr int kResultNoGift = 205;
 constexpr int kResultClaimedToday = 206;
 constexpr int kInfoBitFlags = 283;
-constexpr const char* kMainUi = "lm_mainUI";
 constexpr const char* kValueSection = "NewbieGiftBag";
 constexpr const char* kValueKey = "value";
 constexpr const char* kGotToday = "gotNewbieGiftBag";
@@ -186,7 +186,7 @@ void CBehaviorOuterNewbieGiftBag::onNewPlayerGiftInfoRsp(int nResult, const std:
   }
   LMFramework::LMEventParamBase param;
   param.m_nResultID = reply.result;
-  sendGlobalEvent(kTypeLogicEvent, LM_EV_LGE_NEWBIE_GIFT_REFRESH, &param, kMainUi);
+  sendGlobalEvent(kTypeLogicEvent, LM_EV_LGE_NEWBIE_GIFT_REFRESH, &param, LM_ID_MAIN_UI);
 }
 
 void CBehaviorOuterNewbieGiftBag::OnGetNewbieGiftPrizeRsp(int nResult, const std::string& strResponse) {
@@ -218,7 +218,7 @@ void CBehaviorOuterNewbieGiftBag::OnGetNewbieGiftPrizeRsp(int nResult, const std
   }
   LMFramework::LMEventParamBase param;
   param.m_nResultID = reply.result;
-  sendGlobalEvent(kTypeLogicEvent, LM_EV_LGE_NEWBIE_GIFT_GET, &param, kMainUi);
+  sendGlobalEvent(kTypeLogicEvent, LM_EV_LGE_NEWBIE_GIFT_GET, &param, LM_ID_MAIN_UI);
 }
 
 // --- download gift
@@ -322,7 +322,7 @@ void CBehaviorOuterDownloadGift::onPrizeDownloadRsp(int nResult, const std::stri
     }
   }
   reward.nShowType = m_bNewbie ? 2 : 1;
-  sendGlobalEvent(kModuleLocalType, LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, &reward, kMainUi);
+  sendGlobalEvent(kModuleLocalType, LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, &reward, LM_ID_MAIN_UI);
   markGiftTaken();
 }
 

@@ -27,6 +27,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
 #include "sdk/NewMsgPara/NOVATLV.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -376,7 +377,7 @@ int CBehaviorOuterRoom::onLeaveRoomNotify(int, LMFramework::LMEventParam*) {
     table->m_bIsNeedLogout = false;
   }
   if (getLocalEventSender() != nullptr) {
-    sendGlobalEvent(0, LM_EV_UI_PINGO_LEAVE_ROOM_RSP, nullptr, "lm_mainUI");
+    sendGlobalEvent(0, LM_EV_UI_PINGO_LEAVE_ROOM_RSP, nullptr, LM_ID_MAIN_UI);
   }
   table->Reset();
   return 0;

@@ -41,6 +41,7 @@
 #include "sdk/Log/LogSecret.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -334,7 +335,7 @@ bool CBehaviorPlayerInfo::retryOrReport(RetryRecord record, int64_t bit, const c
 void CBehaviorPlayerInfo::reportQueryError(int64_t bit) {
   LMFramework::LMEventParamBase param;
   param.n64Param1 = bit;
-  sendGlobalEvent(kQueryErrorEventType, LM_EV_NTE_QUREY_ERROR_INFO, &param, kMainUI);
+  sendGlobalEvent(kQueryErrorEventType, LM_EV_NTE_QUREY_ERROR_INFO, &param, LM_ID_MAIN_UI);
 }
 
 void CBehaviorPlayerInfo::DecodeTLVBean(const Protocol::BitflagValues& values) {
@@ -441,7 +442,7 @@ void CBehaviorPlayerInfo::DecodeTLVTicketInfo(const Protocol::BitflagValues& val
   // The registration is personal data: the name reaches the log only masked.
   LM_LOG(NOVA::LOG_EVENT, kGame, "RVQ Offline Ticket num = %d,name = %s", t.iTicketNum,
          NOVA::LogSecret(ticket.strName).c_str());
-  sendGlobalEvent(kTicketEventType, LM_EV_NTE_HALL_RESPONSE_OFFLINE_MATCH_INFO, nullptr, kMainUI);
+  sendGlobalEvent(kTicketEventType, LM_EV_NTE_HALL_RESPONSE_OFFLINE_MATCH_INFO, nullptr, LM_ID_MAIN_UI);
 }
 
 void CBehaviorPlayerInfo::DecodeTLVNewbieGuideFlag(const Protocol::BitflagValues& values) {
@@ -671,7 +672,7 @@ void CBehaviorPlayerInfo::showComplain(int nViewChair) {
   param.nParam1 = static_cast<int8_t>(nViewChair);
   // The table's report host reads the chair from the next integer: both carry it.
   param.nParam2 = param.nParam1;
-  sendGlobalEvent(kComplainEventType, LOCAL_EVENT_RECIPIENT_SHOW_COMPLAIN, &param, kMainUI);
+  sendGlobalEvent(kComplainEventType, LOCAL_EVENT_RECIPIENT_SHOW_COMPLAIN, &param, LM_ID_MAIN_UI);
 }
 
 void CBehaviorPlayerInfo::OnFetchSelfInfo(int nResult, const std::string& strNickname, int nGender,

@@ -19,6 +19,7 @@
 #include "sdk/Log/LMLog.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -115,7 +116,8 @@ void CBehaviorPunish::showPunishError(const std::string& text) {
 }
 
 void CBehaviorPunish::raisePunished() {
-  if (getLocalEventSender() != nullptr) sendGlobalEvent(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_PUNISHED, nullptr, kMainUI);
+  if (getLocalEventSender() != nullptr)
+    sendGlobalEvent(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_PUNISHED, nullptr, LM_ID_MAIN_UI);
 }
 
 }  // namespace NLogic

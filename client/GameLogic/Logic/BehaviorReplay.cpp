@@ -23,6 +23,7 @@
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 #include "gen/GameLogic/GameSvrMsgParaKRLTlvBase/GameSvrMsgParaKRLTlvBase.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -318,7 +319,7 @@ void CBehaviorReplay::onOtherReplayNotify(LMFramework::LMEventParam* pParam) {
   }
   LMFramework::LMEventParamBase param;
   param.nParam1 = seat->m_cViewChair;
-  sendGlobalEvent(kTypeClientInner, kEvOtherReplay, &param, kMainUI);
+  sendGlobalEvent(kTypeClientInner, kEvOtherReplay, &param, LM_ID_MAIN_UI);
 }
 
 void CBehaviorReplay::onBeneathNotify(LMFramework::LMEventParam* pParam) {
@@ -360,7 +361,7 @@ void CBehaviorReplay::onBeneathNotify(LMFramework::LMEventParam* pParam) {
     *cards->GetHandCount(lord) += count;
     if (lord == 0 || lordSeat->m_bShare) cards->GetHandCards(lord)->Add(bottom);
   }
-  sendGlobalEvent(kTypeGameMsg, kEvGiveBottomReplay, nullptr, kMainUI);
+  sendGlobalEvent(kTypeGameMsg, kEvGiveBottomReplay, nullptr, LM_ID_MAIN_UI);
 }
 
 void CBehaviorReplay::onReplayItemRecordCard(LMFramework::LMEventParam* pParam) {
@@ -398,7 +399,7 @@ void CBehaviorReplay::onReplayItemRecordCard(LMFramework::LMEventParam* pParam) 
       recorder->addPlayed(v, std::move(play));
     }
   }
-  sendGlobalEvent(kTypeClientInner, kEvRecordCardReplay, nullptr, kMainUI);
+  sendGlobalEvent(kTypeClientInner, kEvRecordCardReplay, nullptr, LM_ID_MAIN_UI);
 }
 
 bool CBehaviorReplayWild::onEvent(int nType, int nEventID, LMFramework::LMEventParam* pParam) {

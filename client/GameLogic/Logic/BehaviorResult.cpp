@@ -26,6 +26,7 @@
 #include "framework/Event/Param/LMEventParamGameMessage.h"
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -180,7 +181,7 @@ void CBehaviorResult::onResultRsp(int, LMFramework::LMEventParam* pParam) {
   LM_LOG(NOVA::LOG_DEBUG, kGame, "[onResultRsp]: result win=%d", win ? 1 : 0);
   LM_LOG(NOVA::LOG_DEBUG, kGame, "[onResultRsp]: result spring=%d", round->m_cSpring);
   LM_LOG(NOVA::LOG_INFO, kGame, "CBehaviorResult::onResultRsp     LM_EV_LGE_RESULT_SAVED");
-  sendGlobalEvent(kTypeLogicEvent, kEvResultSaved, nullptr, "lm_mainUI");
+  sendGlobalEvent(kTypeLogicEvent, kEvResultSaved, nullptr, LM_ID_MAIN_UI);
   CEventManager::GetInstancePtr()->DispatchEvent(kEvResultSaved, nullptr);
   if (win) store->getOuterGameData()->m_bWinRoundRankDirty = true;
   onResultSaved();
@@ -239,7 +240,7 @@ void CBehaviorResultChallenge::onChallengePlayerData(int, LMFramework::LMEventPa
     LM_LOG(NOVA::LOG_DEBUG, kGame, "[onChallengePlayerData]: data_%d uin=%d -- Point=%d Rank=%d", i,
            static_cast<int>(entry.dwUin), entry.iMatchScore, entry.iRank);
   }
-  sendGlobalEvent(kTypeLogicEvent, kEvChallengeRoundSet, nullptr, "lm_mainUI");
+  sendGlobalEvent(kTypeLogicEvent, kEvChallengeRoundSet, nullptr, LM_ID_MAIN_UI);
 }
 
 void CBehaviorResultCompetitive::registerEvents() {

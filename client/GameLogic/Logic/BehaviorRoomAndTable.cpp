@@ -24,6 +24,7 @@
 #include "platform/ComponentManager.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -37,8 +38,7 @@ void TableDispatch(int eventId, LMFramework::LMEventParam* param) {
 
 // Back to the lobby's unit manager; skipped when the component is not there.
 void SwitchToLobby() {
-  lm_common::IComponent* found =
-      lm_common::ComponentManager::GetInstance()->FindComponent(CGameLogicComponent::kHandlerName);
+  lm_common::IComponent* found = lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_GAME_LOGIC);
   if (auto* logic = dynamic_cast<CGameLogicComponent*>(found)) logic->createOuterUnitManager();
 }
 

@@ -21,6 +21,7 @@
 #include "sdk/Log/LMLog.h"
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/UnknowMsgPara.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -151,11 +152,11 @@ void CBehaviorTreasurePackage::onNotifyGetTreasureBox(int nResult, const NOVA::C
     }
     param.strParam1 = text;
     param.pParam = &dropped;
-    sendGlobalEvent(kLogicEventType, LM_EV_LGE_REWARD_DROP_ITEM, &param, kMainUI);
+    sendGlobalEvent(kLogicEventType, LM_EV_LGE_REWARD_DROP_ITEM, &param, LM_ID_MAIN_UI);
   } else {
     TreasurePackage package{text, rewards};
     param.pParam = &package;
-    sendGlobalEvent(kLogicEventType, LM_EV_LGE_GET_TREASURE_PACKAGE, &param, kMainUI);
+    sendGlobalEvent(kLogicEventType, LM_EV_LGE_GET_TREASURE_PACKAGE, &param, LM_ID_MAIN_UI);
   }
   QueryBitFlags();
 }
@@ -178,7 +179,7 @@ void CBehaviorTreasurePackage::onRspOpenTreasurePackage(int nResult, const NOVA:
     param.pParam = &package;
     QueryBitFlags();
   }
-  sendGlobalEvent(kLogicEventType, LM_EV_LGE_OPEN_TREASURE_PACKAGE, &param, kMainUI);
+  sendGlobalEvent(kLogicEventType, LM_EV_LGE_OPEN_TREASURE_PACKAGE, &param, LM_ID_MAIN_UI);
   ClearBagRedDots();
   CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_LGE_TIMEOUT_REMIND_CHECK, nullptr);
 }

@@ -38,7 +38,6 @@ public:
   static constexpr int kTimeoutMs = 8000;
   static constexpr int kUiEventType = 9;
   static constexpr int kLogicEventType = 10;
-  static constexpr const char* kMainUI = "lm_mainUI";
   static constexpr size_t kMaxDescribe = 256;
 
   void registerEvents() override;

@@ -15,6 +15,7 @@
 #include "framework/Event/Param/LMEventParamUILocalMsg.h"
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -41,7 +42,7 @@ void CBehaviorTrust::tellUI(int8_t cViewChair, bool bOn) {
   const unsigned char data[2] = {static_cast<unsigned char>(cViewChair), static_cast<unsigned char>(bOn ? 1 : 0)};
   LMEventParamUILocalMsg param;
   param.setData(data, sizeof data);
-  sendGlobalEvent(kTypeClientInner, kEvTrust, &param, "lm_mainUI");
+  sendGlobalEvent(kTypeClientInner, kEvTrust, &param, LM_ID_MAIN_UI);
 }
 
 int32_t CBehaviorTrust::timeOutLimit() {

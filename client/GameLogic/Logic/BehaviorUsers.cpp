@@ -29,6 +29,7 @@
 #include "sdk/Transaction/MsgHead.h"
 #include "sdk/NewMsgPara/CodecResult.h"
 #include "sdk/UnknowMsgPara.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NLogic {
 
@@ -141,7 +142,7 @@ bool CBehaviorUsers::onEvent(int nType, int nEventID, LMFramework::LMEventParam*
 }
 
 void CBehaviorUsers::raiseTwice(int eventId, LMFramework::LMEventParam* pParam) {
-  sendGlobalEvent(kTypeLogic, eventId, pParam, kMainUI);
+  sendGlobalEvent(kTypeLogic, eventId, pParam, LM_ID_MAIN_UI);
   CEventManager::GetInstancePtr()->DispatchEvent(eventId, pParam);
 }
 
@@ -371,8 +372,8 @@ int CBehaviorUsers::onChangeAllPlayerBeanRsp(LMFramework::LMEventParam* pParam) 
   rsp.m_nValue = msg->m_nReserved;
   rsp.setData(block, sizeof block);
   LM_LOG(NOVA::LOG_DEBUG, kGame, "sendOtherMsg2UI : unBufLen:%d", rsp.m_nDataLen);
-  sendGlobalEvent(kTypeOtherMsg, kEvCancelView, &rsp, kMainUI);
-  sendGlobalEvent(kTypeLogic, kEvRefreshPlayerBean, &rsp, kMainUI);
+  sendGlobalEvent(kTypeOtherMsg, kEvCancelView, &rsp, LM_ID_MAIN_UI);
+  sendGlobalEvent(kTypeLogic, kEvRefreshPlayerBean, &rsp, LM_ID_MAIN_UI);
   return 0;
 }
 
@@ -382,7 +383,7 @@ int CBehaviorUsers::onViewSeat(LMFramework::LMEventParam* pParam) {
   LM_LOG(NOVA::LOG_DEBUG, kGame, "FRIEND_TOGETHER: nViewSeatNum :%d", std::min(count, 9));
   NLogic::LMEventParamUIOtherMsgParamRsp rsp;
   rsp.nResult = msg != nullptr ? msg->m_nResult : -1;
-  sendGlobalEvent(kTypeOtherMsg, kEvViewSeat, &rsp, kMainUI);
+  sendGlobalEvent(kTypeOtherMsg, kEvViewSeat, &rsp, LM_ID_MAIN_UI);
   return 0;
 }
 
@@ -390,7 +391,7 @@ int CBehaviorUsers::onCancelViewSeat(LMFramework::LMEventParam* pParam) {
   const LMNOVAOtherMsgParam* msg = OtherMsg(pParam);
   NLogic::LMEventParamUIOtherMsgParamRsp rsp;
   rsp.nResult = msg != nullptr ? msg->m_nResult : -1;
-  sendGlobalEvent(kTypeOtherMsg, kEvCancelView, &rsp, kMainUI);
+  sendGlobalEvent(kTypeOtherMsg, kEvCancelView, &rsp, LM_ID_MAIN_UI);
   return 0;
 }
 
@@ -405,7 +406,7 @@ int CBehaviorUsers::onUserKickRsp(LMFramework::LMEventParam* pParam) {
 
 int CBehaviorUsers::onNoPresentBean(LMFramework::LMEventParam*) {
   LM_LOG(NOVA::LOG_DEBUG, kGame, "onNoPresentBean");
-  sendGlobalEvent(kTypeOtherMsg, kSdkNoPresentBean, nullptr, kMainUI);
+  sendGlobalEvent(kTypeOtherMsg, kSdkNoPresentBean, nullptr, LM_ID_MAIN_UI);
   return 0;
 }
 

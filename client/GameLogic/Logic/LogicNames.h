@@ -11,9 +11,6 @@ namespace NLogic {
 inline constexpr const char* kGame = "GAME";
 inline constexpr const char* kNova = "NOVA";
 
-// The scene that receives the lobby's global events.
-inline constexpr const char* kMainUI = "lm_mainUI";
-
 // Event families of the event manager (the first argument of onEvent).
 inline constexpr int kTypeGameMsg = 1;
 inline constexpr int kTypeOtherMsg = 2;

@@ -15,13 +15,13 @@
 #include "platform/BoundedFile.h"
 #include "platform/Clock.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace LMNOVAFacade {
 
 namespace {
 
 constexpr const char* kLMNOVAMsgChannelTag = "GAME";
-constexpr const char* kLogicHandler = "lm_GameLogic";
 constexpr const char* kChannelName = "LMNOVAMsgChannel";
 
 static_assert(sizeof(GameSvr::TableMsgBody) <= sizeof(LMEventParamGameMessage::body),
@@ -88,7 +88,7 @@ const char* MsgName(int type) {
 void SendToLogic(int nType, int nEventID, LMFramework::LMEventParam* pParam) {
   LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
   if (manager == nullptr) return;
-  const LMFramework::LMEventHandle target = manager->GetHandlerByName(kLogicHandler);
+  const LMFramework::LMEventHandle target = manager->GetHandlerByName(LM_ID_GAME_LOGIC);
   if (target.isNone()) return;
   manager->SendEventToHandler(nType, nEventID, pParam, target, LMFramework::LMEventHandle::None());
 }

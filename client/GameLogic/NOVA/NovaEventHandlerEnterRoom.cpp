@@ -34,6 +34,7 @@
 #include "sdk/NewMsgPara/CSResult.h"
 #include "sdk/Transaction/GameSvrTransaction/ReconnectRoomTransaction.h"
 #include "sdk/Transaction/GameSvrTransaction/QuickEnterRoomResult.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace T = GameMsgTranlateUitl;
 using NovaEventDecode::Decode;
@@ -241,7 +242,7 @@ void NovaEventHandler::OnEnterRoomSucc(const GameSvr::CResponseLoginRZPara& repl
   CEventManager::GetInstancePtr()->DispatchEvent(LM_EV_UI_PINGO_ENTER_GAME_RSP, &enterGame);
 
   auto* logic = dynamic_cast<NLogic::IGameLogicComponent*>(
-      lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
+      lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_GAME_LOGIC));
   if (logic && store && !store->m_bIsLogicInGame) {
     if (scene) {
       logic->initInner();

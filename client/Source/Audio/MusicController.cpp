@@ -8,6 +8,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ LMMusicController* LMMusicController::getInstance() {
 
 LMMusicController::LMMusicController(LMGameMediaEngine::LMGameSound& sound)
     : LMFramework::LMEventHandler(true), m_sound(sound) {
-  setName(kHandlerName);
+  setName(LM_ID_MUSIC_CONTROLLER);
   reRegister();
   m_sound.setSoundEventCallBack(this);
 }

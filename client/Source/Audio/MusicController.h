@@ -18,8 +18,6 @@ class LMMusicController : public LMFramework::LMEventHandler,
                           public IEventHandler,
                           public LMGameMediaEngine::IGameSoundEventCallBack {
 public:
-  static constexpr const char* kHandlerName = "lm_MusicController";
-
   // The process's controller over the process's game sound, made (and subscribed) on the first
   // call and kept to the exit.
   static LMMusicController* getInstance();

@@ -7,6 +7,7 @@
 #include "framework/Frame/LMUIEventCenter.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void SendMusicControl(LMMusicParam& param) {
   if (!manager) return;
   // The controller registered under its name; the process's one is made on the first request
   // that finds none.
-  LMFramework::LMEventHandle target = manager->GetHandlerByName(LMMusicController::kHandlerName);
+  LMFramework::LMEventHandle target = manager->GetHandlerByName(LM_ID_MUSIC_CONTROLLER);
   if (target.isNone()) {
     LMMusicController* controller = LMMusicController::getInstance();
     controller->ensureRegistered();

@@ -22,6 +22,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "platform/JsonRead.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace cocos2d {
 namespace ui {
@@ -31,7 +32,6 @@ namespace {
 const char* const kCardFolder = "image/UI/playing_pc/";
 const char* const kCardLayout = "image/UI/playing_pc/CardWidgetEx_1.json";
 const char* const kClickSound = "Special/SpecSelectCard.ogg";
-const char* const kMusicController = "lm_MusicController";
 constexpr int kSelectMoveTag = 0x5e1;
 constexpr float kSelectMove = 0.015f;
 constexpr float kLift = 20.f;
@@ -202,7 +202,7 @@ void LMCardWidgetBase::onTouch(LMCardWidgetBase* widget, int code) {
   param.m_enmOperation = LM_EFFECT_PLAY;
   param.setMusicPath(kClickSound);
   if (LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr()) {
-    const LMFramework::LMEventHandle target = events->GetHandlerByName(kMusicController);
+    const LMFramework::LMEventHandle target = events->GetHandlerByName(LM_ID_MUSIC_CONTROLLER);
     events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &param, target,
                                LMFramework::LMEventHandle());
   }

@@ -15,6 +15,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 using cocos2d::ui::LMDialogBase;
 
@@ -54,7 +55,7 @@ LMDialogManager* LMDialogManager::getInstance() { return ToolkitSlot<LMDialogMan
 LMDialogManager* LMDialogManager::peekInstance() { return ToolkitSlot<LMDialogManager>::Peek(); }
 
 LMDialogManager::LMDialogManager() {
-  setName(kHandlerName);
+  setName(LM_ID_DIALOG_MANAGER);
   reRegister();
   m_pScheduler = cocos2d::CCDirector::sharedDirector()->getScheduler();
   if (m_pScheduler) {

@@ -29,8 +29,6 @@ class Widget;
 
 class LMDialogManager : public cocos2d::CCObject, public LMFramework::LMEventHandler {
 public:
-  static constexpr const char* kHandlerName = "lm_DialogManager";
-
   // The one manager (the toolkit context's), made on first use; null once the context stopped.
   static LMDialogManager* getInstance();
   static LMDialogManager* peekInstance();

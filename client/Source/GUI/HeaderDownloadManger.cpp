@@ -28,6 +28,7 @@
 #include "sdk/DirUtil.h"
 #include "sdk/FileReplace.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ HeaderDownloadManger::HeaderDownloadManger() {
   m_pInFlight->retain();
   m_pWaiting = cocos2d::CCArray::create();
   m_pWaiting->retain();
-  setName(kHandlerName);
+  setName(LM_ID_HEAD_DOWNLOAD);
   reRegister();
 }
 

@@ -21,7 +21,6 @@ struct PictureHttpResponse;
 
 class HeaderDownloadManger : public cocos2d::CCObject, public LMFramework::LMEventHandler {
 public:
-  static constexpr const char* kHandlerName = "lm_HeadDownload";
   static constexpr int kMaxInFlight = 5;
   static constexpr int64_t kMaxPictureBytes = 1024 * 1024;
   static constexpr int kMinPictureBytes = 100;

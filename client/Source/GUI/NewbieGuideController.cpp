@@ -17,6 +17,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 LMNewbieGuideController* LMNewbieGuideController::getInstance() { return ToolkitSlot<LMNewbieGuideController>::Get(); }
 
@@ -52,7 +53,7 @@ void LMNewbieGuideController::requestFinishAndReward() {
   LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
   if (!events) return;
   events->SendEventToHandler(LM_EV_TP_UI_EVENT, LM_EV_UIE_REQUEST_DOWNLOAD_GIFT, nullptr,
-                             events->GetHandlerByName("lm_GameLogic"), getHandle());
+                             events->GetHandlerByName(LM_ID_GAME_LOGIC), getHandle());
 }
 
 void LMNewbieGuideController::FinishGuide() {

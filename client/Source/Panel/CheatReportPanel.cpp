@@ -18,6 +18,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ void LMCheatReportPanel::sendReport() {
   LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
   if (!events) return;
   events->SendEventToHandler(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_CAMPLAIN, &m_param,
-                             events->GetHandlerByName(NLogic::CGameLogicComponent::kHandlerName), getHandle());
+                             events->GetHandlerByName(LM_ID_GAME_LOGIC), getHandle());
 }
 
 void LMCheatReportPanel::onTouchClose(cocos2d::CCObject*, cocos2d::ui::TouchEventType nType) {

@@ -6,6 +6,7 @@
 #include "framework/Event/LMEventManager.h"
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "framework/Frame/FrameNeighbours.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace LMFramework {
 
@@ -15,14 +16,14 @@ std::string& PictureDownloadAddress() {
   return s_address;
 }
 
-LMEventHandle HandlerByName(const char* name) {
+LMEventHandle HandlerByName(const std::string& name) {
   LMEventManager* manager = LMEventManager::GetInstancePtr();
   return manager ? manager->GetHandlerByName(name) : LMEventHandle::None();
 }
 }  // namespace
 
 LMUIEventCenter::LMUIEventCenter(IFrameNeighbours* pNeighbours) : LMEventHandler(true), m_pNeighbours(pNeighbours) {
-  setName(kHandlerName);
+  setName(LM_ID_MAIN_UI);
   reRegister();
 }
 
@@ -35,7 +36,7 @@ void LMUIEventCenter::SetPictureDownloadAddress(const std::string& address) { Pi
 
 bool LMUIEventCenter::EventProc(int nType, int nEventID, LMEventParam* pParam, LMEventHandle sender) {
   if (nType == LM_EV_TP_CLIENT_INNER && nEventID == LM_EV_LOCAL_UI_RESIZE) {
-    sendEvent(nType, nEventID, pParam, HandlerByName("lm_ResizableManger"));
+    sendEvent(nType, nEventID, pParam, HandlerByName(LM_ID_RESIZABLE_MANAGER));
     return true;
   }
   if (nType == LM_EV_TP_LOGIC_EVENT && nEventID == LM_EV_UI_RESET_MINIDOWNLOAD_ADDRESS) {
@@ -44,7 +45,7 @@ bool LMUIEventCenter::EventProc(int nType, int nEventID, LMEventParam* pParam, L
     return true;
   }
   // The title bar sees every other event, whoever handles it.
-  sendEvent(nType, nEventID, pParam, HandlerByName("lm_TitleBarController"));
+  sendEvent(nType, nEventID, pParam, HandlerByName(LM_ID_TITLE_BAR_CONTROLLER));
   bool handled = false;
   if (m_pNeighbours) {
     handled = m_pNeighbours->offerToBackScene(nType, nEventID, pParam, sender);

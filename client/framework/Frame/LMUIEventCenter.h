@@ -14,8 +14,6 @@ class IFrameNeighbours;
 
 class LMUIEventCenter : public LMSingleton<LMUIEventCenter>, public LMEventHandler {
 public:
-  static constexpr const char* kHandlerName = "lm_mainUI";
-
   // Registers at once under "lm_mainUI". The neighbours (may be null) are only used.
   explicit LMUIEventCenter(IFrameNeighbours* pNeighbours);
   ~LMUIEventCenter() override;

@@ -21,6 +21,7 @@
 #include "support/LogCapture.h"
 #include "support/ViewInput.h"
 #include "support/WindowFrame.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace popuptest {
 namespace {
@@ -79,8 +80,7 @@ protected:
   // running scene.
   void grant(int nEventID, LMFramework::LMEventParamGetReward& param) {
     LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
-    manager->SendEventToHandler(LM_EV_TP_MODULE_LOCAL, nEventID, &param,
-                                manager->GetHandlerByName(LMFramework::LMUIEventCenter::kHandlerName),
+    manager->SendEventToHandler(LM_EV_TP_MODULE_LOCAL, nEventID, &param, manager->GetHandlerByName(LM_ID_MAIN_UI),
                                 LMFramework::LMEventHandle());
     frames(20);
   }
@@ -250,7 +250,7 @@ TEST_F(RewardPopupTest, UseNowIsOfferedOnlyForOneCommonCommandOutsideAPlayedRoun
 
 // Use-now closes the popup, runs the command and reports it; the welfare command is counted too.
 TEST_F(RewardPopupTest, UseNowRunsTheCommandAndReportsIt) {
-  addItem(60000003, "Welfare", "image/Icon/Item/welfare.png", CRecipientGetReward::kWelfareLink);
+  addItem(60000003, "Welfare", "image/Icon/Item/welfare.png", "llcustom@welfare_ui");
   struct Case {
     int item;
     Lines urls;
@@ -453,8 +453,7 @@ TEST_F(RewardPopupTest, ItemCountsOutsideTheSlotsAreCut) {
   LMFramework::LMEventParamBase other;
   LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
   manager->SendEventToHandler(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, &other,
-                              manager->GetHandlerByName(LMFramework::LMUIEventCenter::kHandlerName),
-                              LMFramework::LMEventHandle());
+                              manager->GetHandlerByName(LM_ID_MAIN_UI), LMFramework::LMEventHandle());
   frames();
   EXPECT_TRUE(Shown(dialog())) << "the shown one stays";
 }
@@ -520,7 +519,7 @@ TEST_F(RewardPopupTest, AWelfareMissionRewardShowsOnlyItsOwnPanel) {
 
 TEST_F(RewardPopupTest, MissionUseNowRunsTheCommonCommandOnly) {
   addItem(60000001, "Other", "image/Icon/Item/other.png", "llcustom@shop_ui");
-  addItem(60000003, "Welfare", "image/Icon/Item/welfare.png", CRecipientGetReward::kWelfareLink);
+  addItem(60000003, "Welfare", "image/Icon/Item/welfare.png", "llcustom@welfare_ui");
   enter();
   LMFramework::LMEventParamGetReward differ = reward(&m_asker, {{kCard, 1, "Card"}, {60000001, 1, "Other"}});
   CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT, &differ);

@@ -14,6 +14,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ TEST_F(MatchRemindTest, SeriesEventAddsOneReminderPerAlertTimeAndStoresThem) {
     param.nParam1 = kSeries;
     param.nParam2 = kGame;
     EXPECT_TRUE(m_events->SendEventToHandler(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_MATCH_GAME_ADD_REMIND, &param,
-                                             m_events->GetHandlerByName(CMatchRemindController::kHandlerName),
+                                             m_events->GetHandlerByName(LM_ID_MATCH_REMIND_CONTROLLER),
                                              LMFramework::LMEventHandle()));
     ASSERT_EQ(controller()->getReminds().size(), 2u);
     EXPECT_EQ(entry(120)->strMatchName, c.name);
@@ -280,7 +281,7 @@ TEST_F(MatchRemindTest, SeriesEventAddsOneReminderPerAlertTimeAndStoresThem) {
     LMFramework::LMEventParamBase param;
     param.nParam1 = series;
     EXPECT_TRUE(m_events->SendEventToHandler(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_MATCH_GAME_ADD_REMIND, &param,
-                                             m_events->GetHandlerByName(CMatchRemindController::kHandlerName),
+                                             m_events->GetHandlerByName(LM_ID_MATCH_REMIND_CONTROLLER),
                                              LMFramework::LMEventHandle()));
   }
   EXPECT_TRUE(controller()->getReminds().empty());

@@ -30,6 +30,7 @@
 #include "gen/sdk/AppStatus/AppStatusMsgPara.h"
 #include "support/TableScreen.h"
 #include "support/ViewInput.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace seatpanels {
 
@@ -134,8 +135,7 @@ protected:
   void toScene(int type, int id, LMFramework::LMEventParam* param = nullptr) {
     LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
     ASSERT_NE(events, nullptr);
-    events->SendEventToHandler(type, id, param, events->GetHandlerByName(LMFramework::LMUIEventCenter::kHandlerName),
-                               LMFramework::LMEventHandle());
+    events->SendEventToHandler(type, id, param, events->GetHandlerByName(LM_ID_MAIN_UI), LMFramework::LMEventHandle());
     step();
   }
   // The server messages of that id the kit's service was given, in sending order.

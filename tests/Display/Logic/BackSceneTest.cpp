@@ -24,6 +24,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "support/DisplayStandIns.h"
 #include "support/LogCapture.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -104,8 +105,7 @@ protected:
   }
   void resize() {
     m_events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
-                                 m_events->GetHandlerByName(NDisplay::CResizeManager::kHandlerName),
-                                 LMFramework::LMEventHandle());
+                                 m_events->GetHandlerByName(LM_ID_RESIZABLE_MANAGER), LMFramework::LMEventHandle());
   }
   void ready(const std::string& picture) {
     LMFramework::LMEventParamBase param;

@@ -16,6 +16,7 @@
 #include "platform/ComponentManager.h"
 #include "support/LogCapture.h"
 #include "support/TempProgramDir.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace displaytest {
 namespace {
@@ -71,7 +72,7 @@ protected:
     auto* registry = lm_common::ComponentManager::GetInstance();
     registry->GenComponent("LMDownloadManager")->setId("lm_download");
     lm_common::IComponent* logic = registry->GenComponent("NLogic::CGameLogicComponent");
-    logic->setId(CGameLogicComponent::kHandlerName);
+    logic->setId(LM_ID_GAME_LOGIC);
     return dynamic_cast<CGameLogicComponent*>(logic);
   }
   // The table layout's folder lists two files; the first is present.

@@ -32,6 +32,7 @@
 #include "sdk/Transaction/Fakes/CallLog.h"
 #include "support/TableKit.h"
 #include "ChatSamples.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
     auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
         lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
     if (logic != nullptr) {
-      logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+      logic->setId(LM_ID_GAME_LOGIC);
       logic->createOuterUnitManager();
       logic->initInner();
     }
@@ -66,8 +67,7 @@ protected:
   // A window event to the game logic, as the chat panel sends it.
   static void press(int id, LMFramework::LMEventParam* param) {
     LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
-    events->SendEventToHandler(9, id, param, events->GetHandlerByName(NLogic::CGameLogicComponent::kHandlerName),
-                               LMFramework::LMEventHandle());
+    events->SendEventToHandler(9, id, param, events->GetHandlerByName(LM_ID_GAME_LOGIC), LMFramework::LMEventHandle());
   }
   std::vector<std::string> chats() { return kit.sdk().log.StartingWith("SendTableChat("); }
   // The SDK call of a chat: type, id, data, length, target, the default wait, no sequence.

@@ -24,6 +24,7 @@
 #include "platform/ComponentManager.h"
 #include "sdk/Transaction/GameSvrBytes.h"
 #include "support/TableKit.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ protected:
     auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
         lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
     if (logic != nullptr) {
-      logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+      logic->setId(LM_ID_GAME_LOGIC);
       logic->createOuterUnitManager();
       logic->initInner();
     }
@@ -417,7 +418,7 @@ private:
 TEST_F(BehaviorUsersTest, LeavingAndBeanChangesKeepThePlayerInformationCacheInStep) {
   std::vector<std::string> cache;
   auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
-      lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
+      lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_GAME_LOGIC));
   ASSERT_NE(logic, nullptr);
   logic->getCurrentUnitManager()->addUnit(new PlayerInfoCache(&cache), NLogic::IPlayerInfoRecords::kUnitName);
 

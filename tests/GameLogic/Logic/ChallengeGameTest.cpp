@@ -28,6 +28,7 @@
 #include "platform/ComponentManager.h"
 #include "sdk/LMRunLoop.h"
 #include "support/Bytes.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ protected:
     logic = dynamic_cast<NLogic::CGameLogicComponent*>(
         lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
     ASSERT_NE(logic, nullptr);
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+    logic->setId(LM_ID_GAME_LOGIC);
     logic->createOuterUnitManager();
     logic->initInner();
   }

@@ -27,6 +27,7 @@
 #include "support/GameScript.h"
 #include "support/LobbyWorld.h"
 #include "ChatSamples.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ protected:
   // A window event to the game logic, as the chat panel sends it.
   static void Press(int id, LMFramework::LMEventParam* param) {
     LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
-    events->SendEventToHandler(9, id, param, events->GetHandlerByName(NLogic::CGameLogicComponent::kHandlerName),
-                               LMFramework::LMEventHandle());
+    events->SendEventToHandler(9, id, param, events->GetHandlerByName(LM_ID_GAME_LOGIC), LMFramework::LMEventHandle());
   }
   std::vector<std::string> Talks() {
     std::vector<std::string> out;

@@ -26,6 +26,7 @@
 #include "peers/TableMessages.h"
 #include "platform/ComponentManager.h"
 #include "support/ClassicHand.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace classicgame {
 
@@ -88,7 +89,7 @@ protected:
     logic = dynamic_cast<NLogic::CGameLogicComponent*>(
         lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
     if (logic == nullptr) return;
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+    logic->setId(LM_ID_GAME_LOGIC);
     logic->createOuterUnitManager();
     logic->initInner();
   }

@@ -28,6 +28,7 @@
 #include "support/LobbyWorld.h"
 #include "support/ScopedTimeZone.h"
 #include "support/StuffAnswer.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -91,8 +92,7 @@ protected:
 
   // A window event of the calendar views to the game logic.
   void View(int eventId, LMFramework::LMEventParamBase* param = nullptr) {
-    eventManager.SendEventToHandler(9, eventId, param,
-                                    eventManager.GetHandlerByName(NLogic::CGameLogicComponent::kHandlerName),
+    eventManager.SendEventToHandler(9, eventId, param, eventManager.GetHandlerByName(LM_ID_GAME_LOGIC),
                                     mainUi.getHandle());
   }
   // Frames until the views heard that event `count` times; its last hearing.

@@ -23,6 +23,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "support/LobbyWorld.h"
 #include "support/Bytes.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -95,8 +96,7 @@ protected:
     param.nParam1 = param1;
     param.nParam2 = param2;
     param.pParam = object;
-    eventManager.SendEventToHandler(9, eventId, &param,
-                                    eventManager.GetHandlerByName(NLogic::CGameLogicComponent::kHandlerName),
+    eventManager.SendEventToHandler(9, eventId, &param, eventManager.GetHandlerByName(LM_ID_GAME_LOGIC),
                                     mainUi.getHandle());
   }
   // Frames until the views heard that event `count` times; its last hearing.

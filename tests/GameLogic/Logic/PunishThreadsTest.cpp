@@ -17,6 +17,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "support/LobbyWorld.h"
 #include "support/ScopedTimeZone.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -81,8 +82,7 @@ protected:
   void NetEvent(int id, int param1) {
     LMFramework::LMEventParamBase param;
     param.nParam1 = param1;
-    eventManager.SendEventToHandler(LM_EV_TP_NET_EVENT, id, &param,
-                                    eventManager.GetHandlerByName(NLogic::CGameLogicComponent::kHandlerName),
+    eventManager.SendEventToHandler(LM_EV_TP_NET_EVENT, id, &param, eventManager.GetHandlerByName(LM_ID_GAME_LOGIC),
                                     mainUi.getHandle());
   }
 

@@ -25,6 +25,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "support/LobbyWorld.h"
 #include "support/TempDir.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -573,8 +574,7 @@ TEST_F(RoomEntryTest, LobbyLeaveRequestLeavesAndTellsTheLobby) {
   Table()->m_nGiveCardLimit = 20;
   // The UI's leave request, a window event of type 0 to the game logic.
   eventManager.SendEventToHandler(0, LM_EV_UI_PINGO_LEAVE_ROOM_REQ, nullptr,
-                                  eventManager.GetHandlerByName(NLogic::CGameLogicComponent::kHandlerName),
-                                  mainUi.getHandle());
+                                  eventManager.GetHandlerByName(LM_ID_GAME_LOGIC), mainUi.getHandle());
   ASSERT_TRUE(RunUntil([&] { return !mainUi.Heard(LM_EV_UI_PINGO_LEAVE_ROOM_RSP).empty(); }));
   EXPECT_EQ(gamePeer.CountOf(15802), 1u);
   const auto left = mainUi.Heard(LM_EV_UI_PINGO_LEAVE_ROOM_RSP);

@@ -31,6 +31,7 @@
 #include "platform/ComponentManager.h"
 #include "sdk/Data/NovaDataMgr.h"
 #include "support/TableKit.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ protected:
     auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
         lm_common::ComponentManager::GetInstance()->GenComponent("NLogic::CGameLogicComponent"));
     if (logic == nullptr) return nullptr;
-    logic->setId(NLogic::CGameLogicComponent::kHandlerName);
+    logic->setId(LM_ID_GAME_LOGIC);
     logic->createOuterUnitManager();
     logic->initInner();
     return logic;

@@ -13,6 +13,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "support/LogCapture.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -291,7 +292,7 @@ TEST_F(MusicControllerTest, VolumesReachTheEngine) {
 TEST_F(MusicControllerTest, BothEntriesTakeOnlyMusicParameters) {
   sound("Welcome.ogg", 1000);
   LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
-  const LMFramework::LMEventHandle target = manager->GetHandlerByName(LMMusicController::kHandlerName);
+  const LMFramework::LMEventHandle target = manager->GetHandlerByName(LM_ID_MUSIC_CONTROLLER);
   ASSERT_EQ(m_controller->getHandle(), target);
   LMMusicParam param;
   param.m_enmOperation = LM_BG_MUSIC_PLAY;

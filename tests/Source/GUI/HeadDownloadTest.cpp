@@ -30,6 +30,7 @@
 #include "support/LogCapture.h"
 #include "support/SmallDisk.h"
 #include "support/TempProgramDir.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -255,8 +256,7 @@ TEST_F(HeadDownloadTest, TaskWithoutAddressWaitsForThePlayersAddress) {
   param.unParam1 = 801;
   auto send = [&] {
     return m_events->SendEventToHandler(LM_EV_TP_GAME_MSG, LM_EV_UI_HEADER_URL_RSP, &param,
-                                        m_events->GetHandlerByName(HeaderDownloadManger::kHandlerName),
-                                        LMFramework::LMEventHandle());
+                                        m_events->GetHandlerByName(LM_ID_HEAD_DOWNLOAD), LMFramework::LMEventHandle());
   };
   lmtest::LogCapture logs;
   EXPECT_TRUE(send()) << "handled although the store has no such player";

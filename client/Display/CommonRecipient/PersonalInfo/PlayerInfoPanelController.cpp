@@ -30,6 +30,7 @@
 #include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 using cocos2d::ui::TouchEventType;
 using cocos2d::ui::Widget;
@@ -460,5 +461,5 @@ void LMPlayerInfoPanelController::onTouchChangeHeadFrame(cocos2d::CCObject*, Tou
   m_pPanel->setVisible(false);
   LMCursorController::getInstance()->showArrowCursor();
   if (ILMFakeUrlHandler* handler = NDisplay::DisplayServices::fakeUrlHandler)
-    handler->go(std::string("llcustom@") + "bag_ui" + "~6", 1);
+    handler->go(std::string("llcustom@") + FAKE_URL_OP_BAG_UI + "~6", 1);
 }

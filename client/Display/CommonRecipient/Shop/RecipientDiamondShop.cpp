@@ -44,6 +44,7 @@
 #include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
@@ -505,7 +506,8 @@ std::string CRecipientDiamondShop::payWindowUrl() {
 
 void CRecipientDiamondShop::openPayPage(int nDiamondCount, int nSeq, bool bFromPurchaseCheck) {
   const std::string url = payPageUrl(nDiamondCount, nSeq, bFromPurchaseCheck) + PayPages::webBuySizeSuffix();
-  if (ILMFakeUrlHandler* handler = DisplayServices::fakeUrlHandler) handler->go("llcustom@urlin~" + url, 1);
+  if (ILMFakeUrlHandler* handler = DisplayServices::fakeUrlHandler)
+    handler->go(std::string("llcustom@") + FAKE_URL_OP_URLIN + "~" + url, 1);
   NLogic::IClientStatisticInts* statistic = nullptr;
   if (fetchLogicBehavior(&statistic))
     statistic->oWrenClientStatistic_int_int(LM_WREN_OPEN_SPECIAL_DIALOG, LM_WREN_BUY_DIAOMOND_WEBVIEW_CLICK,

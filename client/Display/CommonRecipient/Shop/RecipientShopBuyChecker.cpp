@@ -31,6 +31,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -361,7 +362,7 @@ void RecipientShopBuyChecker::playSound(const char* szPath) {
   LMMusicParam param;
   param.setMusicPath(szPath);
   param.m_enmOperation = LM_EFFECT_PLAY;
-  sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &param, kMusicController);
+  sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &param, LM_ID_MUSIC_CONTROLLER);
 }
 
 void RecipientShopBuyChecker::startLoading() {

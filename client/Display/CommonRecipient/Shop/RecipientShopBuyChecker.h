@@ -50,7 +50,6 @@ public:
   static constexpr const char* kFailSound = "Special/Special_Goumaishibai.ogg";
   static constexpr const char* kBeanSound = "Special/Special_huodemarlodou.ogg";
   static constexpr const char* kPropSound = "Special/Special_huodedaoju.ogg";
-  static constexpr const char* kMusicController = "lm_MusicController";
   // The dialogs, told apart by their id in the shared button handlers.
   static constexpr int kBeanShortTag = 1;
   static constexpr int kDiamondShortTag = 2;

@@ -24,6 +24,8 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace {
 
@@ -247,7 +249,7 @@ void CRecipientShopDiamondWebView::onHideShopDiamond() {
   NLogic::IPlayerInfoEvents* info = nullptr;
   if (fetchLogicBehavior(&info)) info->QueryInfoBitFlag(kHoldingsQuery);
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_CLOSE_DIAMOND_SHOP, nullptr);
-  sendGlobalEvent(LM_EV_TP_MODULE_LOCAL, LM_EV_UIE_CLOSE_DIAMOND_SHOP, nullptr, kMainUi);
+  sendGlobalEvent(LM_EV_TP_MODULE_LOCAL, LM_EV_UIE_CLOSE_DIAMOND_SHOP, nullptr, LM_ID_MAIN_UI);
 }
 
 void CRecipientShopDiamondWebView::onTouchClose(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
@@ -273,7 +275,7 @@ void CRecipientShopDiamondWebView::onTouchLabel(cocos2d::CCObject*, cocos2d::ui:
   switch (type) {
     case cocos2d::ui::TOUCH_EVENT_ENDED: {
       // The system browser gets the page without the session's keys.
-      const std::string command = "llcustom@urlout~" + getPayUrl(0, true);
+      const std::string command = std::string("llcustom@") + FAKE_URL_OP_URLOUT + "~" + getPayUrl(0, true);
       if (ILMFakeUrlHandler* handler = NDisplay::DisplayServices::fakeUrlHandler)
         handler->go(command, 1);
       else

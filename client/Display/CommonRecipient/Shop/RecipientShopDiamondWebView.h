@@ -31,7 +31,6 @@ public:
   static constexpr const char* kLineTexture = "image/UI/WebView_pc/tiao1_WV.png";
   static constexpr const char* kLinePressedTexture = "image/UI/WebView_pc/tiao2_WV.png";
   static constexpr const char* kPageFunction = "CppFakeUrl";
-  static constexpr const char* kMainUi = "lm_mainUI";
   static constexpr int kBody = 3;
   static constexpr int kModalLevel = 3;
   static constexpr int64_t kHoldingsQuery = 283;

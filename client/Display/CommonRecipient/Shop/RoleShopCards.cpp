@@ -23,6 +23,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
@@ -241,7 +242,7 @@ void CRecipientRoleShop::onTouchBuy(cocos2d::CCObject* pSender, cocos2d::ui::Tou
 
 void CRecipientRoleShop::onTouchXunbao(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
   LM_LOG(NOVA::LOG_EVENT, "GAME", "CRecipientRoleShop::onTouchXunbao");
-  if (type == cocos2d::ui::TOUCH_EVENT_ENDED) runUrlCommand(std::string("llcustom@") + "xunbao_ui", false);
+  if (type == cocos2d::ui::TOUCH_EVENT_ENDED) runUrlCommand(std::string("llcustom@") + FAKE_URL_OP_XUNBAO_UI, false);
 }
 
 void CRecipientRoleShop::onTouchGotoGetAvatar(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) {

@@ -17,6 +17,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace {
 
@@ -279,5 +280,5 @@ void AvatarLevelUpViewAvatarSelect::onTouchPlayMatch(cocos2d::CCObject*, cocos2d
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
   avatarSelectSend(LM_EV_UTE_HIDE_AVATAR_LEVEL_UP_VIEW, nullptr);
   avatarSelectSend(LM_EV_UTE_HIDE_SHOP, nullptr);
-  runUrlCommand(std::string("llcustom@") + "selectsession_ui" + "~1", false);
+  runUrlCommand(std::string("llcustom@") + FAKE_URL_OP_SELECTSESSION_UI + "~1", false);
 }

@@ -10,8 +10,11 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace {
+
+const std::string kGuideWelfareCommand = "llcustom@" + FAKE_URL_OP_WELFARE_UI;
 
 // The guide's own answer: a parameter carrying that guide's id.
 bool GuideAnswer(LMFramework::LMEventParam* pParam, int nGuideID) {
@@ -114,6 +117,6 @@ int CRecipientWelfareNewbieGuide::onWelfareGuideSequenceImageFinish(int, LMFrame
   if (!GuideAnswer(pParam, kPicturesGuide)) return 0;
   LogGuide("CRecipientWelfareNewbieGuide::onWelfareGuideSequenceImageFinish");
   RecordGuideSeen(kSeenKey);
-  if (ILMFakeUrlHandler* commands = NDisplay::DisplayServices::fakeUrlHandler) commands->go(kWelfareCommand, 1);
+  if (ILMFakeUrlHandler* commands = NDisplay::DisplayServices::fakeUrlHandler) commands->go(kGuideWelfareCommand, 1);
   return 0;
 }

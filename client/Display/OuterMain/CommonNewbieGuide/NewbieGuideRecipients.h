@@ -27,7 +27,6 @@ class CRecipientWelfareNewbieGuide : public cocos2d::CCObject, public NDisplay::
 public:
   static constexpr int kPicturesGuide = 5;
   static constexpr int kSeenKey = 10013;
-  static constexpr const char* kWelfareCommand = "llcustom@welfare_ui";
 
   const char* getName() const override { return "class CRecipientWelfareNewbieGuide"; }
   void registerEvents() override;

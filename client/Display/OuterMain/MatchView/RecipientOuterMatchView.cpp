@@ -33,6 +33,8 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "platform/Clock.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
@@ -52,7 +54,7 @@ constexpr uint32_t kMatchTextNoCost = 236;
 constexpr uint32_t kMatchTextTicketCost = 237;
 constexpr uint32_t kMatchTextTicketSignUp = 244;
 // The in-app command that opens the tournament series.
-constexpr const char* kMatchTournamentCommand = "llcustom@rvqmatch_ui";
+const std::string kMatchTournamentCommand = "llcustom@" + FAKE_URL_OP_RVQMATCH_UI;
 
 LMOuterGameData* MatchViewOuter() { return LMDataManager::GetInstancePtr()->getOuterGameData(); }
 
@@ -450,7 +452,7 @@ void CRecipientOuterMatchView::onGameRankRsp(LMFramework::LMEventParam* pParam) 
 void CRecipientOuterMatchView::sendRequest(int nEventID, int32_t nParam1) {
   LMFramework::LMEventParamBase param;
   param.nParam1 = nParam1;
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, nEventID, &param, NLogic::CGameLogicComponent::kHandlerName);
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, nEventID, &param, LM_ID_GAME_LOGIC);
 }
 
 void CRecipientOuterMatchView::showMatchDetail(int32_t nSeriesId) {
@@ -482,7 +484,7 @@ void CRecipientOuterMatchView::reqMatchDetail(int32_t nSeriesId) { sendRequest(L
 
 void CRecipientOuterMatchView::reqMatchList() {
   LMFramework::LMEventParamBase param;
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_MARCH_LIST, &param, NLogic::CGameLogicComponent::kHandlerName);
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_MARCH_LIST, &param, LM_ID_GAME_LOGIC);
 }
 
 void CRecipientOuterMatchView::reqGameRank(int32_t nSeriesId, int32_t nStart) {
@@ -529,7 +531,7 @@ void CRecipientOuterMatchView::onJoinGame(int32_t nSeriesId, int32_t nGameId, in
   join.nCheckTime = nCheck;
   LMFramework::LMEventParamBase param;
   param.pParam = &join;
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_MARCH_JOINGAME, &param, NLogic::CGameLogicComponent::kHandlerName);
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_MARCH_JOINGAME, &param, LM_ID_GAME_LOGIC);
   MatchViewSend(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING);
   if (m_pMatchDetailDialog) m_pMatchDetailDialog->close();
 }
@@ -700,7 +702,7 @@ void CRecipientOuterMatchView::startGame(int32_t nSeriesId, int32_t nGameId, boo
   LMFramework::LMEventParamBase param;
   param.nParam1 = nSeriesId;
   param.nParam2 = nGameId;
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_MARCH_STARTGAME, &param, NLogic::CGameLogicComponent::kHandlerName);
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_MARCH_STARTGAME, &param, LM_ID_GAME_LOGIC);
 }
 
 void CRecipientOuterMatchView::onRspStartGame(LMFramework::LMEventParam* pParam) {

@@ -20,6 +20,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NDisplay {
 
@@ -111,7 +112,7 @@ int LMSelectPlaySession::onSwitchToSelectPlaySession(int nEventID, LMFramework::
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "NDisplay::LMSelectPlaySession::onSwitchToSelectPlaySession");
   auto* param = dynamic_cast<LMFramework::LMEventParamBase*>(pParam);
   if (nEventID != LM_EV_UIE_SWITCH_TO_SESSION || !param) return 0;
-  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_MARCH_LIST, nullptr, "lm_GameLogic");
+  sendGlobalEvent(LM_EV_TP_UI_EVENT, LM_EV_UTE_REQ_MARCH_LIST, nullptr, LM_ID_GAME_LOGIC);
   const MODE_BTN_CFG* mode = selectflow::ModeAt(param->nParam1);
   if (!mode) return 0;
   m_nModeIndex = param->nParam1;

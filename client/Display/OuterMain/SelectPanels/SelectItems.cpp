@@ -18,6 +18,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace NDisplay {
 
@@ -189,7 +190,7 @@ void UIRoomItem::enterRoom() {
   LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
   if (!events) return;
   events->SendEventToHandler(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_OPEN_DOWNLOAD_WAIT, nullptr,
-                             events->GetHandlerByName("lm_mainUI"), LMFramework::LMEventHandle::None());
+                             events->GetHandlerByName(LM_ID_MAIN_UI), LMFramework::LMEventHandle::None());
 }
 
 UISessionItem* UISessionItem::create(Widget* pContent, int nSessionIndex) {

@@ -38,10 +38,13 @@
 #include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
 namespace {
+
+const std::string kWelfareWeeklyReportCommand = "llcustom@" + FAKE_URL_OP_WELFARE_WEEKLYREPORT;
 
 cocos2d::CCScheduler* WelfareScheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
 
@@ -372,7 +375,7 @@ void CRecipientWelfare::onTouchMyWelfare(cocos2d::CCObject* pSender, cocos2d::ui
 void CRecipientWelfare::onTouchReport(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) {
   if (!hoverOrClick(pSender, type)) return;
   report(kStatReport, kStatReportClick);
-  if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler) commands->go(kWeeklyReportCommand, 1);
+  if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler) commands->go(kWelfareWeeklyReportCommand, 1);
 }
 
 // ---- helpers -------------------------------------------------------------------------------

@@ -38,7 +38,6 @@ public:
   static constexpr int kExplainRules = 12;
   static constexpr const char* kTipsSection = "TipsShowCommon";
   static constexpr const char* kTipsKey = "26";
-  static constexpr const char* kWeeklyReportCommand = "llcustom@welfare_weeklyreport";
   // Client statistics.
   static constexpr int kStatWelfare = 26000;
   static constexpr int kStatEnter = 26002;

@@ -34,10 +34,13 @@
 #include "framework/StringUtil.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 namespace NDisplay {
 
 namespace {
+
+const std::string kWeeklyReportCentreCommand = "llcustom@" + FAKE_URL_OP_WELFARE_UI;
 
 constexpr uint32_t kWelfareCardItem = 33000000;
 
@@ -368,7 +371,7 @@ void CRecipientWelfareWeeklyReport::onTouchClose(cocos2d::CCObject*, cocos2d::ui
 void CRecipientWelfareWeeklyReport::onTouchGotoCentre(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {
   if (type != cocos2d::ui::TOUCH_EVENT_ENDED) return;
   hidePanel();
-  if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler) commands->go(kCentreCommand, 1);
+  if (ILMFakeUrlHandler* commands = DisplayServices::fakeUrlHandler) commands->go(kWeeklyReportCentreCommand, 1);
   NLogic::IClientStatistic* stats = nullptr;
   if (fetchLogicBehavior(&stats)) stats->oWrenClientStatistic(kStatReport, kStatCentre);
 }

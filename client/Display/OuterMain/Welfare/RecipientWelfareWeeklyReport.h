@@ -20,7 +20,6 @@ public:
   static constexpr const char* kScrollThumb = "image/Icon/Utility/secondary_scrollbar_1.png";
   static constexpr const char* kScrollChannel = "image/Icon/Utility/secondary_scrollbar_2.png";
   static constexpr const char* kDefaultHead = "image/playerCircleBg64.png";
-  static constexpr const char* kCentreCommand = "llcustom@welfare_ui";
   static constexpr int kPriority = -1;
   static constexpr int kBody = 2;
   static constexpr int kMaxPrizes = 5;

@@ -11,6 +11,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 LMLastWeekRankManager::LMLastWeekRankManager() : LMFramework::LMEventHandler(true) {
   subscribeEvent(LM_EV_UI_LAST_WEEK_RANK_REWARD_RSP, this, &LMLastWeekRankManager::onLastWeekRankInfo);
@@ -22,8 +23,7 @@ void LMLastWeekRankManager::onEnter() {
   NDisplay::CRecipient::onEnter();
   LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
   if (!events) return;
-  sendEvent(LM_EV_TP_HERON_MSG, LM_EV_UI_CHECK_POPUP, nullptr,
-            events->GetHandlerByName(NLogic::CGameLogicComponent::kHandlerName));
+  sendEvent(LM_EV_TP_HERON_MSG, LM_EV_UI_CHECK_POPUP, nullptr, events->GetHandlerByName(LM_ID_GAME_LOGIC));
 }
 
 int LMLastWeekRankManager::onLastWeekRankInfo(int, LMFramework::LMEventParam* pParam) {

@@ -32,6 +32,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "sdk/LMRunLoop.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/FakeUrlOps.h"
 
 using cocos2d::ui::Widget;
 
@@ -503,5 +504,5 @@ void LMChallengeMissionHelpPanel::onTouchFriendIcon(cocos2d::CCObject*, cocos2d:
   const std::string url = missions ? missions->getFriendMissionWebUrl(kWebSource) : std::string();
   ILMFakeUrlHandler* urls = NDisplay::DisplayServices::fakeUrlHandler;
   if (url.empty() || !urls) return;
-  urls->go("llcustom@urlin~" + url + "~690*700", 1);
+  urls->go(std::string("llcustom@") + FAKE_URL_OP_URLIN + "~" + url + "~690*700", 1);
 }

@@ -35,6 +35,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 using cocos2d::ui::Widget;
 
@@ -570,7 +571,7 @@ void LMMissionPanel::playRewardSound(int nItemID) {
   param.setMusicPath(buffer);
   LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
   if (manager)
-    sendEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &param, manager->GetHandlerByName(kMusicController));
+    sendEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &param, manager->GetHandlerByName(LM_ID_MUSIC_CONTROLLER));
 }
 
 void LMMissionPanel::onGetMissionRewardRsp(LMFramework::LMEventParam* pParam) {
@@ -675,7 +676,7 @@ void LMMissionPanel::acptedMissionRewardHandle(int nResult) {
       }
       if (LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr())
         sendEvent(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT, &reward,
-                  manager->GetHandlerByName(kMainUI));
+                  manager->GetHandlerByName(LM_ID_MAIN_UI));
     }
   }
   if (hasTips) showTimerTips(tips);

@@ -63,8 +63,6 @@ public:
   static constexpr const char* kContinueRed = "Label_Continue_Tab_red_renwu";
   static constexpr const char* kTipsLayout = "image/UI/Tips_1/Tips_3.json";
   static constexpr const char* kTipsLabel = "Label_wenzi_tips";
-  static constexpr const char* kMainUI = "lm_mainUI";
-  static constexpr const char* kMusicController = "lm_MusicController";
   static constexpr float kTabListWidth = 210.f;
   static constexpr int kTipsSeconds = 2;
   // Reward items with a sound of their own.

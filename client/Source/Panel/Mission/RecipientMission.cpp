@@ -23,12 +23,11 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
 constexpr const char* kRecipientMissionTag = "GAME";
-// The in-game UI, which shows the player's beans at the table.
-constexpr const char* kRecipientMissionInGameUI = "lm_uiinGame";
 
 template <typename T>
 T* RecipientMissionUnit() {
@@ -164,8 +163,7 @@ int CRecipientMission::onRspChangeMission(int, LMFramework::LMEventParam* pParam
   if (result == 0 && LMDataManager::GetInstancePtr()->m_bIsLogicInGame) {
     if (auto* sender = dynamic_cast<LMFramework::ILocalEventSender*>(m_pProvider)) {
       LMFramework::LMEventParamBase param;
-      sender->sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_UPDATE_SELF_BEAN_NUM_IN_ROOM, &param,
-                              kRecipientMissionInGameUI);
+      sender->sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_UPDATE_SELF_BEAN_NUM_IN_ROOM, &param, LM_ID_UI_IN_GAME);
     }
   }
   return 0;

@@ -18,6 +18,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ void LMBagController::gotoByType(int nGotoType) {
       if (events != nullptr) {
         ensureRegistered();
         sendEvent(LM_EV_TP_UI_EVENT, LM_EV_UIE_BTN_PRESS_DAILY_REWARD, nullptr,
-                  events->GetHandlerByName(kMainUIHandler));
+                  events->GetHandlerByName(LM_ID_MAIN_UI));
       }
       break;
     }

@@ -38,7 +38,6 @@ public:
   static constexpr const char* kLayoutName = "Bag_pc.json";
   static constexpr const char* kOpenAction = "Panel_bag";
   static constexpr const char* kParentPanel = "Panel_body_2";
-  static constexpr const char* kMainUIHandler = "lm_mainUI";
   // Timed items are taken as run out this many seconds before their end.
   static constexpr uint64_t kLeftSecondsMargin = 3;
 

@@ -27,6 +27,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -315,7 +316,7 @@ void LMBagItem::onTouchOpenPackage(cocos2d::CCObject*, cocos2d::ui::TouchEventTy
   param.nParam1 = static_cast<int32_t>(m_itemInfo.m_nID);
   param.nParam2 = m_itemInfo.m_nItemSeq;
   sendEvent(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_REQ_OPEN_TREASURE_BOX, &param,
-            events->GetHandlerByName(LMBagController::kMainUIHandler));
+            events->GetHandlerByName(LM_ID_MAIN_UI));
 }
 
 void LMBagItem::onTouchItem(cocos2d::CCObject*, cocos2d::ui::TouchEventType type) {

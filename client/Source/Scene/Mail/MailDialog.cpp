@@ -32,6 +32,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ constexpr const char* kMailTabTitlesGbk[] = {"\xBA\xC3\xD3\xD1\xD3\xCA\xBC\xFE",
 // "paytoken expired" and "unknown receive failure cgiRet = %d", in the GBK code page.
 constexpr const char* kMailPayTokenExpiredGbk = "paytoken\xB9\xFD\xC6\xDA";
 constexpr const char* kMailUnknownFailureGbk = "\xCE\xB4\xD6\xAA\xB5\xC4\xC1\xEC\xC8\xA1\xCA\xA7\xB0\xDC cgiRet = %d";
-constexpr const char* kMainUiHandler = "lm_mainUI";
 
 LMMailData* DialogMailStore() { return LMDataManager::GetInstancePtr()->getMailData(); }
 
@@ -493,7 +493,7 @@ void LMMailDialog::showRewardDialog(bool bShowAll) {
   LMFramework::LMEventManager* manager = LMFramework::LMEventManager::GetInstancePtr();
   if (manager) {
     sendEvent(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT, &param,
-              manager->GetHandlerByName(kMainUiHandler));
+              manager->GetHandlerByName(LM_ID_MAIN_UI));
   }
 }
 

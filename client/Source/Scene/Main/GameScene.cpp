@@ -53,6 +53,7 @@
 #include "platform/JsonRead.h"
 #include "sdk/DirUtil.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 ILMBagController* GameSceneServices::bagController = nullptr;
 IActivityEntries* GameSceneServices::activityEntries = nullptr;
@@ -253,7 +254,7 @@ LMGameScene::~LMGameScene() {
 
 ILMInGameController* LMGameScene::inGameController() {
   return dynamic_cast<ILMInGameController*>(
-      lm_common::ComponentManager::GetInstance()->FindComponent(ILMInGameController::kComponentId));
+      lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_GAME_LOGIC));
 }
 
 bool LMGameScene::init() {
@@ -357,7 +358,7 @@ void LMGameScene::onEnterTransitionDidFinish() {
   sendMusic(kTableMusic);
   if (LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr())
     events->SendEventToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr,
-                               events->GetHandlerByName("lm_mainUI"), getHandle());
+                               events->GetHandlerByName(LM_ID_MAIN_UI), getHandle());
   const int32_t sceneId = CurrentSceneId();
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "getSceneID:%d", sceneId);
 
@@ -426,7 +427,7 @@ void LMGameScene::sendMusic(const char* path) {
   LMMusicParam music;
   music.m_enmOperation = LM_BG_MUSIC_PLAY;
   music.setMusicPath(path);
-  sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &music, "lm_MusicController");
+  sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_UI_MUSIC_CONTROL, &music, LM_ID_MUSIC_CONTROLLER);
 }
 
 void LMGameScene::update(float dt) {

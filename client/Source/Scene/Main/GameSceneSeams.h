@@ -23,7 +23,6 @@ class LMUILayerBase;
 // The in-game controller, a component registered under "lm_GameLogic"; told of the table's life.
 class ILMInGameController {
 public:
-  static constexpr const char* kComponentId = "lm_GameLogic";
   virtual void onGameSceneEnter(LMGameScene* pScene) = 0;
   virtual void onGameSceneShown(LMGameScene* pScene) = 0;
   virtual void onGameSceneExit(LMGameScene* pScene) = 0;

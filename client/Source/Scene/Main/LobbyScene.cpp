@@ -38,6 +38,7 @@
 #include "gen/lm_version.h"
 #include "sdk/DirUtil.h"
 #include "sdk/Log/LMLog.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ std::string LaunchUserId() {
   return service ? service->getOpenId() : std::string();
 }
 
-void SendToHandler(int nType, int nEventID, const char* handler, const LMFramework::LMEventHandle& sender) {
+void SendToHandler(int nType, int nEventID, const std::string& handler, const LMFramework::LMEventHandle& sender) {
   LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
   if (!events) return;
   events->SendEventToHandler(nType, nEventID, nullptr, events->GetHandlerByName(handler), sender);
@@ -155,7 +156,7 @@ void LMOuterMainScene::onEnter() {
   } else if (LMPopupPanelManager* popups = LMPopupPanelManager::getInstance()) {
     popups->resume();
   }
-  SendToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_SCENE_ENTER_OUTERMAIN, "lm_mainUI", getHandle());
+  SendToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_SCENE_ENTER_OUTERMAIN, LM_ID_MAIN_UI, getHandle());
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_SCENE_ENTER_OUTERMAIN, nullptr);
 }
 
@@ -185,10 +186,10 @@ void LMOuterMainScene::checkAppInfo() {
   const std::string user = LaunchUserId();
   const bool bNewbie = Store()->m_bIsNewbie;
   if (lastVersion != LM_BUILD_VERSION_TEXT || lastUser != user) {
-    if (!bNewbie) SendToHandler(LM_EV_TP_UI_EVENT, LM_EV_UIE_REQUEST_DOWNLOAD_GIFT, "lm_GameLogic", getHandle());
+    if (!bNewbie) SendToHandler(LM_EV_TP_UI_EVENT, LM_EV_UIE_REQUEST_DOWNLOAD_GIFT, LM_ID_GAME_LOGIC, getHandle());
     info->setIntValue("GameAppInfo", "GotDownloadGift", 0, true);
   } else if (info->getIntValue("GameAppInfo", "GotDownloadGift", false, 0) == 0 && !bNewbie) {
-    SendToHandler(LM_EV_TP_UI_EVENT, LM_EV_UIE_REQUEST_DOWNLOAD_GIFT, "lm_GameLogic", getHandle());
+    SendToHandler(LM_EV_TP_UI_EVENT, LM_EV_UIE_REQUEST_DOWNLOAD_GIFT, LM_ID_GAME_LOGIC, getHandle());
   }
   info->setString("GameAppInfo", "LastGameVersion", LM_BUILD_VERSION_TEXT, true, false);
   info->setString("GameAppInfo", "LastUserId", user.empty() ? "0" : user, true, false);
@@ -198,13 +199,13 @@ void LMOuterMainScene::checkAppInfo() {
 void LMOuterMainScene::requestAllMissions() {
   if (g_bMissionsRequested) return;
   g_bMissionsRequested = true;
-  SendToHandler(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_REQUEST_ALL_MISSION, "lm_mainUI", getHandle());
+  SendToHandler(LM_EV_TP_MODULE_LOCAL, LOCAL_EVENT_RECIPIENT_REQUEST_ALL_MISSION, LM_ID_MAIN_UI, getHandle());
 }
 
 void LMOuterMainScene::onEnterTransitionDidFinish() {
   LMSceneBase::onEnterTransitionDidFinish();
   onProviderEnterFinish();
-  sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr, "lm_mainUI");
+  sendGlobalEvent(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr, LM_ID_MAIN_UI);
   IMarqueeBehavior* marquee = nullptr;
   if (fetchLogicBehavior(&marquee)) marquee->startSceneMarquee(kMarqueeSceneType);
   CEventManager::GetInstancePtr()->PostEvent(LM_EV_UI_SHOW_OUTER_MAIN_MARQUEE, nullptr);
@@ -235,7 +236,7 @@ void LMOuterMainScene::onExit() {
   if (fetchLogicBehavior(&info)) info->clearCachedRecordFlags();
   if (LoadingSprite* loading = LoadingSprite::peekInstance()) loading->stopOnWidget();
   if (ILMBagController* bag = GameSceneServices::bagController) bag->closeBag();
-  SendToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_SCENE_EXIT_OUTERMAIN, "lm_mainUI", getHandle());
+  SendToHandler(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_SCENE_EXIT_OUTERMAIN, LM_ID_MAIN_UI, getHandle());
   if (LMWebGeneralController* web = LMWebGeneralController::getInstance()) web->showWebView(false, "");
   // The scene base closes the scene's dialogs and leaves the engine's tree.
   LMSceneBase::onExit();
@@ -268,7 +269,7 @@ bool LMOuterMainScene::EventProc(int nType, int nEventID, LMFramework::LMEventPa
 void LMOuterMainScene::sendEvent(int nEventID, LMFramework::LMEventParam* pParam) {
   LMFramework::LMEventManager* events = LMFramework::LMEventManager::GetInstancePtr();
   if (!events) return;
-  events->SendEventToHandler(LM_EV_TP_UI_EVENT, nEventID, pParam, events->GetHandlerByName("lm_GameLogic"),
+  events->SendEventToHandler(LM_EV_TP_UI_EVENT, nEventID, pParam, events->GetHandlerByName(LM_ID_GAME_LOGIC),
                              getHandle());
 }
 

@@ -26,6 +26,7 @@
 #include "gen/framework/Event/LMEventType.h"
 #include "support/LobbyScreen.h"
 #include "support/SettableClock.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace matchscreen {
 
@@ -77,8 +78,7 @@ public:
     const bool resize = nType == LM_EV_TP_CLIENT_INNER && nEventID == LM_EV_LOCAL_UI_RESIZE;
     events->SendEventToHandler(
         nType, nEventID, pParam,
-        events->GetHandlerByName(resize ? NDisplay::CResizeManager::kHandlerName : LMOuterMainScene::kSceneName),
-        sender);
+        events->GetHandlerByName(resize ? LM_ID_RESIZABLE_MANAGER : LMOuterMainScene::kSceneName), sender);
     return true;
   }
 };

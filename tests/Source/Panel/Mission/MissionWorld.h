@@ -70,6 +70,7 @@
 #include "support/RecordingUrls.h"
 #include "support/SceneWorld.h"
 #include "support/ViewInput.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace missiontest {
 
@@ -242,7 +243,7 @@ protected:
     });
     // After the logic: the facade the mission unit finds is the last one made.
     m_facade = std::make_unique<NovaGameService>(&m_sdk);
-    m_music = std::make_unique<NamedHandler>(LMMissionPanel::kMusicController);
+    m_music = std::make_unique<NamedHandler>(LM_ID_MUSIC_CONTROLLER);
     m_local = std::make_unique<MissionLocalEvents>();
     m_scenes = std::make_unique<LMSceneManager>();
     for (const char* name : {LMSceneManager::kOuterMainScene, LMSceneManager::kGameScene}) {
@@ -274,7 +275,7 @@ protected:
   // Takes the mission unit out of the game logic: a plain unit stands under its name.
   static void withoutMissionUnit() {
     auto* logic = dynamic_cast<NLogic::CGameLogicComponent*>(
-        lm_common::ComponentManager::GetInstance()->FindComponent(NLogic::CGameLogicComponent::kHandlerName));
+        lm_common::ComponentManager::GetInstance()->FindComponent(LM_ID_GAME_LOGIC));
     ASSERT_NE(logic, nullptr);
     for (LMFramework::CLogicUnitManagerBase* manager : {logic->getOuterUnitManager(), logic->getInnerUnitManager()})
       if (auto* units = dynamic_cast<toolkittest::ToolkitUnits*>(manager))

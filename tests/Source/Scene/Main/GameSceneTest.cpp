@@ -24,6 +24,7 @@
 #include "engine/ui/Layout.h"
 #include "GameSceneFixture.h"
 #include "support/LogCapture.h"
+#include "framework/Base/LMComponentIds.h"
 
 namespace gamescenetest {
 namespace {
@@ -356,7 +357,7 @@ TEST_F(InGameControllerTest, TheControllerUnderTheLogicsIdHearsTheTablesLife) {
   lm_common::ComponentManager* registry = lm_common::ComponentManager::GetInstance();
   registry->ReleaseAllComponents();
   registry->set_factory("InGameControllerStandIn", &InGameController::make);
-  registry->GenComponent("InGameControllerStandIn")->setId(ILMInGameController::kComponentId);
+  registry->GenComponent("InGameControllerStandIn")->setId(LM_ID_GAME_LOGIC);
   ASSERT_NE(enterTable(26), nullptr);
   leaveTable();
   m_manager.reset();
