@@ -416,16 +416,14 @@ protected:
 // The match play modes of the loopback world, each with its match, its series' place and the table's
 // unit manager.
 inline std::vector<MatchMode> MatchModes() {
-  return {
-      MatchMode{2, peers::kDailyMatch, 0, &typeid(NLogic::GameUnitManagerChallenge), true},
-      MatchMode{3, peers::kDailyMatch, 1, &typeid(NLogic::GameUnitManagerChallengeWild), true},
-      MatchMode{22, peers::kDailyMatch, 2, &typeid(NLogic::GameUnitManagerChallengeWildEx), true},
-      MatchMode{29, peers::kDailyMatch, 3, &typeid(NLogic::GameUnitManagerChallenge), true},
-      MatchMode{6, peers::kWeekendMatch, 0, &typeid(NLogic::GameUnitManagerChallenge), false},
-      MatchMode{7, peers::kWeekendMatch, 1, &typeid(NLogic::GameUnitManagerChallengeWild), false},
-      MatchMode{23, peers::kWeekendMatch, 2, &typeid(NLogic::GameUnitManagerChallengeWildEx), false},
-      MatchMode{30, peers::kWeekendMatch, 3, &typeid(NLogic::GameUnitManagerChallenge), false}
-  };
+  return {MatchMode{2, peers::kDailyMatch, 0, &typeid(NLogic::GameUnitManagerChallenge), true},
+          MatchMode{3, peers::kDailyMatch, 1, &typeid(NLogic::GameUnitManagerChallengeWild), true},
+          MatchMode{22, peers::kDailyMatch, 2, &typeid(NLogic::GameUnitManagerChallengeWildEx), true},
+          MatchMode{29, peers::kDailyMatch, 3, &typeid(NLogic::GameUnitManagerChallenge), true},
+          MatchMode{6, peers::kWeekendMatch, 0, &typeid(NLogic::GameUnitManagerChallenge), false},
+          MatchMode{7, peers::kWeekendMatch, 1, &typeid(NLogic::GameUnitManagerChallengeWild), false},
+          MatchMode{23, peers::kWeekendMatch, 2, &typeid(NLogic::GameUnitManagerChallengeWildEx), false},
+          MatchMode{30, peers::kWeekendMatch, 3, &typeid(NLogic::GameUnitManagerChallenge), false}};
 }
 
 inline std::string MatchModeName(const ::testing::TestParamInfo<MatchMode>& info) {

@@ -88,8 +88,8 @@ protected:
   void ClickCard(cocos2d::ui::LMCardWidget* card) {
     const cocos2d::CCPoint at = card->convertToWorldSpace(cocos2d::CCPoint(8, card->getContentSize().height / 2));
     cocos2d::CCEGLView* view = cocos2d::CCEGLView::sharedOpenGLView();
-    viewinput::ClickAt(cocos2d::CCPoint(at.x * view->getScaleX(),
-                                        view->getWindowSize().height - at.y * view->getScaleY()));
+    viewinput::ClickAt(
+        cocos2d::CCPoint(at.x * view->getScaleX(), view->getWindowSize().height - at.y * view->getScaleY()));
     Tick();
   }
   // A lead: the own hand's lowest card by level, clicked on its free strip.
@@ -154,7 +154,8 @@ protected:
   void PlayTheGame(int game) {
     SCOPED_TRACE("game " + std::to_string(game));
     const peers::CLoopbackTable& rooms = m_table->rooms();
-    ASSERT_TRUE(TickUntil([&] { return Cards()->GetHandCards(0)->GetCount() == 17 && *Cards()->GetHandCount(1) == 17; }));
+    ASSERT_TRUE(
+        TickUntil([&] { return Cards()->GetHandCards(0)->GetCount() == 17 && *Cards()->GetHandCount(1) == 17; }));
     ExpectSeatsShowTheStore("after the deal");
     for (int step = 0; step < 80; ++step) {
       ASSERT_TRUE(TickUntil([&] { return rooms.phase() == Phase::kResult || BidButton() || OwnTurn(); }))
@@ -204,7 +205,8 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
   ASSERT_TRUE(TickUntil([] { return Cards()->GetHandCards(0)->GetCount() == 17; })) << "the second deal";
   ExpectSeatsShowTheStore("after the second deal");
   std::cout << "[ match table ] mode " << c.playMode << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
-            << m_hints << " hints, " << m_passes << " passes, " << m_bids << " bids, " << m_checks << " seat checks, " << m_figureChecks << " of figures\n";
+            << m_hints << " hints, " << m_passes << " passes, " << m_bids << " bids, " << m_checks << " seat checks, "
+            << m_figureChecks << " of figures\n";
 }
 
 // The loopback game server plays the match tables without wild ranks: its table reads no wild play.

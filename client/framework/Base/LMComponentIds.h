@@ -15,4 +15,4 @@ const std::string LM_ID_RESIZABLE_MANAGER = "lm_ResizableManger";        // the 
 const std::string LM_ID_MUSIC_CONTROLLER = "lm_MusicController";         // the music controller
 const std::string LM_ID_DIALOG_MANAGER = "lm_DialogManager";             // the dialog manager
 const std::string LM_ID_MATCH_REMIND_CONTROLLER = "lm_MatchRemindController";  // the match reminders
-const std::string LM_ID_HEAD_DOWNLOAD = "lm_HeadDownload";               // the head-picture downloads
+const std::string LM_ID_HEAD_DOWNLOAD = "lm_HeadDownload";                     // the head-picture downloads
