@@ -9,6 +9,7 @@
 // card to the match panel with the matches the directory lists.
 #include <gtest/gtest.h>
 
+#include "Display/InGameMain/RecipientWidgetBankrupt.h"
 #include "LoopbackLobbyWorld.h"
 
 namespace {
@@ -311,7 +312,26 @@ protected:
   }
 };
 
-class LoopbackRoomModesRoadTest : public LoopbackModesWorld {};
+class LoopbackRoomModesRoadTest : public LoopbackModesWorld {
+protected:
+  // The bean-pool table's side panel, as the player reads it: the time left until the pool
+  // closes, in the world's minutes-and-seconds text (this world's player holds no pool, whose
+  // end is past), and no placeholder left unfilled.
+  void ExpectThePoolsTimeLeft() {
+    auto* scene = dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene());
+    ASSERT_NE(scene, nullptr);
+    NDisplay::CRecipientWidgetBankrupt* pool = nullptr;
+    for (NDisplay::IRecipient* recipient : scene->getRecipients())
+      if (auto* found = dynamic_cast<NDisplay::CRecipientWidgetBankrupt*>(recipient)) pool = found;
+    ASSERT_NE(pool, nullptr) << "the bean-pool side panel";
+    cocos2d::ui::Widget* top = pool->getTopPanel();
+    auto* left =
+        dynamic_cast<cocos2d::ui::Label*>(top ? top->getOffspringByName("CLab_Bankrupt_Tips_LeftTime") : nullptr);
+    ASSERT_NE(left, nullptr) << "the time left";
+    EXPECT_TRUE(lobbyroad::Shown(left));
+    EXPECT_EQ(left->getStringValue(), "00分00秒");
+  }
+};
 
 TEST_P(LoopbackRoomModesRoadTest, TheModesRoomOpensItsTable) {
   const RoomMode& c = GetParam();
@@ -321,6 +341,7 @@ TEST_P(LoopbackRoomModesRoadTest, TheModesRoomOpensItsTable) {
   ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickToTheRoom(c.road, c.scene, [this](int n) { Tick(n); }));
   ASSERT_NO_FATAL_FAILURE(ExpectEnteredAtTheTable(c.scene, recommendations, logins));
   ExpectTheTableOf(c);
+  if (c.table == GameSceneMode::Bankrupt) ExpectThePoolsTimeLeft();
   ASSERT_NO_FATAL_FAILURE(ClickStart());
   ExpectTheDeal();
 }
