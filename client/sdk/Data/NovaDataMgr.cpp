@@ -9,17 +9,16 @@ namespace {
 #error "LM_APP_WEB_HOST must be set by the build"
 #endif
 const char* const kAppWebHost = LM_APP_WEB_HOST;
-const char* const kPingoLoginHost = "http://login.pingo.landlord-game.net";
-const char* const kNtLoginHost = "http://login.nt.landlord-game.net";
-const char* const kFeedbackHost = "http://feedback.landlord-game.net:8081";
+// Every web address the store starts with is https: they carry the player's keys, uploads and
+// logs. The feedback service keeps its own port.
+const char* const kPingoLoginHost = "https://login.pingo.landlord-game.net";
+const char* const kNtLoginHost = "https://login.nt.landlord-game.net";
+const char* const kFeedbackHost = "https://feedback.landlord-game.net:8081";
 const char* const kDirectoryHost = "heron.landlord-game.net";
 const char* const kGatewayHost = "gateway.landlord-game.net";
 const char* const kReportHost = "report.landlord-game.net";
-const char* const kReportWebHost = "http://reportweb.landlord-game.net";
-const char* const kMobileSdkHost = "http://msdk.landlord-game.net";
-// The login and profile services carry session keys: https only.
-const char* const kPingoSafeLoginHost = "https://login.pingo.landlord-game.net";
-const char* const kNtSafeLoginHost = "https://login.nt.landlord-game.net";
+const char* const kReportWebHost = "https://reportweb.landlord-game.net";
+const char* const kMobileSdkHost = "https://msdk.landlord-game.net";
 const char* const kPingoProfileHost = "https://profile.pingo.landlord-game.net";
 const char* const kNtProfileHost = "https://profile.nt.landlord-game.net";
 
@@ -40,8 +39,8 @@ UserInfo::UserInfo()
       strNtPurchaseUrl(std::string(kAppWebHost) + "/nt/purchase"),
       strPingoFeedbackUrl(std::string(kFeedbackHost) + "/ugc/upload.cgi"),
       strNtFeedbackUrl(std::string(kFeedbackHost) + "/ugc/upload.cgi"),
-      strPingoLoginHost(kPingoSafeLoginHost),
-      strNtLoginHost(kNtSafeLoginHost),
+      strPingoLoginHost(kPingoLoginHost),
+      strNtLoginHost(kNtLoginHost),
       strPingoProfileHost(kPingoProfileHost),
       strNtProfileHost(kNtProfileHost) {}
 

@@ -33,6 +33,7 @@ TEST(TextureDownloadUrlTest, InstallGivesTheDefaultAddressOnlyWhenNoneIsSet) {
   InstallWidgetTextureDownloads();
   EXPECT_EQ(DefaultPictureDownloadAddress(), LMUIEventCenter::GetPictureDownloadAddress());
   EXPECT_NE(std::string::npos, DefaultPictureDownloadAddress().find("/m/image/texture/newkrl/pcpic/"));
+  EXPECT_EQ(0u, DefaultPictureDownloadAddress().rfind("https://", 0)) << "asked over HTTPS only";
   LMUIEventCenter::SetPictureDownloadAddress("http://other.invalid/");
   InstallWidgetTextureDownloads();
   EXPECT_EQ("http://other.invalid/", LMUIEventCenter::GetPictureDownloadAddress());

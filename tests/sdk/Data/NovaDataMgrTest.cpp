@@ -63,6 +63,46 @@ TEST(NovaDataMgr, FreshStoreHoldsTheDefaults) {
   EXPECT_EQ(NOVA::CurrentLogConfig(), d->m_pLogConfig);
 }
 
+// Every web address a fresh store holds is https, with its service's path (the feedback
+// service on its own port); the login and profile hosts are bare scheme and host.
+TEST(NovaDataMgr, EveryDefaultWebAddressIsHttps) {
+  CNovaDataMgr::DestroyInstance();
+  const CNovaDataMgr* d = CNovaDataMgr::GetInstance();
+  const NOVA::UserInfo& u = d->m_userInfo;
+  const NOVA::SvrConfigInfo& c = d->m_svrConfig;
+  const struct {
+    const char* name;
+    const std::string& url;
+    const char* ending;  // what follows the host
+  } kAddresses[] = {
+      {"Pingo service", u.strPingoServiceUrl, "/pingo/service"},
+      {"NT service", u.strNtServiceUrl, "/nt/service"},
+      {"Pingo login", u.strPingoLoginUrl, "/login"},
+      {"NT login", u.strNtLoginUrl, "/login"},
+      {"Pingo purchase", u.strPingoPurchaseUrl, "/pingo/purchase"},
+      {"NT purchase", u.strNtPurchaseUrl, "/nt/purchase"},
+      {"Pingo feedback", u.strPingoFeedbackUrl, ":8081/ugc/upload.cgi"},
+      {"NT feedback", u.strNtFeedbackUrl, ":8081/ugc/upload.cgi"},
+      {"Pingo login host", u.strPingoLoginHost, ""},
+      {"NT login host", u.strNtLoginHost, ""},
+      {"Pingo profile host", u.strPingoProfileHost, ""},
+      {"NT profile host", u.strNtProfileHost, ""},
+      {"report upload", c.strReportUploadUrl, "/lookout/cgi-bin/LookoutEye/LookoutEye_TransFile"},
+      {"NT first registration", c.strNtFirstRegUrl, "/profile/ntget_first_reg"},
+      {"Pingo first registration", c.strPingoFirstRegUrl, "/profile/pingoget_first_reg"},
+  };
+  const std::string kScheme = "https://";
+  for (const auto& a : kAddresses) {
+    SCOPED_TRACE(a.name + (": " + a.url));
+    const std::string ending = a.ending;
+    EXPECT_EQ(a.url.substr(0, kScheme.size()), kScheme);
+    ASSERT_GT(a.url.size(), kScheme.size() + ending.size());
+    EXPECT_EQ(a.url.substr(a.url.size() - ending.size()), ending);
+    const std::string host = a.url.substr(kScheme.size(), a.url.size() - kScheme.size() - ending.size());
+    EXPECT_EQ(host.find_first_of("/ "), std::string::npos) << "host " << host;
+  }
+}
+
 TEST(NovaDataMgr, ResetsRestoreTheMarkedFields) {
   CNovaDataMgr* d = CNovaDataMgr::GetInstance();
   d->m_userInfo.wGameId = 7;
