@@ -23,8 +23,7 @@ using cocos2d::extension::CCHttpResponse;
 
 namespace {
 
-// The most bytes a resource package or the resource configuration may come to.
-constexpr size_t kMaxPackageBytes = 128u << 20;
+// The most bytes the resource configuration may come to.
 constexpr size_t kMaxConfigurationBytes = 1u << 20;
 
 // The body is saved under the download's name inside its folder, never anywhere else.
@@ -73,7 +72,7 @@ void CAssertDownloadMgr::sendPendingRequests() {
       // A package streams into its part file, never whole into memory; a name that is no plain
       // file name gets no file, and the request fails without a transfer.
       makeSaveFolder(info.savePath);
-      request->setMaxBodyBytes(kMaxPackageBytes);
+      request->setMaxBodyBytes(kMaxResourcePackageBytes);
       request->setBodyFile(AssetDownloadIsPlainName(info.fileName) ? PartFileOf(info.savePath, info.fileName)
                                                                    : std::string());
     } else {

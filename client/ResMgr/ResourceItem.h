@@ -2,9 +2,13 @@
 // and silent download managers work it.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
+
+// The most bytes one resource package may come to, whichever manager fetches it.
+constexpr size_t kMaxResourcePackageBytes = 128u << 20;
 
 enum ResourceItemState {
   E_RES_ITEM_PENDING = 0,

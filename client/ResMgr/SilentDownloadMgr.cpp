@@ -116,6 +116,7 @@ void CSilentDownloadMgr::startNextTask() {
   request->setUrl(m_currentTask.url.c_str());
   request->setDownloadPath(m_currentTask.savePath.c_str());
   request->setExpectedMd5(m_currentTask.expectedMd5);
+  request->setMaxBodyBytes(kMaxResourcePackageBytes);
   request->setResponseCallback(this, httpresponse_selector(CSilentDownloadMgr::onHttpRequestCompleted));
   CCHttpClient* client = CCHttpClient::getInstance();
   client->setTimeoutForRead(kTransferTimeLimit);

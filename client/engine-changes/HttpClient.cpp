@@ -156,9 +156,10 @@ struct FileSink {
   CURL* curl = nullptr;
   FILE* file = nullptr;
   long resumeOffset = 0;
-  // A GET into a body file is bounded like a body in memory, and no cancelled download stops it.
+  // No cancelled download stops a GET into a body file.
+  // The file, a download's resumed part included, is bounded like a body in memory.
   size_t limit = SIZE_MAX;
-  size_t written = 0;
+  size_t written = 0;  // bytes of the file so far (a resumed part counts)
   bool cancellable = true;
   bool statusChecked = false;
   bool discard = false;  // an error page: not part of the file
@@ -205,9 +206,10 @@ size_t writeToFile(char* data, size_t size, size_t count, void* userdata) {
         sink->writeFailed = true;
         return 0;
       }
+      sink->written = 0;
     }
   }
-  if (n > sink->limit - sink->written) {
+  if (sink->written > sink->limit || n > sink->limit - sink->written) {
     sink->tooLong = true;
     return 0;
   }
@@ -486,6 +488,8 @@ int CCHttpClient::Worker::processDownload(CCHttpRequest* request, CCHttpResponse
   sink.worker = this;
   sink.file = file;
   sink.resumeOffset = offset;
+  sink.limit = request->getMaxBodyBytes();
+  sink.written = static_cast<size_t>(offset);
   CurlHandle handle;
   bool ok =
       handle.init(this, request, response, &writeToFile, &sink, &context) && handle.set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -496,12 +500,14 @@ int CCHttpClient::Worker::processDownload(CCHttpRequest* request, CCHttpResponse
     ok = handle.perform(&code);
     response->setResponseCode(static_cast<int>(code));
   }
-  ok = ok && !sink.writeFailed;
+  ok = ok && !sink.writeFailed && !sink.tooLong;
   int result = ok ? CCHttpResponse::kResultDone : CCHttpResponse::kResultFailed;
   if (!ok && !s_bKeepWriting.load()) {
     s_bKeepWriting.store(true);
     result = CCHttpResponse::kResultCancelled;
     setError(errorBuffer, "download cancelled");
+  } else if (sink.tooLong) {
+    setError(errorBuffer, "body above " + std::to_string(sink.limit) + " bytes");
   } else if (!ok && errorBuffer[0] == '\0') {
     setError(errorBuffer, sink.writeFailed ? "cannot write " + tmpPath : "HTTP status " + std::to_string(code));
   }
@@ -510,8 +516,9 @@ int CCHttpClient::Worker::processDownload(CCHttpRequest* request, CCHttpResponse
     setError(errorBuffer, "cannot write " + tmpPath);
     result = CCHttpResponse::kResultFailed;
   }
-  if (result == CCHttpResponse::kResultFailed && offset != 0 && code == 416) {
-    // The server has nothing past what we hold: the partial file cannot be finished; start over.
+  if (result == CCHttpResponse::kResultFailed && ((offset != 0 && code == 416) || sink.tooLong)) {
+    // The server has nothing past what we hold, or more than the file may come to: the partial
+    // file cannot be finished; start over.
     std::remove(tmpPath.c_str());
     std::remove(hashPath.c_str());
   }

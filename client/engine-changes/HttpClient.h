@@ -74,10 +74,11 @@ public:
   void setExpectedMd5(const std::string& md5) { m_strExpectedMd5 = md5; }
   const std::string& getExpectedMd5() const { return m_strExpectedMd5; }
 
-  // The most body bytes a request takes, in memory or in its body file (every kind but
-  // kHttpDownload, whose body goes to its resumable file): a longer body fails the transfer.
-  // Each kind of request sets what fits what it fetches; the default fits a picture or a
-  // configuration file, and no request takes more than kMaxMemoryBody.
+  // The most body bytes a request takes, in memory, in its body file or, for kHttpDownload,
+  // in its download file (a resumed part included): a longer body fails the transfer, and a
+  // download's partial file then goes. Each kind of request sets what fits what it fetches; the
+  // default fits a picture or a configuration file, and no request takes more than
+  // kMaxMemoryBody.
   static constexpr size_t kDefaultMaxBody = 4u << 20;
   static constexpr size_t kMaxMemoryBody = 256u << 20;
   void setMaxBodyBytes(size_t bytes) { m_maxBodyBytes = bytes < kMaxMemoryBody ? bytes : kMaxMemoryBody; }
@@ -118,7 +119,7 @@ public:
   // What the transfer came to (getResultCode).
   enum Result {
     kResultDone = 0,
-    kResultFailed = 1,       // curl error or a status above 300
+    kResultFailed = 1,       // curl error, a status above 300 or a body over the limit
     kResultNoFile = 2,       // download: no path, or the ".tmp" file cannot be opened or renamed;
                              // GET into a body file: no path, or the file cannot be made
     kResultFileExists = 3,   // download: the final file exists; nothing transferred

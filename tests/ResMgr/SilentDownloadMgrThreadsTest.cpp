@@ -17,6 +17,7 @@
 namespace {
 
 using httpkit::CCHttpClient;
+using httpkit::CCHttpRequest;
 using silentkit::MakeTask;
 using silentkit::ResultRecorder;
 
@@ -41,10 +42,12 @@ protected:
     m_recorder->release();
   }
 
-  // The package a scripted path serves when it answers kSilentOk.
+  // The package a scripted path serves when it answers kSilentOk; one of "/large..." is longer
+  // than the HTTP client takes by default.
   static std::string Package(const std::string& path) {
+    const size_t size = path.rfind("/large", 0) == 0 ? CCHttpRequest::kDefaultMaxBody + 1 : 20000;
     std::string bytes;
-    while (bytes.size() < 20000) bytes += "package" + path;
+    while (bytes.size() < size) bytes += "package" + path;
     return bytes;
   }
   static std::string Md5Of(const std::string& bytes) { return Md5Digest::compute(bytes.data(), bytes.size()).toHex(); }
@@ -136,6 +139,17 @@ TEST_F(SilentDownloadThreads, APausedQueueStartsInPriorityOrderWithTheTransferTi
     EXPECT_EQ(m_dir.file(name), result.downloadPath);
     EXPECT_TRUE(Package("/" + name) == m_dir.read(name)) << name;
   }
+}
+
+// A package is bounded by what a package may come to, not by the client's default for a
+// picture: a longer one lands whole.
+TEST_F(SilentDownloadThreads, APackageTakesThePackageBound) {
+  ASSERT_GT(kMaxResourcePackageBytes, Package("/large.zip").size());
+  m_manager->setPaused(false);
+  m_manager->addTask(Task("/large.zip", 5));
+  ASSERT_TRUE(WaitForResults(1));
+  EXPECT_EQ(0, m_recorder->results[0].resultCode);
+  EXPECT_TRUE(Package("/large.zip") == m_dir.read("large.zip"));
 }
 
 TEST_F(SilentDownloadThreads, OnAMeteredNetworkOnlyTasksUpTo500Run) {

@@ -322,6 +322,74 @@ TEST_F(HttpClientTest, Md5MismatchFailsAndLeavesNoFile) {
   EXPECT_FALSE(lmtest::Exists(path + ".hash"));
 }
 
+// A download's file, a resumed part included, is bounded by its request's limit: an endless
+// body fails once past it (the default too), one byte over fails, and a failure of the bound
+// leaves neither the file, its partial file nor its digest note behind.
+TEST_F(HttpClientTest, ADownloadIsBoundedByItsRequestsLimit) {
+  const struct {
+    const char* what;
+    const char* path;
+    size_t limit;  // 0: the default
+    bool whole;
+  } kCases[] = {
+      {"endless, the default limit", "/endless", 0, false},
+      {"endless", "/endless", 100000, false},
+      {"the limit", "/big/1000", 1000, true},
+      {"one byte over", "/big/1001", 1000, false},
+  };
+  size_t n = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = m_dir.file("bound-" + std::to_string(n) + ".zip");
+    CCHttpRequest* request = Download(m_peer.Base() + c.path, path, c.whole ? Md5Of(std::string(1000, 'b')) : "ab");
+    if (c.limit != 0) request->setMaxBodyBytes(c.limit);
+    ASSERT_TRUE(SendAndWait(request, ++n));
+    const Recorder::Done& done = m_recorder->done.back();
+    const size_t limit = c.limit != 0 ? c.limit : CCHttpRequest::kDefaultMaxBody;
+    if (c.whole) {
+      EXPECT_EQ(0, done.result) << done.error;
+      EXPECT_EQ(limit, lmtest::ReadFile(path).size());
+      continue;
+    }
+    EXPECT_EQ(CCHttpResponse::kResultFailed, done.result);
+    EXPECT_EQ("body above " + std::to_string(limit) + " bytes", done.error);
+    for (const char* ending : {"", ".tmp", ".hash"}) EXPECT_FALSE(lmtest::Exists(path + ending)) << ending;
+  }
+
+  // A resumed part counts: 7,000 bytes held and 13,000 to come fit 20,000 but not 19,999; a
+  // server that ignores the range and sends the file from its start begins the count again.
+  std::string content;
+  for (int i = 0; i < 20000; ++i) content += static_cast<char>('a' + i % 26);
+  const std::string md5 = Md5Of(content);
+  const struct {
+    const char* what;
+    size_t limit;
+    bool serverIgnoresRange;
+    int result;
+  } kResumed[] = {
+      {"fits", 20000, false, 0},
+      {"one byte short", 19999, false, CCHttpResponse::kResultFailed},
+      {"sent from the start", 20000, true, 0},
+  };
+  for (const auto& c : kResumed) {
+    SCOPED_TRACE(c.what);
+    RangePeer peer(content);
+    peer.IgnoreRanges(c.serverIgnoresRange);
+    const std::string path = m_dir.file("bound-" + std::to_string(n) + ".bin");
+    peer.CutNextAfter(7000);
+    ASSERT_TRUE(SendAndWait(Download(peer.Url("/f.bin"), path, md5), ++n));
+    ASSERT_EQ(7000u, lmtest::ReadFile(path + ".tmp").size());
+    CCHttpRequest* again = Download(peer.Url("/f.bin"), path, md5);
+    again->setMaxBodyBytes(c.limit);
+    ASSERT_TRUE(SendAndWait(again, ++n));
+    EXPECT_EQ(c.result, m_recorder->done.back().result) << m_recorder->done.back().error;
+    EXPECT_EQ(c.result == 0, lmtest::ReadFile(path) == content);
+    EXPECT_FALSE(lmtest::Exists(path + ".tmp"));
+    EXPECT_EQ(c.result == 0, lmtest::Exists(path + ".hash"));
+    EXPECT_NE(std::string::npos, peer.Heads().back().find("Range: bytes=7000-\r\n"));
+  }
+}
+
 TEST_F(HttpClientTest, CutDownloadResumesWithARangeOnlyUnderTheSameMd5) {
   std::string content;
   for (int i = 0; i < 20000; ++i) content += static_cast<char>('a' + i % 26);
