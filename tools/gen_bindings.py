@@ -24,6 +24,9 @@ the hand-written safety layer (client/bindings/BindingSupport.h), which the sour
 - numbers (array indices too) are converted with their range checked (lmbindings::toNumber):
   NaN, infinities and numbers past the target's range never reach a C++ conversion;
 - standard strings reach Lua, and come from it, with all their bytes;
+- a character array member is read up to its first zero byte but never past its end
+  (lmbindings::pushChars), and written from a string, a number or nil only, at most its length
+  less one byte, the rest zeroed (lmbindings::copyChars);
 - a copy of a type that is no bound class is freed by its own collector.
 
 A member the description marks with TOLUA_DISABLE in the safety layer is bound by hand there;
@@ -199,6 +202,25 @@ def fix_numbers(code):
                   lambda m: f"lmbindings::pushString(tolua_S,{m.group(1)});", code)
 
 
+def fix_char_arrays(code):
+    """tolua++ reads a character array with strlen (past its end when no zero byte is in it) and
+    writes one from a table check and a strncpy of a value that may be no string."""
+    code = re.sub(r"tolua_pushstring\(tolua_S,\(const char\*\)self->(\w+)\);",
+                  lambda m: f"lmbindings::pushChars(tolua_S,self->{m.group(1)},sizeof(self->{m.group(1)}));", code)
+
+    def setter(m):
+        body = m.group(0)
+        copy = re.search(r"strncpy\(\(char\*\)\s*self->(\w+),\(const char\*\)tolua_tostring\(tolua_S,2,0\),(\w+)-1\);",
+                         body)
+        if not copy:
+            return body
+        body = body.replace("if (!tolua_istable(tolua_S,2,0,&tolua_err))", "if (!tolua_isstring(tolua_S,2,0,&tolua_err))", 1)
+        # The native array's own size: the description's may differ from it.
+        name = copy.group(1)
+        return body.replace(copy.group(0), f"lmbindings::copyChars(tolua_S,2,self->{name},sizeof(self->{name}));")
+    return re.sub(r"/\* set function: .*?\n\}\n", setter, code, flags=re.S)
+
+
 def drop_luaopen(code):
     return re.sub(r"\n#if defined\(LUA_VERSION_NUM\).*?#endif\n", "\n", code, flags=re.S)
 
@@ -209,7 +231,9 @@ def verify(code):
     left = [("a number converted by a cast", r"\)\s*tolua_tonumber\("),
             ("an object taken by a cast", r"\btolua_tousertype\(tolua_S,"),
             ("a string pushed without its length", r"tolua_pushcppstring\("),
-            ("a string read without its length", r"\(std::string\)\s+tolua_tocppstring\(")]
+            ("a string read without its length", r"\(std::string\)\s+tolua_tocppstring\("),
+            ("a character array read without its bound", r"tolua_pushstring\(tolua_S,\(const char\*\)self->"),
+            ("a character array written by strncpy", r"\bstrncpy\(")]
     for what, pattern in left:
         if re.search(pattern, code):
             raise GenError(f"{what} is left in the output")
@@ -248,6 +272,7 @@ def generate(tolua, name, root, pkg):
     code = fix_objects(code)
     code = fix_reference_arguments(code)
     code = fix_numbers(code)
+    code = fix_char_arrays(code)
     code = push_engine_objects(code, marked(pkg, "engine object"))
     code = drop_luaopen(code)
     verify(code)

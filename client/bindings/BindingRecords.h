@@ -76,10 +76,7 @@ template <class V, const char* Type, size_t N, char (V::*Member)[N], const char*
 int getChars(lua_State* L) {
   auto* self = memberSelf<V>(L, Type, Name);
   if (!self) return 0;
-  const char* chars = self->*Member;
-  size_t length = 0;
-  while (length < N && chars[length] != '\0') ++length;
-  lua_pushlstring(L, chars, length);
+  pushChars(L, self->*Member, N);
   return 1;
 }
 
@@ -92,11 +89,7 @@ int setChars(lua_State* L) {
     tolua_error(L, "#vinvalid type in variable assignment.", &err);
     return 0;
   }
-  const char* text = lua_isnil(L, 2) ? "" : lua_tostring(L, 2);
-  char* chars = self->*Member;
-  size_t i = 0;
-  for (; i + 1 < N && text[i] != '\0'; ++i) chars[i] = text[i];
-  for (; i + 1 < N; ++i) chars[i] = '\0';
+  copyChars(L, 2, self->*Member, N);
   return 0;
 }
 

@@ -238,6 +238,24 @@ T* toUser(lua_State* L, int i) {
 
 inline void pushString(lua_State* L, const std::string& s) { lua_pushlstring(L, s.data(), s.size()); }
 
+// A character array of n bytes holding terminated text: read up to its first zero byte, or
+// whole when it holds none (never past its end).
+inline void pushChars(lua_State* L, const char* chars, size_t n) {
+  size_t length = 0;
+  while (length < n && chars[length] != '\0') ++length;
+  lua_pushlstring(L, chars, length);
+}
+
+// Writes the text at index i (nil: the empty text) into a character array of n bytes: at most
+// n-1 bytes of it, up to its first zero byte, the rest of those n-1 bytes zero; the last byte is
+// never touched. The caller has checked that the value is a string, a number or nil.
+inline void copyChars(lua_State* L, int i, char* chars, size_t n) {
+  const char* text = lua_isnil(L, i) ? "" : lua_tostring(L, i);
+  size_t k = 0;
+  for (; k + 1 < n && text[k] != '\0'; ++k) chars[k] = text[k];
+  for (; k + 1 < n; ++k) chars[k] = '\0';
+}
+
 // A record, or a copy handed to a script of a type that is no bound class (a text, a list, a
 // kind's number), is freed by its own destructor when collected: the runtime's default collector
 // would only release the storage with free().

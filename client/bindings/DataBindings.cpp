@@ -1222,7 +1222,7 @@ int OpenDataBindings(lua_State* L) {
   openRetentionData(L);
   for (const auto& number : kDataNumbers) tolua_constant(L, number.name, number.value);
   tolua_endmodule(L);
-  OpenDataPlayerBindings(L);
+  tolua_LMDataPlayerBindings_open(L);
   tolua_LMDataSceneBindings_open(L);
   tolua_LMDataMissionBindings_open(L);
   tolua_LMDataCommonBindings_open(L);

@@ -614,6 +614,15 @@ TEST_F(DataPlayerBindingsTest, LoginRecordAndPresentAnswerHandedOver) {
   EXPECT_EQ(std::string(login.pingoWebSkey), "web");
   EXPECT_EQ(login.pingoWebSkey[LoginInfo::kWebSkeySize - 1], 'Z');
   EXPECT_EQ(globalString("id"), "4294967295");
+  // Only a text, a number or nil is written; nil empties the key.
+  EXPECT_NE(run("login.pingoWebSkey = {}").find("invalid type in variable assignment"), std::string::npos);
+  EXPECT_EQ(std::string(login.pingoWebSkey), "web");
+  ASSERT_EQ(run("login.pingoWebSkey = 42\nnumber = login.pingoWebSkey\nlogin.pingoWebSkey = nil\n"
+                "empty = login.pingoWebSkey"),
+            "");
+  EXPECT_EQ(globalString("number"), "42");
+  EXPECT_EQ(globalString("empty"), "");
+  EXPECT_EQ(login.pingoWebSkey[LoginInfo::kWebSkeySize - 1], 'Z');
   EXPECT_EQ(present.nResult, -2);
   EXPECT_EQ(present.nItemType, 3);
   EXPECT_EQ(present.nItemCount, 4u);

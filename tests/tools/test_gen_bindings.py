@@ -38,6 +38,7 @@ class Entry {
   int value;
   int times[4];
   std::string names[4];
+  char key[8];
 };
 """
 
@@ -82,6 +83,13 @@ class GenBindings(unittest.TestCase):
         self.assertIn('lmbindings::setCollector(tolua_S,"LMString",tolua_collect_LMString);', code)
         self.assertIn('cocos2d::LuaPushEngineObject(tolua_S,tolua_ret,"Panel");', code)
         self.assertNotIn("luaopen_Probe", code)
+        # A character array: read within its bounds, written only from a text, by its own size.
+        self.assertIn("lmbindings::pushChars(tolua_S,self->key,sizeof(self->key));", code)
+        setter = code[code.index("tolua_set_Entry_key(lua_State"):]
+        setter = setter[:setter.index("\n}\n")]
+        self.assertIn("if (!tolua_isstring(tolua_S,2,0,&tolua_err))", setter)
+        self.assertIn("lmbindings::copyChars(tolua_S,2,self->key,sizeof(self->key));", setter)
+        self.assertNotIn("strncpy", setter)
 
     def test_a_description_without_type_names_is_refused(self):
         with self.assertRaises(gen_bindings.GenError):
@@ -91,7 +99,9 @@ class GenBindings(unittest.TestCase):
         code = self.generate()
         for left in ("int x = ((int)  tolua_tonumber(tolua_S,2,0));",
                      "Record* r = (Record*)  tolua_tousertype(tolua_S,2,0);",
-                     "tolua_pushcppstring(tolua_S,(const char*)s);"):
+                     "tolua_pushcppstring(tolua_S,(const char*)s);",
+                     "tolua_pushstring(tolua_S,(const char*)self->key);",
+                     "strncpy((char*)self->key,(const char*)tolua_tostring(tolua_S,2,0),8-1);"):
             with self.assertRaises(gen_bindings.GenError, msg=left):
                 gen_bindings.verify(code + left)
         with self.assertRaises(gen_bindings.GenError):
