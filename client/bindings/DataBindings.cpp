@@ -1227,7 +1227,7 @@ int OpenDataBindings(lua_State* L) {
   tolua_LMDataMissionBindings_open(L);
   tolua_LMDataCommonBindings_open(L);
   tolua_LMDataShopBindings_open(L);
-  OpenDataRoundBindings(L);
+  tolua_LMDataRoundBindings_open(L);
   OpenDataMatchBindings(L);
   tolua_LMDataRankedBindings_open(L);
   return 1;

@@ -170,10 +170,9 @@ static int tolua_set_LMPlayerData_m_iAvatarID(lua_State* L) {
 static int tolua_LMDataPlayerBindings_LMLoginInfoData_resetLoginInfo00(lua_State* L) {
   using namespace lmbindings::dataplayer;
   tolua_Error err{};
-  if (!lmbindings::argumentsHold(L,
-                                 tolua_isusertype(L, 1, kLogin, 0, &err) && tolua_isnumber(L, 2, 1, &err) &&
-                                     tolua_isnoobj(L, 3, &err),
-                                 &err, "resetLoginInfo"))
+  if (!lmbindings::argumentsHold(
+          L, tolua_isusertype(L, 1, kLogin, 0, &err) && tolua_isnumber(L, 2, 1, &err) && tolua_isnoobj(L, 3, &err),
+          &err, "resetLoginInfo"))
     return 0;
   auto* self = lmbindings::Object<LMLoginInfoData>::at(L, 1);
   if (!self) return lmbindings::invalidSelf(L, "resetLoginInfo");
@@ -186,10 +185,9 @@ static int tolua_LMDataPlayerBindings_LMLoginInfoData_resetLoginInfo00(lua_State
 static int tolua_LMDataPlayerBindings_LMLoginInfoData_setPingoWebSkey00(lua_State* L) {
   using namespace lmbindings::dataplayer;
   tolua_Error err{};
-  if (!lmbindings::argumentsHold(L,
-                                 tolua_isusertype(L, 1, kLogin, 0, &err) && tolua_iscppstring(L, 2, 0, &err) &&
-                                     tolua_isnoobj(L, 3, &err),
-                                 &err, "setPingoWebSkey"))
+  if (!lmbindings::argumentsHold(
+          L, tolua_isusertype(L, 1, kLogin, 0, &err) && tolua_iscppstring(L, 2, 0, &err) && tolua_isnoobj(L, 3, &err),
+          &err, "setPingoWebSkey"))
     return 0;
   auto* self = lmbindings::Object<LMLoginInfoData>::at(L, 1);
   if (!self) return lmbindings::invalidSelf(L, "setPingoWebSkey");
@@ -201,12 +199,11 @@ static int tolua_LMDataPlayerBindings_LMLoginInfoData_setPingoWebSkey00(lua_Stat
 static int tolua_LMDataPlayerBindings_LMOuterGameData_getSceneDatasByPlayMode00(lua_State* L) {
   using namespace lmbindings::dataplayer;
   tolua_Error err{};
-  if (!lmbindings::argumentsHold(L,
-                                 tolua_isusertype(L, 1, kOuter, 0, &err) && tolua_isnumber(L, 2, 0, &err) &&
-                                     !tolua_isvaluenil(L, 3, &err) &&
-                                     tolua_isusertype(L, 3, "std::vector<LMOneSceneData>", 0, &err) &&
-                                     tolua_isnoobj(L, 4, &err),
-                                 &err, "getSceneDatasByPlayMode"))
+  if (!lmbindings::argumentsHold(
+          L,
+          tolua_isusertype(L, 1, kOuter, 0, &err) && tolua_isnumber(L, 2, 0, &err) && !tolua_isvaluenil(L, 3, &err) &&
+              tolua_isusertype(L, 3, "std::vector<LMOneSceneData>", 0, &err) && tolua_isnoobj(L, 4, &err),
+          &err, "getSceneDatasByPlayMode"))
     return 0;
   auto* self = lmbindings::Object<LMOuterGameData>::at(L, 1);
   if (!self) return lmbindings::invalidSelf(L, "getSceneDatasByPlayMode");

@@ -3,13 +3,11 @@
 // user data (`LMInGameUserData`, with its UI flags `IGD_UI_DATA` nested in its class table) and
 // one kind of multiple with its count (`MultiDetail_t`). The card objects and the bidding,
 // doubling and card-rule kinds are opaque to scripts: they hold them and hand them back.
+// Generated from LMDataRoundBindings.pkg at build time.
 #pragma once
 
 struct lua_State;
 
-namespace lmbindings {
-
-// Registers the classes in the state's global table; returns 1. Opened by the data package.
-int OpenDataRoundBindings(lua_State* L);
-
-}  // namespace lmbindings
+// Registers the part's type names and classes in the state's global table; returns 1. Opened
+// by the data package.
+int tolua_LMDataRoundBindings_open(lua_State* tolua_S);
