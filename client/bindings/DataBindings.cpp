@@ -1228,7 +1228,7 @@ int OpenDataBindings(lua_State* L) {
   tolua_LMDataCommonBindings_open(L);
   tolua_LMDataShopBindings_open(L);
   tolua_LMDataRoundBindings_open(L);
-  OpenDataMatchBindings(L);
+  tolua_LMDataMatchBindings_open(L);
   tolua_LMDataRankedBindings_open(L);
   return 1;
 }

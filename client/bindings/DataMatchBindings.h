@@ -2,13 +2,11 @@
 // and current game, series details, rank lists, the start-game server, reminder times, ticket
 // texts, the offline ticket and the request records (`TMatchInfo` ... `TReqActiveTicket`), and
 // the match store (`LMMatchDataManager`) that the match behaviours and views fill and read.
+// Generated from LMDataMatchBindings.pkg at build time.
 #pragma once
 
 struct lua_State;
 
-namespace lmbindings {
-
-// Registers the classes in the state's global table; returns 1. Opened by the data package.
-int OpenDataMatchBindings(lua_State* L);
-
-}  // namespace lmbindings
+// Registers the part's type names and classes in the state's global table; returns 1. Opened
+// by the data package.
+int tolua_LMDataMatchBindings_open(lua_State* tolua_S);

@@ -142,7 +142,8 @@ static int tolua_set_LMRoundData_m_pCCardsHinter_ptr(lua_State* L) {
 #define TOLUA_DISABLE_tolua_get_LMRoundData_m_pCCardsIntelligenceAuto_ptr
 static int tolua_get_LMRoundData_m_pCCardsIntelligenceAuto_ptr(lua_State* L) {
   using namespace lmbindings::dataround;
-  return getCardObject<CCardsIntelligenceAuto, &LMRoundData::GetCCardsIntelligenceAuto, kAutomatic, kAutomaticMember>(L);
+  return getCardObject<CCardsIntelligenceAuto, &LMRoundData::GetCCardsIntelligenceAuto, kAutomatic, kAutomaticMember>(
+      L);
 }
 
 #define TOLUA_DISABLE_tolua_set_LMRoundData_m_pCCardsIntelligenceAuto_ptr
