@@ -1,7 +1,8 @@
 // The other seats' open hands drawn in a real window on the tests' own X server, at the shipped
 // normal table with the figures seated: both opponents show their cards during the play, then
 // each plays a pair. The open hands, the figures with their card counters and the played cards
-// each keep a place of their own, at the tests' window and at a wide one.
+// each keep a place of their own, at the tests' window and at a wide one, and the side seats'
+// names stay in sight beside them.
 // LM_WINDOW_SHOTS=<folder> keeps the frames as table_open_hands.png and table_open_hands_wide.png.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "gen/framework/Event/LMEventId.h"
 #include "peers/TableMessages.h"
 #include "support/DrawnBoxes.h"
+#include "support/ScreenGeometry.h"
 #include "support/WindowFrame.h"
 
 namespace {
@@ -135,6 +137,22 @@ TEST_F(OpenHandsWindowTest, BothOpenHandsLieClearOfTheFiguresCountersAndPlays) {
         EXPECT_FALSE(drawnboxes::Overlap(a, placed[j].box))
             << placed[i].name << " " << Describe(a) << " and " << placed[j].name << " " << Describe(placed[j].box);
     }
+    // The side seats' name panels (their names, beans and the strip under them) lie clear of
+    // the open hands drawn after them.
+    for (const char* seat : {"Panel_Rightinformation", "Panel_Leftinformation"}) {
+      cocos2d::ui::Widget* info = control(seat);
+      ASSERT_TRUE(info && info->isVisible()) << seat;
+      const CCRect strip = drawnboxes::OwnBox(info->getChildByName("Img_infoBackground"));
+      const CCRect seatFrame = drawnboxes::OwnBox(info->getChildByName("Img_seatFrame"));
+      for (const auto& cards : {placed[0], placed[1]}) {
+        EXPECT_FALSE(drawnboxes::Overlap(seatFrame, cards.box))
+            << seat << " " << Describe(seatFrame) << " under " << cards.name;
+        EXPECT_FALSE(drawnboxes::Overlap(strip, cards.box))
+            << seat << " " << Describe(strip) << " under " << cards.name;
+      }
+    }
+    EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), {"seat1", "seat2"}),
+              (std::vector<std::string>{"", ""}));
   }
 }
 
