@@ -168,8 +168,7 @@ TEST_F(GeneratedResourcesTest, LayoutsReadBackWithTheirTreesNamesSizesAndPicture
         {"Label_Tips_playing", "Panel_Tipswenzi_playing", 0, 0, ""}}},
       {"image/UI/playing_pc/InGame_BottomBar_Normal.json",
        "Panel_BottomBar_Normal",
-       {{"Btn_tuoguan_playing", "Panel_button", 64, 40, "托管"},
-        {"Panel_talk", "Panel_BottomBar_Normal", 320, 300, nullptr}}},
+       {{"Btn_tuoguan_playing", "Panel_button", 64, 40, "托管"}, {"Panel_talk", "Pnl_TalkHolder", 320, 300, nullptr}}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.layout);
