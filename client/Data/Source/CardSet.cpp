@@ -598,9 +598,8 @@ bool CardSet::GetType(int32_t* outType) const {
   // type of its first reading. Neither needs the buffer sorted or more than that reading.
   Prefetch();
   CCardsEx buffer;
-  buffer.loadCards(*this);
   CCardsRule rule;
-  const bool found = rule.FindFirstReading(buffer);
+  const bool found = rule.FindFirstReadingOfSet(*this, buffer);
   if (outType != nullptr) *outType = type != 0 ? type : (buffer.readingCount() > 0 ? buffer.readingType(0) : 0);
   return found;
 }
@@ -636,9 +635,8 @@ void LoadForComparison(const CardSet& set, CCardsEx& buffer) {
     buffer.initFromSetUnsorted(set);
     return;
   }
-  buffer.loadCards(set);
   CCardsRule rule;
-  rule.FindFirstReading(buffer);
+  rule.FindFirstReadingOfSet(set, buffer);
 }
 
 }  // namespace

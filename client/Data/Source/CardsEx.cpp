@@ -247,10 +247,127 @@ uint8_t CCardsEx::loadWordsOf(const CardSet& set, int n, uint64_t* words) {
   return set.cardAt(0)->wildKind();
 }
 
+namespace {
+
+constexpr bool LevelsOfNumbersHold() {
+  for (int number = 0; number <= CCardsEx::kMaxNumber; ++number) {
+    if ((CCardsEx::kLevelsOfNumbers >> (4 * number) & 0xF) != CardLevelOfNumber(static_cast<uint8_t>(number))) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(LevelsOfNumbersHold(), "the levels of the numbers, a nibble each");
+
+// What a card loads as, by the low byte of its packed form (see packCard: number, shape and
+// the wild bit), for a two-wild-rank card of a face in the deck, its level by its number and a
+// wild card free: the entry's five bytes in the low bytes of a word, with bits that count the
+// cards whose face is known (48..52), the wild cards (53..57) and the free ones (58..62) when
+// words are summed; and the card's share of the counts per level, a byte a level.
+struct PackedLoad {
+  uint64_t entry;
+  uint64_t levels[2];  // levels 0..7, 8..15
+};
+constexpr int kKnownBit = 48;
+constexpr int kWildBit = 53;
+constexpr int kFreeBit = 58;
+
+constexpr PackedLoad LoadOfLevel(uint64_t word, uint64_t level) {
+  PackedLoad load{word | level << 32, {0, 0}};
+  if (level < static_cast<uint64_t>(CCardsEx::kWildLevel)) load.levels[level >> 3] = uint64_t{1} << (8 * (level & 7));
+  return load;
+}
+
+struct PackedLoadTable {
+  PackedLoad of[256] = {};
+  constexpr PackedLoadTable() {
+    for (int low = 0; low < 256; ++low) {
+      const uint64_t number = static_cast<uint64_t>(low & 0xF);
+      const uint64_t shape = static_cast<uint64_t>(low >> 4 & 0x7);
+      const bool wild = (low & 0x80) != 0;
+      const uint64_t level = CCardsEx::kLevelsOfNumbers >> (4 * number) & 0xF;
+      const uint64_t own = wild ? static_cast<uint64_t>(CCardsEx::kWildLevel) : level;
+      const uint64_t word = shape | number << 8 | own << 24 | uint64_t{(low & 0x7F) != 0 ? 1u : 0u} << kKnownBit |
+                            uint64_t{wild ? 1u : 0u} << kWildBit | uint64_t{wild ? 1u : 0u} << kFreeBit;
+      of[low] = LoadOfLevel(word, own);
+    }
+  }
+};
+constexpr PackedLoadTable kPackedLoads;
+
+// What a wild card with a substitute loads as: the table's word of its low byte, standing at
+// the substitute's level.
+PackedLoad SubstitutedLoad(uint16_t packed) {
+  const uint64_t word = kPackedLoads.of[packed & 0xFF].entry & ~(uint64_t{0xFF} << 32 | uint64_t{1} << kFreeBit);
+  return LoadOfLevel(word, static_cast<uint64_t>(packed >> 9 & 0xF));
+}
+
+}  // namespace
+
+template <bool kFacts>
+void CCardsEx::loadPacked(const CardSet& set, int n, LoadFacts* facts) {
+  // What loadWords makes of the packed forms' words (every card of a packed set loads, as a card
+  // of the two-wild-rank class reading both wild numbers), in one pass over the set's forms. A
+  // set whose packed forms hold has at most a hand of cards: the counts fit their bits, and the
+  // entries' bytes summed stay below the counting bits.
+  const RoundWildNumbers round = ReadRoundWildNumbers();
+  m_cWildNumber = static_cast<int8_t>(round.wild);
+  m_cExWildNumber = static_cast<int8_t>(round.exWild);
+  m_cReadingCount = 0;
+  m_bVerified = false;
+  m_bSorted = false;
+  uint64_t sum = 0;
+  uint64_t levels[2] = {0, 0};
+  static_assert(offsetof(Entry, shape) == 0 && offsetof(Entry, number) == 1 && offsetof(Entry, flag) == 2 &&
+                    offsetof(Entry, ownLevel) == 3 && offsetof(Entry, effLevel) == 4,
+                "shape, number, flag, own level, effective level");
+  for (int i = 0; i < n; ++i) {
+    const uint16_t packed = set.packedAt(i);
+    // Read from the table in place: no branch on which cards are wild, which follows no
+    // pattern. Substitutes are few (a typed reading's wild cards): a branch mostly guessed.
+    const PackedLoad* load = &kPackedLoads.of[packed & 0xFF];
+    PackedLoad substituted;
+    if ((packed & 0x180) == 0x180) {
+      substituted = SubstitutedLoad(packed);
+      load = &substituted;
+    }
+    // A word at a time: the next entry covers the three bytes past this one.
+    std::memcpy(&m_entries[i], &load->entry, sizeof(load->entry));
+    if (kFacts) {
+      facts->freeIdx[sum >> kFreeBit & 0x1F] = static_cast<uint8_t>(i);
+      levels[0] += load->levels[0];
+      levels[1] += load->levels[1];
+    }
+    sum += load->entry;
+  }
+  m_cCount = static_cast<int8_t>(n);
+  m_cKnownCount = static_cast<int8_t>(sum >> kKnownBit & 0x1F);
+  m_cWildCount = static_cast<int8_t>(sum >> kWildBit & 0x1F);
+  if (kFacts) {
+    facts->levelBytes[0] = levels[0];
+    facts->levelBytes[1] = levels[1];
+    facts->freeCount = static_cast<int>(sum >> kFreeBit & 0x1F);
+  }
+}
+
+bool CCardsEx::loadCards(const CardSet& set, LoadFacts& facts) {
+  const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
+  if (n == 0 || !set.packedHolds()) {
+    loadCards(set);
+    return false;
+  }
+  loadPacked<true>(set, n, &facts);
+  return true;
+}
+
 void CCardsEx::loadCards(const CardSet& set) {
   const int n = set.m_count < kMaxEntries ? set.m_count : kMaxEntries;
   if (n == 0) {
     reset();
+    return;
+  }
+  if (set.packedHolds()) {
+    loadPacked<false>(set, n, nullptr);
     return;
   }
   uint64_t words[kMaxEntries];

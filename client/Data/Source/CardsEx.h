@@ -56,6 +56,15 @@ public:
   void initFromSetUnsorted(const CardSet& set);
   // Loads only the cards (no readings, no sort); the shared first half of initFromSet.
   void loadCards(const CardSet& set);
+  // What loading a set from its packed forms learns of the entries on its way, so recognition
+  // need not walk them again.
+  struct LoadFacts {
+    uint64_t levelBytes[2];        // entries of each effective level 0..15, a byte each (level l at byte l)
+    int freeCount;                 // free wild cards (effective level 16)
+    uint8_t freeIdx[kMaxEntries];  // the free wild cards' entries, in entry order
+  };
+  // loadCards; true, with `facts` filled, when the set was read from its packed forms.
+  bool loadCards(const CardSet& set, LoadFacts& facts);
   // loadCards then sortByLevel. A group of cards the thread loaded lately comes from a copy
   // kept then (a table asks several questions of one hand in a turn, and of a hand that passed
   // again on its next turn). True with `facts` filled when they are known (see sortByLevel).
@@ -85,6 +94,8 @@ public:
     return static_cast<int8_t>(number <= 2 ? number + 11 : number - 2);
   }
   static int8_t numberOfLevel(int level);
+  // levelOfNumber of the numbers 0..15, a nibble each (number n at bit 4 * n).
+  static constexpr uint64_t kLevelsOfNumbers = 0xFEBA987654321DC0ull;
   // What every entry holds to: both levels within 0..16, only a wild card (own level 16) free
   // (effective level 16), and a wild card's number within 0..15.
   static bool entryLevelsHold(int8_t number, int8_t ownLevel, int8_t effLevel) {
@@ -176,6 +187,10 @@ private:
   // Loads the cards of a group from the words loading reads of each card (see the source) and
   // the wild numbers the group reads; no readings, no sort.
   void loadWords(const uint64_t* words, int n, int8_t wild, int8_t exWild);
+  // loadCards of the first n (at least one) cards of a set whose packed forms hold; `facts`
+  // filled when given.
+  template <bool kFacts>
+  void loadPacked(const CardSet& set, int n, LoadFacts* facts);
   // The words loading reads of the first n (at least one) cards of a set, from the packed
   // forms while they hold; answers the wild kind of the set's first card.
   static uint8_t loadWordsOf(const CardSet& set, int n, uint64_t* words);

@@ -60,6 +60,17 @@ int BitCount(uint32_t x) {
 
 static_assert(offsetof(CCardsEx::Entry, shape) == 0 && offsetof(CCardsEx::Entry, number) == 1, "shape, then number");
 
+// The summary's facts of the effective levels present (bits) and the counts per level.
+void SummariseLevels(uint32_t present, CCardsRule::Group& g) {
+  g.distinct = BitCount(present);
+  g.distinctPlaced = (present & (1u << kWild)) != 0 ? g.distinct - 1 : g.distinct;
+  const uint32_t placed = present & ~(1u | 1u << kWild);
+  g.low = placed != 0 ? __builtin_ctz(placed) : 0;
+  g.high = placed != 0 ? 31 - __builtin_clz(placed) : 0;
+  g.joker = g.counts[14] > 0 || g.counts[15] > 0;
+  g.blank = g.counts[0] > 0;
+}
+
 void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
   g.cards = &cards;
   g.n = cards.count();
@@ -85,13 +96,38 @@ void BuildGroup(const CCardsEx& cards, CCardsRule::Group& g) {
   g.wildCount = wildCount;
   g.freeCount = freeCount;
   g.knownCount = known;
-  g.distinct = BitCount(present);
-  g.distinctPlaced = (present & (1u << kWild)) != 0 ? g.distinct - 1 : g.distinct;
-  const uint32_t placed = present & ~(1u | 1u << kWild);
-  g.low = placed != 0 ? __builtin_ctz(placed) : 0;
-  g.high = placed != 0 ? 31 - __builtin_clz(placed) : 0;
-  g.joker = g.counts[14] > 0 || g.counts[15] > 0;
-  g.blank = g.counts[0] > 0;
+  SummariseLevels(present, g);
+}
+
+// The levels 0..15 whose byte of the counts is not zero, as bits.
+uint32_t PresentLevels(const uint64_t levelBytes[2]) {
+  // A byte's top bit once its low seven bits are added to 0x7F or it is 128 or more; a product
+  // then gathers the eight top bits into the top byte, byte b at bit 56 + b.
+  const auto present = [](uint64_t x) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t top = (((x & kLow7) + kLow7) | x) & ~kLow7;
+    return static_cast<uint32_t>((top >> 7) * 0x0102040810204080ull >> 56);
+  };
+  return present(levelBytes[0]) | present(levelBytes[1]) << 8;
+}
+
+// BuildGroup's summary from what loading a set's packed forms learnt on its way, without a
+// pass over the entries.
+void GroupFromLoad(const CCardsEx& cards, const CCardsEx::LoadFacts& facts, CCardsRule::Group& g) {
+  g.cards = &cards;
+  g.n = cards.count();
+  g.wildNumber = cards.wildNumber();
+  g.exWildNumber = cards.exWildNumber();
+  g.wildCount = cards.wildCount();
+  g.freeCount = facts.freeCount;
+  g.knownCount = cards.knownCount();
+  uint8_t perLevel[16];
+  static_assert(sizeof(perLevel) == sizeof(facts.levelBytes), "a byte a level");
+  std::memcpy(perLevel, facts.levelBytes, sizeof(perLevel));
+  for (int l = 0; l < kWild; ++l) g.counts[l] = perLevel[l];
+  g.counts[kWild] = facts.freeCount;
+  for (int i = 0; i < facts.freeCount; ++i) g.freeIdx[i] = facts.freeIdx[i];
+  SummariseLevels(PresentLevels(facts.levelBytes) | (facts.freeCount > 0 ? 1u << kWild : 0u), g);
 }
 
 // BuildGroup's summary from what the level sort learnt on its way, without a pass over the
@@ -361,10 +397,12 @@ uint32_t PossibleOfFiveOrMore(const CCardsRule::Group& g) {
 
 bool CCardsRule::RunInOrder(CountMask run, bool firstOnly, const CCardsEx& cards, List list, Group& g) {
   // The fixed order of the recognisers: the first reading comes from the first that matches.
-  // Written out call by call: a jump through one table to a different recogniser each time
-  // is a guess the processor mostly loses.
+  // Written out call by call, the step always inline so that each is a direct call: a jump
+  // through one table (or through the member pointer of a step left out of line) to a
+  // different recogniser each time is a guess the processor mostly loses.
   bool found = false;
-  const auto step = [&](int place, bool (CCardsRule::*recogniser)(const CCardsEx&, List, const Group&)) {
+  const auto step = [&](int place, bool (CCardsRule::*recogniser)(const CCardsEx&, List, const Group&))
+      __attribute__((always_inline)) {
     if ((run & (CountMask{1} << place)) == 0 || (found && firstOnly)) return;
     found |= (this->*recogniser)(cards, list, g);
   };
@@ -426,8 +464,6 @@ bool CCardsRule::Recognise(CCardsEx& cards, List list, bool firstOnly, bool sort
 
 bool CCardsRule::RecogniseInto(const CCardsEx& cards, CCardsEx& readings, List list, bool firstOnly, bool unsorted,
                                uint32_t recognisers, const CCardsEx::SortFacts* facts) {
-  static const CountMasks masks;
-  const bool hadReadings = readings.readingCount() > 0;
   // The recognisers only add readings, so one summary of the cards serves them all.
   Group g;
   if (facts != nullptr) {
@@ -435,12 +471,27 @@ bool CCardsRule::RecogniseInto(const CCardsEx& cards, CCardsEx& readings, List l
   } else {
     BuildGroup(cards, g);
   }
+  return RecogniseGroup(cards, readings, list, firstOnly, unsorted, recognisers, g);
+}
+
+bool CCardsRule::RecogniseGroup(const CCardsEx& cards, CCardsEx& readings, List list, bool firstOnly, bool unsorted,
+                                uint32_t recognisers, Group& g) {
+  static const CountMasks masks;
+  const bool hadReadings = readings.readingCount() > 0;
   g.readings = &readings;
   if (unsorted) OrderFreeWilds(g);
   const bool found = RunInOrder(masks.byCount[cards.count()] & recognisers, firstOnly, cards, list, g);
   // A first reading that recognition itself gave is one the cards bear out.
   if (!hadReadings && readings.readingCount() > 0) readings.setVerified();
   return found;
+}
+
+bool CCardsRule::FindFirstReadingOfSet(const CardSet& set, CCardsEx& cards) {
+  CCardsEx::LoadFacts facts;
+  if (!cards.loadCards(set, facts)) return FindFirstReading(cards);
+  Group g;
+  GroupFromLoad(cards, facts, g);
+  return RecogniseGroup(cards, cards, nullptr, true, true, ~0u, g);
 }
 
 void CCardsRule::Emit(const CCardsEx& cards, List list, const Group& g, int type, int key, int length,

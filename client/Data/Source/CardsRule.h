@@ -6,6 +6,8 @@
 #include "Data/Source/CardType.h"
 #include "Data/Source/CardsEx.h"
 
+class CardSet;
+
 class CCardsRule {
 public:
   CCardsRule() = default;
@@ -23,6 +25,8 @@ public:
   // GetFirstReading's answer and first reading without sorting the buffer first (its entries
   // stay in their order): for a caller that needs the type and nothing of the buffer after.
   bool FindFirstReading(CCardsEx& cards);
+  // loadCards of the set into the buffer, then FindFirstReading.
+  bool FindFirstReadingOfSet(const CardSet& set, CCardsEx& cards);
   // GetReadings' answer and readings (types and keys alike, in their order) without sorting
   // the buffer first.
   bool FindReadings(CCardsEx& cards);
@@ -92,6 +96,9 @@ private:
   // what the level sort learnt of these cards.
   bool RecogniseInto(const CCardsEx& cards, CCardsEx& readings, List list, bool firstOnly, bool unsorted,
                      uint32_t recognisers, const CCardsEx::SortFacts* facts = nullptr);
+  // RecogniseInto on a summary of the cards already made.
+  bool RecogniseGroup(const CCardsEx& cards, CCardsEx& readings, List list, bool firstOnly, bool unsorted,
+                      uint32_t recognisers, Group& g);
   // Runs the given recognisers on the cards of a buffer as they stand, the readings going to
   // `fresh` (emptied first; it takes the wild numbers, no entries).
   void RecogniseAfresh(const CCardsEx& cards, CCardsEx& fresh, uint32_t recognisers);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -186,6 +187,74 @@ TEST(CardsRuleSummaryTest, RecognitionFromTheSortsSummaryIsAsFromACountedOne) {
     if (blank) many.addCard(0, 0, 0, 0);
     same(many, blank ? "twelve free wild cards and a blank card" : "twelve free wild cards");
   }
+}
+
+// The first reading of a held set, recognised from the summary its packed forms' load gives,
+// is the one recognition finds counting the same set's loaded entries: on the corpus of each
+// wild mode, on every typed reading of its groups (wild cards standing for levels), on hands of
+// twenty and on sets that read their cards (a card handed out).
+TEST(CardsRuleSummaryTest, FirstReadingOfASetFromItsLoadIsAsFromACountedOne) {
+  CCardsRule rule;
+  int compared = 0;
+  int found = 0;
+  int substituted = 0;
+  const auto same = [&](const CardSet& set, const char* what) {
+    CCardsEx counted;
+    counted.loadCards(set);
+    Print a;
+    Print b;
+    // A summary field the load's summary leaves unset would hold what the last left here.
+    PoisonStack(set.GetCount() - 1);
+    a.Add(rule.FindFirstReading(counted) ? 1 : 0);
+    CCardsEx fromLoad;
+    PoisonStack(set.GetCount() - 1);
+    const bool any = rule.FindFirstReadingOfSet(set, fromLoad);
+    b.Add(any ? 1 : 0);
+    for (const CCardsEx* buffer : {&counted, &fromLoad}) {
+      Print& p = buffer == &counted ? a : b;
+      p.AddCards(*buffer);
+      p.AddReadings(*buffer);
+      p.Add(buffer->readingVerified() ? 1 : 0);
+    }
+    for (int i = 0; i < counted.count(); ++i) {
+      const CCardsEx::Entry& e = counted.entry(i);
+      substituted += e.ownLevel == CCardsEx::kWildLevel && e.effLevel != CCardsEx::kWildLevel ? 1 : 0;
+    }
+    ++compared;
+    found += any ? 1 : 0;
+    EXPECT_EQ(a.value(), b.value()) << what << ": " << LevelFaces(counted);
+  };
+  const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
+  std::vector<std::unique_ptr<CardSet>> typed;
+  for (WildMode mode : kModes) {
+    for (const CorpusGroup& g : CardCorpus::Make(mode, 1500, 505)) {
+      ScopedWild wild(g.wild, g.exWild);
+      CardSet set;
+      set.AddCardsByCode(g.codes.data(), static_cast<int>(g.codes.size()));
+      same(set, "corpus");
+      set.GetAllTypedSets(typed);
+      for (const auto& reading : typed) same(*reading, "typed reading");
+      CardSet loose(set);
+      if (loose.GetCount() > 0) loose.GetCard(0);
+      same(loose, "a card handed out");
+    }
+  }
+  const RuleCards kCases[] = {
+      {0, 0, "3 3 3 3 4 4 4 4 5 5 5 5 6 6 6 6 9 9 9 9"},          // a hand of twenty, counts of four
+      {9, 4, "9:1 9:2 9:3 9:4 4:1 4:2 4:3 4:4 6 6 6 6 7 7 7 7"},  // eight free wild cards
+      {9, 0, "SJ BJ 9:1"},                                        // jokers beside a wild card
+      {0, 0, "3 4 5 6 7 8 9 10 J Q K A 2 SJ BJ"},                 // every level once
+  };
+  for (const RuleCards& c : kCases) {
+    ScopedWild wild(c.wild, c.exWild);
+    const CCardsEx cards = LoadCards(c.cards);
+    CardSet set;
+    cards.toCardSet(set);
+    same(set, c.cards);
+  }
+  EXPECT_GT(compared, 9000);
+  EXPECT_GT(found, 3000);
+  EXPECT_GT(substituted, 500);  // wild cards standing for levels were met often
 }
 
 // Recognition asks only the recognisers whose first checks the summary passes: what it finds
