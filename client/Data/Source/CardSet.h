@@ -127,14 +127,17 @@ private:
   __attribute__((always_inline)) void Prefetch() const {
     const char* at = reinterpret_cast<const char*>(this);
     const size_t kPackedEnd = static_cast<size_t>(reinterpret_cast<const char*>(m_packed + kHandCards) - at);
-    for (size_t offset = 0; offset < kPackedEnd; offset += 64) __builtin_prefetch(at + offset);
+    PrefetchLines(at, kPackedEnd);
     if (packedHolds()) return;
-    for (size_t offset = kPackedEnd / 64 * 64 + 64; offset < sizeof(CardSet); offset += 64) {
-      __builtin_prefetch(at + offset);
-    }
-    if (m_pBlock == nullptr) return;
-    at = reinterpret_cast<const char*>(m_pBlock);
-    for (size_t offset = 0; offset < sizeof(Block); offset += 64) __builtin_prefetch(at + offset);
+    PrefetchLines(at + kPackedEnd, sizeof(CardSet) - kPackedEnd);
+    if (m_pBlock != nullptr) PrefetchLines(reinterpret_cast<const char*>(m_pBlock), sizeof(Block));
+  }
+  // Every line of `bytes` bytes from `at`: a line a step from the first byte, then the line of
+  // the last, which a set not aligned to the lines has one line further on. No branch on where
+  // the set lies.
+  __attribute__((always_inline)) static void PrefetchLines(const char* at, size_t bytes) {
+    for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(at + offset);
+    __builtin_prefetch(at + bytes - 1);
   }
   // Whether every card's packed form is what loading would read of the card itself.
   bool packedHolds() const { return !m_bLoose; }

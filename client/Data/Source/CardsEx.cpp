@@ -334,7 +334,7 @@ void CCardsEx::loadPacked(const CardSet& set, int n, LoadFacts* facts) {
     // A word at a time: the next entry covers the three bytes past this one.
     std::memcpy(&m_entries[i], &load->entry, sizeof(load->entry));
     if (kFacts) {
-      facts->freeIdx[sum >> kFreeBit & 0x1F] = static_cast<uint8_t>(i);
+      facts->freeIdx[sum >> kFreeBit & 0x1F] = i;
       levels[0] += load->levels[0];
       levels[1] += load->levels[1];
     }

@@ -59,9 +59,11 @@ public:
   // What loading a set from its packed forms learns of the entries on its way, so recognition
   // need not walk them again.
   struct LoadFacts {
-    uint64_t levelBytes[2];        // entries of each effective level 0..15, a byte each (level l at byte l)
-    int freeCount;                 // free wild cards (effective level 16)
-    uint8_t freeIdx[kMaxEntries];  // the free wild cards' entries, in entry order
+    uint64_t levelBytes[2];  // entries of each effective level 0..15, a byte each (level l at byte l)
+    int freeCount;           // free wild cards (effective level 16)
+    // Where the free wild cards' entry indices go, in entry order: room for every card, set by
+    // the caller (the summary recognition reads them from).
+    int* freeIdx;
   };
   // loadCards; true, with `facts` filled, when the set was read from its packed forms.
   bool loadCards(const CardSet& set, LoadFacts& facts);

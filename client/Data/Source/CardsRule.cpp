@@ -111,8 +111,8 @@ uint32_t PresentLevels(const uint64_t levelBytes[2]) {
   return present(levelBytes[0]) | present(levelBytes[1]) << 8;
 }
 
-// BuildGroup's summary from what loading a set's packed forms learnt on its way, without a
-// pass over the entries.
+// BuildGroup's summary from what loading a set's packed forms learnt on its way (the free wild
+// cards' indices it wrote into the summary itself), without a pass over the entries.
 void GroupFromLoad(const CCardsEx& cards, const CCardsEx::LoadFacts& facts, CCardsRule::Group& g) {
   g.cards = &cards;
   g.n = cards.count();
@@ -121,12 +121,14 @@ void GroupFromLoad(const CCardsEx& cards, const CCardsEx::LoadFacts& facts, CCar
   g.wildCount = cards.wildCount();
   g.freeCount = facts.freeCount;
   g.knownCount = cards.knownCount();
-  uint8_t perLevel[16];
-  static_assert(sizeof(perLevel) == sizeof(facts.levelBytes), "a byte a level");
-  std::memcpy(perLevel, facts.levelBytes, sizeof(perLevel));
-  for (int l = 0; l < kWild; ++l) g.counts[l] = perLevel[l];
+  // Each word read as it was written: a read across both would wait for the two writes.
+  const uint64_t low = facts.levelBytes[0];
+  const uint64_t high = facts.levelBytes[1];
+  for (int l = 0; l < 8; ++l) {
+    g.counts[l] = static_cast<int>(low >> (8 * l) & 0xFF);
+    g.counts[8 + l] = static_cast<int>(high >> (8 * l) & 0xFF);
+  }
   g.counts[kWild] = facts.freeCount;
-  for (int i = 0; i < facts.freeCount; ++i) g.freeIdx[i] = facts.freeIdx[i];
   SummariseLevels(PresentLevels(facts.levelBytes) | (facts.freeCount > 0 ? 1u << kWild : 0u), g);
 }
 
@@ -487,9 +489,10 @@ bool CCardsRule::RecogniseGroup(const CCardsEx& cards, CCardsEx& readings, List 
 }
 
 bool CCardsRule::FindFirstReadingOfSet(const CardSet& set, CCardsEx& cards) {
-  CCardsEx::LoadFacts facts;
-  if (!cards.loadCards(set, facts)) return FindFirstReading(cards);
   Group g;
+  CCardsEx::LoadFacts facts;
+  facts.freeIdx = g.freeIdx;
+  if (!cards.loadCards(set, facts)) return FindFirstReading(cards);
   GroupFromLoad(cards, facts, g);
   return RecogniseGroup(cards, cards, nullptr, true, true, ~0u, g);
 }
