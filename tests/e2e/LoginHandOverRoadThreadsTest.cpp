@@ -424,7 +424,7 @@ TEST_P(HeldGameRoadTest, AGameTheServersHoldIsTakenUpAtTheTableThroughTheLoginSh
     EXPECT_TRUE(Shown(panel));
     auto* name = dynamic_cast<cocos2d::ui::Label*>(panel->getOffspringByName("Lab_name_playing"));
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getStringValue(), chair == (kChair + 1) % 3 ? "Bot Lan" : "Bot Zhu");
+    EXPECT_EQ(name->getStringValue(), chair == (kChair + 1) % 3 ? "蓝天" : "朱竹");
     EXPECT_EQ(Shown(panel->getOffspringByName("Img_Landlord_playing")), chair == table->landlord());
   }
 }

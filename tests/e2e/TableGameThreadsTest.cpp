@@ -993,7 +993,7 @@ TEST_F(TableGameTest, BothOpponentsPanelsShowFromTheFirstGamesSitDown) {
       EXPECT_EQ(name->getStringValue(), seat->GetNickname()) << kPanels[view];
       names.insert(name->getStringValue());
     }
-    EXPECT_EQ(names, (std::set<std::string>{"Bot Lan", "Bot Zhu"}));
+    EXPECT_EQ(names, (std::set<std::string>{"蓝天", "朱竹"}));
   };
   expectBothShown("after the deal");
   ASSERT_TRUE(RunUntil([&] { return table->phase() != peers::CLoopbackTable::Phase::kDealing; })) << Dump();

@@ -101,7 +101,7 @@ CLoopbackTable::Setup CLoopbackTable::SetupFor(int16_t tableId, int16_t chair, i
   setup.player.chair = chair;
   setup.player.beans = beans;
   setup.seed = seed;
-  const char* names[2] = {"Bot Lan", "Bot Zhu"};
+  const char* names[2] = {"蓝天", "朱竹"};
   for (int i = 0; i < 2; ++i) {
     tablemsg::SeatRecord& bot = setup.bots[i];
     bot.playerId = playerId + 1 + i;

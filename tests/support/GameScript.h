@@ -76,11 +76,11 @@ inline std::string SitDownReply() {
   others[0].playerId = kOwnId + 1;
   others[0].uin = kOwnUin + 1;
   others[0].chair = classichand::kRightChair;
-  others[0].nick = "Rowan";
+  others[0].nick = "柳青";
   others[1].playerId = kOwnId + 2;
   others[1].uin = kOwnUin + 2;
   others[1].chair = classichand::kLeftChair;
-  others[1].nick = "Linden";
+  others[1].nick = "林木";
   return peers::tablemsg::SitDownReply(kTable, classichand::kOwnChair, others);
 }
 

@@ -116,7 +116,7 @@ std::string AvatarTable() {
     const char* name;
   };
   const Avatar avatars[] = {
-      {peers::kDefaultAvatar, "Moren", "Default"}, {20, "Juese01", "Blue"}, {30, "Juese02", "Green"}};
+      {peers::kDefaultAvatar, "Moren", "默认形象"}, {20, "Juese01", "蓝衣"}, {30, "Juese02", "绿衣"}};
   const std::map<int, const char*> moments = {{5, "dazhaohu"}, {12, "xuanpai"},  {13, "chupai"},  {15, "deyi"},
                                               {16, "deyi"},    {19, "wuliao"},   {27, "shengli"}, {28, "shibai"},
                                               {29, "jineng"},  {30, "dazhaohu"}, {32, "zhanshi"}, {35, "zhanshi"},
