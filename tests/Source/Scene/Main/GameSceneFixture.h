@@ -228,7 +228,7 @@ protected:
         }
       };
     }
-    LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[LMGameScene::kVersionStringId] = "Version";
+    LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[LMGameScene::kVersionStringId] = "版本";
   }
   void TearDown() override {
     director()->replaceScene(cocos2d::CCScene::create());
