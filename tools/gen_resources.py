@@ -603,26 +603,34 @@ class Effect:
     """One timeline document: its path, length, colour, further timelines, and the light's
     size and centre (from the document's origin, where the code places the effect), and the
     key-frame callbacks (name, time) every timeline calls. A light of no given size is an oval
-    burst; one of its own size rings a box unless the description makes it oval."""
-    def __init__(self, path, seconds, colour, extra, size=None, centre=(0, 0), callbacks=()):
+    burst; one of its own size rings a box unless the description makes it oval. A role's figure
+    (FIGURE_ROLES, else None) stands in the light's middle."""
+    def __init__(self, path, seconds, colour, extra, size=None, centre=(0, 0), callbacks=(), figure=None):
         self.path, self.seconds, self.colour, self.extra = path, seconds, colour, extra
         self.size, self.centre, self.callbacks = size or EFFECT_SIZE, centre, tuple(callbacks)
         self.oval = size is None
+        self.figure = figure
 
 
 def parse_effects(path):
     """resources/effects.desc: PATH.ccbi SECONDS R G B [size W H] [centre X Y] [oval]
-    [callback NAME TIME ...] [TIMELINE ...]. A timeline name with a space is quoted; "oval" makes
-    a light of its own size round (about a round thing)."""
+    [figure ROLE] [callback NAME TIME ...] [TIMELINE ...]. A timeline name with a space is quoted;
+    "oval" makes a light of its own size round (about a round thing); "figure" stands a role's
+    figure (FIGURE_ROLES) in the light."""
     effects = []
     for number, _, words in description_lines(path):
         if len(words) < 5 or not words[0].endswith(".ccbi"):
             raise DescriptionError(path, number, "'PATH.ccbi SECONDS R G B [size W H] [centre X Y] [TIMELINE ...]'")
         extra = words[5:]
-        size, centre, callbacks, oval = None, (0, 0), [], False
-        while extra and extra[0] in ("size", "centre", "callback", "oval"):
+        size, centre, callbacks, oval, figure = None, (0, 0), [], False, None
+        while extra and extra[0] in ("size", "centre", "callback", "oval", "figure"):
             if extra[0] == "oval":
                 oval, extra = True, extra[1:]
+                continue
+            if extra[0] == "figure":
+                if len(extra) < 2 or extra[1] not in FIGURE_ROLES:
+                    raise DescriptionError(path, number, "'figure ROLE': one of " + ", ".join(FIGURE_ROLES))
+                figure, extra = extra[1], extra[2:]
                 continue
             if extra[0] == "callback":
                 if len(extra) < 3 or not re.match(r"^[A-Za-z0-9_]+$", extra[1]):
@@ -650,7 +658,7 @@ def parse_effects(path):
         if any(not 0 <= at <= seconds for _, at in callbacks):
             raise DescriptionError(path, number, "a callback lies within the effect's length")
         effect = Effect(safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour), extra, size,
-                        centre, callbacks)
+                        centre, callbacks, figure)
         effect.oval = effect.oval or oval
         effects.append(effect)
     return effects
@@ -1084,14 +1092,21 @@ def effect_light_name(path):
     return os.path.splitext(path)[0] + "_light.png"
 
 
-def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0, 0), callbacks=()):
+def effect_figure_name(path):
+    """The role figure's picture of the effect at path, beside its document."""
+    return os.path.splitext(path)[0] + "_figure.png"
+
+
+def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0, 0), callbacks=(), figure=None):
     """A soft light of colour around its frame (its picture, effect_light_name) that swells from
     a fifth of its size about its centre, pulses (bright, dimmer, bright again) and fades out,
     with a twinkle turning at each corner of a frame large enough for them. The light's middle
     is clear, so that an effect over a board or a seat leaves the titles, names and numbers
     beneath it readable, and nothing of it is drawn outside its frame. It is centred on the
     document's origin or on the given centre. Its first timeline bears the file's name, further
-    named timelines play the same light."""
+    named timelines play the same light. With a role's figure (its picture effect_figure_name)
+    the figure stands whole in the light's middle all along, breathing a little, so that a
+    looping timeline never makes it vanish or shrink: only the light behind it pulses."""
     name = os.path.splitext(os.path.basename(path))[0]
     names = [name] + list(extra)
     w, h = size
@@ -1107,6 +1122,14 @@ def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0
                                     {"time": seconds, "value": 0}]})
     children = [{"class": "CCSprite", "name": "light", "file": os.path.basename(effect_light_name(path)),
                  "color": [255, 255, 255], "opacity": 235, "tracks": light}]
+    if figure:
+        half = round(seconds / 2, 3)
+        breath = [{"sequence": sequence, "property": "scale",
+                   "keyframes": [{"time": 0, "value": [1.0, 1.0]}, {"time": half, "value": [1.04, 1.04]},
+                                 {"time": seconds, "value": [1.0, 1.0]}]} for sequence in range(len(names))]
+        children.append({"class": "CCSprite", "name": "figure", "file": os.path.basename(effect_figure_name(path)),
+                         "color": [255, 255, 255], "opacity": 255, "tracks": breath})
+        grow = []
     margin = effect_margin(size)
     if min(w, h) >= 40:
         peak = round(2 * margin / SPARKLE_SIDE, 3)
@@ -1168,6 +1191,39 @@ def effect_light(painter, size, colour, oval=False):
     alpha = ImageChops.lighter(ImageChops.lighter(line, halo), wash)
     image = painter.Image.new("RGBA", size, tuple(colour) + (0,))
     image.putalpha(alpha)
+    return image
+
+
+# The roles a result board's figure shows: the landlord in his round silk cap with its knob, a
+# farmer under his wide straw hat.
+FIGURE_ROLES = ("landlord", "farmer")
+
+
+def effect_figure(painter, size, colour, role):
+    """A role's figure: a person's silhouette (a head on rounded shoulders) in the effect's
+    colour, outlined darker, wearing the role's hat, standing in the middle of the frame (the
+    light around it stays visible at the frame's margin)."""
+    w, h = size
+    image = painter.Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = painter.ImageDraw.Draw(image)
+    fill = tuple(colour) + (255,)
+    dark = tuple(c // 2 for c in colour) + (255,)
+    line = max(1, min(w, h) // 40)
+    cx = w / 2
+    # Shoulders and body, flat along the frame's lower margin; the head above them.
+    draw.chord((w * 0.22, h * 0.6, w * 0.78, h * 1.18), 180, 360, fill=fill, outline=dark, width=line)
+    head = (cx - w * 0.14, h * 0.32, cx + w * 0.14, h * 0.62)
+    draw.ellipse(head, fill=fill, outline=dark, width=line)
+    if role == "landlord":  # a round cap of dark red silk, a gold band, a red knob on top
+        draw.chord((cx - w * 0.15, h * 0.24, cx + w * 0.15, h * 0.5), 180, 360, fill=(150, 28, 34, 255),
+                   outline=(70, 10, 14, 255), width=line)
+        draw.rectangle((cx - w * 0.15, h * 0.35, cx + w * 0.15, h * 0.4), fill=(236, 190, 70, 255))
+        draw.ellipse((cx - w * 0.04, h * 0.18, cx + w * 0.04, h * 0.26), fill=(214, 40, 40, 255),
+                     outline=(236, 190, 70, 255), width=line)
+    else:  # a wide conical straw hat
+        straw, shade = (226, 196, 120, 255), (150, 116, 56, 255)
+        draw.polygon([(cx - w * 0.27, h * 0.4), (cx, h * 0.2), (cx + w * 0.27, h * 0.4)], fill=straw, outline=shade)
+        draw.line((cx - w * 0.27, h * 0.4, cx + w * 0.27, h * 0.4), fill=shade, width=max(1, line * 2))
     return image
 
 
@@ -1306,6 +1362,7 @@ PICTURE_KINDS = [
     ("diamond", ("zuanshi", "zuan", "diamond")),
     ("heart", ("tili", "stamina", "heart", "xin")),
     ("flower", ("hua", "xianhua", "flower")),
+    ("lordcap", ("lord", "landlord", "dizhu")),
     ("shield", ("duanwei", "duan", "tier", "dan", "badge", "huizhang", "rank")),
     ("cardback", ("paibei", "cardback", "beimian")),
     ("lock", ("lock", "suo", "locked")),
@@ -1656,7 +1713,24 @@ def paint_face(painter, draw, picture, w, h, line):
     draw.arc((w * 0.36, h * 0.56, w * 0.64, h * 0.78), 20, 160, fill=(170, 50, 50, 255), width=max(2, line * 2))
 
 
-KIND_PAINTERS = {"face": paint_face, "ribbon": paint_ribbon, "lock": paint_lock, "coin": paint_coin, "diamond": paint_diamond, "heart": paint_heart,
+def paint_lordcap(painter, draw, picture, w, h, line):
+    """The landlord's mark: his round cap of dark red silk with a gold band about its rim and a
+    red knob edged in gold on its top, the hat the landlord wears at the table."""
+    ch = min(h * 0.84, w * 0.62)
+    cw = ch * 0.75  # half the cap's width
+    cx, top = w / 2, (h - ch) / 2
+    bottom, knob = top + ch, max(2, ch * 0.13)
+    dome = top + knob * 1.4
+    edge = max(1, line)
+    draw.chord((cx - cw, dome, cx + cw, 2 * bottom - dome), 180, 360, fill=(150, 28, 34, 255),
+               outline=(70, 10, 14, 255), width=edge)
+    band = max(2, ch * 0.22)
+    draw.rectangle((cx - cw, bottom - band, cx + cw, bottom), fill=(236, 190, 70, 255), outline=(150, 110, 30, 255))
+    draw.ellipse((cx - knob, top, cx + knob, top + 2 * knob), fill=(214, 40, 40, 255), outline=(236, 190, 70, 255),
+                 width=edge)
+
+
+KIND_PAINTERS = {"face": paint_face, "lordcap": paint_lordcap, "ribbon": paint_ribbon, "lock": paint_lock, "coin": paint_coin, "diamond": paint_diamond, "heart": paint_heart,
                  "flower": paint_flower, "shield": paint_shield, "cardback": paint_cardback, "glow": paint_glow}
 
 
@@ -2185,10 +2259,13 @@ def generate(plan, out, font_file, oggenc):
         emit(name, text.encode("utf-8"))
     for effect in plan.effects:
         text = json.dumps(effect_document(effect.path, effect.seconds, effect.colour, effect.extra, effect.size,
-                                          effect.centre, effect.callbacks), indent=1)
+                                          effect.centre, effect.callbacks, effect.figure), indent=1)
         emit(effect.path, (text + "\n").encode("utf-8"))
         light = effect_light(painter, effect.size, effect.colour, effect.oval)
         emit(effect_light_name(effect.path), png_bytes(light))
+        if effect.figure:
+            emit(effect_figure_name(effect.path), png_bytes(effect_figure(painter, effect.size, effect.colour,
+                                                                          effect.figure)))
     sparkle = png_bytes(effect_sparkle(painter)) if plan.effects else b""
     for folder in sorted({os.path.dirname(effect.path) for effect in plan.effects}):
         emit(os.path.join(folder, SPARKLE_PICTURE), sparkle)

@@ -355,4 +355,28 @@ std::vector<std::string> WhyNotSeen(const CCNode* root, const std::vector<std::s
   return out;
 }
 
+std::string WhyNotBesideTitle(const CCNode* root, const Widget* label) {
+  const auto* button = label ? dynamic_cast<const cocos2d::ui::Button*>(label->getParent()) : nullptr;
+  if (!button) return "the text's widget is not a button's child";
+  const Screen screen = Read(root, 1.f);
+  const Text* text = nullptr;
+  const Text* title = nullptr;
+  for (const Text& t : screen.texts) {
+    if (t.widget == label) text = &t;
+    if (t.widget == button) title = &t;
+  }
+  if (!text) return "'" + label->getName() + "' shows no text";
+  if (!title) return "'" + button->getName() + "' shows no title";
+  const CCSize window = cocos2d::CCEGLView::sharedOpenGLView()->getVisibleSize();
+  const std::string seen = WhyNotVisibleText(
+      screen, window, [text](const Text& t) { return &t == text; }, std::string());
+  if (!seen.empty()) return seen;
+  const CCRect box = WorldBox(button, button->getSize());
+  const std::string what = "\"" + text->value + "\" " + Box(text->box);
+  if (!Inside(text->box, box)) return what + " leaves the button '" + button->getName() + "' " + Box(box);
+  if (Overlap(text->box, title->box) || text->box.getMinX() < title->box.getMaxX())
+    return what + " is not right of the title \"" + title->value + "\" " + Box(title->box);
+  return std::string();
+}
+
 }  // namespace screengeometry

@@ -76,4 +76,8 @@ std::string WhyNotVisible(const Screen& screen, const cocos2d::CCSize& window, c
 // the view's visible design area): empty lines for the texts that are seen.
 std::vector<std::string> WhyNotSeen(const cocos2d::CCNode* root, const std::vector<std::string>& values);
 
+// Empty when the text of `label`, a child of a button, is visible and stands inside that button,
+// right of the button's title and clear of it (a button's multiple or count); else why not.
+std::string WhyNotBesideTitle(const cocos2d::CCNode* root, const cocos2d::ui::Widget* label);
+
 }  // namespace screengeometry

@@ -114,6 +114,8 @@ class Refusals(unittest.TestCase):
         ("effect centre short", "effects.desc", "a.ccbi 1 1 2 3 centre 4\n", 1, "'centre' needs 2 values"),
         ("effect callback late", "effects.desc", "a.ccbi 1 1 2 3 callback Hit 2\n", 1, "within the effect's length"),
         ("effect callback name", "effects.desc", "a.ccbi 1 1 2 3 callback a/b 0.5\n", 1, "'callback NAME TIME'"),
+        ("effect figure unknown", "effects.desc", "a.ccbi 1 1 2 3 figure king\n", 1, "'figure ROLE'"),
+        ("effect figure missing", "effects.desc", "a.ccbi 1 1 2 3 figure\n", 1, "'figure ROLE'"),
         ("font not .fnt", "fonts.desc", "f/a.png 20 1 2 3 0123\n", 1, "PATH.fnt SIZE R G B [outline"),
         ("font outline word", "fonts.desc", "f/a.fnt 20 1 2 3 ring 4 5 6 0123\n", 1, "PATH.fnt SIZE R G B [outline"),
         ("font size", "fonts.desc", "f/a.fnt 200 1 2 3 0123\n", 1, "6 to 128 pixels"),
@@ -255,6 +257,44 @@ class Generation(unittest.TestCase):
         small = gen_resources.effect_document("fx/coin.ccbi", 1.0, (1, 2, 3), size=(36, 36))
         self.assertEqual([c["name"] for c in small["root"]["children"][0]["children"]], ["light"])
 
+    def test_a_role_figure_stands_whole_in_its_light_under_every_timeline(self):
+        # A looping result figure: the person never shrinks or fades with the light's pulse.
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "effects.desc", "fx/lord.ccbi 1.2 9 9 9 size 100 100 oval figure landlord again\n"
+                                                 "fx/plain.ccbi 1 9 9 9\n")
+            lord, plain = gen_resources.parse_effects(path)
+        self.assertEqual((lord.figure, lord.oval, lord.extra, plain.figure), ("landlord", True, ["again"], None))
+        document = gen_resources.effect_document(lord.path, lord.seconds, lord.colour, lord.extra, lord.size,
+                                                 lord.centre, figure=lord.figure)
+        burst = document["root"]["children"][0]
+        self.assertEqual(burst["tracks"], [], "nothing shrinks the figure at each loop")
+        light, figure, *sparkles = burst["children"]
+        self.assertEqual((light["name"], figure["name"], len(sparkles)), ("light", "figure", 4))
+        self.assertEqual(figure["file"], "lord_figure.png")
+        self.assertEqual(gen_resources.effect_figure_name("fx/lord.ccbi"), "fx/lord_figure.png")
+        self.assertEqual(figure["opacity"], 255)
+        self.assertEqual([(t["sequence"], t["property"]) for t in figure["tracks"]], [(0, "scale"), (1, "scale")])
+        breath = [k["value"][0] for k in figure["tracks"][0]["keyframes"]]
+        self.assertEqual((breath[0], breath[-1]), (1.0, 1.0), "whole at the loop's start and end")
+        self.assertLessEqual(max(breath), 1.05)
+        plain_burst = gen_resources.effect_document(plain.path, 1, (9, 9, 9))["root"]["children"][0]
+        self.assertNotIn("figure", [c["name"] for c in plain_burst["children"]])
+        # The pictures: a person in the effect's colour (a face over shoulders, clear beside the
+        # head and in the corners) in the role's hat.
+        painter = gen_resources.Painter(None)
+        colour = (120, 220, 90)
+        hats = {"landlord": (150, 28, 34), "farmer": (226, 196, 120)}
+        for role, hat in hats.items():
+            with self.subTest(role):
+                picture = gen_resources.effect_figure(painter, (100, 100), colour, role)
+                self.assertEqual(picture.size, (100, 100))
+                self.assertEqual(picture.getpixel((50, 52)), colour + (255,), "the face")
+                self.assertEqual(picture.getpixel((50, 80)), colour + (255,), "the body")
+                self.assertEqual(picture.getpixel((30, 80)), colour + (255,), "the shoulders")
+                for x, y in ((20, 50), (80, 50), (2, 2), (97, 2)):
+                    self.assertEqual(picture.getpixel((x, y))[3], 0, (x, y))
+                self.assertEqual(picture.getpixel((50, 31))[:3], hat, "the role's hat")
+
     def test_a_picture_under_a_later_widget_is_covered_and_no_picture_prints_a_name(self):
         # A seat's strip under its bean count, a head under its frame: pictures in front stand
         # over them (covered: a label listed for them is left out); pictures beside them are not.
@@ -292,7 +332,9 @@ class Generation(unittest.TestCase):
                  ("ui/paibei.png", "box", "cardback"), ("ui/guangxiao.png", "box", "glow"),
                  ("ui/zuanshi_btn.png", "button", "button"), ("ui/panel_bg.png", "panel", "panel"),
                  ("ui/mode_lock.png", "box", "lock"), ("ui/role_skill_lock.png", "icon", "lock"),
-                 ("ui/huanying.png", "box", "box"), ("ui/loading_Logo.png", "box", "box")]
+                 ("ui/huanying.png", "box", "box"), ("ui/loading_Logo.png", "box", "box"),
+                 ("ui/result_lord.png", "box", "lordcap"), ("ui/landlord_mark.png", "box", "lordcap"),
+                 ("ui/lord_badge.png", "box", "lordcap")]
         for name, style, kind in cases:
             with self.subTest(name):
                 self.assertEqual(gen_resources.picture_kind(name, style), kind)
@@ -314,6 +356,13 @@ class Generation(unittest.TestCase):
         self.assertEqual(ribbon.getpixel((5, 37))[3], 0, "its tails notched")
         self.assertGreater(ribbon.getpixel((25, 40))[3], 0)
         self.assertEqual(gen_resources.tier_number(gen_resources.Picture("ui/duanwei_3.png", (40, 40), "", "box", "")), "3")
+        # The landlord's mark: his red cap with its gold band, the board showing round it.
+        cap = painter.picture(gen_resources.Picture("ui/result_lord.png", (36, 24), "", "box", ""))
+        self.assertEqual(cap.getpixel((18, 11))[:3], (150, 28, 34), "red silk")
+        self.assertEqual(cap.getpixel((18, 20))[:3], (236, 190, 70), "the gold band")
+        self.assertEqual(cap.getpixel((18, 3))[:3], (214, 40, 40), "the knob on top")
+        for corner in ((1, 1), (34, 1), (1, 22), (34, 22)):
+            self.assertEqual(cap.getpixel(corner)[3], 0, corner)
 
     def test_a_widget_without_an_anchor_stands_where_the_reader_puts_it(self):
         # The reader keeps a widget's own anchor: the layouts, scroll and list views and the

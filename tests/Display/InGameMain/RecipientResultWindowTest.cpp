@@ -2,8 +2,10 @@
 // limited line and its tip, the opponents' cards laid open behind the blurred table, the chat
 // area of the bottom bar under the board; a lost round's board over the cards left on the
 // table; a lost round's board hiding the long open hand that reaches under it; the opponents'
-// cards laid open beside their figures. LM_WINDOW_SHOTS=<folder> keeps the frames as
-// table_result.png, table_result_lost.png, table_result_over_cards.png and table_result_hands.png.
+// cards laid open beside their figures; the role's figure and the landlord's cap drawn as what they
+// are; the show-cards multiple inside its button. LM_WINDOW_SHOTS=<folder> keeps the frames as
+// table_result.png, table_result_lost.png, table_result_over_cards.png, table_result_hands.png,
+// table_result_farmer.png and table_result_landlord.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "Display/InGameMain/RecipientChat.h"
 #include "Display/InGameMain/TableChatFixture.h"
 #include "support/DrawnBoxes.h"
+#include "support/ScreenGeometry.h"
 #include "ResultBoardFixture.h"
 #include "Source/Card/CardPanel.h"
 #include "engine/core/platform/CCFileUtils.h"
@@ -42,16 +45,16 @@ protected:
 TEST_F(RecipientResultWindowTest, AWonBoardIsDrawnOverTheBlurredTable) {
   runEmptyScene();
   atTable();
-  seat(0)->SetNickname("Player");
-  seat(1)->SetNickname("Landlord");
-  seat(2)->SetNickname("Partner");
+  seat(0)->SetNickname("本家");
+  seat(1)->SetNickname("地主老财");
+  seat(2)->SetNickname("同伴");
   seat(1)->m_bLord = true;
   GameSvr::TableMsg msg = result({360, -720, 360});
   msg.stBody.stResult.aiOldExperience[0] = 40;
   msg.stBody.stResult.aiExperience[0] = 75;
   msg.stBody.stResult.aiContinueWinCount[0] = 3;
   auto& tip = msg.stBody.stResult.astWinLimitTips[2];
-  const char kTip[] = "Win capped by the table";
+  const char kTip[] = "本桌赢豆已封顶";
   tip.nWinLimitTipsLen = sizeof kTip - 1;
   std::memcpy(tip.szWinLimitTips, kTip, sizeof kTip - 1);
   msg.stBody.stResult.aiValue2[2] = 1;
@@ -222,6 +225,86 @@ TEST_F(RecipientResultWindowTest, TheRoleFigureStaysInsideTheBoard) {
     steps(0.5f);
     ASSERT_FALSE(board->getResultLayout() && board->getResultLayout()->isVisible());
   }
+}
+
+// Whether each of red, green and blue of the colour lies within `tolerance` of the wanted one.
+::testing::AssertionResult Near(int colour, int r, int g, int b, int tolerance = 28) {
+  const int wanted[3] = {r, g, b};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(((colour >> (16 - 8 * i)) & 0xff) - wanted[i]) > tolerance)
+      return ::testing::AssertionFailure()
+             << std::hex << colour << " is not near " << std::dec << r << "," << g << "," << b;
+  return ::testing::AssertionSuccess();
+}
+
+// The board's role figure is a person of the round's outcome colour in the role's hat (a farmer's
+// straw hat, the landlord's red cap), not a box of light; the landlord's line carries his cap,
+// red silk over a gold band with the board showing round it.
+TEST_F(RecipientResultWindowTest, TheRoleFigureAndTheLandlordsCapReadAsWhatTheyAre) {
+  const struct {
+    const char* shot;
+    int lordSeat;
+    int64_t scores[3];
+    int figure[3];  // the silhouette's colour
+    int hat[3];     // the hat's colour above the face
+  } kCases[] = {{"table_result_farmer.png", 1, {360, -720, 360}, {120, 220, 90}, {226, 196, 120}},
+                {"table_result_landlord.png", 0, {-720, 360, 360}, {120, 120, 160}, {150, 28, 34}}};
+  runEmptyScene();
+  atTable();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.shot);
+    for (int chair = 0; chair < 3; ++chair) seat(chair)->m_bLord = chair == c.lordSeat;
+    inject(result(c.scores));
+    toShownBoard();
+    steps(0.8f);
+    const windowtest::Frame frame(m_window.get(), c.shot);
+    cocos2d::ui::Widget* hook = onBoard("Img_RoleHook");
+    ASSERT_NE(hook, nullptr);
+    // The figure's 100-unit frame stands centred on the hook's corner.
+    const cocos2d::CCPoint centre = hook->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    const float side = 100.f * hook->nodeToWorldTransform().a;
+    auto at = [&](float fx, float fyDown) {
+      return frame.colourAt(cocos2d::CCPoint(centre.x + (fx - 0.5f) * side, centre.y + (0.5f - fyDown) * side));
+    };
+    const int* f = c.figure;
+    EXPECT_TRUE(Near(at(0.5f, 0.52f), f[0], f[1], f[2])) << "the face";
+    EXPECT_TRUE(Near(at(0.5f, 0.8f), f[0], f[1], f[2])) << "the body";
+    EXPECT_TRUE(Near(at(0.3f, 0.8f), f[0], f[1], f[2])) << "the shoulders";
+    for (float fx : {0.2f, 0.8f})
+      EXPECT_FALSE(Near(at(fx, 0.5f), f[0], f[1], f[2])) << "a silhouette, not a box, at " << fx;
+    EXPECT_TRUE(Near(at(0.5f, 0.31f), c.hat[0], c.hat[1], c.hat[2])) << "the role's hat";
+    // Exactly one line carries the landlord's mark.
+    int marks = 0;
+    for (int line = 0; line < 3; ++line) {
+      cocos2d::ui::Widget* lord = onLine(line, "Img_Lord");
+      ASSERT_NE(lord, nullptr);
+      if (!lord->isVisible()) continue;
+      ++marks;
+      const int bare = frame.colourAt(onBoard("Pnl_Layout"), 0.02f, 0.02f);
+      EXPECT_TRUE(Near(frame.colourAt(lord, 0.5f, 0.55f), 150, 28, 34)) << "the cap's red silk";
+      EXPECT_TRUE(Near(frame.colourAt(lord, 0.5f, 0.17f), 236, 190, 70)) << "its gold band";
+      for (float fx : {0.04f, 0.96f})
+        EXPECT_EQ(frame.colourAt(lord, fx, 0.9f), bare) << "the board beside the cap's top, at " << fx;
+    }
+    EXPECT_EQ(marks, 1);
+    clickOn(onBoard("Btn_Start"));
+    steps(0.5f);
+  }
+}
+
+// The show-cards button's multiple stands inside the button, right of its title and clear of it.
+TEST_F(RecipientResultWindowTest, TheShowCardsMultipleStandsInsideItsButton) {
+  runEmptyScene();
+  atTable();
+  seat(1)->m_bLord = true;
+  inject(result({360, -720, 360}));
+  toShownBoard();
+  steps(0.7f);
+  cocos2d::ui::Widget* multiple = onBoard("CLab_MingMulti");
+  ASSERT_NE(multiple, nullptr);
+  EXPECT_EQ(textOf(multiple), "x5");
+  EXPECT_EQ(screengeometry::WhyNotBesideTitle(director()->getRunningScene(), multiple), "");
+  EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), {"明牌开始"}), (std::vector<std::string>{""}));
 }
 
 // The opponents' cards laid open at the round's end lie spread, each card's corner in sight,

@@ -1,9 +1,11 @@
 // The deal and bidding panels drawn in a real window on the tests' own X server: the deal half
 // way with the show-cards offer at x3 and the left seat's open hand, then the own call buttons
-// with the right seat's refusal and the own clock. LM_WINDOW_SHOTS=<folder> keeps the frames as
-// table_deal_offer.png and table_bidding.png.
+// with the right seat's refusal and the own clock; in a room that counts the show-cards multiple,
+// the offer's multiple inside its button. LM_WINDOW_SHOTS=<folder> keeps the frames as
+// table_deal_offer.png, table_bidding.png and table_deal_offer_multiple.png.
 #include <gtest/gtest.h>
 
+#include "Data/Sub/InGameUserData.h"
 #include "RoundPanelsFixture.h"
 #include "Source/Card/CardPanel.h"
 #include "Source/Card/CardWidget.h"
@@ -58,6 +60,21 @@ TEST_F(RoundPanelsWindowTest, TheDealOfferAndTheCallButtonsAreDrawn) {
   EXPECT_TRUE(bidding.drawnOverCloth(refusal));
   // The seat's tip says what the seat did: its words are drawn in white over the mark.
   EXPECT_GT(bidding.countNear(refusal, 0xffffff, 40), 20) << "the refusal's words";
+}
+
+// Where the room counts the multiple, the deal's offer shows it inside its button, beside its word.
+TEST_F(RoundPanelsWindowTest, TheDealOffersMultipleStandsInsideItsButton) {
+  store()->getInGameUserData()->setMultiType(0);
+  runEmptyScene();
+  ASSERT_NE(sitDown(0), nullptr);
+  injectDeal();
+  steps(0.2f * 9);
+  cocos2d::ui::Widget* offer = control("Img_Mingpai4", "Btn_mingpai");
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(frameNow("table_deal_offer_multiple.png").drawnOverCloth(offer));
+  cocos2d::ui::Widget* multiple = offer->getChildByName("CLab_MingMulti");
+  ASSERT_TRUE(multiple && multiple->isVisible());
+  EXPECT_EQ(screengeometry::WhyNotBesideTitle(director()->getRunningScene(), multiple), "");
 }
 
 }  // namespace
