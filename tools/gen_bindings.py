@@ -27,7 +27,10 @@ the hand-written safety layer (client/bindings/BindingSupport.h), which the sour
 - a character array member is read up to its first zero byte but never past its end
   (lmbindings::pushChars), and written from a string, a number or nil only, at most its length
   less one byte, the rest zeroed (lmbindings::copyChars);
-- a copy of a type that is no bound class is freed by its own collector.
+- a copy of a type that is no bound class is freed by its own collector;
+- an object a script makes with new is marked as the script's (lmbindings::markScriptMade):
+  only those may be handed to the collector by tolua.takeownership, which the open function
+  replaces by the guarded one (lmbindings::guardOwnership).
 
 A member the description marks with TOLUA_DISABLE in the safety layer is bound by hand there;
 the generated function of that name is left out by the preprocessor.
@@ -221,6 +224,20 @@ def fix_char_arrays(code):
     return re.sub(r"/\* set function: .*?\n\}\n", setter, code, flags=re.S)
 
 
+def guard_ownership(code):
+    """new's object is the script's own: the only kind tolua.takeownership may hand to the
+    collector (the runtime's would hand it any object, the program's own included)."""
+    push = re.compile(r'\n( +)(tolua_pushusertype\(tolua_S,\(void\*\)tolua_ret,"[^"]+"\);|'
+                      r'cocos2d::LuaPushEngineObject\(tolua_S,tolua_ret,"[^"]+"\);)')
+
+    def one(m):
+        body = m.group(0)
+        return push.sub(lambda p: f"\n{p.group(1)}{p.group(2)}\n{p.group(1)}lmbindings::markScriptMade(tolua_S,lua_gettop(tolua_S));",
+                        body, count=1)
+    code = re.sub(r"static int tolua_\w+_new\d\d\(lua_State\* tolua_S\)\n\{.*?\n\}\n", one, code, flags=re.S)
+    return code.replace("\n tolua_open(tolua_S);\n", "\n tolua_open(tolua_S);\n lmbindings::guardOwnership(tolua_S);\n", 1)
+
+
 def drop_luaopen(code):
     return re.sub(r"\n#if defined\(LUA_VERSION_NUM\).*?#endif\n", "\n", code, flags=re.S)
 
@@ -241,6 +258,11 @@ def verify(code):
         body = re.search(r"static int " + fn + r"\(lua_State\* tolua_S\)\n\{.*?\n\}\n", code, re.S).group(0)
         if "lmbindings::releaseBox" not in body or "lua_isnoneornil" not in body:
             raise GenError(f"{fn} does not empty its userdata")
+    for fn, body in re.findall(r"static int (tolua_\w+_new\d\d)\(lua_State\* tolua_S\)\n(\{.*?\n\}\n)", code, re.S):
+        if "lmbindings::markScriptMade" not in body:
+            raise GenError(f"{fn} does not mark its object as the script's")
+    if "tolua_open(tolua_S);" in code and "lmbindings::guardOwnership(tolua_S);" not in code:
+        raise GenError("the open function leaves tolua.takeownership unguarded")
     for body in re.findall(r"/\* [gs]et function: .*?\n\}\n", code, re.S):
         if "self" in body and "lmbindings::memberSelf" not in body and '".self"' not in body:
             raise GenError("an accessor that does not check its object's class")
@@ -274,6 +296,7 @@ def generate(tolua, name, root, pkg):
     code = fix_numbers(code)
     code = fix_char_arrays(code)
     code = push_engine_objects(code, marked(pkg, "engine object"))
+    code = guard_ownership(code)
     code = drop_luaopen(code)
     verify(code)
     return code

@@ -23,7 +23,11 @@ int newRecord(lua_State* L) {
   Check c(L);
   if (!c.table(Type).ok()) return c.fail(Local ? "new_local" : "new");
   tolua_pushusertype(L, new V(), Type);
-  if (Local) tolua_register_gc(L, lua_gettop(L));
+  if (Local) {
+    tolua_register_gc(L, lua_gettop(L));
+  } else {
+    markScriptMade(L, lua_gettop(L));
+  }
   return 1;
 }
 

@@ -312,6 +312,52 @@ inline void pushWeakKeyed(lua_State* L, const char* name) {
   lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
+// The userdata of the objects scripts made with new (weak keys): the only ones whose ownership
+// a script may hand to the collector (tolua.takeownership). Any other object is the program's,
+// an engine's or already the collector's, and collecting it would free it under its owner.
+inline constexpr char kScriptMade[] = "lm_script_made";
+
+// Marks the userdata at `index` (a position from the bottom) as one of an object the script made
+// with new.
+inline void markScriptMade(lua_State* L, int index) {
+  if (lua_type(L, index) != LUA_TUSERDATA) return;
+  pushWeakKeyed(L, kScriptMade);
+  lua_pushvalue(L, index);
+  lua_pushboolean(L, 1);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+// tolua.takeownership(object): the collector takes an object the script made with new (and has
+// not deleted); true when it did. Any other value is refused (false), as the runtime refuses
+// what is no userdata.
+inline int takeOwnershipOfScriptMade(lua_State* L) {
+  bool taken = false;
+  auto* box = static_cast<void**>(lua_touserdata(L, 1));
+  if (lua_type(L, 1) == LUA_TUSERDATA && box && *box) {
+    pushWeakKeyed(L, kScriptMade);
+    lua_pushvalue(L, 1);
+    lua_rawget(L, -2);
+    const bool made = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 2);
+    taken = made && tolua_register_gc(L, 1) != 0;
+  }
+  lua_pushboolean(L, taken ? 1 : 0);
+  return 1;
+}
+
+// Replaces the runtime's tolua.takeownership, which hands any userdata's object to the collector
+// (the data store's, a seat's or a panel's parent's included), by the guarded one. Each package
+// does it when it opens; doing it again changes nothing.
+inline void guardOwnership(lua_State* L) {
+  lua_getglobal(L, "tolua");
+  if (lua_istable(L, -1)) {
+    lua_pushcfunction(L, takeOwnershipOfScriptMade);
+    lua_setfield(L, -2, "takeownership");
+  }
+  lua_pop(L, 1);
+}
+
 // Pushes `object`, which lives inside the object of the userdata at position `owner`, as a
 // userdata of `type`: the reference keeps the owner's userdata (and so a collected owner)
 // alive, and the owner's delete empties the reference too (releaseBox).
@@ -554,6 +600,7 @@ int bindNew(lua_State* L) {
   Check c(L);
   if (!c.table(C::name).ok()) return c.fail("new");
   cocos2d::LuaPushEngineObject(L, new typename C::type(), C::name);
+  markScriptMade(L, lua_gettop(L));
   return 1;
 }
 

@@ -74,7 +74,11 @@ int owned(lua_State* L) {
   typename C::type* widget = C::type::create();
   if (widget) widget->retain();
   LuaPushEngineObject(L, widget, C::name);
-  if (Local && widget) tolua_register_gc(L, lua_gettop(L));
+  if (Local && widget) {
+    tolua_register_gc(L, lua_gettop(L));
+  } else if (widget) {
+    markScriptMade(L, lua_gettop(L));
+  }
   return 1;
 }
 
@@ -1160,6 +1164,7 @@ const Number kGridNumbers[] = {
 
 int OpenCustomWidgetBindings(lua_State* L) {
   tolua_open(L);
+  guardOwnership(L);
   const char* const kTypes[] = {"CCPoint",
                                 "CustomButton",
                                 "CCTouch",

@@ -115,7 +115,11 @@ int newValue(lua_State* L, const char* type, V (*make)(const double*)) {
   double n[4] = {0, 0, 0, 0};
   for (int i = 0; i < N; ++i) n[i] = tolua_tonumber(L, 2 + i, 0);
   tolua_pushusertype(L, new V(make(n)), type);
-  if (Local) tolua_register_gc(L, lua_gettop(L));
+  if (Local) {
+    tolua_register_gc(L, lua_gettop(L));
+  } else {
+    markScriptMade(L, lua_gettop(L));
+  }
   return 1;
 }
 
@@ -815,6 +819,7 @@ void registerTypes(lua_State* L) {
 
 int OpenRichTextBindings(lua_State* L) {
   tolua_open(L);
+  guardOwnership(L);
   registerTypes(L);
   tolua_module(L, nullptr, 0);
   tolua_beginmodule(L, nullptr);

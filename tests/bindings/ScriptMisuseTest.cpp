@@ -310,4 +310,46 @@ collectgarbage('collect')
   EXPECT_EQ(globalString("numberOk"), "false");
 }
 
+// tolua.takeownership hands to the collector only an object the script made with new and has
+// not deleted: the program's own objects (the data store, its seats, the shared records) and
+// what the collector owns already are refused, so collecting never frees them under their
+// owners. Every class a script can make with new gives its object to the collector.
+TEST_F(ScriptMisuseTest, OnlyWhatAScriptMadeGoesToTheCollector) {
+  ASSERT_EQ(run(R"(
+local store = LMDataManager:GetInstancePtr()
+local owned = {store, store:GetPlayerDataByViewChair(0), store:GetPlayerDataByViewChair(-1), store:getRoundData(),
+               LMRetentionData:GetInstancePtr(), LMMatchDataManager:getInstance(), LMServersTime:getInstance()}
+for i, o in ipairs(owned) do
+  if tolua.takeownership(o) then bad[#bad + 1] = 'the program\'s object ' .. i .. ' (' .. tolua.type(o) .. ') was taken' end
+end
+owned = nil
+store = nil
+collectgarbage('collect')
+collectgarbage('collect')
+count = LMDataManager:GetInstancePtr():GetPlayerCount()
+if tolua.takeownership(GoodData()) then bad[#bad + 1] = 'a collected object was taken again' end
+if tolua.takeownership(1) or tolua.takeownership(nil) then bad[#bad + 1] = 'a number or nil was taken' end
+local gone = GoodData:new()
+gone:delete()
+if tolua.takeownership(gone) then bad[#bad + 1] = 'a deleted object was taken' end
+made = 0
+for _, name in ipairs(classes) do
+  local T = _G[name]
+  if rawget(T, 'new') then
+    local o = T:new()
+    if o ~= nil then
+      made = made + 1
+      if not tolua.takeownership(o) then bad[#bad + 1] = name .. ': its new object was refused'
+      elseif boxState(o) ~= 'collected' then bad[#bad + 1] = name .. ': taken but not collected' end
+    end
+  end
+end
+collectgarbage('collect')
+)"),
+            "");
+  EXPECT_EQ(globalNumber("count"), 3) << "the store outlives the collection";
+  EXPECT_GE(globalNumber("made"), 50);
+  EXPECT_EQ(complaints(), "");
+}
+
 }  // namespace

@@ -90,6 +90,12 @@ class GenBindings(unittest.TestCase):
         self.assertIn("if (!tolua_isstring(tolua_S,2,0,&tolua_err))", setter)
         self.assertIn("lmbindings::copyChars(tolua_S,2,self->key,sizeof(self->key));", setter)
         self.assertNotIn("strncpy", setter)
+        # Only new's objects may go to the collector, and the open function guards the runtime's.
+        new = code[code.index("tolua_Probe_Record_new00(lua_State"):]
+        self.assertIn("lmbindings::markScriptMade(tolua_S,lua_gettop(tolua_S));", new[:new.index("\n}\n")])
+        local = code[code.index("tolua_Probe_Record_new00_local(lua_State"):]
+        self.assertNotIn("markScriptMade", local[:local.index("\n}\n")])
+        self.assertIn(" tolua_open(tolua_S);\n lmbindings::guardOwnership(tolua_S);", code)
 
     def test_a_description_without_type_names_is_refused(self):
         with self.assertRaises(gen_bindings.GenError):
@@ -106,6 +112,9 @@ class GenBindings(unittest.TestCase):
                 gen_bindings.verify(code + left)
         with self.assertRaises(gen_bindings.GenError):
             gen_bindings.verify(code.replace("lmbindings::releaseBox(tolua_S,1);", ""))
+        for rule in ("lmbindings::markScriptMade(tolua_S,lua_gettop(tolua_S));", "lmbindings::guardOwnership(tolua_S);"):
+            with self.assertRaises(gen_bindings.GenError, msg=rule):
+                gen_bindings.verify(code.replace(rule, ""))
 
 
 if __name__ == "__main__":
