@@ -66,6 +66,11 @@ LMConfigDataBase* Index() {
   return tables ? tables->GetConfigData(HeaderDownloadManger::indexPath(), CONFIG_FILE_INI, false) : nullptr;
 }
 
+int64_t CreatedOf(LMConfigDataBase* index) {
+  return std::atoll(
+      index->getString(HeaderDownloadManger::kIndexSection, HeaderDownloadManger::kCreatedKey, false).c_str());
+}
+
 }  // namespace
 
 HeaderDownloadManger* HeaderDownloadManger::getInstance() {
@@ -82,6 +87,8 @@ HeaderDownloadManger::HeaderDownloadManger() {
   m_pWaiting->retain();
   setName(LM_ID_HEAD_DOWNLOAD);
   reRegister();
+  // The index's age, known from the start for the clean-up at the end.
+  if (DirUtil::isPathExist(indexPath())) index();
 }
 
 HeaderDownloadManger::~HeaderDownloadManger() {
@@ -242,8 +249,17 @@ bool HeaderDownloadManger::getHeaderCachePath(uint32_t dwUin, int nLoginType, ch
   return true;
 }
 
+LMConfigDataBase* HeaderDownloadManger::index() {
+  LMConfigDataBase* table = Index();
+  if (table) {
+    m_strNotedIndex = indexPath();
+    m_nNotedCreated = CreatedOf(table);
+  }
+  return table;
+}
+
 int HeaderDownloadManger::getReqTime(const std::string& section, const std::string& key, int defaultValue) {
-  LMConfigDataBase* index = Index();
+  LMConfigDataBase* index = this->index();
   if (!index) return defaultValue;
   const std::string value = index->getString(section, key, false);
   return value.empty() ? defaultValue : index->getIntValue(section, key, false, defaultValue);
@@ -251,27 +267,36 @@ int HeaderDownloadManger::getReqTime(const std::string& section, const std::stri
 
 void HeaderDownloadManger::setReqTime(const std::string& section, const std::string& key, int value) {
   const bool fresh = !DirUtil::isPathExist(indexPath());
-  LMConfigDataBase* index = Index();
+  LMConfigDataBase* index = this->index();
   if (!index) return;
   index->setOption(true);
-  if (fresh || index->getString(kIndexSection, kCreatedKey, false).empty())
-    index->setString(kIndexSection, kCreatedKey, std::to_string(static_cast<int64_t>(std::time(nullptr))), false,
-                     false);
+  if (fresh || index->getString(kIndexSection, kCreatedKey, false).empty()) {
+    m_nNotedCreated = static_cast<int64_t>(std::time(nullptr));
+    index->setString(kIndexSection, kCreatedKey, std::to_string(m_nNotedCreated), false, false);
+  }
   index->setString(section, key, std::to_string(value), false, false);
   index->flush();
 }
 
 bool HeaderDownloadManger::purgeOldCache(int64_t now) {
-  const std::string path = indexPath();
-  if (!DirUtil::isPathExist(path)) return false;
-  LMConfigDataBase* index = Index();
-  const std::string created = index ? index->getString(kIndexSection, kCreatedKey, false) : std::string();
-  if (created.empty() || now - std::atoll(created.c_str()) < kCacheLifeSeconds) return false;
-  // Pending writes go out first; the fresh object read afterwards has nothing to write back.
+  // While the configuration layer runs the index is read afresh. It has ended before the
+  // manager's own end at exit, the clean-up's usual moment: then the index noted while it ran
+  // (its file and the time it was made) stands, and its file is removed directly.
   ConfigManager* tables = ConfigManager::GetInstance();
-  tables->GetConfigData(path, CONFIG_FILE_INI, true);
-  DirUtil::removeFile(path);
-  tables->GetConfigData(path, CONFIG_FILE_INI, true);
+  const std::string path = tables ? indexPath() : m_strNotedIndex;
+  if (path.empty() || !DirUtil::isPathExist(path)) return false;
+  if (tables) index();
+  if (m_strNotedIndex != path || m_nNotedCreated <= 0 || now - m_nNotedCreated < kCacheLifeSeconds) return false;
+  if (tables) {
+    // Pending writes go out first; the fresh object read afterwards has nothing to write back.
+    tables->GetConfigData(path, CONFIG_FILE_INI, true);
+    DirUtil::removeFile(path);
+    tables->GetConfigData(path, CONFIG_FILE_INI, true);
+  } else {
+    DirUtil::removeFile(path);
+  }
+  m_strNotedIndex.clear();
+  m_nNotedCreated = 0;
   // A link in the cache is removed, never followed.
   std::error_code error;
   std::filesystem::remove_all(JoinPath(DirUtil::getWritableDir(), kCacheFolder), error);

@@ -17,6 +17,7 @@ class CCArray;
 
 class HeadRequestInfo;
 class IPictureHttpClient;
+class LMConfigDataBase;
 struct PictureHttpResponse;
 
 class HeaderDownloadManger : public cocos2d::CCObject, public LMFramework::LMEventHandler {
@@ -52,6 +53,7 @@ public:
                  LMFramework::LMEventHandle sender) override;
 
   // The week-old clean-up the destructor runs; `now` in seconds since 1970. True when removed.
+  // After the configuration layer has ended it goes by the index noted while the layer ran.
   bool purgeOldCache(int64_t now);
   // The HTTP client (for tests); the default is the curl client.
   void setHttpClient(std::unique_ptr<IPictureHttpClient> client);
@@ -67,8 +69,12 @@ private:
   bool takeOut(cocos2d::CCArray* pList, HeadRequestInfo* pTask);
   HeadRequestInfo* findByUin(cocos2d::CCArray* pList, uint32_t dwUin) const;
   void sendTask(HeadRequestInfo* pTask);
+  // The index table (null once the configuration layer has ended), its file and age noted.
+  LMConfigDataBase* index();
 
   cocos2d::CCArray* m_pInFlight = nullptr;  // retained, with its tasks
   cocos2d::CCArray* m_pWaiting = nullptr;
   std::unique_ptr<IPictureHttpClient> m_pHttp;
+  std::string m_strNotedIndex;  // the index file last read while the configuration layer ran
+  int64_t m_nNotedCreated = 0;  // when it was made, seconds since 1970 (0: unknown)
 };

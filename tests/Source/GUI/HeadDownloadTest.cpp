@@ -309,23 +309,42 @@ TEST_F(HeadDownloadTest, CacheOlderThanAWeekIsRemovedWithoutFollowingLinks) {
   EXPECT_EQ(manager()->getReqTime("42", "TimeStamp", -1), -1);
 }
 
-// The program's configuration layer ends before this manager, whose end cleans the cache up:
-// then the index is gone, reads give their default, writes and the clean-up do nothing, and
-// nothing is touched (a head picture fetched in the session made its end fail before).
-TEST_F(HeadDownloadTest, AfterTheConfigurationLayerEndedTheIndexIsLeftAlone) {
+// The program's configuration layer ends before this manager, whose end at exit runs the
+// clean-up: then reads give their default and writes do nothing, and the clean-up goes by the
+// index noted while the layer ran. An index under a week old and its cache survive the exit; at
+// a week both go (the clean-up had not run at all since the index lived in that layer).
+TEST_F(HeadDownloadTest, AfterTheConfigurationLayerEndedTheWeekOldCacheIsStillRemoved) {
   const int64_t made = static_cast<int64_t>(std::time(nullptr));
   manager()->setReqTime("42", "TimeStamp", 1000);
+  m_program.write("picCache/pingo42", "picture");
+  const struct {
+    const char* age;
+    int64_t seconds;
+    bool removed;
+  } kCases[] = {{"six days and 23 hours", 6 * 86400 + 23 * 3600, false}, {"a week", 7 * 86400 + 60, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.age);
+    {
+      CConfigTablesContext tables;
+      ASSERT_TRUE(tables.Start());
+      tables.Stop();
+      EXPECT_EQ(manager()->getReqTime("42", "TimeStamp", -1), -1);
+      manager()->setReqTime("43", "TimeStamp", 5);
+      EXPECT_EQ(manager()->purgeOldCache(made + c.seconds), c.removed);
+      EXPECT_EQ(lmtest::Exists(m_program.file("ImgReqTime_.ini")), !c.removed);
+      EXPECT_EQ(lmtest::Exists(m_program.file("picCache/pingo42")), !c.removed);
+    }
+    // The layer back: the index as it was, or none.
+    EXPECT_EQ(manager()->getReqTime("42", "TimeStamp", -1), c.removed ? -1 : 1000);
+    EXPECT_EQ(manager()->getReqTime("43", "TimeStamp", -1), -1);
+  }
+  // Once removed, nothing is left to remove.
   {
     CConfigTablesContext tables;
     ASSERT_TRUE(tables.Start());
     tables.Stop();
-    EXPECT_EQ(manager()->getReqTime("42", "TimeStamp", -1), -1);
-    manager()->setReqTime("43", "TimeStamp", 5);
-    EXPECT_FALSE(manager()->purgeOldCache(made + 8 * 86400));
+    EXPECT_FALSE(manager()->purgeOldCache(made + 30 * 86400));
   }
-  EXPECT_TRUE(lmtest::Exists(m_program.file("ImgReqTime_.ini")));
-  EXPECT_EQ(manager()->getReqTime("42", "TimeStamp", -1), 1000) << "the index as it was";
-  EXPECT_EQ(manager()->getReqTime("43", "TimeStamp", -1), -1);
 }
 
 }  // namespace
