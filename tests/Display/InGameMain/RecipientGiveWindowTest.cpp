@@ -1,14 +1,20 @@
 // The play panel drawn in a real window on the tests' own X server: the own turn on the shipped
 // layout with two cards lifted, the play buttons and the own clock in its last seconds; the other
-// seats' plays as the table shows them, with a card-count warning, a pass and a tip.
-// LM_WINDOW_SHOTS=<folder> keeps the frames as table_play.png and table_turns.png.
+// seats' plays as the table shows them, with a card-count warning, a pass and a tip; the time-out
+// notice clear of the table's logo and caption.
+// LM_WINDOW_SHOTS=<folder> keeps the frames as table_play.png, table_turns.png,
+// table_time_out.png and table_time_out_wide.png.
 #include <gtest/gtest.h>
 
 #include "Display/InGameMain/RecipientGive.h"
 #include "Display/InGameMain/RecipientInGameNewbieTipsNormal.h"
+#include "Display/Logic/ResizeManager.h"
+#include "engine/core/director/CCEGLView.h"
 #include "engine/core/window/SdlWindow.h"
 #include "peers/TableMessages.h"
 #include "support/ClassicHand.h"
+#include "support/DrawnBoxes.h"
+#include "support/ScreenGeometry.h"
 #include "support/WindowFrame.h"
 #include "support/TableScreen.h"
 
@@ -85,6 +91,43 @@ TEST_F(RecipientGiveWindowTest, OtherSeatsPlaysAWarningAPassAndATipAreDrawn) {
   cocos2d::ui::Widget* pass = control("Panel_RightTips_playing", "Img_buchu");
   EXPECT_NE(frame.colourAt(pass->convertToWorldSpaceAR(cocos2d::CCPoint(0, 0))), frame.cloth())
       << "the right seat's pass mark is drawn";
+}
+
+// The logic's notice of a timed-out turn (the first of three allowed) stands clear of the table's
+// logo and its caption, in the tests' window and in a wide one.
+TEST_F(RecipientGiveWindowTest, TheTimeOutNoticeLeavesTheTableLogoInSight) {
+  runEmptyScene();
+  ASSERT_NE(sitDown(0), nullptr);
+  dealOwnHand({3, 16, 4, 5, 18, 7, 8, 9, 10, 11, 12, 13, 1});
+  LMFramework::LMEventParamBase timedOut;
+  timedOut.nParam1 = 3;
+  timedOut.nParam2 = 1;
+  timedOut.nParam3 = 3;
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_LOCAL_UI_TIPS, &timedOut);
+  step();
+  cocos2d::ui::Widget* notice = control("Img_TimeOut");
+  ASSERT_TRUE(notice->isVisible());
+  const struct {
+    float width, height;
+    const char* shot;
+  } kFrames[] = {{800, 600, "table_time_out.png"}, {1280, 720, "table_time_out_wide.png"}};
+  for (const auto& f : kFrames) {
+    SCOPED_TRACE(f.shot);
+    cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(f.width, f.height);
+    NDisplay::CResizeManager::getInstance()->EventProc(LM_EV_TP_CLIENT_INNER, LM_EV_LOCAL_UI_RESIZE, nullptr, {});
+    steps(0.5f);
+    ASSERT_TRUE(notice->isVisible()) << "shown for three seconds";
+    const windowtest::Frame frame(m_window.get(), f.shot);
+    EXPECT_TRUE(frame.drawnOverCloth(notice));
+    const cocos2d::CCRect box = drawnboxes::OwnBox(notice);
+    for (const char* name : {"Img_DeskLogo", "Label_ccDifen"}) {
+      const cocos2d::CCRect plate = drawnboxes::OwnBox(control(name));
+      EXPECT_FALSE(drawnboxes::Overlap(box, plate))
+          << "the notice " << drawnboxes::Describe(box) << " over '" << name << "' " << drawnboxes::Describe(plate);
+    }
+    EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), {"您已经超时1次", "如果超时3次将托管出牌"}),
+              (std::vector<std::string>{"", ""}));
+  }
 }
 
 }  // namespace
