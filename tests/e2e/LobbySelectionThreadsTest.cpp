@@ -9,6 +9,7 @@
 // card to the match panel with the matches the directory lists.
 #include <gtest/gtest.h>
 
+#include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Display/InGameMain/RecipientWidgetBankrupt.h"
 #include "LoopbackLobbyWorld.h"
 
@@ -373,10 +374,10 @@ protected:
     peers::LobbyPlayer player;
     player.uin = lobbytest::kUin;
     player.level = 12;
-    directory.SetReplyMaker(
-        16201, [player](const peers::PeerPacket& request) { return peers::FightDetailPara(request, player); });
-    directory.SetReplyMaker(
-        16202, [player](const peers::PeerPacket& request) { return peers::EnrolFightPara(request, player); });
+    runs = std::make_shared<peers::RankedRuns>(player);
+    directory.SetReplyMaker(16201, [this](const peers::PeerPacket& request) { return runs->Detail(request); });
+    directory.SetReplyMaker(16202, [this](const peers::PeerPacket& request) { return runs->Enrol(request); });
+    directory.SetReplyMaker(16204, [this](const peers::PeerPacket& request) { return runs->End(request); });
     LMDataManager::GetInstancePtr()->getCompetitiveData()->m_nPower = 10;
     LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_nLevel = 12;
   }
@@ -398,6 +399,34 @@ protected:
     }
     return nullptr;
   }
+  // The table of EnterTheLobbyOver plays by itself from its deal on, and seats the player with
+  // the hearts of the run.
+  void SeatWithTheRunsHearts() {
+    m_rooms->setPlaysItself();
+    gamePeer.SetReplyMaker(peers::CGamePeer::kLoginId, [this](const peers::PeerPacket&) {
+      m_rooms->setPlayerHearts(runs->Hearts());
+      return m_rooms->RoomLoginReply(101);
+    });
+  }
+  // The ranked table's result board, shown; null while none shows.
+  NDisplay::CRecipientResultCompetitive* ShownBoard() {
+    auto* scene = dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene());
+    for (NDisplay::IRecipient* recipient : scene ? scene->getRecipients() : std::vector<NDisplay::IRecipient*>())
+      if (auto* board = dynamic_cast<NDisplay::CRecipientResultCompetitive*>(recipient))
+        if (board->getResultLayout() && lobbyroad::Shown(board->getResultLayout())) return board;
+    return nullptr;
+  }
+  // Whether a shown label under the node reads that text.
+  static bool TextShown(cocos2d::CCNode* node, const std::string& text) {
+    if (node == nullptr || !node->isVisible()) return false;
+    if (auto* label = dynamic_cast<cocos2d::ui::Label*>(node))
+      if (label->getStringValue() == text) return true;
+    cocos2d::CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+      if (TextShown(dynamic_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), text)) return true;
+    return false;
+  }
+  std::shared_ptr<peers::RankedRuns> runs;
   // The newbie spotlight over the lobby, when shown.
   cocos2d::ui::Widget* GuideMask() {
     cocos2d::ui::Widget* mask = Lobby()->getRootWidget()->getOffspringByName("Pnl_CompetitiveGuideMask");
@@ -409,6 +438,8 @@ TEST_P(LoopbackRankedModesRoadTest, TheFamilysRoomEnrolsAndOpensItsTable) {
   using NDisplay::LMSelectPlayCompetitive;
   const RoomMode& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(EnterTheLobbyOver(c.scene));
+  SeatWithTheRunsHearts();
+  EXPECT_FALSE(runs->InFight()) << "no run before the enrolment";
   const size_t fetches = directory.CountOf(16201);
   Click(lobbyroad::ModeButton(2));
   auto* ranks = lobbyroad::Panel<LMSelectPlayCompetitive>();
@@ -445,6 +476,8 @@ TEST_P(LoopbackRankedModesRoadTest, TheFamilysRoomEnrolsAndOpensItsTable) {
   const auto enrol = Decode<FightSvr::CReqEnrollFight>(Sent(16202).back());
   ASSERT_NE(enrol, nullptr);
   EXPECT_EQ(enrol->iSceneID, c.scene);
+  EXPECT_TRUE(runs->InFight()) << "the enrolment begins a run";
+  EXPECT_EQ(runs->Hearts(), 2);
   ASSERT_TRUE(TickUntil([&] { return gamePeer.CountOf(15801) > logins; })) << "the room login";
   ASSERT_TRUE(TickUntil([&] { return AtTheTable(); })) << "the ranked table";
   EXPECT_EQ(gamePeer.CountOf(15801), logins + 1);
@@ -452,6 +485,18 @@ TEST_P(LoopbackRankedModesRoadTest, TheFamilysRoomEnrolsAndOpensItsTable) {
   EXPECT_TRUE(RunUntil([&] { return Data()->m_userInfo.nRoomStatus == 4; })) << "in the room";
   ExpectTheTableOf(c);
   ExpectTheDeal();
+  // The table seated the player with the run's two hearts: the run goes on, nobody asks for its
+  // end, and the hand, played by the table, ends on the ranked result board; no settlement
+  // failure shows.
+  EXPECT_EQ(LMDataManager::GetInstancePtr()->getCompetitiveData()->m_stFightInfor.iCurHeart, 2);
+  ASSERT_TRUE(TickUntil([&] { return ShownBoard() != nullptr; }, 20000)) << "the ranked result board";
+  EXPECT_EQ(directory.CountOf(16204), 0u) << "the run's end asked for";
+  EXPECT_TRUE(runs->InFight());
+  EXPECT_TRUE(AtTheTable());
+  Tick(600);
+  EXPECT_NE(ShownBoard(), nullptr);
+  EXPECT_FALSE(TextShown(m_engine.director()->getRunningScene(), peers::StringTexts().at(83)))
+      << "the settlement failure";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LoopbackRankedModesRoadTest,
@@ -489,6 +534,80 @@ TEST_P(LoopbackMatchModesRoadTest, TheSeriesSignUpStartsItsMatchTableAndItsFirst
 
 INSTANTIATE_TEST_SUITE_P(Modes, LoopbackMatchModesRoadTest, ::testing::ValuesIn(MatchModes()), MatchModeName);
 
+// A request to a service of the world as the client packs it, and a service's answer as a packet.
+template <class Request>
+peers::PeerPacket Asked(Request& request) {
+  peers::PeerPacket packet;
+  packet.para = peers::PackedPara(request);
+  return packet;
+}
+peers::PeerPacket Answered(const std::string& para) {
+  peers::PeerPacket packet;
+  packet.para = para;
+  return packet;
+}
+
+// The fight service's run memory: no run at first; an enrolment begins one in its scene with two
+// hearts of three, which the fight detail tells; the end of the fight ends it, tells it ended
+// with the reason asked for echoed, and the detail then tells no run.
+TEST(LoopbackRankedRuns, AnEnrolmentBeginsARunAndTheEndOfTheFightEndsIt) {
+  peers::LobbyPlayer player;
+  player.uin = lobbytest::kUin;
+  player.level = 12;
+  peers::RankedRuns runs(player);
+  FightSvr::CReqFetchFightDetail fetch;
+  fetch.dwUin = player.uin;
+  auto detail = [&] {
+    return peers::UnpackedRequest<FightSvr::CRspFetchFightDetail>(Answered(runs.Detail(Asked(fetch))));
+  };
+  auto before = detail();
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(before->stFightInfo.chInFight, 0);
+  EXPECT_EQ(runs.Hearts(), 0);
+
+  FightSvr::CReqEnrollFight enrol;
+  enrol.dwUin = player.uin;
+  enrol.iSceneID = peers::kRankedWildScene;
+  enrol.iEnrollType = 0;
+  const auto enrolled = peers::UnpackedRequest<FightSvr::CRspEnrollFight>(Answered(runs.Enrol(Asked(enrol))));
+  ASSERT_NE(enrolled, nullptr);
+  EXPECT_EQ(enrolled->iResult, 0);
+  EXPECT_EQ(enrolled->iSceneID, peers::kRankedWildScene);
+  EXPECT_EQ(enrolled->iCurHeart, 2);
+  EXPECT_EQ(enrolled->stFightInfo.chInFight, 1);
+  EXPECT_EQ(runs.Hearts(), 2);
+  const auto running = detail();
+  ASSERT_NE(running, nullptr);
+  EXPECT_EQ(running->dwUin, player.uin);
+  EXPECT_EQ(running->stFightInfo.chInFight, 1);
+  EXPECT_EQ(running->stFightInfo.iSceneID, peers::kRankedWildScene);
+  EXPECT_EQ(running->stFightInfo.iCurHeart, 2);
+  EXPECT_EQ(running->stFightInfo.iMaxHeartCout, 3);
+  EXPECT_GT(running->stFightInfo.iRoundEndLeftTime, 0) << "time left to play";
+  EXPECT_EQ(running->stFightDuanInfo.iFightScore2AddStar, 0) << "no star's score reached at once";
+
+  FightSvr::CReqEndFight end;
+  end.dwUin = player.uin;
+  end.iSceneID = peers::kRankedWildScene;
+  end.chForceEnd = 1;
+  end.iEndReason = 3;
+  const auto ended = peers::UnpackedRequest<FightSvr::CRspEndFight>(Answered(runs.End(Asked(end))));
+  ASSERT_NE(ended, nullptr);
+  EXPECT_EQ(ended->iResult, 0);
+  EXPECT_EQ(ended->dwUin, player.uin);
+  EXPECT_EQ(ended->stFightInfo.chInFight, 0);
+  EXPECT_EQ(ended->stFightInfo.iSceneID, peers::kRankedWildScene);
+  EXPECT_EQ(ended->iEndReason, 3);
+  EXPECT_EQ(ended->nFightStarChangeInfoNum, 0);
+  EXPECT_EQ(runs.Ends(), 1);
+  EXPECT_EQ(runs.Hearts(), 0);
+  const auto after = detail();
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->stFightInfo.chInFight, 0);
+  // A request that does not unpack is not answered.
+  EXPECT_TRUE(runs.End(peers::PeerPacket()).empty());
+}
+
 // The world's match server on its own, on a clock of its own: a join takes a listed series'
 // current game only and makes it ready, its start at the next full minute; a second join of the
 // same game counts the player once, a refused join records nothing and says why; the series
@@ -496,16 +615,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, LoopbackMatchModesRoadTest, ::testing::ValuesIn(
 // it; a start of a joined game names the room and hands the match over once, a start of a game
 // not joined is refused.
 TEST(LoopbackMatchSignUps, AJoinMakesASeriesGameReadyAndItsStartHandsTheMatchOver) {
-  auto ask = [](auto& request) {
-    peers::PeerPacket packet;
-    packet.para = peers::PackedPara(request);
-    return packet;
-  };
-  auto answerOf = [](const std::string& para) {
-    peers::PeerPacket packet;
-    packet.para = para;
-    return packet;
-  };
   constexpr time_t kNow = 1767225600 + 20;  // 40 seconds before a full minute
   constexpr time_t kNextMinute = 1767225660;
   peers::MatchSignUps book;
@@ -532,7 +641,7 @@ TEST(LoopbackMatchSignUps, AJoinMakesASeriesGameReadyAndItsStartHandsTheMatchOve
     request->iSeriesId = c.series;
     request->iGameId = c.game;
     request->iIsCheckJoinTime = 1;
-    const auto answer = peers::UnpackedRequest<MarloOlympicSvr::CRspJoinGame>(answerOf(book.Join(ask(*request))));
+    const auto answer = peers::UnpackedRequest<MarloOlympicSvr::CRspJoinGame>(Answered(book.Join(Asked(*request))));
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->nResultID, c.result);
     EXPECT_EQ(answer->iSeriesId, c.series);
@@ -560,7 +669,7 @@ TEST(LoopbackMatchSignUps, AJoinMakesASeriesGameReadyAndItsStartHandsTheMatchOve
     auto request = std::make_unique<MarloOlympicSvr::CReqFetchSeriesList>();
     request->iMatchId = match.id;
     const auto list =
-        peers::UnpackedRequest<MarloOlympicSvr::CRspFetchSeriesList>(answerOf(book.Series(ask(*request))));
+        peers::UnpackedRequest<MarloOlympicSvr::CRspFetchSeriesList>(Answered(book.Series(Asked(*request))));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->nSeriesListLen, 4);
     for (size_t i = 0; i < 4; ++i) {
@@ -583,7 +692,7 @@ TEST(LoopbackMatchSignUps, AJoinMakesASeriesGameReadyAndItsStartHandsTheMatchOve
     auto request = std::make_unique<MarloOlympicSvr::CReqStartGame>();
     request->iSeriesId = series;
     request->iGameId = peers::SeriesGameId(series);
-    return peers::UnpackedRequest<MarloOlympicSvr::CRspStartGame>(answerOf(book.Start(ask(*request))));
+    return peers::UnpackedRequest<MarloOlympicSvr::CRspStartGame>(Answered(book.Start(Asked(*request))));
   };
   const auto refused = startOf(weekend);
   ASSERT_NE(refused, nullptr);

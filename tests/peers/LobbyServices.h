@@ -537,44 +537,89 @@ inline std::string GroupConfigPara(const PeerPacket& request) {
   return PackedPara(*rsp);
 }
 
-// The player's ranked play (16201): not in a fight, never ranked, no new season.
-inline std::string FightDetailPara(const PeerPacket& request, const LobbyPlayer& player) {
-  if (UnpackedRequest<FightSvr::CReqFetchFightDetail>(request) == nullptr) return std::string();
-  auto rsp = std::make_unique<FightSvr::CRspFetchFightDetail>();
-  rsp->iResult = 0;
-  rsp->dwUin = player.uin;
-  rsp->stFightInfo.chInFight = 0;
-  rsp->stFightInfo.iMaxHeartCout = 3;
-  rsp->stFightInfo.nPlayerLvl = static_cast<int16_t>(player.level);
-  rsp->stFightInfo.iRoundEndLeftTime = 7 * 86400;
-  rsp->iTotalGameCnt = 0;
-  rsp->chIsNewFightSeason = 0;
-  return PackedPara(*rsp);
-}
+// The fight service's memory of the player's ranked run: none at first; an enrolment in a ranked
+// room (16202) is taken, echoes the room's scene and begins a run there of two hearts of three
+// (the stamina the room takes paid, a week left to play, never ranked: no tier and so no star's
+// score to reach); the fight detail (16201) tells the run as it stands (no new season); the end
+// of the fight (16204) ends the run and tells it as it ended, the end reason asked for echoed,
+// the tier unchanged and no star won or lost (this world ranks nobody). The game server seats
+// the player with the run's hearts (Hearts): a ranked table whose player has none ends the run
+// at its entry. An empty answer: the request did not unpack.
+class RankedRuns {
+public:
+  static constexpr int32_t kLeftTime = 7 * 86400;
+  explicit RankedRuns(const LobbyPlayer& player) : m_player(player) { m_run.chInFight = 0; }
 
-// The enrolment in a ranked room (16202): taken, the room's scene echoed, a new run of two hearts
-// of three begun there (the stamina the room takes paid); empty when the request does not unpack.
-inline std::string EnrolFightPara(const PeerPacket& request, const LobbyPlayer& player) {
-  const auto req = UnpackedRequest<FightSvr::CReqEnrollFight>(request);
-  if (req == nullptr) return std::string();
-  auto rsp = std::make_unique<FightSvr::CRspEnrollFight>();
-  rsp->iResult = 0;
-  rsp->dwUin = player.uin;
-  rsp->iSceneID = req->iSceneID;
-  rsp->iCurPower = 4;
-  rsp->iCurHeart = 2;
-  rsp->iEnrollType = req->iEnrollType;
-  FightSvr::TFightInfo& run = rsp->stFightInfo;
-  run.chInFight = 1;
-  run.iSceneID = req->iSceneID;
-  run.iCurHeart = 2;
-  run.iMaxHeartCout = 3;
-  run.iMaxReliveCount = 2;
-  run.iCurScore = 1000;
-  run.iRoundEndLeftTime = 7 * 86400;
-  run.nPlayerLvl = static_cast<int16_t>(player.level);
-  return PackedPara(*rsp);
-}
+  // A run in that scene, as an enrolment there begins it.
+  void Begin(int32_t scene) {
+    m_run.chInFight = 1;
+    m_run.iSceneID = scene;
+    m_run.iStartTime = static_cast<int32_t>(time(nullptr));
+    m_run.iCurHeart = 2;
+    m_run.iMaxReliveCount = 2;
+    m_run.iCurScore = 1000;
+  }
+  bool InFight() const { return m_run.chInFight != 0; }
+  int16_t Hearts() const { return InFight() ? static_cast<int16_t>(m_run.iCurHeart) : 0; }
+  // The runs ended so far.
+  int Ends() const { return m_ends; }
+
+  std::string Detail(const PeerPacket& request) const {
+    if (UnpackedRequest<FightSvr::CReqFetchFightDetail>(request) == nullptr) return std::string();
+    auto rsp = std::make_unique<FightSvr::CRspFetchFightDetail>();
+    rsp->iResult = 0;
+    rsp->dwUin = m_player.uin;
+    rsp->stFightInfo = Run();
+    rsp->iTotalGameCnt = 0;
+    rsp->chIsNeed2EndFight = 0;
+    rsp->chIsNewFightSeason = 0;
+    return PackedPara(*rsp);
+  }
+  std::string Enrol(const PeerPacket& request) {
+    const auto req = UnpackedRequest<FightSvr::CReqEnrollFight>(request);
+    if (req == nullptr) return std::string();
+    Begin(req->iSceneID);
+    auto rsp = std::make_unique<FightSvr::CRspEnrollFight>();
+    rsp->iResult = 0;
+    rsp->dwUin = m_player.uin;
+    rsp->iSceneID = req->iSceneID;
+    rsp->iCurPower = 4;
+    rsp->iCurHeart = m_run.iCurHeart;
+    rsp->iEnrollType = req->iEnrollType;
+    rsp->stFightInfo = Run();
+    return PackedPara(*rsp);
+  }
+  std::string End(const PeerPacket& request) {
+    const auto req = UnpackedRequest<FightSvr::CReqEndFight>(request);
+    if (req == nullptr) return std::string();
+    m_run.chInFight = 0;
+    ++m_ends;
+    auto rsp = std::make_unique<FightSvr::CRspEndFight>();
+    rsp->iResult = 0;
+    rsp->dwUin = m_player.uin;
+    rsp->stFightInfo = Run();
+    rsp->nFightStarChangeInfoNum = 0;
+    rsp->iFightPointChg = 0;
+    rsp->iEndReason = req->iEndReason;
+    rsp->iRefundPowerNum = 0;
+    rsp->iCurPowerNum = 4;
+    rsp->chIsNeedChangeSeason = 0;
+    return PackedPara(*rsp);
+  }
+
+private:
+  // The run as the replies tell it: the player's level, three hearts at most, a week to play.
+  FightSvr::TFightInfo Run() const {
+    FightSvr::TFightInfo run = m_run;
+    run.iMaxHeartCout = 3;
+    run.nPlayerLvl = static_cast<int16_t>(m_player.level);
+    run.iRoundEndLeftTime = kLeftTime;
+    return run;
+  }
+  LobbyPlayer m_player;
+  FightSvr::TFightInfo m_run;
+  int m_ends = 0;
+};
 
 // The player's ranked seasons (16212): none played yet.
 inline std::string FightRecordPara(const PeerPacket& request) {
@@ -838,10 +883,14 @@ inline std::string QualityReportPara(const PeerPacket& request) {
 
 // Every service of this header on the directory, for the player; `configs` are the customised
 // configurations the directory holds; `signUps` the match server (the game server's match table
-// shares it). Returns the mission board, which other services of the world may share.
+// shares it); `runs` the fight service's run of the player (the game server seats the player
+// with its hearts; null: one of its own). Returns the mission board, which other services of the
+// world may share.
 inline std::shared_ptr<MissionBoard> AnswerLobbyServices(
     CDirectoryPeer& directory, const LobbyPlayer& player, const CustomConfigs& configs,
-    const std::shared_ptr<MatchSignUps>& signUps = std::make_shared<MatchSignUps>()) {
+    const std::shared_ptr<MatchSignUps>& signUps = std::make_shared<MatchSignUps>(),
+    std::shared_ptr<RankedRuns> runs = nullptr) {
+  if (runs == nullptr) runs = std::make_shared<RankedRuns>(player);
   auto missions = std::make_shared<MissionBoard>(player.uin);
   directory.SetReplyMaker(16006, [missions](const PeerPacket& request) { return missions->Fetch(request); });
   directory.SetReplyMaker(16008, [missions](const PeerPacket& request) { return missions->Reward(request); });
@@ -861,9 +910,10 @@ inline std::shared_ptr<MissionBoard> AnswerLobbyServices(
   directory.SetReplyMaker(17005, NewbieAvatarPara);
   directory.SetReplyMaker(16048, [configs](const PeerPacket& request) { return CustomConfigPara(request, configs); });
   directory.SetReplyMaker(17025, GroupConfigPara);
-  directory.SetReplyMaker(16201, [player](const PeerPacket& request) { return FightDetailPara(request, player); });
+  directory.SetReplyMaker(16201, [runs](const PeerPacket& request) { return runs->Detail(request); });
   directory.SetReplyMaker(16212, FightRecordPara);
-  directory.SetReplyMaker(16202, [player](const PeerPacket& request) { return EnrolFightPara(request, player); });
+  directory.SetReplyMaker(16202, [runs](const PeerPacket& request) { return runs->Enrol(request); });
+  directory.SetReplyMaker(16204, [runs](const PeerPacket& request) { return runs->End(request); });
   directory.SetReplyMaker(16601, MatchListPara);
   directory.SetReplyMaker(16602, [signUps](const PeerPacket& request) { return signUps->Series(request); });
   directory.SetReplyMaker(16605, [signUps](const PeerPacket& request) { return signUps->Join(request); });

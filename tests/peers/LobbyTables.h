@@ -45,6 +45,7 @@ constexpr int kRankedScene = 15;
 constexpr int kRankedWildScene = 16;
 constexpr int kRankedTwoWildScene = 17;
 constexpr int kRankedPlainScene = 18;
+inline bool IsRankedScene(int scene) { return scene >= kRankedScene && scene <= kRankedPlainScene; }
 // The match rooms, one of each match play mode: the daily match's classic (2), wild (3),
 // two-wild (22) and unnamed-table (29) matches, the weekend match's global classic (6), global
 // wild (7), global two-wild (23) and unnamed global (30) matches. A series of the match list

@@ -96,10 +96,15 @@ public:
   // The player's beans as the world's other servers changed them (a mail's beans), for the
   // next room login and hand; a running hand keeps the beans it started with.
   void setPlayerBeans(int64_t beans);
+  // The hearts of the player's ranked run as the fight service holds them, which the next room
+  // login names.
+  void setPlayerHearts(int16_t hearts) { m_setup.player.hearts = hearts; }
   // The answers to the player's requests for the table's state (15806) so far.
   int replays() const { return m_replays; }
   int playerChair() const { return m_setup.player.chair; }
   bool playsItself() const { return m_setup.playsItself; }
+  // From the next deal on, the table plays by itself (Setup::playsItself).
+  void setPlaysItself() { m_setup.playsItself = true; }
   // Deals made so far (a deal again after nobody called counts).
   int deals() const { return m_deals; }
   const std::vector<uint8_t>& dealt(int chair) const { return m_dealt[chair]; }

@@ -92,6 +92,7 @@ void PlayerInfo(GameSvr::GameSvrTLV& tlv, const SeatRecord& seat, int16_t table)
   value.llBean = seat.beans;
   value.nLevel = seat.level;
   value.dwExperience = seat.experience;
+  value.nHeartValue = seat.hearts;
 }
 
 RoomRules ClassicRoom() { return {kClassicTicket, kClassicBeanLow}; }

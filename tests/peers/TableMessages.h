@@ -77,6 +77,8 @@ struct SeatRecord {
   // The player's level and experience, as the directory's player information gives them.
   int16_t level = 0;
   uint32_t experience = 0;
+  // The hearts left in the player's ranked run, as the fight service holds them (0: no run).
+  int16_t hearts = 0;
 };
 void PlayerInfo(GameSvr::GameSvrTLV& tlv, const SeatRecord& seat, int16_t table);
 // A room's limits as the game server names them: the service fee of a game and the fewest beans

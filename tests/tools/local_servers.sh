@@ -190,6 +190,12 @@ for mode in 0 21 4; do
     "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManager${play_table[$mode]}" "[onDealCardRsp]" \
     "[doShowResultBase]: enter!" "local-servers: landlord exited with 0"
   loopback_only "play mode $mode"
+  # The ranked game is played in the player's run, whose two hearts the room login names: the
+  # table does not end the run at its entry.
+  if [ "$mode" = 4 ]; then
+    expect "play mode 4" "nHeartCurValue:2"
+    ! grep -F "onReqEndFight" "$out" >&2 || fail "play mode 4: the run's end was asked for"
+  fi
   rm -f "$out"
 done
 echo "local servers: a free player reached the lobby, a held game its table, games of three modes their results"

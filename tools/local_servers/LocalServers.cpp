@@ -34,7 +34,8 @@
 // mode of the scene table with a room: not a match mode), as --held-game does, and that table
 // plays by itself: the room login deals a hand, the player's seat is in trusteeship and played
 // as the bots play, so that the client goes from the login to that mode's table and on to the
-// hand's result board. --quit-at-result: the client is asked to quit, as below, once its log
+// hand's result board (a ranked game in a run of the player's, begun with two hearts, which the
+// room login names). --quit-at-result: the client is asked to quit, as below, once its log
 // shows the result board.
 // --quit-at-table: once the client's log shows its table, the client is asked to quit (as by a
 // quit signal) after the time-out of its requests has passed since (kQuitAfterShownMs), rather
@@ -326,9 +327,11 @@ private:
 // The lobby's other questions the directory answers: the rank pages (won games, friends' and
 // global ranked lists, the player among them) for the lobby's rank panel, the mailbox and the
 // bag (empty), the players' profiles, the daily sign-in, the configuration store, the lobby's
-// services and the web services, over the player's beans (whose post box the mail serves).
+// services and the web services, over the player's beans (whose post box the mail serves) and
+// ranked run.
 void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin, const std::string& webKey,
-                 const std::shared_ptr<PlayerBeans>& beans, const std::shared_ptr<peers::MatchSignUps>& matches) {
+                 const std::shared_ptr<PlayerBeans>& beans, const std::shared_ptr<peers::MatchSignUps>& matches,
+                 const std::shared_ptr<peers::RankedRuns>& runs) {
   auto signIn = std::make_shared<SignInService>();
   directory.SetReplyMaker(16064, [signIn](const peers::PeerPacket&) { return signIn->State(); });
   directory.SetReplyMaker(16080, [signIn](const peers::PeerPacket& request) { return signIn->Sign(request); });
@@ -371,7 +374,7 @@ void AnswerLobby(peers::CDirectoryPeer& directory, uint32_t uin, const std::stri
   player.beans = kPlayerBeans;
   player.level = kPlayerLevel;
   const auto missions = peers::AnswerLobbyServices(
-      directory, player, {{60007, peers::MissionTabTable()}, {60006, OperatingTableWithActivity()}}, matches);
+      directory, player, {{60007, peers::MissionTabTable()}, {60006, OperatingTableWithActivity()}}, matches, runs);
   // The web services the directory carries (15502): the mail service over the post box, the
   // mission service over the mission board, the login check and the gifts of a player registered
   // a month ago (the beginner's gift over, the download reward taken), for the run's session.
@@ -615,6 +618,14 @@ int main(int argc, char** argv) {
   passwordLogin.AddAccount(std::to_string(kUin), {runPassword, kUin, session.sessionKey, kPacketKey});
   // The lock query after the login: no game held (the player goes to the lobby), or the held
   // game's room, whose login seats the player again.
+  // The fight service's ranked run of the player: the lobby's enrolment begins one; a ranked
+  // game the servers hold is played in a run.
+  peers::LobbyPlayer ranked;
+  ranked.uin = kUin;
+  ranked.nick = kNick;
+  ranked.beans = kPlayerBeans;
+  ranked.level = kPlayerLevel;
+  const auto runs = std::make_shared<peers::RankedRuns>(ranked);
   peers::RecommendAnswer lock;
   if (heldGame || playMode >= 0) {
     lock.locked = 1;
@@ -633,6 +644,7 @@ int main(int argc, char** argv) {
                    playMode);
       return 2;
     }
+    if (peers::IsRankedScene(room->scene)) runs->Begin(room->scene);
     lock.scene = static_cast<uint32_t>(room->scene);
     lock.searchScene = lock.scene;
     std::printf("local-servers: the player's game in %s (scene %d, play mode %d) plays itself\n", room->name,
@@ -664,12 +676,14 @@ int main(int argc, char** argv) {
   game.HostBotTable(std::move(hosted));
   directory.SetReply(6100, peers::RecommendPara(lock, kGameId));
   const auto beans = std::make_shared<PlayerBeans>(peers::PostBox::Welcoming(kUin, kPlayerBeans));
-  AnswerLobby(directory, kUin, session.webKey, beans, matches);
+  AnswerLobby(directory, kUin, session.webKey, beans, matches, runs);
   // The picture notices' group holds the served notice.
   directory.SetReplyMaker(17025, localworld::CPictureServer::GroupConfigPara);
-  // Each room login seats the player with the beans the directory tells.
-  game.SetReplyMaker(peers::CGamePeer::kLoginId, [seated, beans](const peers::PeerPacket&) {
+  // Each room login seats the player with the beans the directory tells and the hearts of the
+  // player's ranked run.
+  game.SetReplyMaker(peers::CGamePeer::kLoginId, [seated, beans, runs](const peers::PeerPacket&) {
     beans->Seat(*seated);
+    seated->setPlayerHearts(runs->Hearts());
     return seated->RoomLoginReply(kTablePlayerId);
   });
   report.SetReplyMaker(23801, peers::QualityReportPara);
