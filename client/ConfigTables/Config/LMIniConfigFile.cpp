@@ -48,23 +48,29 @@ void LMIniConfigFile::parse(const std::string& text, LMConfigFileEventCallback& 
     value.clear();
     state = kLineStart;
   };
-  for (char c : text) {
+  // Runs of bytes that do not change the state are taken whole: up to the first of `stops`
+  // from `i` (the text's end when there is none), appended to `to` when given.
+  const size_t n = text.size();
+  auto runTo = [&](size_t i, const char* stops, std::string* to) {
+    size_t end = text.find_first_of(stops, i);
+    if (end == std::string::npos) end = n;
+    if (to != nullptr) to->append(text, i, end - i);
+    return end;
+  };
+  size_t i = 0;
+  while (i < n) {
     switch (state) {
       case kBeforeSection:
-        if (c == '[')
-          state = kSectionName;
-        else if (c == '#')
-          state = kComment;
+        i = runTo(i, "[#", nullptr);
+        if (i < n) state = text[i] == '[' ? kSectionName : kComment;
         break;
       case kSectionName:
-        if (isWhite(c)) break;
-        if (c == ']')
-          state = kAfterSection;
-        else
-          section += c;
+        i = runTo(i, "] \t\r\n", &section);
+        if (i < n && text[i] == ']') state = kAfterSection;
         break;
       case kAfterSection:
-      case kLineStart:
+      case kLineStart: {
+        const char c = text[i];
         if (isWhite(c)) break;
         if (c == '#') {
           state = kComment;
@@ -76,14 +82,13 @@ void LMIniConfigFile::parse(const std::string& text, LMConfigFileEventCallback& 
           state = kKey;
         }
         break;
+      }
       case kKey:
-        if (isWhite(c)) break;
-        if (c == '=')
-          state = kAfterEquals;
-        else
-          key += c;
+        i = runTo(i, "= \t\r\n", &key);
+        if (i < n && text[i] == '=') state = kAfterEquals;
         break;
-      case kAfterEquals:
+      case kAfterEquals: {
+        const char c = text[i];
         if (c == ' ' || c == '\t') break;
         if (isLineEnd(c)) {
           report();
@@ -92,21 +97,28 @@ void LMIniConfigFile::parse(const std::string& text, LMConfigFileEventCallback& 
           state = kValue;
         }
         break;
+      }
       case kValue:
-        if (isLineEnd(c))
-          report();
-        else if (c == '#')
-          state = kValueComment;
-        else
-          value += c;
+        i = runTo(i, "\r\n#", &value);
+        if (i < n) {
+          if (text[i] == '#')
+            state = kValueComment;
+          else
+            report();
+        }
         break;
       case kComment:
-        if (isLineEnd(c)) state = kLineStart;
-        break;
       case kValueComment:
-        if (isLineEnd(c)) report();
+        i = runTo(i, "\r\n", nullptr);
+        if (i < n) {
+          if (state == kComment)
+            state = kLineStart;
+          else
+            report();
+        }
         break;
     }
+    ++i;  // past the byte that ended the run, or the one looked at
   }
   if (!key.empty() && !value.empty()) callback.onConfigItem(section, key, value);
 }

@@ -61,6 +61,19 @@ TEST(IniParser, DialectEdgeCases) {
       {"high bytes pass", "[\xE4\xB8\xAD]\n\xB0\xA1=\xE6\x96\x87\n", {{"\xE4\xB8\xAD", "\xB0\xA1", "\xE6\x96\x87"}}},
       {"text before first header ignored", "junk k=v\n[a]\nk=v\n", {{"a", "k", "v"}}},
       {"empty text", "", {}},
+      {"CR alone ends lines", "[a]\rk=v\rj=w", {{"a", "k", "v"}, {"a", "j", "w"}}},
+      {"# right after = starts the value", "[a]\nk=#v\n", {{"a", "k", "#v"}}},
+      {"brackets inside keys and values", "[a]\nk[]=v]\n", {{"a", "k[]", "v]"}}},
+      {"header across a line break", "[a\nb]\nk=v\n", {{"ab", "k", "v"}}},
+      {"key without = takes the next line's #", "[a]\nkey\n#x=1\n", {{"a", "key#x", "1"}}},
+      {"value comment runs to the line end", "[a]\nk=v#x=y\rj=w\n", {{"a", "k", "v"}, {"a", "j", "w"}}},
+      {"comment line between entries", "[a]\nk=1\n# [b]\nj=2\n", {{"a", "k", "1"}, {"a", "j", "2"}}},
+      {"unterminated header", "[a]\nk=1\n[b", {{"a", "k", "1"}}},
+      {"next header after an unterminated value", "[a]\nk=1\n[b]\nj=2", {{"a", "k", "1"}, {"b", "j", "2"}}},
+      {"NUL bytes are ordinary", std::string("[a]\nk=v\0w\n", 11), {{"a", "k", std::string("v\0w", 3)}}},
+      {"long values and keys whole",
+       "[s]\n" + std::string(300, 'k') + "=" + std::string(5000, 'v') + "\n",
+       {{"s", std::string(300, 'k'), std::string(5000, 'v')}}},
   };
   for (const auto& c : kCases) EXPECT_EQ(parse(c.text), c.entries) << c.name;
 }
