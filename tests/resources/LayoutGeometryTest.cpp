@@ -56,18 +56,10 @@ const std::map<std::string, std::string> kNotYetLegible = {
      "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
     {"image/UI/main/main_1.json",
      "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
-    {"image/UI/playing_pc/InGame_BottomBar_Bankrupt.json",
-     "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
-    {"image/UI/playing_pc/InGame_BottomBar_Challenge.json",
-     "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
     {"image/UI/playing_pc/InGame_BottomBar_Competitive.json",
-     "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
-    {"image/UI/playing_pc/InGame_BottomBar_Normal.json",
-     "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
-    {"image/UI/playing_pc/InGame_Widget_Bankrupt.json", "texts outside the window"},
+     "texts over each other (the centre's panels wider than the centre the bar sizes at run time)"},
     {"image/UI/playing_pc/InGame_Widget_Challenge.json",
-     "texts over each other, controls over each other, texts outside their widgets"},
-    {"image/UI/playing_pc/InGame_Widget_Competitive.json", "texts over each other"},
+     "texts over each other, controls over each other (alternates shown together)"},
 };
 
 // The 800 x 600 window lays the layouts out in a client 1440 units wide (the resize rules), at
@@ -215,6 +207,15 @@ bool Spreads(const Widget* root) {
   return false;
 }
 
+// Lays every container of the tree out, parents first, as the screen's first drawing does: a
+// linear or relative layout places its children before they are read.
+void LayOut(Widget* widget) {
+  if (auto* layout = dynamic_cast<Layout*>(widget)) layout->doLayout();
+  cocos2d::CCArray* children = widget->getChildren();
+  for (unsigned int i = 0; children && i < children->count(); ++i)
+    if (auto* child = dynamic_cast<Widget*>(children->objectAtIndex(i))) LayOut(child);
+}
+
 TEST_F(LayoutGeometryTest, EveryShippedLayoutIsLegibleInEveryWindow) {
   struct Frame {
     float w, h;  // 0: the layout's own design size
@@ -249,6 +250,7 @@ TEST_F(LayoutGeometryTest, EveryShippedLayoutIsLegibleInEveryWindow) {
         root->setAnchorPoint(CCPoint(0.5f, 0.5f));
         root->setPosition(CCPoint(body.width / 2, body.height / 2));
       }
+      LayOut(window);
       const std::string at = f.w > 0
                                  ? std::to_string(static_cast<int>(f.w)) + "x" + std::to_string(static_cast<int>(f.h))
                                  : std::string("design size");
