@@ -56,10 +56,6 @@ const std::map<std::string, std::string> kNotYetLegible = {
      "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
     {"image/UI/main/main_1.json",
      "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
-    {"image/UI/playing_pc/InGame_BottomBar_Competitive.json",
-     "texts over each other (the centre's panels wider than the centre the bar sizes at run time)"},
-    {"image/UI/playing_pc/InGame_Widget_Challenge.json",
-     "texts over each other, controls over each other (alternates shown together)"},
 };
 
 // The 800 x 600 window lays the layouts out in a client 1440 units wide (the resize rules), at
