@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include <initializer_list>
 #include <string>
 
 #include "ConfigTables/Config/ConfigManager.h"
@@ -42,6 +43,31 @@ inline const std::string& ConfigScratchFolder() {
   }();
   lm::SetProgramDir(ScratchDir());
   return folder;
+}
+
+// Writes the input as each named table ("<name>.ini") of the configuration folder. Under
+// libFuzzer, where one process runs one target, the first table's file holds the bytes and
+// the others are links to it, made on the first call: one write an input, whatever the number
+// of tables. A corpus replay runs many targets that write these names their own way, so there
+// every table is written.
+inline void WriteTables(std::initializer_list<const char*> tables, const uint8_t* data, size_t size) {
+  const std::string& folder = ConfigScratchFolder();
+  const std::string first = folder + *tables.begin() + ".ini";
+  WriteInput(first, data, size);
+#ifdef LM_LIBFUZZER
+  static const bool linked = [&] {
+    for (auto table = tables.begin() + 1; table != tables.end(); ++table) {
+      const std::string path = folder + *table + ".ini";
+      if (unlink(path.c_str()) != 0 && errno != ENOENT) ScratchFailed("unlink", path);
+      if (link(first.c_str(), path.c_str()) != 0) ScratchFailed("link", path);
+    }
+    return true;
+  }();
+  (void)linked;
+#else
+  for (auto table = tables.begin() + 1; table != tables.end(); ++table)
+    WriteInput(folder + *table + ".ini", data, size);
+#endif
 }
 
 // Drops every table read so far; the next request makes the manager again and reads its file.

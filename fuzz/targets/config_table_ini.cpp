@@ -38,12 +38,10 @@ void ForgetRun(LMOuterGameData& store) {
 
 LM_FUZZ_TARGET(config_table_ini) {
   if (size > 16384) return 0;
-  const std::string& folder = lmfuzz::ConfigScratchFolder();
   LMOuterGameData& store = *LMDataManager::GetInstancePtr()->getOuterGameData();
   ForgetGrowingTables(store);
-  for (const char* table : {"StringInfo", "SoundInfo", "SysVoiceData", "GlobalLevelExp", "SceneInfo", "Marquee"}) {
-    lmfuzz::WriteInput(folder + table + ".ini", data, size);
-  }
+  lmfuzz::WriteTables({"StringInfo", "SoundInfo", "SysVoiceData", "GlobalLevelExp", "SceneInfo", "Marquee"}, data,
+                      size);
   NLogic::CBehaviorConfigFile unit;
   unit.parseStringInfo(0);
   unit.parseSoundInfo(0);

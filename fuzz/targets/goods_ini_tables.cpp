@@ -12,10 +12,7 @@
 
 LM_FUZZ_TARGET(goods_ini_tables) {
   if (size > 16384) return 0;
-  const std::string& folder = lmfuzz::ConfigScratchFolder();
-  for (const char* table : {"ShopUI", "BagUI", "WelfareExchange_Detail"}) {
-    lmfuzz::WriteInput(folder + table + ".ini", data, size);
-  }
+  lmfuzz::WriteTables({"ShopUI", "BagUI", "WelfareExchange_Detail"}, data, size);
   NLogic::CBehaviorConfigFile unit;
   unit.parseShopUI(0);
   unit.parseBagUI(0);

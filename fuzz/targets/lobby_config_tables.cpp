@@ -63,10 +63,7 @@ bool CommonInfoSound(const LMCommonInfoManager& info, const std::string& address
 
 LM_FUZZ_TARGET(lobby_config_tables) {
   if (size > 16384) return 0;
-  const std::string& folder = lmfuzz::ConfigScratchFolder();
-  for (const char* table : {"SessionRoomCfgNew", "CommonInfo", "MissionSysConfig", "MissionSystemTabConfig"}) {
-    lmfuzz::WriteInput(folder + table + ".ini", data, size);
-  }
+  lmfuzz::WriteTables({"SessionRoomCfgNew", "CommonInfo", "MissionSysConfig", "MissionSystemTabConfig"}, data, size);
   NLogic::CBehaviorConfigFile unit;
   unit.parseSessionRoomCfg(1);
   unit.parseCommonInfo(1);

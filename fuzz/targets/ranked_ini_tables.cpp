@@ -14,10 +14,7 @@
 
 LM_FUZZ_TARGET(ranked_ini_tables) {
   if (size > 16384) return 0;
-  const std::string& folder = lmfuzz::ConfigScratchFolder();
-  for (const char* table : {"FightCommonConfig", "NewbieGiftBagClient"}) {
-    lmfuzz::WriteInput(folder + table + ".ini", data, size);
-  }
+  lmfuzz::WriteTables({"FightCommonConfig", "NewbieGiftBagClient"}, data, size);
   NLogic::CBehaviorConfigFile unit;
   unit.parseFightCommonConfig(0);
   unit.parseNewbieGiftBag(0);
