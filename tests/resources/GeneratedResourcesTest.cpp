@@ -240,6 +240,9 @@ TEST_F(GeneratedResourcesTest, NumberLabelsDrawWithTheirGeneratedFonts) {
       {"image/UI/playing_pc/InGame_BottomBar_Competitive.json", "LabelBM_CurScore", {"2048", "-30"}},
       {"image/UI/playing_pc/InGame_BottomBar_Challenge.json", "LabelBMFont_rank", {"1", "250"}},
       {"image/UI/result/ResultWinLeisure.json", "Bmf_Win", {"春天", "3连胜", "胜利"}},
+      // The ranked boards' titles: the win board's and the streak curtain's.
+      {"image/UI/result/ResultWinCompetitive.json", "LabBMF_Title", {"春天", "3连胜", "胜利"}},
+      {"image/UI/result/ResultLoseCompetitive.json", "LabBMF_Title", {"12连胜", "胜利"}},
       // A label whose layout names no font: the default one.
       {"image/UI/result/ResultWinCompetitive.json", "LabBMF_Score", {"1500", "-20", "+35"}},
   };
