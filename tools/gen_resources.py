@@ -2020,6 +2020,45 @@ def card_frames(painter, scale, prefix):
     return frames
 
 
+# The halos of marked cards: per card kind its picture, the card's size and the point of the face
+# the card widget centres the halo on (the middle of the card for the two larger kinds, a point
+# up and right of it for the two smaller ones).
+CARD_HALOS = [("guangquan_XL.png", (136, 172), (68, 86)), ("guangquan_L.png", (86, 114), (44, 56)),
+              ("guangquan_M.png", (72, 94), (43, 56)), ("guangquan_S.png", (54, 70), (43, 56))]
+
+
+def halo_geometry(card, at, margin=2):
+    """The halo picture's size and the card's box in it (left, top, right, bottom, y down): the
+    picture centred on `at` (a point of the face, y up) reaches `margin` beyond the card on
+    every side."""
+    (w, h), (x, y) = card, at
+    half_w, half_h = max(x, w - x) + margin, max(y, h - y) + margin
+    left, bottom = half_w - x, half_h - y
+    return (2 * half_w, 2 * half_h), (left, 2 * half_h - bottom - h, left + w, 2 * half_h - bottom)
+
+
+def card_halo(painter, size, card):
+    """The halo of a marked card: a warm gold glow about the card's edge (`card`, its box in the
+    picture), brightest on the edge itself, fading out over a few points into the face (its
+    corner marks stay clear) and out past the card."""
+    from PIL import ImageChops, ImageFilter  # noqa: imported here: --check needs no Pillow
+
+    w, h = size
+    left, top, right, bottom = card
+    radius, blur = max(3, (right - left) // 12), max(2, (right - left) / 36)
+    pad = int(3 * blur) + 1  # blurred on a wider canvas: nothing of the glow piles up at the frame
+    line = painter.Image.new("L", (w + 2 * pad, h + 2 * pad), 0)
+    painter.ImageDraw.Draw(line).rounded_rectangle((pad + left, pad + top, pad + right - 1, pad + bottom - 1), radius,
+                                                   outline=255, width=2)
+    soft = line.filter(ImageFilter.GaussianBlur(blur))
+    top_value = max(1, soft.getextrema()[1])
+    glow = soft.point(lambda v: min(255, v * 235 // top_value))
+    alpha = ImageChops.lighter(glow, line.point(lambda v: v * 220 // 255)).crop((pad, pad, pad + w, pad + h))
+    image = painter.Image.new("RGBA", size, (255, 206, 60, 0))
+    image.putalpha(alpha)
+    return image
+
+
 def card_sheet_frames(painter):
     Image, ImageDraw = painter.Image, painter.ImageDraw
     frames = {}
@@ -2041,18 +2080,17 @@ def card_sheet_frames(painter):
             draw.line((k, h - 4, k + h, -4), fill=(70, 110, 190, 255), width=max(1, w // 60))
         frames[name] = image
     # The overlays every card kind shares.
+    for name, card, at in CARD_HALOS:
+        size, box = halo_geometry(card, at)
+        frames[name] = card_halo(painter, size, box)
     for name, size, kind in (("jiaobiao_PC.png", (40, 40), "corner"), ("mengban_PC.png", (136, 172), "mask"),
-                             ("mingpai_loge_playing.png", (40, 40), "logo"), ("guangquan_XL.png", (140, 176), "halo"),
-                             ("guangquan_L.png", (90, 118), "halo"), ("guangquan_M.png", (76, 98), "halo"),
-                             ("guangquan_S.png", (58, 74), "halo"), ("LaiziIcon_1.png", (24, 24), "wild"),
+                             ("mingpai_loge_playing.png", (40, 40), "logo"), ("LaiziIcon_1.png", (24, 24), "wild"),
                              ("LaiziIcon_2.png", (24, 24), "wild")):
         image = Image.new("RGBA", size, (0, 0, 0, 0))
         draw = ImageDraw.Draw(image)
         w, h = size
         if kind == "mask":
             draw.rounded_rectangle((0, 0, w - 1, h - 1), max(3, w // 12), fill=(0, 0, 60, 90))
-        elif kind == "halo":
-            draw.rounded_rectangle((0, 0, w - 1, h - 1), max(3, w // 12), outline=(250, 210, 60, 255), width=3)
         elif kind == "corner":
             draw.polygon([(0, 0), (w, 0), (w, h)], fill=(220, 60, 40, 255))
         elif kind == "logo":

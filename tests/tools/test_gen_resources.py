@@ -891,6 +891,31 @@ class CardFaces(unittest.TestCase):
     POSITIONS = {"num": (25, 140), "xiao": (25, 105), "da": (83, 44), "court": (82, 71), "title": (27, 87),
                  "king": (81, 78)}
 
+    def test_a_marked_cards_halo_is_a_soft_glow_about_its_edge(self):
+        # The halo lies over the card, centred where the card widget puts it, 2 points beyond the
+        # card on each side: brightest on the card's edge, fading softly into the face and out
+        # past it, the face's middle clear.
+        self.assertEqual(gen_resources.halo_geometry((136, 172), (68, 86)), ((140, 176), (2, 2, 138, 174)))
+        # A small card's halo centred up and right of the card's middle: the card in its lower left.
+        self.assertEqual(gen_resources.halo_geometry((54, 70), (43, 56)), ((90, 116), (2, 44, 56, 114)))
+        painter = gen_resources.Painter(None)
+        for name, card, at in gen_resources.CARD_HALOS:
+            with self.subTest(name):
+                size, (left, top, right, bottom) = gen_resources.halo_geometry(card, at)
+                halo = gen_resources.card_halo(painter, size, (left, top, right, bottom))
+                alpha = halo.getchannel("A")
+                x, y = (left + right) // 2, (top + bottom) // 2
+                self.assertEqual(halo.getpixel((x, top))[:3], (255, 206, 60), "gold")
+                edge = alpha.getpixel((x, top + 1))
+                self.assertGreater(edge, 200, "bright on the card's edge")
+                self.assertGreater(alpha.getpixel((left + 1, y)), 200)
+                self.assertEqual(alpha.getpixel((x, y)), 0, "the face's middle clear")
+                inward = [alpha.getpixel((x, v)) for v in range(top + 1, top + (bottom - top) // 4)]
+                self.assertTrue(all(a >= b for a, b in zip(inward, inward[1:])), "fading into the face")
+                self.assertGreater(len(set(inward)), 4, "softly, not a line")
+                self.assertEqual(inward[-1], 0, "the corner marks stay clear")
+                self.assertLess(alpha.getpixel((x, top - 2)), edge, "fainter past the card")
+
     def test_54_distinct_faces_and_a_back_at_the_card_size(self):
         from PIL import Image
 
