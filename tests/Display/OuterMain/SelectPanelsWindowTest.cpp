@@ -22,6 +22,7 @@
 #include "support/ResizeNotice.h"
 #include "support/ViewInput.h"
 #include "support/WindowFrame.h"
+#include "engine/core/label/CCLabelFreeType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
@@ -78,6 +79,10 @@ TEST_F(SelectPanelsWindowTest, TheModesRoomsAndSessionsAreDrawn) {
       EXPECT_NE(frame.colourAt(button, 0.5f, 0.5f), ground(frame)) << "mode button " << n;
       EXPECT_GE(frame.colourAt(button, 0.5f, 0.5f), 0) << "inside the window";
     }
+    // The title bar's minimise sign stands out of its light button face in its dark colour.
+    auto* minimise = dynamic_cast<cocos2d::ui::Button*>(control("Btn_min"));
+    ASSERT_TRUE(minimise && minimise->getTitleRenderer());
+    EXPECT_GT(frame.countNear(minimise->getTitleRenderer(), 0x281e3c, 40), 3) << "the '-' is drawn dark";
   }
   clickOn(modeButton(1));
   settle();
