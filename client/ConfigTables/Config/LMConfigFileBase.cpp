@@ -18,28 +18,44 @@ LMConfigFileBase::LMConfigFileBase(const std::string& path, LMConfigFileEventCal
 LMConfigFileBase::~LMConfigFileBase() { discardWrite(); }
 
 bool LMConfigFileBase::readWhole(std::string& out) const {
-  struct stat st;
-  if (::stat(m_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return false;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(m_path.c_str(), "rb"), &std::fclose);
-  if (!file) return false;
   out.clear();
-  char chunk[8192];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    // Settings files are a few KiB; a downloaded one far larger is refused, not held.
-    if (out.size() + got > NOVA::kMaxConfigFileBytes) {
-      LM_LOG(NOVA::LOG_ERROR, "GAME", "config file %s refused: larger than %zu bytes", m_path.c_str(),
-             NOVA::kMaxConfigFileBytes);
-      out.clear();
-      return false;
+  // Opened without waiting (a pipe in the file's place would block a plain open) and looked at
+  // through the descriptor, so the file read is the one checked.
+  const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  // Settings files are a few KiB; a downloaded one far larger is refused, not held.
+  bool tooLarge = ok && static_cast<unsigned long long>(st.st_size) > NOVA::kMaxConfigFileBytes;
+  if (ok && !tooLarge) {
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < out.size()) {
+      const ssize_t n = ::read(fd, &out[got], out.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) ok = false;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
     }
-    out.append(chunk, got);
+    out.resize(got);
+    // A file that grew after it was looked at is read on to its end, within the limit.
+    char more[4096];
+    while (ok && !tooLarge && got == static_cast<size_t>(st.st_size)) {
+      const ssize_t n = ::read(fd, more, sizeof more);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) ok = false;
+      if (n <= 0) break;
+      tooLarge = out.size() + static_cast<size_t>(n) > NOVA::kMaxConfigFileBytes;
+      if (!tooLarge) out.append(more, static_cast<size_t>(n));
+    }
   }
-  if (std::ferror(file.get())) {
-    out.clear();
-    return false;
+  ::close(fd);
+  if (tooLarge) {
+    LM_LOG(NOVA::LOG_ERROR, "GAME", "config file %s refused: larger than %zu bytes", m_path.c_str(),
+           NOVA::kMaxConfigFileBytes);
   }
-  return !out.empty();
+  if (!ok || tooLarge) out.clear();
+  return ok && !tooLarge && !out.empty();
 }
 
 bool LMConfigFileBase::openWrite() {

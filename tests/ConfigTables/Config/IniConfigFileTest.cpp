@@ -186,6 +186,35 @@ TEST_F(IniCacheTest, LargeInputsAndTheSizeCap) {
   EXPECT_EQ(dir.read("big.ini").size(), bigText.size()) << "what was not read is not written over";
 }
 
+// A table is read when its path names a regular file of 1 to the limit's bytes; a pipe in its
+// place is not waited on, and neither it nor a folder, an empty file or a missing one loads.
+TEST_F(IniCacheTest, OnlyARegularFileWithinTheLimitLoads) {
+  const std::string head = "[s]\nk=v\n";
+  const std::string atLimit = head + std::string(NOVA::kMaxConfigFileBytes - head.size(), '#');
+  const std::string pipe = dir.file("pipe.ini");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = dir.file("folder.ini");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  const struct {
+    const char* what;
+    std::string path;
+    bool loads;
+  } kCases[] = {
+      {"small file", dir.write("small.ini", head), true},
+      {"file of the limit", dir.write("limit.ini", atLimit), true},
+      {"one byte over", dir.write("over.ini", atLimit + "#"), false},
+      {"pipe", pipe, false},
+      {"folder", folder, false},
+      {"empty file", dir.write("empty.ini", ""), false},
+      {"missing file", dir.file("missing.ini"), false},
+  };
+  for (const auto& c : kCases) {
+    LMIniConfigMemory cache(c.path);
+    EXPECT_EQ(cache.getValue("s", "k"), c.loads ? "v" : "") << c.what;
+    EXPECT_EQ(cache.isLoaded(), c.loads) << c.what;
+  }
+}
+
 TEST_F(IniCacheTest, LaterEntryWinsAndLookupsOfMissingThings) {
   const std::string path = dir.write("a.ini", "[s]\nk=1\nk=2\n[t]\nx=y\n");
   LMIniConfigMemory cache(path);
