@@ -9,9 +9,12 @@
 // card to the match panel with the matches the directory lists.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Display/InGameMain/RecipientWidgetBankrupt.h"
 #include "LoopbackLobbyWorld.h"
+#include "peers/TableCards.h"
 
 namespace {
 
@@ -720,16 +723,22 @@ TEST(LoopbackMatchSignUps, AJoinMakesASeriesGameReadyAndItsStartHandsTheMatchOve
 // every seat (one section end plays a whole hand): a room login without a match started is a
 // rooms' login; a global match's login enters the match, whose introduction tells the player
 // signed up; nothing is dealt before the start; at the start the player's status (playing,
-// game 1) and the deal; after each game's result the next game three seconds later, and after
-// the third the round's end, no fourth. A normal match deals nothing until the enrolment at the
+// game 1) and the deal; after each game's result the standings (each seat's match total, the
+// sum of its score changes, which the result also carries, and its rank) and the next game
+// three seconds later; the third ends the round and the match, with the final rank and its
+// reward; no fourth. A normal match deals nothing until the enrolment at the
 // table, which the table answers full; taken back, nothing is dealt at the start.
 class LoopbackMatchTable : public ::testing::Test {
 protected:
   static constexpr time_t kStart = 1767225660;
 
-  void SetUp() override {
+  void SetUp() override { MakeTable(TableSetup(), peers::CMatchTable::kGames); }
+  static peers::CLoopbackTable::Setup TableSetup() {
     peers::CLoopbackTable::Setup setup = peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, 5000, 3);
     setup.playsItself = true;
+    return setup;
+  }
+  void MakeTable(const peers::CLoopbackTable::Setup& setup, int games) {
     auto entries = &m_entries;
     m_table = std::make_unique<peers::CMatchTable>(
         std::make_unique<peers::CLoopbackTable>(setup),
@@ -739,7 +748,7 @@ protected:
           entries->erase(entries->begin());
           return true;
         },
-        [this] { return m_now; });
+        [this] { return m_now; }, games);
   }
   static peers::PeerPacket Request(uint16_t msgId, const std::string& para = gamebytes::Para("")) {
     peers::PeerPacket request;
@@ -770,19 +779,49 @@ protected:
     entry.startTime = kStart;
     return entry;
   }
-  // The player's status notifications among the outs: (status, game, round status) each.
-  static std::vector<std::tuple<int, int, int>> Statuses(const std::vector<peers::CGamePeer::Out>& outs) {
-    std::vector<std::tuple<int, int, int>> statuses;
+  using Notice = std::unique_ptr<GameSvr::CNotifyMatchPlayerStatusRZPara>;
+  // The player's status notifications among the outs.
+  static std::vector<Notice> Notices(const std::vector<peers::CGamePeer::Out>& outs) {
+    std::vector<Notice> notices;
     for (const peers::CGamePeer::Out& out : outs) {
       if (out.kind != peers::CGamePeer::Out::kPush || out.msgId != peers::CMatchTable::kPlayerStatusId) continue;
       peers::PeerPacket packet;
       packet.para = out.para;
-      const auto status = peers::UnpackedRequest<GameSvr::CNotifyMatchPlayerStatusRZPara>(packet);
-      if (status == nullptr) continue;
+      if (Notice status = peers::UnpackedRequest<GameSvr::CNotifyMatchPlayerStatusRZPara>(packet))
+        notices.push_back(std::move(status));
+    }
+    return notices;
+  }
+  // (status, game, round status) of each.
+  static std::vector<std::tuple<int, int, int>> Statuses(const std::vector<peers::CGamePeer::Out>& outs) {
+    std::vector<std::tuple<int, int, int>> statuses;
+    for (const Notice& status : Notices(outs))
       statuses.emplace_back(status->nPlayerStatus, status->stRoundInfo.nGameIdx,
                             status->stRoundInfo.nPlayerRoundStatus);
-    }
     return statuses;
+  }
+  // A result's standings: every seat's match identifier, total and rank, each total the sum of
+  // the seat's score changes so far, as the result carries it; the player's rank, the players.
+  void ExpectStandings(const GameSvr::CNotifyMatchPlayerStatusRZPara& status, const int64_t (&totals)[3]) {
+    const GameSvr::TableMsgResult& result = m_table->rooms().result();
+    ASSERT_EQ(status.nPlayerNum, 3);
+    ASSERT_EQ(status.nPlayerRankNum, 3);
+    ASSERT_EQ(status.nRankNum, 3);
+    EXPECT_EQ(status.nLockyDogNum, 3) << "the players in the match";
+    for (int c = 0; c < 3; ++c) {
+      SCOPED_TRACE("chair " + std::to_string(c));
+      EXPECT_EQ(result.aiTotalScore[c], totals[c]) << "the result's match total";
+      const GameSvr::PlayerRankInfo& info = status.astPlayerMatchRankInfo[c];
+      EXPECT_EQ(info.dwUin, static_cast<uint32_t>(m_table->rooms().seatId(c)) + peers::CMatchTable::kMatchIdBase);
+      EXPECT_EQ(info.iMatchScore, totals[c]);
+      int rank = 1;
+      for (int64_t other : totals) rank += other > totals[c] ? 1 : 0;
+      EXPECT_EQ(info.nRank, rank);
+      EXPECT_EQ(status.playerMatchRank[c], rank);
+      if (c == m_table->rooms().playerChair()) {
+        EXPECT_EQ(status.stRoundInfo.wRank, rank) << "the player's rank";
+      }
+    }
   }
   std::unique_ptr<peers::CMatchTable> m_table;
   std::vector<peers::MatchEntry> m_entries;
@@ -809,6 +848,7 @@ TEST_F(LoopbackMatchTable, AGlobalMatchsGamesFollowEachOtherToTheRoundsEnd) {
             "经典大奖赛");
   EXPECT_TRUE(m_table->Heard(Request(15803)).empty()) << "a sit-down deals nothing at a match";
   EXPECT_TRUE(m_table->Due().empty()) << "nothing before the start";
+  int64_t totals[3] = {};
   for (int game = 1; game <= peers::CMatchTable::kGames; ++game) {
     SCOPED_TRACE(game);
     m_now = game == 1 ? kStart : m_now + peers::CMatchTable::kNextGameSeconds - 1;
@@ -825,19 +865,75 @@ TEST_F(LoopbackMatchTable, AGlobalMatchsGamesFollowEachOtherToTheRoundsEnd) {
     std::vector<peers::CGamePeer::Out> played;
     for (int deal = 0; deal < 10 && m_table->rooms().phase() == peers::CLoopbackTable::Phase::kDealing; ++deal)
       played = m_table->Heard(DealEnd());
-    EXPECT_EQ(m_table->rooms().phase(), peers::CLoopbackTable::Phase::kResult) << "the hand played through";
-    const auto ended = Statuses(played);
+    ASSERT_EQ(m_table->rooms().phase(), peers::CLoopbackTable::Phase::kResult) << "the hand played through";
+    for (int c = 0; c < 3; ++c) totals[c] += m_table->rooms().result().allOffsetScore[c];
+    const std::vector<Notice> ended = Notices(played);
+    ASSERT_EQ(ended.size(), 1u) << "the standings after the result";
+    const GameSvr::CNotifyMatchPlayerStatusRZPara& status = *ended[0];
+    EXPECT_EQ(status.stRoundInfo.nGameIdx, game);
+    EXPECT_EQ(status.stRoundInfo.nFixRoundNum, peers::CMatchTable::kGames);
+    ExpectStandings(status, totals);
+    const std::string desc(status.stRoundInfo.szDesc,
+                           static_cast<size_t>(std::max<int16_t>(status.stRoundInfo.nDescLen, 0)));
     if (game < peers::CMatchTable::kGames) {
-      EXPECT_TRUE(ended.empty());
+      EXPECT_EQ(status.nPlayerStatus, peers::CMatchTable::kPlaying);
+      EXPECT_EQ(status.nSessionStatus, peers::CMatchTable::kSessionRunning);
+      EXPECT_EQ(status.stRoundInfo.nPlayerRoundStatus, 0);
+      EXPECT_EQ(desc, "") << "no rewards before the end";
     } else {
-      EXPECT_EQ(ended, (std::vector<std::tuple<int, int, int>>{
-                           {peers::CMatchTable::kPlaying, game, peers::CMatchTable::kRoundEnded}}));
+      EXPECT_EQ(status.nPlayerStatus, peers::CMatchTable::kMatchOver);
+      EXPECT_EQ(status.nSessionStatus, peers::CMatchTable::kSessionOver);
+      EXPECT_EQ(status.stRoundInfo.nPlayerRoundStatus, peers::CMatchTable::kRoundEnded);
+      const int rank = status.stRoundInfo.wRank;
+      EXPECT_EQ(StringUtil::gbkToUtf8(desc), std::to_string(rank) + ",40000001," +
+                                                 (rank == 1   ? "5000"
+                                                  : rank == 2 ? "2000"
+                                                              : "1000") +
+                                                 ",豆子")
+          << "the player's reward";
     }
   }
   m_now += 60;
   EXPECT_TRUE(m_table->Due().empty()) << "no game after the round's last";
   EXPECT_TRUE(m_table->Heard(Request(15810)).empty()) << "a ready deals nothing at a match";
   EXPECT_FALSE(m_table->rooms().handRuns());
+}
+
+// A match of two games of the short hand: each deal is the deck as given, the bomb holder
+// (chair 2, after the player) ends the landlord whoever bids first, leads its bombs, which
+// nobody answers, and goes out after five leads at most; the second game ends the match.
+TEST_F(LoopbackMatchTable, AShortHandIsDealtAtEveryGameAndEndsAfterAFewLeads) {
+  peers::CLoopbackTable::Setup setup = TableSetup();
+  setup.deck = peers::tablecards::ShortHandDeck(2, 1);
+  ASSERT_EQ(setup.deck.size(), 54u);
+  EXPECT_EQ(std::set<uint8_t>(setup.deck.begin(), setup.deck.end()).size(), 54u) << "every card once";
+  MakeTable(setup, 2);
+  m_entries.push_back(Entry(6));
+  m_table->Heard(Request(peers::CGamePeer::kLoginId));
+  ASSERT_TRUE(m_table->inMatch());
+  int64_t totals[3] = {};
+  for (int game = 1; game <= 2; ++game) {
+    SCOPED_TRACE(game);
+    m_now = kStart + 10 * game;
+    ASSERT_FALSE(m_table->Due().empty());
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(m_table->rooms().dealt(c),
+                std::vector<uint8_t>(setup.deck.begin() + 17 * c, setup.deck.begin() + 17 * (c + 1)));
+    const std::vector<peers::CGamePeer::Out> played = m_table->Heard(DealEnd());
+    ASSERT_EQ(m_table->rooms().phase(), peers::CLoopbackTable::Phase::kResult);
+    EXPECT_EQ(m_table->rooms().landlord(), 2);
+    EXPECT_LE(m_table->rooms().actions(), 13) << "five leads, each passed by both others";
+    EXPECT_EQ(m_table->rooms().result().bSpring, 1) << "the farmers never played";
+    for (int c = 0; c < 3; ++c) totals[c] += m_table->rooms().result().allOffsetScore[c];
+    const std::vector<Notice> ended = Notices(played);
+    ASSERT_EQ(ended.size(), 1u);
+    ExpectStandings(*ended[0], totals);
+    EXPECT_EQ(ended[0]->stRoundInfo.nFixRoundNum, 2);
+    EXPECT_EQ(ended[0]->nPlayerStatus, game == 2 ? peers::CMatchTable::kMatchOver : peers::CMatchTable::kPlaying);
+  }
+  EXPECT_EQ(m_table->lastStatus().rank, 2) << "the two farmers share the second place";
+  m_now += 60;
+  EXPECT_TRUE(m_table->Due().empty()) << "the match is over";
 }
 
 TEST_F(LoopbackMatchTable, ANormalMatchDealsOnlyAfterTheEnrolmentAtTheTable) {

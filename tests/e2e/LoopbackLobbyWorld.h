@@ -289,13 +289,14 @@ class LoopbackMatchModesWorld : public LoopbackMatchRoadTest {
 protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(LoopbackMatchRoadTest::SetUp());
-    auto rooms =
-        std::make_unique<peers::CLoopbackTable>(peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, kBeans, 1));
+    peers::CLoopbackTable::Setup setup = peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, kBeans, 1);
+    setup.deck = m_deck;
+    auto rooms = std::make_unique<peers::CLoopbackTable>(setup);
     rooms->AnswerRoomLogins(gamePeer, 101);
     auto signUps = m_signUps;
     auto table = std::make_unique<peers::CMatchTable>(
         std::move(rooms), [signUps](peers::MatchEntry* entry) { return signUps->TakeEntry(entry); },
-        [signUps] { return signUps->Now(); });
+        [signUps] { return signUps->Now(); }, m_roundGames);
     m_table = table.get();
     gamePeer.HostBotTable(std::move(table));
   }
@@ -312,6 +313,9 @@ protected:
   }
 
   peers::CMatchTable* m_table = nullptr;
+  // Set before SetUp: the deck of every deal (empty: shuffled) and the round's games.
+  std::vector<uint8_t> m_deck;
+  int m_roundGames = peers::CMatchTable::kGames;
 
   // Each match play mode of the loopback world reached from the lobby by clicks: the match
   // card, the match's session (and tab), and the free sign-up on the row of the mode's series.

@@ -10,10 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <set>
 #include <string>
 
+#include "Display/InGameMain/RecipientChallengeFinal.h"
+#include "Display/InGameMain/RecipientResultChallenge.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "LoopbackLobbyWorld.h"
+#include "peers/TableCards.h"
 #include "Source/Card/CardPanel.h"
 #include "Source/Card/CardWidget.h"
 #include "support/SeatFigures.h"
@@ -184,7 +188,55 @@ protected:
           << "chair " << c;
   }
 
+  template <class T>
+  static T* Recipient() {
+    auto* scene = dynamic_cast<LMGameScene*>(cocos2d::CCDirector::sharedDirector()->getRunningScene());
+    if (!scene) return nullptr;
+    for (NDisplay::IRecipient* recipient : scene->getRecipients())
+      if (auto* found = dynamic_cast<T*>(recipient)) return found;
+    return nullptr;
+  }
+  static cocos2d::ui::Widget* In(cocos2d::ui::Widget* root, const char* name) {
+    return root ? root->getOffspringByName(name) : nullptr;
+  }
+  // The seat of that chair as the boards name it.
+  static std::string BoardName(int chair) {
+    return StringUtil::displayTextOrDash(Store()->GetPlayerDataByChair(static_cast<int8_t>(chair))->GetNickname());
+  }
+
+  // The match's result board as the world's standings after the game just played fill it: the
+  // player's rank of the players in the match, each seat's line with its score change and its
+  // match total.
+  void ExpectTheResultBoardShowsTheStandings() {
+    auto* board = Recipient<NDisplay::CRecipientResultChallenge>();
+    ASSERT_NE(board, nullptr) << "the match's result board";
+    const peers::CMatchTable::Status& sent = m_table->lastStatus();
+    ASSERT_EQ(sent.game, m_table->gamesDealt()) << "the standings of this game were sent";
+    ASSERT_TRUE(TickUntil([&] { return board->getResultLayout() && lobbyroad::Shown(board->getResultLayout()); }))
+        << "the result board";
+    cocos2d::ui::Widget* result = board->getResultLayout();
+    cocos2d::ui::Widget* rank = In(In(result, "Img_RibbonOut"), "Pnl_Layout");
+    EXPECT_TRUE(TickUntil([&] { return TextOf(In(rank, "Bmf_Rank")) == std::to_string(sent.rank); }))
+        << "名次 " << TextOf(In(rank, "Bmf_Rank")) << ", sent " << sent.rank;
+    EXPECT_EQ(TextOf(In(rank, "Bmf_Count")), std::to_string(peers::CMatchTable::kPlayers));
+    cocos2d::ui::Widget* lines =
+        lobbyroad::Shown(In(result, "Pnl_Bean")) ? In(result, "Pnl_Bean") : In(result, "Pnl_NoBean");
+    ASSERT_TRUE(lobbyroad::Shown(lines)) << "the seats' lines";
+    std::multiset<std::string> shown, expected;
+    for (const char* line : {"Pnl_Detail1", "Pnl_Detail2", "Pnl_Detail3"}) {
+      cocos2d::ui::Widget* detail = In(lines, line);
+      shown.insert(TextOf(In(detail, "Lbl_Name")) + " " + TextOf(In(detail, "Lbl_Point")) + " " +
+                   TextOf(In(detail, "Lbl_Total")));
+    }
+    for (int c = 0; c < 3; ++c)
+      expected.insert(BoardName(c) + " " + std::to_string(m_table->rooms().result().allOffsetScore[c]) + " " +
+                      std::to_string(sent.standings[static_cast<size_t>(c)].total));
+    EXPECT_EQ(shown, expected) << "name, points, total of each seat";
+    ++m_boards;
+  }
+
   int m_ownTurns = 0, m_plays = 0, m_passes = 0, m_hints = 0, m_bids = 0, m_checks = 0, m_figureChecks = 0;
+  int m_boards = 0;
 };
 
 TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextGameFollows) {
@@ -195,6 +247,7 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
   if (HasFatalFailure()) return;
   EXPECT_GT(m_bids, 0) << "the player bid through the panel";
   EXPECT_GT(m_plays, 0);
+  ExpectTheResultBoardShowsTheStandings();
   // The round's next game: told and dealt once the game server's clock reaches it.
   Tick(20);
   EXPECT_EQ(m_table->gamesDealt(), 1) << "the next game waits its seconds";
@@ -208,6 +261,79 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
             << m_hints << " hints, " << m_passes << " passes, " << m_bids << " bids, " << m_checks << " seat checks, "
             << m_figureChecks << " of figures\n";
 }
+
+// A whole match of the short hand, two games a round: each game bid and passed through the
+// table's buttons (the bomb holder after the player leads bombs nobody beats), its result board
+// filled with the world's standings; the second game ends the match, and once the result board
+// has closed the final board shows the player's place: at a normal match the podium (the medal
+// of the place, the match's name with the place's title, the place's reward), at a global match
+// the rank board (the place, the congratulation with the player's name, the match, the reward).
+class MatchToItsEndTest : public MatchTableGamesTest {
+protected:
+  void SetUp() override {
+    m_deck = peers::tablecards::ShortHandDeck(2, 1);
+    m_roundGames = 2;
+    MatchTableGamesTest::SetUp();
+  }
+};
+
+TEST_P(MatchToItsEndTest, TheRoundsGamesArePlayedToTheFinalBoard) {
+  const MatchMode& c = GetParam();
+  SignUpToTheFirstDeal(c);
+  if (HasFatalFailure()) return;
+  for (int game = 1; game <= 2; ++game) {
+    if (game > 1) {
+      m_clockSkip += peers::CMatchTable::kNextGameSeconds + 1;
+      ASSERT_TRUE(TickUntil([&] { return m_table->gamesDealt() == game; })) << "game " << game;
+    }
+    PlayTheGame(game);
+    if (HasFatalFailure()) return;
+    ExpectTheResultBoardShowsTheStandings();
+    if (HasFatalFailure()) return;
+  }
+  const peers::CMatchTable::Status& end = m_table->lastStatus();
+  ASSERT_EQ(end.session, peers::CMatchTable::kSessionOver);
+  ASSERT_EQ(end.rank, 2) << "the short hand's farmers share the second place";
+  EXPECT_GT(m_passes, 0) << "the bombs passed through the play panel";
+
+  auto* final = Recipient<NDisplay::CRecipientChallengeFinal>();
+  ASSERT_NE(final, nullptr);
+  auto* board = Recipient<NDisplay::CRecipientResultChallenge>();
+  EXPECT_FALSE(lobbyroad::Shown(In(final->getFinalRoot(), "Pnl_WinTop"))) << "not over the result board";
+  ASSERT_TRUE(TickUntil([&] { return !board->getResultLayout()->isVisible(); })) << "the result board closes";
+  const std::string title = Store()->getChallengeData()->m_strMatchName;
+  EXPECT_FALSE(title.empty());
+  const peers::LobbyMatch& match = peers::LobbyMatches()[c.match == peers::kDailyMatch ? 0 : 1];
+  EXPECT_EQ(title, match.series[c.place].title) << "the match's name";
+  cocos2d::ui::Widget* root = final->getFinalRoot();
+  if (c.enrolsAtTable) {
+    // A normal match: the podium of the second place, the next match offered.
+    cocos2d::ui::Widget* top = In(root, "Pnl_WinTop");
+    ASSERT_TRUE(TickUntil([&] { return lobbyroad::Shown(top); })) << "the podium";
+    EXPECT_TRUE(lobbyroad::Shown(In(top, "Img_Silver")));
+    EXPECT_FALSE(lobbyroad::Shown(In(top, "Img_Gold")));
+    EXPECT_EQ(TextOf(In(In(top, "Img_Ribbon"), "Bmf_Title")), title + "亚军");
+    cocos2d::ui::Widget* rewards = In(top, "Pnl_Rewards_1");
+    EXPECT_TRUE(lobbyroad::Shown(rewards)) << "one reward";
+    EXPECT_EQ(TextOf(In(In(rewards, "Pnl_Item_1"), "Lbl_NameNum")), "豆子x2000");
+    EXPECT_TRUE(lobbyroad::Shown(In(root, "Btn_Next")));
+  } else {
+    // A global match: the rank board of the second place, back to the lobby offered.
+    cocos2d::ui::Widget* other = In(root, "Pnl_WinOther");
+    ASSERT_TRUE(TickUntil([&] { return lobbyroad::Shown(other); })) << "the rank board";
+    cocos2d::ui::Widget* content = In(other, "Pnl_Content");
+    EXPECT_EQ(TextOf(In(content, "Fnt_Rank")), "第2名");
+    EXPECT_EQ(TextOf(In(content, "Lbl_Nick")), "恭喜  " + BoardName(m_table->rooms().playerChair()));
+    EXPECT_EQ(TextOf(In(content, "Lbl_MatchDesc")), title + "比赛");
+    EXPECT_EQ(TextOf(In(In(In(content, "Pnl_Rewards_1"), "Pnl_Item_1"), "Lbl_Num")), "2000");
+    EXPECT_TRUE(lobbyroad::Shown(In(root, "Btn_GotoNext")));
+  }
+  std::cout << "[ match end ] mode " << c.playMode << ": " << m_ownTurns << " own turns, " << m_passes << " passes, "
+            << m_bids << " bids, " << m_boards << " result boards\n";
+}
+
+// A normal and a global match: the two final boards.
+INSTANTIATE_TEST_SUITE_P(Modes, MatchToItsEndTest, ::testing::Values(MatchModes()[0], MatchModes()[4]), MatchModeName);
 
 // The loopback game server plays the match tables without wild ranks: its table reads no wild play.
 std::vector<MatchMode> PlainMatchModes() {

@@ -30,6 +30,7 @@ const Cost kCosts[] = {
     {"RankedTableGameTest.AWholeRankedGameEndsOnTheRankedBoard", 4.5},
     {"ReentryTableGameTest.AGameLostOnAnOwnTurnIsPlayedOnAtTheTableToItsResult", 3.9},
     {"MatchTableGamesTest.TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextGameFollows", 3.0},
+    {"MatchToItsEndTest.TheRoundsGamesArePlayedToTheFinalBoard", 1.8},
     {"LoopbackMatchModesRoadTest.TheSeriesSignUpStartsItsMatchTableAndItsFirstGame", 2.6},
     {"RankedTableGameTest.TheRunsEndOpensTheTierBoard", 2.6},
     {"LoopbackRankedModesRoadTest.TheFamilysRoomEnrolsAndOpensItsTable", 2.5},

@@ -288,7 +288,10 @@ std::vector<CGamePeer::Out> CLoopbackTable::wrap(const Msgs& msgs) const {
 }
 
 CLoopbackTable::Msgs CLoopbackTable::deal() {
-  const std::vector<uint8_t> deck = tablecards::ShuffledDeck(m_setup.seed + 7919u * static_cast<uint32_t>(m_deals));
+  const std::vector<uint8_t> deck =
+      m_setup.deck.size() == 3 * kDealt + 3
+          ? m_setup.deck
+          : tablecards::ShuffledDeck(m_setup.seed + 7919u * static_cast<uint32_t>(m_deals));
   m_firstBidder = static_cast<int>((m_setup.seed + static_cast<uint32_t>(m_deals)) % 3);
   ++m_deals;
   for (int c = 0; c < 3; ++c) {
@@ -502,6 +505,7 @@ void CLoopbackTable::finish(Msgs& out) {
     m_beans[c] += score;
   }
   result.bLastRoundWin = (m_setup.player.chair == m_landlord) == lordWon ? 1 : 0;
+  if (m_resultFiller) m_resultFiller(result);
   out.push_back(tablemsg::MultiSync(m_multiple));
   GameSvr::TableMsg msg = tablemsg::MsgOf(5);
   msg.stBody.stResult = result;

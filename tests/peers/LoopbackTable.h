@@ -28,8 +28,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
@@ -57,6 +59,9 @@ public:
     // A table that plays by itself: the player's seat of each hand dealt is in trusteeship from
     // the deal on and played as the bots play (the host deals the first one, StartHand).
     bool playsItself = false;
+    // The deck of every deal in place of a shuffled one: 17 codes a chair from chair 0, the
+    // last 3 at the bottom (a short hand for a test); empty: shuffled from the seed.
+    std::vector<uint8_t> deck;
   };
   // A setup of the player at that table and chair, bots with the next ids and uins.
   static Setup SetupFor(int16_t tableId, int16_t chair, int32_t playerId, uint32_t uin, int64_t beans, uint32_t seed);
@@ -102,6 +107,8 @@ public:
   // The answers to the player's requests for the table's state (15806) so far.
   int replays() const { return m_replays; }
   int playerChair() const { return m_setup.player.chair; }
+  // The player id of the seat at that chair.
+  int32_t seatId(int chair) const { return seatAt(chair).playerId; }
   bool playsItself() const { return m_setup.playsItself; }
   // From the next deal on, the table plays by itself (Setup::playsItself).
   void setPlaysItself() { m_setup.playsItself = true; }
@@ -126,6 +133,9 @@ public:
   int bombs() const { return m_bombs; }
   // The result of the last hand that ended.
   const GameSvr::TableMsgResult& result() const { return *m_pResult; }
+  // Called with each hand's result before it goes out, to add what the table's host counts
+  // (a match's totals).
+  void setResultFiller(std::function<void(GameSvr::TableMsgResult&)> filler) { m_resultFiller = std::move(filler); }
   int64_t beans(int chair) const { return m_beans[chair]; }
 
 private:
@@ -194,6 +204,7 @@ private:
   int m_replays = 0;
   int m_logouts = 0;
   std::unique_ptr<GameSvr::TableMsgResult> m_pResult;
+  std::function<void(GameSvr::TableMsgResult&)> m_resultFiller;
   bool m_endPending = false;  // the room's game end goes out after the result
 };
 

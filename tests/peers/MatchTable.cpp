@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "framework/StringUtil.h"
@@ -23,9 +24,26 @@ void PutGbk(Length& length, char (&field)[N], const std::string& utf8) {
 
 }  // namespace
 
+std::string CMatchTable::RewardOf(int rank) {
+  const int beans = rank == 1 ? 5000 : rank == 2 ? 2000 : 1000;
+  return std::to_string(rank) + "," + std::to_string(kRewardItem) + "," + std::to_string(beans) + ",豆子";
+}
+
 CMatchTable::CMatchTable(std::unique_ptr<CLoopbackTable> rooms, std::function<bool(MatchEntry*)> takeEntry,
-                         std::function<time_t()> clock)
-    : m_rooms(std::move(rooms)), m_takeEntry(std::move(takeEntry)), m_clock(std::move(clock)) {}
+                         std::function<time_t()> clock, int games)
+    : m_rooms(std::move(rooms)),
+      m_takeEntry(std::move(takeEntry)),
+      m_clock(std::move(clock)),
+      m_roundGames(std::max(games, 1)) {
+  // A match's game counts into the match totals, which its result carries.
+  m_rooms->setResultFiller([this](GameSvr::TableMsgResult& result) {
+    if (!m_inMatch) return;
+    for (int c = 0; c < 3; ++c) {
+      m_totals[c] += static_cast<int32_t>(result.allOffsetScore[c]);
+      result.aiTotalScore[c] = m_totals[c];
+    }
+  });
+}
 
 bool CMatchTable::EnrolsAtTable(int playMode) {
   return playMode == 2 || playMode == 3 || playMode == 22 || playMode == 29;
@@ -46,35 +64,74 @@ std::string CMatchTable::IntroductionPara(const MatchEntry& match, int16_t statu
   return PackedPara(*rsp);
 }
 
-std::string CMatchTable::PlayerStatusPara(const MatchEntry& match, int16_t status, int16_t game, int16_t roundStatus) {
+std::string CMatchTable::PlayerStatusPara(const MatchEntry& match, const Status& status) {
   auto n = std::make_unique<GameSvr::CNotifyMatchPlayerStatusRZPara>();
   n->iMatchSessionID = match.game;
-  n->nSessionStatus = 1;
-  n->nPlayerStatus = status;
+  n->nSessionStatus = status.session;
+  n->nPlayerStatus = status.player;
   GameSvr::RoundInfo& round = n->stRoundInfo;
   round.nRoundPhase = 0;
   round.nRoundIdx = 1;
   round.nRoundType = 0;
-  round.nGameIdx = game;
+  round.nGameIdx = status.game;
   round.iPointRadix = 10;
   round.iCurrencyRadix = 100;
   round.iDieOutPoint = 0;
   round.iServerTime = static_cast<int32_t>(match.startTime);
-  round.nPlayerRoundStatus = roundStatus;
-  round.wRank = 1;
-  round.nFixRoundNum = kGames;
-  round.nFixRoundIdx = game;
+  round.nPlayerRoundStatus = status.round;
+  round.wRank = status.rank;
+  PutGbk(round.nDescLen, round.szDesc, status.rewards);
+  round.nFixRoundNum = status.games;
+  round.nFixRoundIdx = status.game;
   round.nTableInPlayNum = 3;
-  round.nPlayerRankInTable = 1;
+  round.nPlayerRankInTable = static_cast<int16_t>(status.rank);
+  n->nLockyDogNum = kPlayers;
+  const int16_t ranked = static_cast<int16_t>(std::min<size_t>(status.standings.size(), 32));
+  n->nPlayerNum = n->nPlayerRankNum = n->nRankNum = ranked;
+  for (int16_t i = 0; i < ranked; ++i) {
+    const Standing& standing = status.standings[static_cast<size_t>(i)];
+    GameSvr::PlayerRankInfo& info = n->astPlayerMatchRankInfo[i];
+    info.dwUin = standing.matchId;
+    info.nRank = standing.rank;
+    info.nPlayerStatus = status.player;
+    info.iMatchScore = standing.total;
+    n->playerMatchRank[i] = standing.rank;
+  }
   n->dwUin = 0;
-  n->iEnterMatchPlayerNum = 3;
+  n->iEnterMatchPlayerNum = kPlayers;
   return PackedPara(*n);
+}
+
+CMatchTable::Status CMatchTable::resultStatus() const {
+  Status status;
+  status.game = static_cast<int16_t>(m_games);
+  status.games = static_cast<int16_t>(m_roundGames);
+  const bool last = m_games >= m_roundGames;
+  if (last) {
+    status.player = kMatchOver;
+    status.session = kSessionOver;
+    status.round = kRoundEnded;
+  }
+  const int player = m_rooms->playerChair();
+  for (int c = 0; c < 3; ++c) {
+    Standing standing;
+    standing.matchId = static_cast<uint32_t>(m_rooms->seatId(c)) + kMatchIdBase;
+    standing.total = m_totals[c];
+    standing.rank = 1;
+    for (int other = 0; other < 3; ++other) standing.rank += m_totals[other] > m_totals[c] ? 1 : 0;
+    if (c == player) status.rank = static_cast<uint16_t>(standing.rank);
+    status.standings.push_back(standing);
+  }
+  if (last) status.rewards = RewardOf(status.rank);
+  return status;
 }
 
 std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
   if (request.msgId == CGamePeer::kLoginId) {
     m_inMatch = m_takeEntry && m_takeEntry(&m_match);
     m_games = 0;
+    std::fill(std::begin(m_totals), std::end(m_totals), 0);
+    m_lastStatus = Status();
     m_enrolled = m_inMatch && !EnrolsAtTable(m_match.playMode);
     m_nextDeal = m_enrolled ? m_match.startTime : 0;
     m_hellosToDeal = !m_inMatch && m_rooms->playsItself() ? kSelfDealHellos : 0;
@@ -110,13 +167,11 @@ std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
   const bool ran = m_rooms->handRuns();
   std::vector<CGamePeer::Out> outs = m_rooms->Heard(request);
   if (ran && m_rooms->phase() == CLoopbackTable::Phase::kResult) {
-    // A game of the match is over: the next one, or the round's end after the last.
-    if (m_games < kGames) {
-      m_nextDeal = m_clock() + kNextGameSeconds;
-    } else {
-      outs.push_back(CGamePeer::PushOut(
-          kPlayerStatusId, PlayerStatusPara(m_match, kPlaying, static_cast<int16_t>(m_games), kRoundEnded)));
-    }
+    // A game of the match is over: the standings, then the next game, or the match's end after
+    // the round's last.
+    m_lastStatus = resultStatus();
+    outs.push_back(CGamePeer::PushOut(kPlayerStatusId, PlayerStatusPara(m_match, m_lastStatus)));
+    if (m_games < m_roundGames) m_nextDeal = m_clock() + kNextGameSeconds;
   }
   return outs;
 }
@@ -125,8 +180,11 @@ std::vector<CGamePeer::Out> CMatchTable::Due() {
   if (!m_inMatch || m_nextDeal == 0 || m_clock() < m_nextDeal || m_rooms->handRuns()) return {};
   m_nextDeal = 0;
   ++m_games;
-  std::vector<CGamePeer::Out> outs = {
-      CGamePeer::PushOut(kPlayerStatusId, PlayerStatusPara(m_match, kPlaying, static_cast<int16_t>(m_games), 0))};
+  Status dealt;
+  dealt.game = static_cast<int16_t>(m_games);
+  dealt.games = static_cast<int16_t>(m_roundGames);
+  dealt.rank = m_lastStatus.rank;
+  std::vector<CGamePeer::Out> outs = {CGamePeer::PushOut(kPlayerStatusId, PlayerStatusPara(m_match, dealt))};
   for (CGamePeer::Out& out : m_rooms->StartHand()) outs.push_back(std::move(out));
   return outs;
 }

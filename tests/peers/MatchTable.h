@@ -6,9 +6,14 @@
 // lobby, waits for the start; at a normal match (2, 3, 22, 29) the player enrols at the table
 // (15830, answered with the table full: three players, none missing; 15831 takes the enrolment
 // back). Nobody sits down: at the match's start time, by the game server's clock, once the
-// player is enrolled, the table tells the player's status (playing, round 1, game 1 of kGames)
-// and deals the first game; kNextGameSeconds after each game's result the next game of the round is
-// told and dealt, and after the last one the round's end. Sit-downs and readies at a match
+// player is enrolled, the table tells the player's status (playing, round 1, game 1 of the
+// round's games) and deals the first game. Each game's result carries every seat's match total
+// (the sum of its score changes in the match), and the player's status follows it with the
+// standings: the seats' match identifiers (player id + kMatchIdBase), totals and ranks (1 and
+// one more for each seat with a higher total), the player's rank and the players in the match.
+// kNextGameSeconds after each game's result the next game of the round is told and dealt; the
+// round's last game ends the match: its status tells the round ended and the match over (the
+// player may enrol for the next match) with the final rank and the rewards. Sit-downs and readies at a match
 // table deal nothing; every other request goes to the rooms' table. A rooms' table that plays
 // by itself is dealt a hand at the kSelfDealHellos-th hello (15812, every two seconds from the
 // room entry) after each room login: by then the client has opened its table.
@@ -39,13 +44,48 @@ public:
   static constexpr int16_t kCanEnrol = 0;
   static constexpr int16_t kEnrolled = 1;
   static constexpr int16_t kPlaying = 3;
+  // The player may enrol for the next match: the status at the match's end.
+  static constexpr int16_t kMatchOver = 4;
+  // The match's status for the player: running, and over with the player among the placed.
+  static constexpr int16_t kSessionRunning = 1;
+  static constexpr int16_t kSessionOver = 7;
   // The round status the last game's result brings.
   static constexpr int16_t kRoundEnded = 10;
+  static constexpr int32_t kMatchIdBase = 20000;
+  // The players of the match: the table's three.
+  static constexpr int16_t kPlayers = 3;
+  // The world's bean item, the reward of every place.
+  static constexpr int32_t kRewardItem = 40000001;
+  // The reward of a place as the match's end names it: "place,item,count,name" (the name GBK on
+  // the wire); the beans of the introduction's rewards.
+  static std::string RewardOf(int rank);
+
+  // A seat's standing after a game.
+  struct Standing {
+    uint32_t matchId = 0;
+    int32_t total = 0;
+    int16_t rank = 0;
+  };
+  // The player's status notification: the deal's (no standings) or a result's.
+  struct Status {
+    int16_t player = kPlaying;
+    int16_t session = kSessionRunning;
+    int16_t game = 0;
+    int16_t round = 0;
+    int16_t games = kGames;  // of the round
+    uint16_t rank = 1;       // the player's
+    std::vector<Standing> standings;
+    std::string rewards;  // UTF-8
+  };
 
   // takeEntry: the match the match server started, for the next room login (false: none);
   // clock: the game server's seconds.
+  // games: the round's games, the last ending the match.
   CMatchTable(std::unique_ptr<CLoopbackTable> rooms, std::function<bool(MatchEntry*)> takeEntry,
-              std::function<time_t()> clock);
+              std::function<time_t()> clock, int games = kGames);
+  // The rooms' table reports to this one.
+  CMatchTable(const CMatchTable&) = delete;
+  CMatchTable& operator=(const CMatchTable&) = delete;
 
   std::vector<CGamePeer::Out> Heard(const PeerPacket& request) override;
   std::vector<CGamePeer::Out> Due() override;
@@ -54,22 +94,31 @@ public:
   // The room login entered a match, and which.
   bool inMatch() const { return m_inMatch; }
   const MatchEntry& match() const { return m_match; }
-  // The match's games dealt so far.
+  // The match's games dealt so far, and the round's.
   int gamesDealt() const { return m_games; }
+  int games() const { return m_roundGames; }
+  // The player's last status after a game's result, as sent.
+  const Status& lastStatus() const { return m_lastStatus; }
 
   // A match of that play mode takes its enrolment at the table (a normal match).
   static bool EnrolsAtTable(int playMode);
   // The answer to the match synchronisation, and the player's status notification, of a match.
   static std::string IntroductionPara(const MatchEntry& match, int16_t status);
-  static std::string PlayerStatusPara(const MatchEntry& match, int16_t status, int16_t game, int16_t roundStatus);
+  static std::string PlayerStatusPara(const MatchEntry& match, const Status& status);
 
 private:
+  // The status after the game just ended: the standings by the match totals.
+  Status resultStatus() const;
+
   std::unique_ptr<CLoopbackTable> m_rooms;
   std::function<bool(MatchEntry*)> m_takeEntry;
   std::function<time_t()> m_clock;
   bool m_inMatch = false;
   MatchEntry m_match;
+  int m_roundGames = kGames;
   int m_games = 0;
+  int32_t m_totals[3] = {};
+  Status m_lastStatus;
   bool m_enrolled = false;
   int m_hellosToDeal = 0;
   time_t m_nextDeal = 0;  // when the next game is dealt; 0: none waits

@@ -18,6 +18,26 @@ std::vector<uint8_t> ShuffledDeck(uint32_t seed) {
   return deck;
 }
 
+std::vector<uint8_t> ShortHandDeck(int bombs, int bigJoker) {
+  // A code is its suit (0 to 3) times 13 plus its number (1 the ace, 2 the two, 3 to 13).
+  const auto code = [](int suit, int number) { return static_cast<uint8_t>(suit * 13 + number); };
+  std::vector<uint8_t> hands[3];
+  std::vector<uint8_t> bottom;
+  for (int number : {3, 4, 5, 6, 2})
+    for (int suit = 0; suit < 4; ++suit)
+      (number == 2 && suit > 0 ? bottom : hands[bombs]).push_back(code(suit, number));
+  const int first = bombs == 0 ? 1 : 0;
+  const int second = 3 - bombs - first;
+  for (int number : {7, 8, 9, 10, 11, 12, 13, 1})
+    for (int suit = 0; suit < 4; ++suit) hands[suit < 2 ? first : second].push_back(code(suit, number));
+  hands[bigJoker == first ? first : second].push_back(54);
+  hands[bigJoker == first ? second : first].push_back(53);
+  std::vector<uint8_t> deck;
+  for (const std::vector<uint8_t>& hand : hands) deck.insert(deck.end(), hand.begin(), hand.end());
+  deck.insert(deck.end(), bottom.begin(), bottom.end());
+  return deck;
+}
+
 CardSet SetOf(const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs) {
   CardSet set;
   set.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));

@@ -15,6 +15,12 @@ namespace peers::tablecards {
 // The 54 codes in the order of a Fisher-Yates shuffle driven by the engine's raw outputs (the
 // standard library's distributions may differ between libraries; the engine may not).
 std::vector<uint8_t> ShuffledDeck(uint32_t seed);
+// A deck of a short hand, dealt 17 a chair from chair 0 and 3 at the bottom: the seat at
+// `bombs` holds the fours of 3 to 6 and of 2 (three twos at the bottom), the two others the
+// rest, two of each number and a joker each (the big one at `bigJoker`), no four and no rocket
+// among them. The bomb holder calls or robs, the others are too weak to call (a bot's bid); it
+// leads a bomb after a bomb that nobody can beat and goes out after a few leads.
+std::vector<uint8_t> ShortHandDeck(int bombs, int bigJoker);
 // The cards of the codes, each wild card standing for its code in playsAs (when given).
 CardSet SetOf(const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs = {});
 std::vector<uint8_t> CodesOf(const CardSet& set);
