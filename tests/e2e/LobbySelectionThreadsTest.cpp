@@ -176,11 +176,6 @@ protected:
     LMPlayerData* self = LMDataManager::GetInstancePtr()->GetSelfPlayer();
     self->m_n64Bean = kWorldBeans;
     self->m_nLevel = kWorldLevel;
-    // The client's own number-unit table, as the program folder of a run holds it.
-    std::ifstream shipped(std::string(LM_RESOURCE_DIR) + "/Config/ChineserNumbe.ini", std::ios::binary);
-    ASSERT_TRUE(shipped) << "the client ships the number-unit table";
-    dir.write("Config/ChineserNumbe.ini",
-              std::string((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>()));
   }
   static std::string StripText(const char* name) {
     LMOuterMainScene* lobby = lobbyroad::Lobby();

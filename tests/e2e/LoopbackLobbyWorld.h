@@ -162,6 +162,12 @@ protected:
     dir.write("Config/SceneInfo.ini", peers::SceneTable());
     dir.write("Config/SessionRoomCfgNew.ini", peers::SessionTable());
     dir.write("Config/StringInfo.ini", peers::StringTable());
+    // The client's own number-unit table, as the program folder of a run holds it: without it
+    // every amount of 10000 and more loses its unit word ("2" for 20000 beans).
+    std::ifstream shipped(std::string(LM_RESOURCE_DIR) + "/Config/ChineserNumbe.ini", std::ios::binary);
+    ASSERT_TRUE(shipped) << "the client ships the number-unit table";
+    dir.write("Config/ChineserNumbe.ini",
+              std::string((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>()));
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
     const SESSION_CFG& cfg = Outer()->m_SessionCfg;
     ASSERT_EQ(cfg.vecModeBtnCfg.size(), 4u) << "the session table read: the classic, ranked, match and wild modes";

@@ -4,11 +4,14 @@
 // bid panel's buttons (call or points, no rob, no doubling), at each own turn the hint and the
 // play button, the pass when nothing beats the play, a lead by a click on the lowest card. After
 // the deal and at every own turn the other two seats show what the data store holds: their
-// names and the figures' remaining-cards counters, which also equal the game server's hands.
-// The game ends with its result at the table, and the round's next game follows, told and dealt
-// by the game server's clock.
+// names, their beans with the unit word, and the figures' remaining-cards counters; the store's
+// counts and beans equal the game server's. The game ends with its result at the table, whose
+// board shows the world's standings, and the round's next game follows, told and dealt by the
+// game server's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <set>
 #include <string>
@@ -51,14 +54,24 @@ protected:
     if (auto* font = dynamic_cast<cocos2d::ui::LabelBMFont*>(widget)) return font->getStringValue();
     return "<no text>";
   }
-  // The name an opponent's information panel shows.
-  static std::string SeatName(int viewChair) {
+  // A text an opponent's information panel shows: its name, its beans.
+  static std::string SeatText(int viewChair, const char* label) {
     const std::string side = viewChair == 1 ? "Panel_Rightinformation" : "Panel_Leftinformation";
     for (const char* kind : {"_Challenge", "", "_Bankrupt"}) {
       cocos2d::ui::Widget* info = Shown((side + kind).c_str());
-      if (cocos2d::ui::Widget* name = ShownNamed(info, "Lab_name_playing")) return TextOf(name);
+      if (cocos2d::ui::Widget* shown = ShownNamed(info, label)) return TextOf(shown);
     }
-    return "<no name shown>";
+    return std::string("<no ") + label + " shown>";
+  }
+  static std::string SeatName(int viewChair) { return SeatText(viewChair, "Lab_name_playing"); }
+  // Beans as a seat's panel writes them: in full below 10000, else in units of 万 with four
+  // digits at most, the fraction's trailing zeros dropped (the world's amounts stay below 1亿).
+  static std::string BeanText(int64_t beans) {
+    if (beans < 10000) return std::to_string(std::max<int64_t>(beans, 0));
+    std::string text = std::to_string(beans / 10000);
+    std::string fraction = std::to_string(beans % 10000 + 10000).substr(1, 4 - std::min<size_t>(text.size(), 4));
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    return text + (fraction.empty() ? "" : "." + fraction) + "万";
   }
   static cocos2d::ui::LMCardPanel* OwnHand() {
     cocos2d::ui::Widget* layout = LMGameScene::getGameLayout();
@@ -85,6 +98,12 @@ protected:
       }
       EXPECT_FALSE(seat->GetNickname().empty());
       EXPECT_EQ(SeatName(v), seat->GetNickname()) << "the seat's name";
+      // A match with beans shows the seat's beans as the store holds them, the sit-down's.
+      if (Store()->getInGameUserData()->m_nMatchResultType == 0) {
+        EXPECT_EQ(SeatText(v, "LabelBMFont_douzi"), BeanText(seat->m_n64Bean)) << "the seat's beans";
+        EXPECT_EQ(seat->m_n64Bean, m_table->rooms().beans(seat->m_cChair)) << "the store's beans, the server's";
+        ++m_beanChecks;
+      }
     }
     ++m_checks;
   }
@@ -236,7 +255,7 @@ protected:
   }
 
   int m_ownTurns = 0, m_plays = 0, m_passes = 0, m_hints = 0, m_bids = 0, m_checks = 0, m_figureChecks = 0;
-  int m_boards = 0;
+  int m_boards = 0, m_beanChecks = 0;
 };
 
 TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextGameFollows) {
@@ -259,7 +278,7 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
   ExpectSeatsShowTheStore("after the second deal");
   std::cout << "[ match table ] mode " << c.playMode << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
             << m_hints << " hints, " << m_passes << " passes, " << m_bids << " bids, " << m_checks << " seat checks, "
-            << m_figureChecks << " of figures\n";
+            << m_figureChecks << " of figures, " << m_beanChecks << " of beans\n";
 }
 
 // A whole match of the short hand, two games a round: each game bid and passed through the
