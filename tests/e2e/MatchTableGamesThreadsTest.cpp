@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -133,27 +134,38 @@ protected:
     for (int i = 0; i < OwnHand()->getCardChildrenCount(); ++i) selected += OwnHand()->getCardAt(i)->isSelected();
     return selected;
   }
+  // A table button pressed as a person presses it: the toolkit reads a second press of the same
+  // button within its double-click time (the bots answer at once here, so the hint of one turn
+  // and of the next can come that close) as a double click, which no table button acts on.
+  void Press(cocos2d::ui::Widget* button) {
+    ASSERT_NE(button, nullptr);
+    cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
+    const auto last = m_pressedAt.find(button);
+    while (last != m_pressedAt.end() && director->getEngineTime() - last->second <= kDoubleClickSeconds) Tick();
+    m_pressedAt[button] = director->getEngineTime();
+    Click(button);
+  }
   // One own turn through the play panel's buttons.
   void PlayOwnTurn() {
     if (cocos2d::ui::Widget* pass = Shown("Btn_yaobuqi")) {
       ++m_passes;
-      Click(pass);
+      Press(pass);
       return;
     }
     if (cocos2d::ui::Widget* hint = Shown("Btn_tishi")) {
       ++m_hints;
-      Click(hint);
+      Press(hint);
       Tick();
       if (SelectedCount() == 0) {
         ++m_passes;
-        Click(Shown("Btn_buchu"));
+        Press(Shown("Btn_buchu"));
         return;
       }
     } else {
       ASSERT_NO_FATAL_FAILURE(PickTheLowestCard());
     }
     ++m_plays;
-    Click(Shown("Btn_chupai"));
+    Press(Shown("Btn_chupai"));
     Tick();
     // A play that reads several ways: the first reading, by Enter.
     if (Shown("Panel_CardType")) cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(13);
@@ -173,6 +185,12 @@ protected:
     return nullptr;
   }
 
+  // Every own turn was taken by a click: none counted as timed out, no warning shown.
+  void ExpectNoTimeOut(const std::string& when) {
+    EXPECT_EQ(Store()->getRoundData()->m_nTimerOutNumber, 0) << when;
+    EXPECT_FALSE(Shown("Img_TimeOut")) << when << ": " << TextOf(In(LMGameScene::getGameLayout(), "Lab_TimeOut1"));
+  }
+
   // The game dealt at the table played through its buttons to its result.
   void PlayTheGame(int game) {
     SCOPED_TRACE("game " + std::to_string(game));
@@ -187,20 +205,24 @@ protected:
       if (cocos2d::ui::Widget* bid = BidButton()) {
         ++m_bids;
         const int actions = static_cast<int>(rooms.bids().size());
-        Click(bid);
+        Press(bid);
         ASSERT_TRUE(TickUntil([&] { return static_cast<int>(rooms.bids().size()) != actions || !BidButton(); }));
         continue;
       }
       ExpectSeatsShowTheStore("own turn " + std::to_string(m_ownTurns));
+      ExpectNoTimeOut("own turn " + std::to_string(m_ownTurns));
       const int acted = rooms.actions();
       ASSERT_NO_FATAL_FAILURE(PlayOwnTurn());
-      ASSERT_TRUE(TickUntil([&] { return rooms.actions() > acted || rooms.refusals() > 0; }));
+      // Taken by the click, long before the turn's clock could run out and play for the player.
+      ASSERT_TRUE(TickUntil([&] { return rooms.actions() > acted || rooms.refusals() > 0; }, kTurnFrames))
+          << "own turn " << m_ownTurns << ": the click was not taken";
       EXPECT_EQ(rooms.refusals(), 0) << rooms.lastRefusal();
       ++m_ownTurns;
     }
     ASSERT_EQ(rooms.phase(), Phase::kResult);
     // The result at the table: every seat's score change as the server counted it.
     ASSERT_TRUE(TickUntil([] { return Store()->getRoundData()->m_nCurSOSection == 8; }));
+    ExpectNoTimeOut("the result");
     for (int c = 0; c < 3; ++c)
       EXPECT_EQ(Store()->GetPlayerDataByChair(static_cast<int8_t>(c))->m_n64OffsetScore,
                 rooms.result().allOffsetScore[c])
@@ -256,6 +278,10 @@ protected:
 
   int m_ownTurns = 0, m_plays = 0, m_passes = 0, m_hints = 0, m_bids = 0, m_checks = 0, m_figureChecks = 0;
   int m_boards = 0, m_beanChecks = 0;
+  static constexpr double kDoubleClickSeconds = 0.3;
+  // Frames of a third of the turn's 20 s clock.
+  static constexpr int kTurnFrames = 400;
+  std::map<cocos2d::ui::Widget*, double> m_pressedAt;
 };
 
 TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextGameFollows) {
