@@ -1,7 +1,7 @@
 // The play panel drawn in a real window on the tests' own X server: the own turn on the shipped
 // layout with two cards lifted, the play buttons and the own clock in its last seconds; the other
-// seats' plays as the table shows them, with a card-count warning, a pass and a tip; the time-out
-// notice clear of the table's logo and caption.
+// seats' plays as the table shows them, with a card-count warning (a lamp lit at the seat), a
+// pass and a tip; the time-out notice clear of the table's logo and caption.
 // LM_WINDOW_SHOTS=<folder> keeps the frames as table_play.png, table_turns.png,
 // table_time_out.png and table_time_out_wide.png.
 #include <gtest/gtest.h>
@@ -91,6 +91,12 @@ TEST_F(RecipientGiveWindowTest, OtherSeatsPlaysAWarningAPassAndATipAreDrawn) {
   cocos2d::ui::Widget* pass = control("Panel_RightTips_playing", "Img_buchu");
   EXPECT_NE(frame.colourAt(pass->convertToWorldSpaceAR(cocos2d::CCPoint(0, 0))), frame.cloth())
       << "the right seat's pass mark is drawn";
+  // The left seat's warning is a lamp lit about its warning point, not a light over its cards.
+  cocos2d::ui::Widget* lamp = control("Panel_leftTips_playing", "Panel_jingbao_guadian");
+  ASSERT_TRUE(lamp && lamp->isVisible());
+  constexpr int kAmber = 0xffc800;
+  EXPECT_GT(frame.countNear(lamp, kAmber, 48, 8.f), 10) << "the lamp is lit";
+  EXPECT_EQ(frame.countNear(given, kAmber, 48), 0) << "no warning light over the played cards";
 }
 
 // The logic's notice of a timed-out turn (the first of three allowed) stands clear of the table's
