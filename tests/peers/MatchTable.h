@@ -94,9 +94,8 @@ public:
   // The room login entered a match, and which.
   bool inMatch() const { return m_inMatch; }
   const MatchEntry& match() const { return m_match; }
-  // The match's games dealt so far, and the round's.
+  // The match's games dealt so far.
   int gamesDealt() const { return m_games; }
-  int games() const { return m_roundGames; }
   // The player's last status after a game's result, as sent.
   const Status& lastStatus() const { return m_lastStatus; }
 
