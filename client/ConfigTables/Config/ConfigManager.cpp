@@ -27,15 +27,24 @@ std::string ConfigManager::ExtensionOf(int kind) {
 }
 
 LMConfigDataBase* ConfigManager::GetConfigDataEx(const std::string& name, int kind, bool reload) {
-  const std::string resourceDir = DirUtil::getResourceDir();
   const std::string ext = ExtensionOf(kind);
-  const std::string folder = resourceDir + "Config" + DirUtil::getPathSeparator();
-  const std::string downloaded = folder + name + "_OL" + ext;
-  if (DirUtil::isPathExist(downloaded)) return GetConfigData(downloaded, kind, reload);
+  // Both candidates in one string, "<resources>Config/<name>_OL<ext>" and then the same
+  // without "_OL", rather than a temporary string for every piece of every path.
+  std::string path = DirUtil::getResourceDir();
+  path += "Config";
+  path += DirUtil::getPathSeparator();
+  path.reserve(path.size() + name.size() + 3 + ext.size());
+  const size_t folderEnd = path.size();
+  path += name;
+  path += "_OL";
+  path += ext;
+  if (DirUtil::isPathExist(path)) return GetConfigData(path, kind, reload);
   LM_LOG(NOVA::LOG_DEBUG, "GAME", "[GetConfigDataEx]: no OL cfg for now! name=%s%s%s", name.c_str(), "_OL",
          ext.c_str());
-  const std::string shipped = folder + name + ext;
-  if (DirUtil::isPathExist(shipped)) return GetConfigData(shipped, kind, reload);
+  path.resize(folderEnd);
+  path += name;
+  path += ext;
+  if (DirUtil::isPathExist(path)) return GetConfigData(path, kind, reload);
   LM_LOG(NOVA::LOG_ERROR, "NOVA", "[GetConfigDataEx]: cfg not exist! name=%s%s", name.c_str(), ext.c_str());
   return nullptr;
 }
