@@ -190,6 +190,13 @@ bool LMDirAdapter::IsPathExist(const std::string& path) {
   // A folder written with its trailing separator names that folder.
   while (native.size() > 1 && native.back() == '/') native.pop_back();
   if (native == "/") return true;
+  // A last name without wildcards is looked up at once; only a pattern needs its folder listed.
+  const size_t slash = native.rfind('/');
+  const size_t lastStart = slash == std::string::npos ? 0 : slash + 1;
+  if (native.find_first_of("*?", lastStart) == std::string::npos) {
+    struct stat st;
+    return lastStart < native.size() && lstat(native.c_str(), &st) == 0;
+  }
   return !Search(native).empty();
 }
 

@@ -165,6 +165,8 @@ TEST_F(LMDirAdapterTest, FileAndFolderOperations) {
       {dir.path() + "\\sub\\inner.txt", true},
       {dir.path() + "/*.txt", true},
       {dir.path() + "/*.log", false},
+      {dir.path() + "/s*/inner.txt", false},  // only the last name may be a pattern
+      {dir.path() + "/sub/inner.tx?", true},
       {dir.path() + "/b.log", false},
       {"", false},
       {"/", true},
