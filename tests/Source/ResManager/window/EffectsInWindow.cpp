@@ -27,17 +27,23 @@ protected:
     return onRow && onColumn;
   }
   static bool dark(const Rgba& c) { return c.r < 40 && c.g < 40 && c.b < 40; }
+  // A scene holding the table's root ("Panel_body_1", the window's size) for the panels.
+  static cocos2d::ui::Layout* tableRoot(cocos2d::CCScene** scene) {
+    *scene = cocos2d::CCScene::create();
+    cocos2d::ui::TouchGroup* group = cocos2d::ui::TouchGroup::create();
+    (*scene)->addChild(group);
+    cocos2d::ui::Layout* root = cocos2d::ui::Layout::create();
+    root->setName("Panel_body_1");
+    root->setSize(cocos2d::CCSize(kWidth, kHeight));
+    group->addWidget(root);
+    return root;
+  }
 };
 
 TEST_F(EffectsInWindowTest, ShownCardsAndAStraightDrawOverTheirSeats) {
   cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
-  cocos2d::CCScene* scene = cocos2d::CCScene::create();
-  cocos2d::ui::TouchGroup* group = cocos2d::ui::TouchGroup::create();
-  scene->addChild(group);
-  cocos2d::ui::Layout* root = cocos2d::ui::Layout::create();
-  root->setName("Panel_body_1");
-  root->setSize(cocos2d::CCSize(kWidth, kHeight));
-  group->addWidget(root);
+  cocos2d::CCScene* scene = nullptr;
+  cocos2d::ui::Layout* root = tableRoot(&scene);
   const struct {
     const char* name;
     float x, y;
@@ -67,6 +73,49 @@ TEST_F(EffectsInWindowTest, ShownCardsAndAStraightDrawOverTheirSeats) {
   EXPECT_FALSE(framed(210, 180));
   manager->stopAll();
   manager->release();
+}
+
+// A side seat's shown-cards light rings the side of its played-cards panel where its cards lie:
+// the left seat's cards stand against the panel's left edge, the right seat's against its right.
+TEST_F(EffectsInWindowTest, ASideSeatsShownCardsLightRingsTheSideOfItsCards) {
+  cocos2d::CCFileUtils::sharedFileUtils()->setDefaultResRootPath(LM_RESOURCE_DIR);
+  const struct {
+    int seat;
+    const char* panel;
+    bool cardsLeft;
+  } kCases[] = {{2, "Panel_leftGive_card", true}, {1, "Panel_rightGive_card", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.panel);
+    cocos2d::CCScene* scene = nullptr;
+    cocos2d::ui::Layout* root = tableRoot(&scene);
+    // The table's played-cards panel of the seat: 300 x 90, at (10, 75) of the window.
+    cocos2d::ui::Layout* panel = cocos2d::ui::Layout::create();
+    panel->setName(c.panel);
+    panel->setSize(cocos2d::CCSize(300, 90));
+    panel->setPosition(cocos2d::CCPoint(10, 75));
+    root->addChild(panel);
+    if (director()->getRunningScene())
+      director()->replaceScene(scene);
+    else
+      director()->runWithScene(scene);
+    LMAnimationManager* manager = new LMAnimationManager();
+    manager->setRootWidget(root);
+    manager->playCardTypeAnimation("CCBMingPai", c.seat, new LMAnimationCCBCardTypeInfo(c.seat));
+    for (int i = 0; i < 25; ++i) drawFrame();
+    keepShot(c.cardsLeft ? "effects_shown_cards_left" : "effects_shown_cards_right");
+    // Lit points in the panel's third where the cards lie and in the opposite third.
+    auto lit = [&](int from, int to) {
+      int n = 0;
+      for (int x = from; x < to; ++x)
+        for (int y = 60; y < 180; ++y) n += dark(pixelAt(static_cast<float>(x), static_cast<float>(y))) ? 0 : 1;
+      return n;
+    };
+    const int left = lit(10, 110), right = lit(210, 310);
+    EXPECT_GT(c.cardsLeft ? left : right, 100) << "the light rings the cards' side";
+    EXPECT_EQ(c.cardsLeft ? right : left, 0) << "nothing on the far side";
+    manager->stopAll();
+    manager->release();
+  }
 }
 
 }  // namespace
