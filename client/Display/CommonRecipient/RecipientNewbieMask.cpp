@@ -140,22 +140,33 @@ void CRecipientNewbieMask::layoutMask() {
   }
 
   if (auto* text = dynamic_cast<cocos2d::ui::Label*>(FindNamedWidget(m_pWidget, "Label_txt"))) text->setText(m_strTips);
+  cocos2d::ui::Widget* tips = FindNamedWidget(m_pWidget, "Panel_Tips");
+  // Tips beside a frame at the window's left or right edge would leave the window on that side:
+  // they go to the frame's other side, their arrow turned with them.
+  int side = m_nArrow;
+  const cocos2d::ui::Widget* area = frame ? dynamic_cast<cocos2d::ui::Widget*>(frame->getParent()) : nullptr;
+  if (tips && area) {
+    const float width = tips->getSize().width;
+    if (side == kArrowRight && origin.x - width < 0.f)
+      side = kArrowLeft;
+    else if (side == kArrowLeft && origin.x + size.width + width > area->getSize().width)
+      side = kArrowRight;
+  }
   for (int i = 0; i < 4; ++i) {
     cocos2d::ui::Widget* arrow = FindNamedWidget(m_pWidget, kMaskArrows[i]);
     if (arrow) {
-      arrow->setVisible(i == m_nArrow);
+      arrow->setVisible(i == side);
     } else {
       LogNullMember("pImgArrow[i]");
     }
   }
-  cocos2d::ui::Widget* tips = FindNamedWidget(m_pWidget, "Panel_Tips");
   auto* place = tips ? dynamic_cast<cocos2d::ui::RelativeLayoutParameter*>(
                            tips->getLayoutParameter(cocos2d::ui::LAYOUT_PARAMETER_RELATIVE))
                      : nullptr;
   if (tips) tips->setVisible(true);
   if (place) {
     place->setMargin(cocos2d::ui::Margin(0, 0, 0, 0));
-    switch (m_nArrow) {
+    switch (side) {
       case kArrowRight: place->setAlign(cocos2d::ui::RELATIVE_LOCATION_LEFT_OF_CENTER); break;
       case kArrowLeft: place->setAlign(cocos2d::ui::RELATIVE_LOCATION_RIGHT_OF_CENTER); break;
       case kArrowDown: place->setAlign(cocos2d::ui::RELATIVE_LOCATION_ABOVE_CENTER); break;

@@ -74,16 +74,16 @@ public:
 TEST_F(NewbieMaskTest, TheRectangleStaysBrightInsideAFrameAndTheTipsStandBesideIt) {
   enterMask();
   ASSERT_FLOAT_EQ(NDisplay::CResizeManager::getInstance()->getScale(), 1 / kFit) << "the scene is fitted";
-  ask(100, 200, 80, 40, Mask::kArrowRight, false, 7, "Press here to start");
+  ask(400, 200, 80, 40, Mask::kArrowRight, false, 7, "Press here to start");
   ASSERT_TRUE(maskShown());
   EXPECT_EQ(m_mask->getMaskWidget()->getParent(), scene()->getBody(3));
   EXPECT_EQ(m_mask->getStepId(), 7);
   cocos2d::ui::Widget* frame = part("Panel_Frame");
   ASSERT_NE(frame, nullptr);
-  EXPECT_FLOAT_EQ(frame->getPositionX(), 100 * kFit);
+  EXPECT_FLOAT_EQ(frame->getPositionX(), 400 * kFit);
   EXPECT_FLOAT_EQ(frame->getPositionY(), 200 * kFit);
   const cocos2d::CCPoint corner = frame->convertToWorldSpace(cocos2d::CCPointZero);
-  EXPECT_NEAR(corner.x, 100, 0.01f) << "where the window shows the target";
+  EXPECT_NEAR(corner.x, 400, 0.01f) << "where the window shows the target";
   EXPECT_NEAR(corner.y, 200, 0.01f);
   EXPECT_FLOAT_EQ(frame->getSize().width, 80);
   EXPECT_FLOAT_EQ(frame->getSize().height, 40);
@@ -94,7 +94,7 @@ TEST_F(NewbieMaskTest, TheRectangleStaysBrightInsideAFrameAndTheTipsStandBesideI
   ASSERT_NE(clip, nullptr);
   EXPECT_TRUE(clip->isInverted());
   EXPECT_EQ(clip->getStencil(), m_mask->getStencil());
-  EXPECT_FLOAT_EQ(m_mask->getStencil()->getPositionX(), 100 * kFit);
+  EXPECT_FLOAT_EQ(m_mask->getStencil()->getPositionX(), 400 * kFit);
   EXPECT_FLOAT_EQ(m_mask->getStencil()->getPositionY(), 200 * kFit);
   auto* dim = dynamic_cast<cocos2d::CCLayerColor*>(clip->getChildren()->objectAtIndex(0));
   ASSERT_NE(dim, nullptr);
@@ -106,6 +106,34 @@ TEST_F(NewbieMaskTest, TheRectangleStaysBrightInsideAFrameAndTheTipsStandBesideI
   cocos2d::ui::Widget* tips = part("Panel_Tips");
   EXPECT_FLOAT_EQ(tips->getRightInParent(), frame->getLeftInParent());
   EXPECT_FLOAT_EQ((tips->getBottomInParent() + tips->getTopInParent()) / 2, 200 * kFit + 20);
+}
+
+// A frame at the window's left edge with the tips asked left of it, or at its right edge with
+// them asked right of it: the tips go to the other side, inside the window, the arrow turned.
+TEST_F(NewbieMaskTest, TipsWithoutRoomOnTheirSideStandOnTheFramesOtherSide) {
+  enterMask();
+  const float client = NDisplay::CResizeManager::getInstance()->getClientSize().width;
+  struct Case {
+    int x, arrow;
+    const char* shownArrow;
+  };
+  const int right = static_cast<int>(client / kFit) - 90;
+  for (const Case& c :
+       {Case{20, Mask::kArrowRight, "Img_arrow_left"}, Case{right, Mask::kArrowLeft, "Img_arrow_right"}}) {
+    SCOPED_TRACE(c.x);
+    ask(c.x, 200, 80, 40, c.arrow, false, 5);
+    ASSERT_TRUE(maskShown());
+    for (const char* arrow : {"Img_arrow_right", "Img_arrow_left", "Img_arrow_down", "Img_arrow_up"})
+      EXPECT_EQ(part(arrow)->isVisible(), std::string(arrow) == c.shownArrow) << arrow;
+    cocos2d::ui::Widget* frame = part("Panel_Frame");
+    cocos2d::ui::Widget* tips = part("Panel_Tips");
+    if (c.arrow == Mask::kArrowRight)
+      EXPECT_FLOAT_EQ(tips->getLeftInParent(), frame->getRightInParent());
+    else
+      EXPECT_FLOAT_EQ(tips->getRightInParent(), frame->getLeftInParent());
+    EXPECT_GE(tips->getLeftInParent(), 0.f);
+    EXPECT_LE(tips->getRightInParent(), client);
+  }
 }
 
 struct ArrowCase {

@@ -101,9 +101,11 @@ TEST_F(SelectPlayCompetitiveWindowTest, BackFromTheRankedPanelTheLobbysStartButt
 // A new player's first panel: the ranked guide's spotlight over the tier badge. The frame rings
 // the badge (its rim drawn around it, the badge seen through its middle) and the dark layer dims
 // the whole window around the frame, the tips and the hint (no bright hole elsewhere); once the
-// guide is through, the same points show undimmed.
+// guide is through, the same points show undimmed. The badge at the window's left edge, the
+// tips (meant left of the frame) stand right of it, inside the window, their text seen.
 TEST_F(SelectPlayCompetitiveWindowTest, TheGuidesSpotlightRingsTheBadgeAndDimsTheRest) {
   setFlag(1, kRankedGuideKey, false);
+  LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[403] = "你的段位在这里";
   openFittedRanked();
   cocos2d::ui::Widget* target = part("Pnl_Segment", "Pnl_Select_Guid01");
   cocos2d::ui::Widget* mask = control("Pnl_CompetitiveGuideMask");
@@ -116,7 +118,9 @@ TEST_F(SelectPlayCompetitiveWindowTest, TheGuidesSpotlightRingsTheBadgeAndDimsTh
   EXPECT_NEAR(framed.getMidY(), aimed.getMidY(), 1.f);
   ASSERT_GT(framed.size.width, aimed.size.width);
   // What the mask draws itself, beside the dark layer: the frame, the tips and the hint.
-  std::vector<cocos2d::CCRect> own = {framed};
+  // (the frame's rim reaches a few points past its box)
+  std::vector<cocos2d::CCRect> own = {cocos2d::CCRect(framed.getMinX() - 3.f, framed.getMinY() - 3.f,
+                                                      framed.size.width + 6.f, framed.size.height + 6.f)};
   for (const char* name : {"Panel_Tips", "Panel_Next"}) {
     cocos2d::CCRect box = viewinput::WorldBox(mask->getOffspringByName(name));
     box.origin = box.origin - cocos2d::CCPoint(40.f, 40.f);  // the arrows reach past the panel
@@ -124,6 +128,16 @@ TEST_F(SelectPlayCompetitiveWindowTest, TheGuidesSpotlightRingsTheBadgeAndDimsTh
     own.push_back(box);
   }
   const cocos2d::CCRect screen = viewinput::WorldBox(mask);
+  cocos2d::ui::Widget* tips = mask->getOffspringByName("Img_tips_bg");
+  ASSERT_TRUE(tips && tips->isVisible());
+  const cocos2d::CCRect tipsBox = viewinput::WorldBox(tips);
+  EXPECT_GE(tipsBox.getMinX(), screen.getMinX()) << "the tips stay inside the window";
+  EXPECT_LE(tipsBox.getMaxX(), screen.getMaxX());
+  EXPECT_GE(tipsBox.getMinX(), viewinput::WorldBox(mask->getOffspringByName("Panel_Frame")).getMaxX())
+      << "right of the frame";
+  EXPECT_TRUE(mask->getOffspringByName("Img_arrow_left")->isVisible()) << "the arrow turned to the frame";
+  EXPECT_FALSE(mask->getOffspringByName("Img_arrow_right")->isVisible());
+  EXPECT_EQ(screengeometry::WhyNotSeen(mask, {"你的段位在这里"}), std::vector<std::string>{""});
   std::vector<cocos2d::CCPoint> around;
   for (float x = screen.getMinX() + 5.f; x < screen.getMaxX(); x += 20.f)
     for (float y = screen.getMinY() + 5.f; y < screen.getMaxY(); y += 20.f) {
