@@ -73,7 +73,11 @@ private:
       const int start = 1 + Below(13);
       for (int l = start; l < start + length && l <= 13; ++l) Take(NumberOfLevel(l), copies, used, g);
       const int extras = Below(4);
-      for (int i = 0; i < extras; ++i) Take(1 + Below(15), 1 + Below(2), used, g);
+      for (int i = 0; i < extras; ++i) {
+        // The copies are drawn before the number: the recorded prints were made in that order.
+        const int extraCopies = 1 + Below(2);
+        Take(1 + Below(15), extraCopies, used, g);
+      }
       if (g.wild != 0) {
         const int wilds = Below(style == 3 ? 6 : 3);
         for (int i = 0; i < wilds; ++i) {

@@ -32,7 +32,9 @@ CCardsEx RandomBuffer(std::mt19937& rng, int n, bool odd) {
       const int8_t number = static_cast<int8_t>(kind == 0 ? 9 : 4);
       buffer.addCard(static_cast<int8_t>(1 + rng() % 4), number, CCardsEx::kWildLevel, CCardsEx::kWildLevel);
     } else if (kind == 2) {  // wild card standing for a level
-      buffer.addCard(static_cast<int8_t>(1 + rng() % 4), 9, CCardsEx::kWildLevel, static_cast<int8_t>(1 + rng() % 13));
+      // The level is drawn before the shape (one order on every compiler).
+      const int8_t level = static_cast<int8_t>(1 + rng() % 13);
+      buffer.addCard(static_cast<int8_t>(1 + rng() % 4), 9, CCardsEx::kWildLevel, level);
     } else if (kind == 3) {  // joker or blank card
       const int8_t number = static_cast<int8_t>(rng() % 3 == 0 ? 0 : 14 + rng() % 2);
       const int8_t level = CCardsEx::levelOfNumber(number);

@@ -204,7 +204,9 @@ TEST(CardsSortOrderTest, CopiesOfManyWildCardsOfTwoNumbersKeepTheOrder) {
     };
     const int wilds = 3 + static_cast<int>(rng() % 6);
     while (static_cast<int>(codes.size()) < wilds) {
-      take(rng() % 2 == 0 ? wild : exWild, 1 + static_cast<int>(rng() % 4));
+      // The shape is drawn before the card (one order on every compiler).
+      const int shape = 1 + static_cast<int>(rng() % 4);
+      take(rng() % 2 == 0 ? wild : exWild, shape);
     }
     // Natural cards: a run of numbers or a few numbers, one to three cards of each.
     const bool run = rng() % 2 == 0;

@@ -116,8 +116,8 @@ protected:
 };
 
 TEST(EventBusRegistration, RefusalsStoreNothing) {
-  CEventManager bus;
   Counts counts;
+  CEventManager bus;
   auto* pDelegate = new CountingDelegate(&counts);
   EXPECT_EQ(bus.RegisterEvent(0, 3, pDelegate), -1);
   EXPECT_FALSE(bus.HasEvent(0));
@@ -128,8 +128,8 @@ TEST(EventBusRegistration, RefusalsStoreNothing) {
 }
 
 TEST(EventBusRegistration, ReturnsTheKeyAndReplacesUnderTheSameKey) {
+  Counts first, second;  // outlive the bus, whose end destroys the delegate it still holds
   CEventManager bus;
-  Counts first, second;
   EXPECT_EQ(bus.RegisterEvent(kEv1, 7, new CountingDelegate(&first)), 7);
   EXPECT_EQ(bus.RegisterEvent(kEv1, 7, new CountingDelegate(&second)), 7);
   EXPECT_EQ(first.destroyed, 1);
@@ -140,8 +140,8 @@ TEST(EventBusRegistration, ReturnsTheKeyAndReplacesUnderTheSameKey) {
 }
 
 TEST(EventBusRegistration, LastUnsubscriptionRemovesTheId) {
-  CEventManager bus;
   Counts a, b;
+  CEventManager bus;
   bus.RegisterEvent(kEv1, 1, new CountingDelegate(&a));
   bus.RegisterEvent(kEv1, 2, new CountingDelegate(&b));
   bus.UnRegisterEvent(9, kEv1);      // key not stored
@@ -175,8 +175,8 @@ private:
 // subscriptions (a second one, an unsubscription back to one, a replacement under the same key)
 // must reach it, or a send calls a delegate that is gone.
 TEST(EventBusRegistration, LoneSubscriberFollowsEveryChange) {
+  Counts a, b, c, d;
   CEventManager bus;
-  Counts a, b, c;
   bus.RegisterEvent(kEv1, 1, new CountingDelegate(&a));
   bus.SendEvent(kEv1, nullptr);
   bus.RegisterEvent(kEv1, 2, new CountingDelegate(&b));
@@ -201,7 +201,6 @@ TEST(EventBusRegistration, LoneSubscriberFollowsEveryChange) {
   bus.SendEvent(kEv1, nullptr);
   EXPECT_EQ(c.calls, 2);
   EXPECT_EQ(log.size(), 1u);
-  Counts d;
   bus.RegisterEvent(kEv1, 2, new CountingDelegate(&d));
   bus.SendEvent(kEv1, nullptr);
   EXPECT_EQ(log.size(), 1u);

@@ -113,7 +113,9 @@ TEST_F(LoginTransactionTest, IntervalSetsTheTimeOutAndTheRequestsTotalTime) {
   const Case kCases[] = {{-1, 60000, 58}, {5999, 5999, 60}, {6000, 6000, 4}, {61000, 61000, 59}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.interval);
-    ASSERT_EQ(Login()->CancelLogin(NOVA::LOGIN_CANCELLED), HallStatus() == 2 ? 0 : NOVA::LOGIN_NOT_RUNNING);
+    // Read before the cancel, which changes it.
+    const int cancelResult = HallStatus() == 2 ? 0 : NOVA::LOGIN_NOT_RUNNING;
+    ASSERT_EQ(Login()->CancelLogin(NOVA::LOGIN_CANCELLED), cancelResult);
     http->sent.clear();
     ASSERT_EQ(StartToken(2, c.interval), 0);
     EXPECT_EQ(Login()->GetInterval(), c.stored);
