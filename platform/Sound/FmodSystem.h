@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-enum FMOD_RESULT {
+// An int underneath: a result of the sound library may be any code, also one not named here.
+enum FMOD_RESULT : int {
   FMOD_OK = 0,
   FMOD_ERR_CHANNEL_ALLOC,
   FMOD_ERR_FILE_BAD,
