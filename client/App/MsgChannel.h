@@ -88,7 +88,7 @@ private:
   static void storePlatform(LMFramework::IGameServiceFacade* pService, unsigned int uPlatformId);
 
   IMsgChannelListener* m_pListener = nullptr;
-  int m_nValue = 0;
+  [[maybe_unused]] int m_nValue = 0;
   LMFramework::IGameServiceFacade* m_pService = nullptr;
   bool m_bServiceSet = false;
 };

@@ -159,7 +159,7 @@ protected:
   void TearDown() override { ILMCassiaBridge::install(nullptr); }
 
   RecordingBridge m_bridge;
-  cmdbench::BusRecorder m_bus{{LM_EV_LOCAL_SEND_CMD_TO_CASSIA}};
+  cmdbench::BusRecorder m_bus{LM_EV_LOCAL_SEND_CMD_TO_CASSIA};
 };
 
 TEST_F(CassiaCommandsTest, SendCommandPostsTheKindAndContentForTheBridge) {

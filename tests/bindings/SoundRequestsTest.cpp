@@ -65,7 +65,7 @@ protected:
 // Every request is handled before the call returns (nothing waits for the next frame) and
 // carries only what its operation needs.
 TEST_F(SoundRequestsTest, EachRequestReachesTheControllerAtOnce) {
-  const LMMusicParam fresh;
+  const LMMusicParam fresh{};
   const struct {
     const char* name;
     void (*request)();

@@ -366,6 +366,11 @@ TEST(StringUtilDisplay, CutUtf8ToByteBudgetWithSuffix) {
   }
 }
 
+// Arguments of the wrong width on purpose: the formatter must convert them as printf does.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat"
+#endif
 TEST(StringUtilFormat, PrintfSubset) {
   char buf[64];
   struct Case {
@@ -399,6 +404,9 @@ TEST(StringUtilFormat, PrintfSubset) {
     EXPECT_EQ(got.length, static_cast<int>(want.size())) << want;
   }
 }
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 TEST(StringUtilFormat, CutAtBufferSize) {
   char buf[8] = "#######";

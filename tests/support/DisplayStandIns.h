@@ -136,7 +136,7 @@ public:
   std::vector<std::pair<cocos2d::ui::LMCardPanel*, std::vector<int>>> marked;
 };
 
-class RecordingFakeUrlHandler : public ILMFakeUrlHandler {
+class RecordingFakeUrlHandler final : public ILMFakeUrlHandler {
 public:
   RecordingFakeUrlHandler() { NDisplay::DisplayServices::fakeUrlHandler = this; }
   ~RecordingFakeUrlHandler() { NDisplay::DisplayServices::fakeUrlHandler = nullptr; }

@@ -98,5 +98,5 @@ private:
   std::map<uint16_t, int> m_stuffTables;
   std::map<int, std::string> m_strings;
   std::map<std::pair<const char*, size_t>, std::unique_ptr<std::max_align_t[]>> m_alignedCopies;
-  int m_clientVersion;
+  [[maybe_unused]] int m_clientVersion;
 };

@@ -9,7 +9,7 @@
 
 namespace cocos2d {
 class CCArray;
-struct CCPoint;
+class CCPoint;
 namespace ui {
 class Label;
 class LMCardPanel;

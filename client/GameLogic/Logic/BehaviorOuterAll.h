@@ -9,7 +9,7 @@
 #include "framework/Logic/Behavior.h"
 
 namespace MRNewKRLRank {
-class CResponseRewardRankInfo;
+struct CResponseRewardRankInfo;
 }  // namespace MRNewKRLRank
 
 namespace NLogic {

@@ -7,7 +7,7 @@
 #include "framework/Logic/Behavior.h"
 
 namespace MRNewKRLRank {
-class CResponseFetchRankInfo;
+struct CResponseFetchRankInfo;
 }  // namespace MRNewKRLRank
 
 namespace NLogic {

@@ -44,7 +44,7 @@ public:
   // Fills the form from the round and the seats and opens it.
   void show();
   // Forgets the layout as a full-screen widget and stops its running animation.
-  void cleanup();
+  void cleanup() override;
 
   void onTouchClose(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType nType);
   void onTouchReport(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType nType);

@@ -10,7 +10,7 @@
 #include "engine/core/transitions/CCTransition.h"
 #include "sdk/Log/LMLog.h"
 
-class LMSceneManager::Services : public LMSceneServices {
+class LMSceneManager::Services final : public LMSceneServices {
 public:
   using LMSceneServices::LMSceneServices;
 };

@@ -12,7 +12,7 @@
 #include "sdk/Transaction/Interface/LoginTransaction.h"
 
 namespace AppStatus {
-class CBatchReportSnsClientInfo;
+struct CBatchReportSnsClientInfo;
 }
 
 namespace NOVA {

@@ -350,7 +350,7 @@ private:
   }
 
   CSdlWindow* m_pWindow;
-  bool m_bPopup;
+  [[maybe_unused]] bool m_bPopup;
   GtkWidget* m_pTop = nullptr;
   WebKitWebView* m_pView = nullptr;
   IDispatch* m_pExternal = nullptr;

@@ -39,7 +39,7 @@ LMEventParamUIProcessMailSystemResp FilledMailAnswer() {
 }
 
 TEST(MailAnswerParam, FreshCloneHoldsTheDefaults) {
-  const LMEventParamUIProcessMailSystemResp fresh;
+  const LMEventParamUIProcessMailSystemResp fresh{};
   const std::unique_ptr<LMEventParam> copy(fresh.Clone());
   auto* clone = dynamic_cast<LMEventParamUIProcessMailSystemResp*>(copy.get());
   ASSERT_NE(clone, nullptr);

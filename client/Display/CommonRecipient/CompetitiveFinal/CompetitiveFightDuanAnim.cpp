@@ -134,7 +134,7 @@ void CCompetitiveFightDuanAnim::stopAll() {
   m_pRoot->stopActionByTag(kDelayActionTag);
   if (cocos2d::ui::Widget* bubble = AnimFind(m_pRoot, "Img_Bubble")) bubble->stopActionByTag(kBubbleActionTag);
   // The effects that report here: their listeners go, so no completion reaches a freed object.
-  auto silence = [this](cocos2d::ui::Widget* pHolder) {
+  auto silence = [](cocos2d::ui::Widget* pHolder) {
     if (!pHolder) return;
     for (cocos2d::CCNode* node : pHolder->getNodes())
       if (auto* sprite = dynamic_cast<CCSpriteCCB*>(node)) {

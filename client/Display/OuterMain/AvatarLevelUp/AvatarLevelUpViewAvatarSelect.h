@@ -37,7 +37,7 @@ public:
   void refreshView() override { AvatarLevelViewBase::updateUI(); }
 
   // Redraws the region (also the sale timer's call).
-  void updateUI();
+  void updateUI() override;
   LMAvatarAtRoom* getAvatar() const { return m_pAvatar; }
 
 private:

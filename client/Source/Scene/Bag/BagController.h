@@ -67,7 +67,7 @@ public:
   // kind, any other value is a column index. False (logged) when no scene or layout is there.
   bool showBag(int nTab);
   // The form the in-app commands use; records the tab asked for.
-  bool openBag(int nTab);
+  bool openBag(int nTab) override;
   // Closes the bag (kind 0 is the only one).
   void hideBag(int nKind);
   void gotoByType(int nGotoType);

@@ -2,7 +2,7 @@
 #pragma once
 
 namespace AppStatus {
-class CBatchReportSnsClientInfo;
+struct CBatchReportSnsClientInfo;
 }
 
 namespace NOVA {

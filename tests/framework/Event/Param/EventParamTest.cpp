@@ -125,7 +125,7 @@ TEST(EventParamBase, CloneSharesThePointerAndNeverOwnsIt) {
 }
 
 TEST(EventParamCheatReport, DefaultsAndADeepCloneOfTwoPlayers) {
-  const LMCheatReportParam fresh;
+  const LMCheatReportParam fresh{};
   EXPECT_EQ(fresh.sceneid, 0);
   EXPECT_EQ(fresh.reason1, -1);
   EXPECT_EQ(fresh.roundid, "");
