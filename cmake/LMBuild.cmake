@@ -50,6 +50,12 @@ macro(lm_setup_compiler)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
   endif()
   add_compile_options(-Wall -Wextra)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # The recipients and panels override the one form of an overloaded handler they serve
+    # (onEvent of three arguments beside the base's event form), by design; GCC's -Wall does not
+    # flag that either.
+    add_compile_options(-Wno-overloaded-virtual)
+  endif()
   # The test configuration, the one tools/test and CI build, has warnings as errors, so a
   # warning stops the developer who wrote it rather than CI.
   set(_werror OFF)
@@ -78,12 +84,15 @@ macro(lm_setup_compiler)
       # which the fuzz targets use, has them): undefined too, so checked alike.
       add_compile_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
       add_link_options(-fsanitize=float-cast-overflow)
+      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        add_compile_options(-fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/cmake/ubsan-ignorelist.txt)
+      endif()
     endif()
   endif()
   if(LM_BUILD_FUZZ)
     # UBSan beside ASan, and fatal, so an overflow or a bad shift is a finding, not a line.
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-                        -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/ubsan-ignorelist.txt)
+                        -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/cmake/ubsan-ignorelist.txt)
     add_link_options(-fsanitize=address,undefined)
   endif()
 endmacro()
@@ -97,10 +106,20 @@ endmacro()
 # lines of small functions, no one of them large): -Og compiles the largest,
 # GameSvrMsgParaKRLTlvBase.cpp, in 58 % of its -O1 time (-O0: 45 %) for about 30 % more CPU time
 # in the codec suites (nrx_tests); -O0 would also leave every buffer call out of line.
+# Clang (the test builds' compiler) has no lighter level than -O1 there: its -Og is -O1, which
+# took that file 48 s against 13 s at -O0, and the generated sources a quarter of the whole
+# build; at -O0 the codec-heavy programs (nrx, GameLogic, sdk, Data, fuzz replay) take about
+# 45 CPU seconds more, a tenth of what the compile saves. So clang leaves them unoptimised.
 # Runs once every target exists. The ThreadSanitizer pass runs none of those tests.
 set(LM_OPTIMISED_TARGETS lm_nrx_registry)
 set(LM_OPTIMISED_FOLDERS client/Data/Source)
-set(LM_GENERATED_OPTIMISATION -Og CACHE STRING "Optimisation of the generated sources in Debug builds")
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(_lm_generated_default -O0)
+else()
+  set(_lm_generated_default -Og)
+endif()
+set(LM_GENERATED_OPTIMISATION ${_lm_generated_default} CACHE STRING
+    "Optimisation of the generated sources in Debug builds")
 function(_lm_optimise_hot_code)
   if(LM_THREADS_TESTS_ONLY)
     return()
