@@ -112,7 +112,9 @@ endmacro()
 # 45 CPU seconds more, a tenth of what the compile saves. So clang leaves them unoptimised.
 # Runs once every target exists. The ThreadSanitizer pass runs none of those tests.
 set(LM_OPTIMISED_TARGETS lm_nrx_registry)
-set(LM_OPTIMISED_FOLDERS client/Data/Source)
+# The engine's picture work too: the blur of the filtered backdrops, done on the CPU, was a
+# quarter of a table test shard's time unoptimised.
+set(LM_OPTIMISED_FOLDERS client/Data/Source engine/core/render)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(_lm_generated_default -O0)
 else()
