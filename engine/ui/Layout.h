@@ -41,6 +41,7 @@ public:
   ~Layout() override;
 
   bool init() override;
+  bool placesNodesFromAnchor() const override { return false; }
 
   // A scroll view's type is its inner container's: the call is forwarded there.
   virtual void setLayoutType(LayoutType type);

@@ -45,6 +45,8 @@ void Widget::addNode(CCNode* node, int zOrder, int tag) {
   // A plain child of the node tree: containers that place child widgets elsewhere keep
   // extra nodes on the widget itself.
   CCNode::addChild(node, zOrder, tag);
+  if (node->getParent() != this) return;
+  node->setPlacedFromParentAnchor(placesNodesFromAnchor());
   node->retain();
   m_nodes.push_back(node);
 }

@@ -196,9 +196,14 @@ public:
 
   // --- extra nodes: plain engine nodes (effect sprites and the like) shown as children of
   // the widget and kept apart from its child widgets; the widget holds a reference to each.
+  // An extra node's position counts from the widget's anchor point (a node at (0, 0) of a
+  // centred image lies on its centre); a panel (Layout) counts from its lower-left corner,
+  // as for its child widgets. A node that already has a parent is refused.
   void addNode(CCNode* node) { addNode(node, node ? node->getZOrder() : 0, node ? node->getTag() : -1); }
   void addNode(CCNode* node, int zOrder) { addNode(node, zOrder, node ? node->getTag() : -1); }
   void addNode(CCNode* node, int zOrder, int tag);
+  // Whether extra nodes count from the anchor point (false: from the lower-left corner).
+  virtual bool placesNodesFromAnchor() const { return true; }
   // The first extra node with the tag, or null.
   CCNode* getNodeByTag(int tag) const;
   const std::vector<CCNode*>& getNodes() const { return m_nodes; }

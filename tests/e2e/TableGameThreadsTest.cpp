@@ -679,10 +679,10 @@ void TableGameTest::PlayTheTableHand() {
     cocos2d::CCNode* figure = avatar->getAvatarAnim() ? avatar->getAvatarAnim()->getNode() : nullptr;
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->getParent(), watcher->seat(p.chair));
-    // The presets' places count from the seat's anchor point.
-    const cocos2d::CCPoint from = figure->getPosition() - watcher->seat(p.chair)->getAnchorPointInPoints();
-    EXPECT_FLOAT_EQ(from.x, p.x);
-    EXPECT_FLOAT_EQ(from.y, p.y);
+    // The presets' places count from the seat's anchor point: where the figure is drawn.
+    const cocos2d::CCPoint from = watcher->seat(p.chair)->convertToNodeSpaceAR(viewinput::DrawnAt(figure));
+    EXPECT_NEAR(from.x, p.x, 0.01f);
+    EXPECT_NEAR(from.y, p.y, 0.01f);
     EXPECT_EQ(figure->getScaleX() < 0, p.mirrored);
   }
 

@@ -42,6 +42,18 @@ inline cocos2d::CCRect WorldBox(cocos2d::ui::Widget* widget) {
   return cocos2d::CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+// The world point a node stands on: where its position puts its anchor point, as drawn.
+inline cocos2d::CCPoint DrawnAt(cocos2d::CCNode* node) {
+  return node->convertToWorldSpace(node->getAnchorPointInPoints());
+}
+
+// The world box a plain node (an effect, a sprite) is drawn in.
+inline cocos2d::CCRect NodeWorldBox(cocos2d::CCNode* node) {
+  const cocos2d::CCSize& size = node->getContentSize();
+  return cocos2d::CCRectApplyAffineTransform(cocos2d::CCRect(0, 0, size.width, size.height),
+                                             node->nodeToWorldTransform());
+}
+
 // True when the inner box lies within the outer one (half a unit of rounding allowed).
 inline ::testing::AssertionResult Within(const cocos2d::CCRect& inner, const cocos2d::CCRect& outer) {
   if (inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&

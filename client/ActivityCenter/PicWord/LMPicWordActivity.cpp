@@ -203,7 +203,7 @@ void LMPicWordActivity::onTouchContent(cocos2d::CCObject* pSender, cocos2d::ui::
 void LMPicWordActivity::playClickEffect(const CCPoint& point) {
   if (m_pClickEffect == nullptr || m_pImgContent == nullptr) return;
   // The toolkit reports the touch in the window's space; the effect is a node of the picture.
-  m_pClickEffect->setPosition(m_pImgContent->convertToNodeSpace(point));
+  m_pClickEffect->setPosition(m_pImgContent->convertToNodeSpaceAR(point));
   m_pClickEffect->runAnimation(kPwClickEffectTimeline, false);
   m_pClickEffect->setAnimationCallback(this, spriteccb_selector(LMPicWordActivity::onClickEffectDone));
 }

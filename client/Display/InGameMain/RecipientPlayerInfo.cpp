@@ -476,20 +476,22 @@ void CRecipientPlayerInfo::onOrderResult() {
   CCSpriteCCB* effect = CCSpriteCCB::createByCcbi(kLordFlyEffect);
   if (!effect) return;
   effect->setScale(0.75f);
-  // The effect starts at the start image's anchor and flies to its seat's landlord image.
-  const CCPoint origin = m_pImgLordStartPos->getAnchorPointInPoints();
-  effect->setPosition(origin);
+  // The effect starts at the start image's anchor point and flies to its seat's landlord image.
+  effect->setPosition(CCPoint(0.f, 0.f));
   m_pImgLordStartPos->addNode(effect, 0, kTagLordFly);
   ImageView* target = m_pLordImgArray[chair];
   CCPoint end(0.f, kEndRise);
-  if (target) end = worldOf(target) - worldOf(m_pImgLordStartPos) + CCPoint(0.f, kEndRise);
+  // The target's anchor point as seen from the start image's: the same as the difference of
+  // their world positions on an unscaled table, and still the target on a table fitted to a
+  // smaller or larger window.
+  if (target) end = m_pImgLordStartPos->convertToNodeSpaceAR(worldOf(target)) + CCPoint(0.f, kEndRise);
   const CCPoint over = overshootPoint(end, chair == 1 ? -kOvershoot : kOvershoot);
   effect->runAction(cocos2d::CCSequence::create(
       cocos2d::CCDelayTime::create(kFlyDelay),
-      cocos2d::CCSpawn::create(cocos2d::CCMoveTo::create(kFlyOut, origin + over), cocos2d::CCFadeTo::create(kFlyOut, 0),
+      cocos2d::CCSpawn::create(cocos2d::CCMoveTo::create(kFlyOut, over), cocos2d::CCFadeTo::create(kFlyOut, 0),
                                cocos2d::CCScaleTo::create(kFlyOut, 0.45f), nullptr),
       cocos2d::CCCallFunc::create(this, callfunc_selector(CRecipientPlayerInfo::onLordFlyArrived)),
-      cocos2d::CCMoveTo::create(kFlyBack, origin + end), nullptr));
+      cocos2d::CCMoveTo::create(kFlyBack, end), nullptr));
   effect->runAnimation("qiangdizhu", false, false, true);
 }
 
@@ -501,7 +503,6 @@ void CRecipientPlayerInfo::onLordFlyArrived() {
   if (!lord || !effect) return;
   lord->removeAllNodes();
   lord->setVisible(true);
-  effect->setPosition(lord->getAnchorPointInPoints());
   lord->addNode(effect, 0, kTagLordAppear);
   effect->setCompletedListener(this, callfunc_selector(CRecipientPlayerInfo::onLordLogoAppeared));
   effect->runAnimation("dizhu_loge_chuxian_PC", false, false, true);
@@ -516,7 +517,6 @@ void CRecipientPlayerInfo::showLordMark(int nViewChair) {
   lord->removeAllNodes();
   CCSpriteCCB* effect = CCSpriteCCB::createByCcbi(kLordMarkEffect);
   if (!effect) return;
-  effect->setPosition(lord->getAnchorPointInPoints());
   lord->addNode(effect, 0, kTagLordMark);
   effect->runAnimation("dizhu_loge_pc", true, false, true);
 }

@@ -21,12 +21,8 @@ void CAvatarAnimBase::placeForView(int preset, cocos2d::ui::Widget* widget) {
 void CAvatarAnimBase::setNodeScale(float scale) { avatarpresets::SetScaleKeepingMirror(getNode(), scale); }
 
 void CAvatarAnimBase::setNodePosition(const cocos2d::CCPoint& position) {
-  cocos2d::CCNode* node = getNode();
-  if (!node) return;
-  // Measured from the host's anchor point, where the figure stands; the engine places a node's
-  // children from its lower left corner, so the host's anchor point is added.
-  const cocos2d::CCNode* host = node->getParent();
-  node->setPosition(host ? position + host->getAnchorPointInPoints() : position);
+  // The host widget holds the figure as an extra node: measured from its anchor point.
+  if (cocos2d::CCNode* node = getNode()) node->setPosition(position);
 }
 
 void CAvatarAnimBase::setNodeRotationY(float degrees) { avatarpresets::SetRotationY(getNode(), degrees); }

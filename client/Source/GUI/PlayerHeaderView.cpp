@@ -216,8 +216,9 @@ void LMPlayerHeaderView::loadTexture(const char* file, const char* maskFile) {
     sprite->setMaskFile(maskFile);
     addNode(sprite, 0, kPictureTag);
   }
-  // About the view's middle, as an image view draws its own picture.
-  sprite->setPosition(cocos2d::CCPoint(getSize().width / 2, getSize().height / 2));
+  // On the view's anchor point, the origin of its extra nodes: its middle, as an image view
+  // draws its own picture.
+  sprite->setPosition(cocos2d::CCPoint(0, 0));
   const cocos2d::CCSize target = fillSize();
   const cocos2d::CCSize& content = sprite->getContentSize();
   if (content.width > 0) sprite->setScaleX(target.width / content.width);

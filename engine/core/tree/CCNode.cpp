@@ -287,6 +287,17 @@ CCRect CCNode::boundingBox() const {
 }
 
 CCAffineTransform CCNode::nodeToParentTransform() const {
+  CCAffineTransform t = localTransform();
+  // Read live: the parent's anchor point or size may change after the child was placed.
+  if (m_bPlacedFromParentAnchor && m_pParent) {
+    const CCPoint& origin = m_pParent->getAnchorPointInPoints();
+    t.tx += origin.x;
+    t.ty += origin.y;
+  }
+  return t;
+}
+
+CCAffineTransform CCNode::localTransform() const {
   if (!m_bTransformDirty) return m_sTransform;
   // position + R * S * (p - anchor); rotation is clockwise in degrees.
   float x = m_obPosition.x;

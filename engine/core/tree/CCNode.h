@@ -43,7 +43,15 @@ public:
   // Whether `node` is a direct child.
   bool containsChild(const CCNode* node) const;
   CCNode* getParent() const { return m_pParent; }
-  virtual void setParent(CCNode* parent) { m_pParent = parent; }
+  // A new parent (or none) also ends placement from the old parent's anchor point.
+  virtual void setParent(CCNode* parent) {
+    if (parent != m_pParent) m_bPlacedFromParentAnchor = false;
+    m_pParent = parent;
+  }
+  // Set by a parent that counts this child's position from its own anchor point rather than
+  // from its lower-left corner (a widget's extra nodes). Kept until the node changes parent.
+  void setPlacedFromParentAnchor(bool placed) { m_bPlacedFromParentAnchor = placed; }
+  bool isPlacedFromParentAnchor() const { return m_bPlacedFromParentAnchor; }
 
   virtual void removeFromParent() { removeFromParentAndCleanup(true); }
   virtual void removeFromParentAndCleanup(bool cleanup);
@@ -186,6 +194,8 @@ protected:
   void insertChild(CCNode* child, int zOrder);
   void detachChild(CCNode* child, bool cleanup);
   void markTransformDirty();
+  // The transform from the node's own position, rotation, scale and anchor (cached).
+  CCAffineTransform localTransform() const;
   void attachChild(CCNode* child, int zOrder, int tag);
   // Runs the drawing deferred so far (before reading back what was drawn).
   void FlushDraw();
@@ -216,6 +226,7 @@ protected:
   bool m_bVisible = true;
   bool m_bRunning = false;
   bool m_bReorderChildDirty = false;
+  bool m_bPlacedFromParentAnchor = false;
 
   mutable bool m_bTransformDirty = true;
   mutable CCAffineTransform m_sTransform;

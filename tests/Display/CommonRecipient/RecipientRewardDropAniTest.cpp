@@ -12,6 +12,7 @@
 #include "Data/Sub/ShopData.h"
 #include "framework/Event/LMEventManager.h"
 #include "support/LogCapture.h"
+#include "support/ViewInput.h"
 
 namespace carepanels {
 namespace {
@@ -120,6 +121,29 @@ TEST_F(RewardDropTest, ItemsBurstOpenInARowAndFlyIntoTheGlowingBag) {
   untilLanded();
   EXPECT_FALSE(playing());
   EXPECT_EQ(bag()->getNodes().size(), 1u);
+}
+
+// The glow is an extra node of the bag button, placed on the button's middle whatever the
+// button's anchor point: its drawn centre and the button's middle are the same world point.
+TEST_F(RewardDropTest, TheGlowLiesOnTheBagsMiddleWhateverItsAnchor) {
+  const cocos2d::CCPoint anchors[] = {{0.5f, 0.5f}, {0, 0}, {1, 0.5f}, {0.25f, 1}};
+  for (const cocos2d::CCPoint& a : anchors) {
+    bag()->setAnchorPoint(a);
+    drop({{40000001, 1}});
+    untilRow();
+    untilLanded();
+    ASSERT_EQ(bag()->getNodes().size(), 1u) << a.x << "," << a.y;
+    cocos2d::CCNode* glow = bag()->getNodes()[0];
+    const cocos2d::CCPoint drawn = viewinput::DrawnAt(glow);
+    const cocos2d::CCPoint middle = bag()->convertToWorldSpace(cocos2d::CCPoint(30, 30));
+    EXPECT_NEAR(drawn.x, middle.x, 0.01f) << a.x << "," << a.y;
+    EXPECT_NEAR(drawn.y, middle.y, 0.01f) << a.x << "," << a.y;
+    // Inside the button's box, in the button's parent's space.
+    const cocos2d::CCRect box = bag()->boundingBox();
+    const cocos2d::CCPoint inParent = bag()->getParent()->convertToNodeSpace(drawn);
+    EXPECT_NEAR(inParent.x, box.getMidX(), 0.01f) << a.x << "," << a.y;
+    EXPECT_NEAR(inParent.y, box.getMidY(), 0.01f) << a.x << "," << a.y;
+  }
 }
 
 struct DeferCase {

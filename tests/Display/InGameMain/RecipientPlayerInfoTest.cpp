@@ -24,6 +24,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "support/ViewInput.h"
 #include "SeatPanelsFixture.h"
 
 namespace {
@@ -168,9 +169,16 @@ TEST_F(RecipientPlayerInfoTest, TheLandlordMarkFliesToItsSeatWithAnOvershoot) {
     ASSERT_NE(lord, nullptr);
     EXPECT_FALSE(lord->isVisible());
     const cocos2d::CCPoint origin = flight->getPosition();
-    const cocos2d::CCPoint end = lord->getParent()->convertToWorldSpace(lord->getPosition()) -
-                                 start->getParent()->convertToWorldSpace(start->getPosition()) +
-                                 cocos2d::CCPoint(0.f, 30.f);
+    const cocos2d::CCPoint lordAt = lord->getParent()->convertToWorldSpace(lord->getPosition());
+    const cocos2d::CCPoint startAt = start->getParent()->convertToWorldSpace(start->getPosition());
+    // The end point, 30 above the landlord image, in the start image's own units (the table
+    // here is fitted to the window: world and table units differ).
+    const cocos2d::CCPoint end = start->convertToNodeSpaceAR(lordAt) + cocos2d::CCPoint(0.f, 30.f);
+    const float unit =
+        start->convertToWorldSpace(cocos2d::CCPoint(0, 1)).y - start->convertToWorldSpace(cocos2d::CCPointZero).y;
+    // Where the effect is drawn: it starts on the start image's anchor point.
+    EXPECT_NEAR(viewinput::DrawnAt(flight).x, startAt.x, 0.01f);
+    EXPECT_NEAR(viewinput::DrawnAt(flight).y, startAt.y, 0.01f);
     // The first leg heads for the overshoot point: on the line from the start through the end
     // point, beyond the end on the seat's far side. The last frame before the arrival is close to it.
     steps(1.f);
@@ -187,10 +195,15 @@ TEST_F(RecipientPlayerInfoTest, TheLandlordMarkFliesToItsSeatWithAnOvershoot) {
     EXPECT_EQ(nodesTagged(lord, NDisplay::CRecipientPlayerInfo::kTagLordAppear), 1);
     steps(0.1f);
     EXPECT_NEAR((flight->getPosition() - origin).x, end.x, 1.f) << "back to the end point";
-    // The appearing logo ends in the standing mark.
+    EXPECT_NEAR(viewinput::DrawnAt(flight).x, lordAt.x, 1.f) << "30 above the landlord image's anchor point";
+    EXPECT_NEAR(viewinput::DrawnAt(flight).y, lordAt.y + 30.f * unit, 1.f);
+    // The appearing logo ends in the standing mark, both on the landlord image's anchor point.
     steps(0.8f);
     EXPECT_EQ(nodesTagged(lord, NDisplay::CRecipientPlayerInfo::kTagLordAppear), 0);
-    EXPECT_EQ(nodesTagged(lord, NDisplay::CRecipientPlayerInfo::kTagLordMark), 1);
+    ASSERT_EQ(nodesTagged(lord, NDisplay::CRecipientPlayerInfo::kTagLordMark), 1);
+    cocos2d::CCNode* mark = lord->getNodeByTag(NDisplay::CRecipientPlayerInfo::kTagLordMark);
+    EXPECT_NEAR(viewinput::DrawnAt(mark).x, lordAt.x, 0.01f);
+    EXPECT_NEAR(viewinput::DrawnAt(mark).y, lordAt.y, 0.01f);
   }
 }
 

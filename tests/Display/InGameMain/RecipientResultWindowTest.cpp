@@ -260,8 +260,8 @@ TEST_F(RecipientResultWindowTest, TheRoleFigureAndTheLandlordsCapReadAsWhatTheyA
     const windowtest::Frame frame(m_window.get(), c.shot);
     cocos2d::ui::Widget* hook = onBoard("Img_RoleHook");
     ASSERT_NE(hook, nullptr);
-    // The figure's 100-unit frame stands centred on the hook's corner.
-    const cocos2d::CCPoint centre = hook->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+    // The figure's 100-unit frame stands centred on the hook's anchor point, its middle.
+    const cocos2d::CCPoint centre = hook->convertToWorldSpace(cocos2d::CCPoint(10, 10));
     const float side = 100.f * hook->nodeToWorldTransform().a;
     auto at = [&](float fx, float fyDown) {
       return frame.colourAt(cocos2d::CCPoint(centre.x + (fx - 0.5f) * side, centre.y + (0.5f - fyDown) * side));

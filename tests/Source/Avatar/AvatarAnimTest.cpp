@@ -200,14 +200,16 @@ TEST_F(AvatarAnimTest, PresetThreeFitsToTheWidgetAndWithoutOneOnlyShowsTheLobbyT
     const bool first = dynamic_cast<LMAnimSpine*>(anim) != nullptr;
     host->addNode(anim->getNode());
     anim->showArmCopies(true);
-    // Positions count from the host's anchor point, the middle of its lower edge here.
+    // Positions count from the host's anchor point, the middle of its lower edge here: where
+    // the figure is drawn.
     anim->setNodePosition(cocos2d::CCPoint(7, 8));
-    const cocos2d::CCPoint moved = host->convertToWorldSpace(anim->getNode()->getPosition());
+    EXPECT_FLOAT_EQ(anim->getNode()->getPositionX(), 7) << "the position as given";
+    const cocos2d::CCPoint moved = viewinput::DrawnAt(anim->getNode());
     EXPECT_FLOAT_EQ(moved.x, box.getMidX() + 7);
     EXPECT_FLOAT_EQ(moved.y, box.getMinY() + 8);
     anim->placeForView(3, nullptr);
     EXPECT_FLOAT_EQ(anim->getNode()->getScaleY(), 1.0f);
-    EXPECT_FLOAT_EQ(anim->getNode()->getPosition().x, 114.0f + 7) << "nothing fitted without a widget";
+    EXPECT_FLOAT_EQ(anim->getNode()->getPosition().x, 7) << "nothing fitted without a widget";
     EXPECT_EQ(shows(anim, "shouB_copy"), !first) << "the first format's table 3 hides the arm copies";
     if (!first) {
       EXPECT_FALSE(shows(anim, "zhuoA"));
@@ -215,7 +217,7 @@ TEST_F(AvatarAnimTest, PresetThreeFitsToTheWidgetAndWithoutOneOnlyShowsTheLobbyT
     }
     anim->placeForView(3, host);
     EXPECT_FLOAT_EQ(anim->getNode()->getScaleY(), 456.0f / (first ? 456.0f : 443.0f));
-    const cocos2d::CCPoint feet = host->convertToWorldSpace(anim->getNode()->getPosition());
+    const cocos2d::CCPoint feet = viewinput::DrawnAt(anim->getNode());
     EXPECT_FLOAT_EQ(feet.x, box.getMidX()) << "width / 2 - anchor x * width from the anchor: the middle";
     EXPECT_FLOAT_EQ(feet.y, box.getMinY());
     host->removeNode(anim->getNode());

@@ -156,12 +156,13 @@ protected:
     avatars[kMissingFiles] = avatarConfig(kMissingFiles, "Nowhere");
     ShopDataManager::getInstancePtr()->m_nCurrentRoleID = -1;  // none of the test ids
 
+    // The figures' holders are plain widgets, as on the shipped tables and lobby.
     lmtest::LayoutBuilder layout(800, 600);
     auto& root = layout.root("Layout", "Panel_table").size(800, 600).anchor(0, 0);
-    root.child("Layout", "Panel_self_avatar").size(200, 300).pos(300, 20).anchor(0.5, 0);
-    root.child("Layout", "Panel_right_avatar").size(150, 250).pos(600, 300).anchor(0.5, 0);
-    root.child("Layout", "Panel_left_avatar").size(150, 250).pos(100, 300).anchor(0.5, 0);
-    root.child("Layout", "Panel_room_avatar").size(228, 456).pos(400, 100).anchor(0.5, 0);
+    root.child("Widget", "Panel_self_avatar").size(200, 300).pos(300, 20).anchor(0.5, 0);
+    root.child("Widget", "Panel_right_avatar").size(150, 250).pos(600, 300).anchor(0.5, 0);
+    root.child("Widget", "Panel_left_avatar").size(150, 250).pos(100, 300).anchor(0.5, 0);
+    root.child("Widget", "Panel_room_avatar").size(228, 456).pos(400, 100).anchor(0.5, 0);
     m_dir.write("ui/avatars.json", layout.json());
     m_root = cocos2d::extension::GUIReader::shareReader()->widgetFromJsonFile("ui/avatars.json");
     ASSERT_NE(m_root, nullptr);

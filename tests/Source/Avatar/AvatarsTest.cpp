@@ -294,7 +294,7 @@ TEST_F(RoomAvatarTest, PlacesItselfForTheViewAndGreetsBeforeShowingOff) {
   CAvatarAnimBase* anim = m_room->getAvatarAnim();
   EXPECT_FLOAT_EQ(anim->getNode()->getScaleY(), 456.0f / 443.0f) << "preset 3 fitted to the widget";
   const cocos2d::CCRect box = viewinput::WorldBox(host());
-  const cocos2d::CCPoint feet = host()->convertToWorldSpace(anim->getNode()->getPosition());
+  const cocos2d::CCPoint feet = viewinput::DrawnAt(anim->getNode());
   EXPECT_FLOAT_EQ(feet.x, box.getMidX()) << "standing in the middle of the host";
   EXPECT_FLOAT_EQ(feet.y, box.getMinY());
   EXPECT_EQ(m_room->getAvatarActionName(), "dazhaohu");

@@ -2,6 +2,7 @@
 // children and over the whole tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,105 @@ TEST_F(WidgetTreeTest, ExtraNodesAreHeldFoundByTagAndRemovedWithCleanup) {
   view->removeNode(second);
   view->removeNode(second);  // not listed any more: nothing
   EXPECT_TRUE(view->getNodes().empty());
+}
+
+// Where an extra node lands: from the anchor point of a picture, button, text or bare widget,
+// from the lower-left corner of a panel (and of a scroll view, a panel too), as child widgets.
+TEST_F(WidgetTreeTest, ExtraNodesCountFromTheAnchorPointExceptInPanels) {
+  struct Case {
+    const char* kind;
+    Widget* (*make)();
+    CCPoint anchor;
+    CCPoint expectedCentre;  // world centre of a 10 x 10 node put at (4, 6)
+  };
+  // Every widget is 100 x 60 at (200, 100).
+  const Case cases[] = {
+      {"image centred", [] { return static_cast<Widget*>(ImageView::create()); }, {0.5f, 0.5f}, {204, 106}},
+      {"image at (1, 0)", [] { return static_cast<Widget*>(ImageView::create()); }, {1, 0}, {204, 106}},
+      {"button", [] { return static_cast<Widget*>(Button::create()); }, {0.5f, 0.5f}, {204, 106}},
+      {"label", [] { return static_cast<Widget*>(Label::create()); }, {0, 1}, {204, 106}},
+      {"bare widget", [] { return Widget::create(); }, {0.25f, 0.5f}, {204, 106}},
+      {"panel centred", [] { return static_cast<Widget*>(Layout::create()); }, {0.5f, 0.5f}, {154, 76}},
+      {"panel at (0, 0)", [] { return static_cast<Widget*>(Layout::create()); }, {0, 0}, {204, 106}},
+      {"scroll view", [] { return static_cast<Widget*>(ScrollView::create()); }, {1, 1}, {104, 46}},
+  };
+  for (const Case& c : cases) {
+    Widget* widget = c.make();
+    widget->ignoreContentAdaptWithSize(false);
+    widget->setSize(CCSize(100, 60));
+    widget->setAnchorPoint(c.anchor);
+    widget->setPosition(CCPoint(200, 100));
+    m_group->addWidget(widget);
+    CCNode* node = CCNode::create();
+    node->setContentSize(CCSize(10, 10));
+    node->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    node->setPosition(CCPoint(4, 6));
+    widget->addNode(node);
+    step();
+    const CCPoint centre = node->convertToWorldSpace(CCPoint(5, 5));
+    EXPECT_FLOAT_EQ(c.expectedCentre.x, centre.x) << c.kind;
+    EXPECT_FLOAT_EQ(c.expectedCentre.y, centre.y) << c.kind;
+    // The node's bounds in the widget's own space agree with what is drawn.
+    const CCPoint inWidget = widget->convertToNodeSpace(centre);
+    const CCRect box = node->boundingBox();
+    EXPECT_FLOAT_EQ(box.getMidX(), inWidget.x) << c.kind;
+    EXPECT_FLOAT_EQ(box.getMidY(), inWidget.y) << c.kind;
+    m_group->removeWidget(widget);
+  }
+}
+
+// The origin follows the widget's anchor point and size as they change; a node taken off and
+// put into an ordinary parent counts from that parent's corner again; the extra node's own
+// children are placed as usual within it.
+TEST_F(WidgetTreeTest, ExtraNodeOriginFollowsTheWidgetAndEndsWithIt) {
+  ImageView* image = ImageView::create();
+  image->ignoreContentAdaptWithSize(false);
+  image->setSize(CCSize(80, 40));
+  m_group->addWidget(image);
+  CCNode* node = CCNode::create();
+  CCNode* inner = CCNode::create();
+  inner->setPosition(CCPoint(3, 2));
+  node->addChild(inner);
+  image->addNode(node, 0, 5);
+  EXPECT_TRUE(node->isPlacedFromParentAnchor());
+  EXPECT_FALSE(inner->isPlacedFromParentAnchor());
+  const CCPoint before = image->convertToNodeSpace(inner->convertToWorldSpace(CCPointZero));
+  EXPECT_FLOAT_EQ(43, before.x);
+  EXPECT_FLOAT_EQ(22, before.y);
+
+  image->setAnchorPoint(CCPoint(0, 0));
+  image->setSize(CCSize(200, 100));
+  const CCPoint corner = image->convertToNodeSpace(inner->convertToWorldSpace(CCPointZero));
+  EXPECT_FLOAT_EQ(3, corner.x);
+  EXPECT_FLOAT_EQ(2, corner.y);
+  image->setAnchorPoint(CCPoint(1, 1));
+  const CCPoint top = image->convertToNodeSpace(inner->convertToWorldSpace(CCPointZero));
+  EXPECT_FLOAT_EQ(203, top.x);
+  EXPECT_FLOAT_EQ(102, top.y);
+
+  node->retain();
+  image->removeNode(node);
+  EXPECT_FALSE(node->isPlacedFromParentAnchor());
+  image->addChild(node);
+  EXPECT_FALSE(node->isPlacedFromParentAnchor()) << "a plain child counts from the corner";
+  const CCPoint plain = image->convertToNodeSpace(inner->convertToWorldSpace(CCPointZero));
+  EXPECT_FLOAT_EQ(3, plain.x);
+  EXPECT_FLOAT_EQ(2, plain.y);
+  image->removeChild(node, true);
+  image->addNode(node);
+  node->removeFromParent();
+  EXPECT_FALSE(node->isPlacedFromParentAnchor()) << "taken off by the node tree";
+  node->release();
+
+  // A node that has a parent elsewhere is refused and not held.
+  CCNode* elsewhere = CCNode::create();
+  CCNode* other = CCNode::create();
+  other->addChild(elsewhere);
+  image->addNode(elsewhere);
+  EXPECT_EQ(other, elsewhere->getParent());
+  EXPECT_FALSE(elsewhere->isPlacedFromParentAnchor());
+  EXPECT_TRUE(std::find(image->getNodes().begin(), image->getNodes().end(), elsewhere) == image->getNodes().end());
+  m_group->removeWidget(image);
 }
 
 std::vector<CCNode*> childNodesOf(CCNode* node) {
