@@ -18,6 +18,7 @@
 #include "support/EventRecorder.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/ViewInput.h"
 
 namespace matchscreen {
 namespace {
@@ -136,6 +137,27 @@ TEST_F(OfflineOfferTest, TheQRCodeHoldsTheTicketInTheDownloadedFormatsOrder) {
     EXPECT_FLOAT_EQ(qrSprite()->getScale(), 0.9f);
     EXPECT_EQ(in(offer(), "Img_QRCode")->getNodes().size(), 1u) << "a code shown again replaces the one before";
   }
+}
+
+// Where the code is drawn on the shipped layout: on its frame's middle, inside the frame and
+// the details panel, clear of the save button below it.
+TEST_F(OfflineOfferTest, TheQRCodeLiesInsideItsFrameClearOfTheSaveButton) {
+  auto inside = [](const cocos2d::CCRect& inner, const cocos2d::CCRect& outer) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+  };
+  holdTicket(1, "Li Lei");
+  showOfferEvent();
+  ASSERT_NE(qrSprite(), nullptr);
+  Widget* frame = in(offer(), "Img_QRCode");
+  const cocos2d::CCRect code = viewinput::NodeWorldBox(qrSprite());
+  const cocos2d::CCRect box = viewinput::NodeWorldBox(frame);
+  EXPECT_NEAR(code.getMidX(), box.getMidX(), 0.01f);
+  EXPECT_NEAR(code.getMidY(), box.getMidY(), 0.01f);
+  EXPECT_TRUE(inside(code, box)) << "code " << code.getMinX() << "," << code.getMinY() << " " << code.size.width
+                                 << " in frame " << box.getMinX() << "," << box.getMinY() << " " << box.size.width;
+  EXPECT_TRUE(inside(code, viewinput::NodeWorldBox(in(offer(), "Pnl_Message"))));
+  EXPECT_FALSE(code.intersectsRect(viewinput::NodeWorldBox(in(offer(), "Btn_Download"))));
 }
 
 TEST_F(OfflineOfferTest, WithoutATicketOrANameNothingShows) {
