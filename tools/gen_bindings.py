@@ -11,6 +11,15 @@ the hand-written safety layer (client/bindings/BindingSupport.h), which the sour
   registers every type it meets, engine classes that the package only names included);
 - results of the types on "// engine object <name>" lines are pushed as engine objects
   (cocos2d::LuaPushEngineObject), whose userdata the engine empties when it destroys them;
+- the classes on "// engine class <name>" lines are reference-counted: new gives the script one
+  reference of a new object (lmbindings::newEngineObject: made by the class's create where it has
+  one), pushed as an engine object; delete and the collector give that reference back
+  (release) instead of destroying the object under its other owners; a class whose base no
+  package registers still answers the class call (lmbindings::useCommonClassEvents);
+- a handler argument (LUA_FUNCTION) stores a Lua function under a new handler id
+  (cocos2d::LuaStoreHandler); any other value gives 0 and stores nothing;
+- a member bound to a function of the safety layer (tolua_outside) names its Lua name in its
+  errors;
 - constructors ignore their arguments;
 - delete: nothing for a nil or absent self; the userdata is emptied with the object
   (lmbindings::releaseBox), so a second delete or a later use is the "invalid 'self'" error;
@@ -146,6 +155,34 @@ def push_engine_objects(code, types):
     return code
 
 
+def fix_handlers(code):
+    """A handler argument is a Lua function kept under a new handler id, not a userdata."""
+    code = re.sub(r'\(tolua_isvaluenil\(tolua_S,\d+,&tolua_err\) \|\| '
+                  r'!tolua_isusertype\(tolua_S,\d+,"LUA_FUNCTION",0,&tolua_err\)\) \|\|\n\s*', "", code)
+    return re.sub(r"LUA_FUNCTION (\w+) = \*\(\(LUA_FUNCTION\*\)\s+tolua_tousertype\(tolua_S,(\d+),0\)\);",
+                  r"LUA_FUNCTION \1 = cocos2d::LuaStoreHandler(tolua_S,\2);", code)
+
+
+def fix_engine_classes(code, name, classes):
+    """Reference-counted classes: the script holds one reference, which delete and the collector
+    give back."""
+    for c in classes:
+        code = code.replace(f"({c}*)  Mtolua_new(({c})())", f"lmbindings::newEngineObject<{c}>()")
+        for fn in (f"tolua_{name}_{c}_delete00", f"tolua_collect_{c}"):
+            m = re.search(r"static int " + fn + r" ?\(lua_State\* tolua_S\)\n\{.*?\n\}\n", code, re.S)
+            if m:
+                body = m.group(0).replace("Mtolua_delete(self);", "if (self) self->release();")
+                code = code[:m.start()] + body + code[m.end():]
+        code = re.sub(r'(\n( +)tolua_cclass\(tolua_S,"' + re.escape(c) + r'","' + re.escape(c) + r'",[^;]*;)',
+                      lambda m: f'{m.group(1)}\n{m.group(2)}lmbindings::useCommonClassEvents(tolua_S,"{c}");', code)
+    return code
+
+
+def fix_outside_names(code):
+    """A member bound to a function of the safety layer is named by its Lua name."""
+    return re.sub(r"(invalid 'self' in function ')[\w:]+::(\w+)'", r"\1\2'", code)
+
+
 def fix_results(code):
     """A method's result that refers into an object keeps that object alive."""
     return code.replace("tolua_pushusertype(tolua_S,(void*)&tolua_ret,", "lmbindings::pushInside(tolua_S,(void*)&tolua_ret,")
@@ -251,6 +288,7 @@ def verify(code):
             ("a string read without its length", r"\(std::string\)\s+tolua_tocppstring\("),
             ("a character array read without its bound", r"tolua_pushstring\(tolua_S,\(const char\*\)self->"),
             ("a character array written by strncpy", r"\bstrncpy\(")]
+    left.append(("a handler argument taken as a userdata", r'tolua_isusertype\(tolua_S,\d+,"LUA_FUNCTION"'))
     for what, pattern in left:
         if re.search(pattern, code):
             raise GenError(f"{what} is left in the output")
@@ -266,6 +304,16 @@ def verify(code):
     for body in re.findall(r"/\* [gs]et function: .*?\n\}\n", code, re.S):
         if "self" in body and "lmbindings::memberSelf" not in body and '".self"' not in body:
             raise GenError("an accessor that does not check its object's class")
+
+
+def verify_engine_classes(code, name, classes):
+    for c in classes:
+        for fn in (f"tolua_{name}_{c}_delete00", f"tolua_collect_{c}"):
+            m = re.search(r"static int " + fn + r" ?\(lua_State\* tolua_S\)\n\{.*?\n\}\n", code, re.S)
+            if m and "Mtolua_delete" in m.group(0):
+                raise GenError(f"{fn} destroys a reference-counted object")
+        if f"Mtolua_new(({c})())" in code:
+            raise GenError(f"new of {c} is not the script's reference")
 
 
 def generate(tolua, name, root, pkg):
@@ -291,14 +339,19 @@ def generate(tolua, name, root, pkg):
     code = fix_constructors(code)
     code = fix_accessors(code)
     code = fix_results(code)
+    code = fix_handlers(code)
     code = fix_objects(code)
     code = fix_reference_arguments(code)
     code = fix_numbers(code)
     code = fix_char_arrays(code)
-    code = push_engine_objects(code, marked(pkg, "engine object"))
+    engine_classes = marked(pkg, "engine class")
+    code = fix_engine_classes(code, name, engine_classes)
+    code = push_engine_objects(code, marked(pkg, "engine object") + engine_classes)
+    code = fix_outside_names(code)
     code = guard_ownership(code)
     code = drop_luaopen(code)
     verify(code)
+    verify_engine_classes(code, name, engine_classes)
     return code
 
 

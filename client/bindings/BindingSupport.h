@@ -593,6 +593,24 @@ void pushValue(lua_State* L, const V& value, const char* type) {
   tolua_register_gc(L, lua_gettop(L));
 }
 
+// A new reference-counted object with one reference, the caller's: a class with a create of its
+// own is made (and initialised) by it, any other by its default constructor.
+template <typename T, typename = void>
+struct HasCreate : std::false_type {};
+template <typename T>
+struct HasCreate<T, std::void_t<decltype(T::create())>> : std::is_same<decltype(T::create()), T*> {};
+
+template <typename T>
+T* newEngineObject() {
+  if constexpr (HasCreate<T>::value) {
+    T* object = T::create();
+    if (object) object->retain();
+    return object;
+  } else {
+    return new T();
+  }
+}
+
 // new: an object of the class with one reference, owned by the script; arguments given to a
 // constructor are ignored.
 template <typename C>

@@ -162,10 +162,14 @@ template <>
 const char* const kFieldType<ccColor4B> = "ccColor4B";
 
 // The structure whose field a script reads or writes (a getter or setter called straight from
-// the class's tables may be given any value); null after raising when there is none.
+// the class's tables may be given any value); null after raising when there is none. A field is
+// read from a constant structure too (one a method hands out as a reference into its object),
+// written only in one that is not.
 template <typename V>
-V* fieldSelf(lua_State* L, const char* name) {
-  return memberSelf<V>(L, kFieldType<V>, name);
+V* fieldSelf(lua_State* L, const char* name, bool reading = false) {
+  if (!reading) return memberSelf<V>(L, kFieldType<V>, name);
+  const std::string constant = std::string("const ") + kFieldType<V>;
+  return memberSelf<V>(L, constant.c_str(), name);
 }
 
 // The number assigned to a field; false after raising when the value is something else.
@@ -182,7 +186,7 @@ bool assignedRichNumber(lua_State* L, double* value) {
 // A field of a structure as a Lua variable.
 template <typename V, typename F, F V::*Member, const char* Name>
 int getField(lua_State* L) {
-  V* self = fieldSelf<V>(L, Name);
+  V* self = fieldSelf<V>(L, Name, true);
   if (!self) return 0;
   tolua_pushnumber(L, static_cast<lua_Number>(self->*Member));
   return 1;
@@ -209,7 +213,7 @@ constexpr char kA[] = "a";
 // A rectangle's corner and size read and written as its four numbers x, y, width, height.
 template <float& (*Field)(CCRect&), const char* Name>
 int getRectField(lua_State* L) {
-  CCRect* self = fieldSelf<CCRect>(L, Name);
+  CCRect* self = fieldSelf<CCRect>(L, Name, true);
   if (!self) return 0;
   tolua_pushnumber(L, static_cast<lua_Number>(Field(*self)));
   return 1;

@@ -336,7 +336,9 @@ TEST_F(CustomWidgetBindingsTest, PointerEntriesReachTheViews) {
             "");
   EXPECT_EQ(globalString("began"), "false");
   EXPECT_FLOAT_EQ(innerY(list), -600);
-  EXPECT_NE(run("list:onTouchBegan(nil, nil)").find("error in function 'onTouchBegan': no touch."), std::string::npos);
+  // A touch is required.
+  EXPECT_NE(run("list:onTouchBegan(nil, nil)").find("error in function 'onTouchBegan'."), std::string::npos);
+  EXPECT_NE(run("grid:onTouchEnded(nil, nil, 0)").find("error in function 'onTouchEnded'."), std::string::npos);
   EXPECT_NE(run("grid:onTouchWheel(CCPoint(0, 0), nil)").find("error in function 'onTouchWheel'."), std::string::npos);
 }
 
@@ -469,7 +471,9 @@ TEST_F(CustomWidgetBindingsTest, ItemPressesThroughTheScrollInterface) {
             "");
   EXPECT_FLOAT_EQ(innerY(list), -350);
   EXPECT_FALSE(list->isAutoScrolling());
-  EXPECT_NE(run("list:interceptTouchEvent(0, nil, CCPoint(0, 0))").find("no item"), std::string::npos);
+  // The item is required.
+  EXPECT_NE(run("list:interceptTouchEvent(0, nil, CCPoint(0, 0))").find("error in function 'interceptTouchEvent'."),
+            std::string::npos);
   EXPECT_NE(run("grid:handleReleaseLogic(nil)").find("error in function 'handleReleaseLogic'."), std::string::npos);
   events->release();
 }
@@ -528,6 +532,10 @@ TEST_F(CustomWidgetBindingsTest, ButtonCapInsetsListDrawingAndItems) {
                 "insets = got.x .. ',' .. got.y .. ',' .. got.width .. ',' .. got.height"),
             "");
   EXPECT_EQ(globalString("insets"), "1,2,31,40");
+  // The hover insets are the button's own, read through a constant reference that refuses writes.
+  EXPECT_NE(run("button:getCapInsetHoverRenderer().x = 9").find("invalid 'self' in accessing variable 'x'"),
+            std::string::npos);
+  EXPECT_TRUE(button->getCapInsetHoverRenderer().equals(CCRect(1, 2, 31, 40)));
   EXPECT_TRUE(button->getCapInsets().equals(CCRect(1, 2, 31, 40)));
   ASSERT_EQ(run("local r = CCRect:new(5, 6, 7, 8)\nbutton:setCapInsetsHoverRenderer(r)\nr:delete()"), "");
   EXPECT_TRUE(button->getCapInsetHoverRenderer().equals(CCRect(5, 6, 7, 8)));

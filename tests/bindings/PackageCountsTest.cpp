@@ -13,7 +13,7 @@ extern "C" {
 #include <map>
 #include <string>
 
-#include "bindings/CustomWidgetBindings.h"
+#include "bindings/WidgetBindings.h"
 #include "bindings/DataBindings.h"
 #include "bindings/FrameworkBindings.h"
 #include "support/EngineFixture.h"

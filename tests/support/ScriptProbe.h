@@ -12,7 +12,7 @@ extern "C" {
 
 #include <string>
 
-#include "bindings/CustomWidgetBindings.h"
+#include "bindings/WidgetBindings.h"
 #include "bindings/RichTextBindings.h"
 #include "engine/lua/CCLuaEngine.h"
 #include "engine/lua/CCLuaStack.h"

@@ -42,6 +42,27 @@ class Entry {
 };
 """
 
+# Reference-counted classes, one made by its create, one by its constructor, under a base no
+# package registers; a handler argument; members bound to functions of their own.
+COUNTED = """// usertype View
+// usertype Figure
+// usertype CCTouch
+// usertype LUA_FUNCTION
+// engine class View
+// engine class Figure
+class View : public LMObject {
+  View();
+  virtual ~View();
+  static View* create();
+  void onDone(LUA_FUNCTION handler);
+  tolua_outside bool probe::press @ press(CCTouch& touch);
+};
+class Figure : public LMObject {
+  Figure();
+  virtual ~Figure();
+};
+"""
+
 
 @unittest.skipUnless(TOLUA, "tolua++'s generator is not installed")
 class GenBindings(unittest.TestCase):
@@ -96,6 +117,38 @@ class GenBindings(unittest.TestCase):
         local = code[code.index("tolua_Probe_Record_new00_local(lua_State"):]
         self.assertNotIn("markScriptMade", local[:local.index("\n}\n")])
         self.assertIn(" tolua_open(tolua_S);\n lmbindings::guardOwnership(tolua_S);", code)
+
+    def test_reference_counted_classes_and_handlers(self):
+        code = self.generate(COUNTED)
+        for c in ("View", "Figure"):
+            for fn in (f"tolua_Probe_{c}_new00(lua_State", f"tolua_Probe_{c}_new00_local(lua_State"):
+                new = code[code.index(fn):]
+                new = new[:new.index("\n}\n")]
+                self.assertIn(f"{c}* tolua_ret = lmbindings::newEngineObject<{c}>();", new)
+                self.assertIn(f'cocos2d::LuaPushEngineObject(tolua_S,tolua_ret,"{c}");', new)
+            for fn in (f"tolua_Probe_{c}_delete00(lua_State", f"tolua_collect_{c} (lua_State"):
+                body = code[code.index(fn):]
+                body = body[:body.index("\n}\n")]
+                self.assertIn("if (self) self->release();", body, fn)
+                self.assertNotIn("Mtolua_delete", body, fn)
+            self.assertIn(f'lmbindings::useCommonClassEvents(tolua_S,"{c}");', code)
+        handler = code[code.index("tolua_Probe_View_onDone00(lua_State"):]
+        handler = handler[:handler.index("\n}\n")]
+        self.assertIn("LUA_FUNCTION handler = cocos2d::LuaStoreHandler(tolua_S,2);", handler)
+        self.assertNotIn('"LUA_FUNCTION"', handler, "any value is a handler argument: a function or none")
+        press = code[code.index("tolua_Probe_View_press00(lua_State"):]
+        press = press[:press.index("\n}\n")]
+        self.assertIn("invalid 'self' in function 'press'", press)
+        self.assertIn("(tolua_isvaluenil(tolua_S,2,&tolua_err)", press, "a touch taken by reference refuses nil")
+        self.assertIn("probe::press(self,*touch)", press)
+        for left in ("LMView* v = (View*)  Mtolua_new((View)());", "Mtolua_new((Figure)())"):
+            with self.assertRaises(gen_bindings.GenError, msg=left):
+                gen_bindings.verify_engine_classes(code + left, "Probe", ["View", "Figure"])
+        with self.assertRaises(gen_bindings.GenError):
+            gen_bindings.verify_engine_classes(code.replace("if (self) self->release();", "Mtolua_delete(self);"),
+                                               "Probe", ["View", "Figure"])
+        with self.assertRaises(gen_bindings.GenError):
+            gen_bindings.verify(code + '!tolua_isusertype(tolua_S,2,"LUA_FUNCTION",0,&tolua_err)')
 
     def test_a_description_without_type_names_is_refused(self):
         with self.assertRaises(gen_bindings.GenError):

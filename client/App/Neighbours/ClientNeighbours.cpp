@@ -20,7 +20,7 @@
 #include "Source/Scene/Main/LobbyScene.h"
 #include "Source/Scene/Main/LoginScene.h"
 #include "Source/Scene/SceneManager.h"
-#include "bindings/CustomWidgetBindings.h"
+#include "bindings/WidgetBindings.h"
 #include "bindings/DataBindings.h"
 #include "bindings/FrameworkBindings.h"
 #include "bindings/RichTextBindings.h"
