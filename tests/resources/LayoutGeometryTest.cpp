@@ -44,16 +44,6 @@ const std::vector<screengeometry::Exception> kExceptions = {
 // Layouts not yet legible, with what is still wrong in them. They are checked all the same: one
 // that shows no fault any more must leave the list, and every other layout must show none.
 const std::map<std::string, std::string> kNotYetLegible = {
-    {"image/UI/Exp_goods/XunBaoAnimationScene.json", "texts over each other, controls over each other"},
-    {"image/UI/Fight/FightRoundResult.json", "texts over each other, controls over each other"},
-    {"image/UI/MatchDetail_pc/MatchDetail_pc.json", "texts over each other, controls over each other"},
-    {"image/UI/New_Shop_pc/Shop_Treasure_pc.json", "texts over each other, controls over each other"},
-    {"image/UI/RenWu_pc/RenWu_1.json",
-     "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
-    {"image/UI/Test/TestUI.json", "texts over each other, controls over each other"},
-    {"image/UI/Tips_1/Panel_wanliuTips.json", "texts over each other, controls over each other"},
-    {"image/UI/main/ChooseRoom_02.json",
-     "texts over each other, controls over each other, texts outside their widgets, texts outside the window"},
     {"image/UI/main/main_1.json",
      "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
 };
