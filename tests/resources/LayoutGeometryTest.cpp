@@ -39,14 +39,36 @@ namespace {
 const std::vector<screengeometry::Exception> kExceptions = {
     {"CLab_DuanName~Lab_Shadow", "the tier name drawn over its own darker copy, its shadow"},
     {"Img_bg~CBtn_Welfare", "the welfare missions frame takes the clicks that miss its rows; its button stands on it"},
+    {"Img_avatar_touch_area~Button_Avatar_change", "the worn role's hover area shows nothing: its buttons lie on it"},
+    {"Img_avatar_touch_area~Button_Avatar_levelup", "the worn role's hover area shows nothing: its buttons lie on it"},
+};
+
+// A screen of a layout: the widgets (each the first of its name, depth first) it does not show.
+struct State {
+  const char* what;
+  std::vector<const char*> away;
+};
+
+// Layouts whose panels the program shows one at a time, or parks out of the window when it
+// starts (a panel's disappear timeline jumped to its last frame): each of their screens is read.
+const std::map<std::string, std::vector<State>> kStates = {
+    {"image/UI/main/main_1.json",
+     {{"the lobby as it starts: the ranked pair and lists parked",
+       {"Panel_Btns_Fight", "Panel_Rank_Fight", "Panel_Record_Fight"}},
+      {"the ranked pair, the mode list gone", {"Panel_SelectPlay", "Panel_Rank_Fight", "Panel_Record_Fight"}},
+      {"the ranked lists", {"Panel_SelectPlay", "Panel_Btns_Fight", "Panel_Record_Fight"}},
+      {"the last ranked games", {"Panel_SelectPlay", "Panel_Btns_Fight", "Panel_Rank_Fight"}}}},
+};
+
+// Layouts the program sizes to the window's client, which is never their design size: they are
+// read in the windows only.
+const std::map<std::string, std::string> kWindowOnly = {
+    {"image/UI/main/main_1.json", "the lobby's root: a 960 x 640 window's client is 1440 x 960"},
 };
 
 // Layouts not yet legible, with what is still wrong in them. They are checked all the same: one
 // that shows no fault any more must leave the list, and every other layout must show none.
-const std::map<std::string, std::string> kNotYetLegible = {
-    {"image/UI/main/main_1.json",
-     "texts over each other, controls over each other, texts outside the window, texts under 12 px"},
-};
+const std::map<std::string, std::string> kNotYetLegible = {};
 
 // The 800 x 600 window lays the layouts out in a client 1440 units wide (the resize rules), at
 // 0.56 pixels a unit: a text under 21.6 units is under 12 pixels there, and the layouts' type is
@@ -209,40 +231,51 @@ TEST_F(LayoutGeometryTest, EveryShippedLayoutIsLegibleInEveryWindow) {
   const Frame kFrames[] = {{0, 0}, {800, 600}, {1280, 720}, {1600, 900}};
   int layouts = 0;
   std::vector<std::pair<std::string, std::string>> all;  // (layout, "frame: fault")
+  const std::vector<State> kOneScreen = {{"", {}}};
   for (const std::string& name : restest::manifest()) {
     if (!restest::isLayout(name)) continue;
     ++layouts;
+    const auto states = kStates.find(name);
     for (const Frame& f : kFrames) {
-      Widget* root = cocos2d::extension::GUIReader::shareReader()->widgetFromJsonFile(name.c_str());
-      ASSERT_NE(root, nullptr) << name;
-      const CCSize design = root->getSize();
-      CCSize body = design;
-      float scale = 1.f;
-      if (f.w > 0) {
-        view()->setFrameSize(f.w, f.h);
-        view()->setTitleHeight(0);
-        NDisplay::CResizeManager* manager = NDisplay::CResizeManager::getInstance();
-        ASSERT_TRUE(manager->computeClientSize());
-        body = manager->getBodySize();
-        scale = manager->getScale();
+      if (f.w == 0 && kWindowOnly.count(name)) continue;
+      for (const State& state : states == kStates.end() ? kOneScreen : states->second) {
+        Widget* root = cocos2d::extension::GUIReader::shareReader()->widgetFromJsonFile(name.c_str());
+        ASSERT_NE(root, nullptr) << name;
+        for (const char* away : state.away) {
+          Widget* widget = root->getOffspringByName(away);
+          ASSERT_NE(widget, nullptr) << name << ": " << away;
+          widget->setVisible(false);
+        }
+        const CCSize design = root->getSize();
+        CCSize body = design;
+        float scale = 1.f;
+        if (f.w > 0) {
+          view()->setFrameSize(f.w, f.h);
+          view()->setTitleHeight(0);
+          NDisplay::CResizeManager* manager = NDisplay::CResizeManager::getInstance();
+          ASSERT_TRUE(manager->computeClientSize());
+          body = manager->getBodySize();
+          scale = manager->getScale();
+        }
+        Layout* window = screen(body.width, body.height);
+        window->addChild(root);
+        if (Spreads(root)) {
+          root->setAnchorPoint(CCPoint(0, 0));
+          root->setPosition(CCPoint(0, 0));
+          root->setSize(body);
+        } else {
+          root->setAnchorPoint(CCPoint(0.5f, 0.5f));
+          root->setPosition(CCPoint(body.width / 2, body.height / 2));
+        }
+        LayOut(window);
+        const std::string at =
+            (f.w > 0 ? std::to_string(static_cast<int>(f.w)) + "x" + std::to_string(static_cast<int>(f.h))
+                     : std::string("design size")) +
+            (*state.what ? std::string(" (") + state.what + ")" : std::string());
+        for (const std::string& fault : screengeometry::Faults(
+                 screengeometry::Read(window, scale), CCSize(body.width * scale, body.height * scale), kExceptions))
+          all.emplace_back(name, at + ": " + fault);
       }
-      Layout* window = screen(body.width, body.height);
-      window->addChild(root);
-      if (Spreads(root)) {
-        root->setAnchorPoint(CCPoint(0, 0));
-        root->setPosition(CCPoint(0, 0));
-        root->setSize(body);
-      } else {
-        root->setAnchorPoint(CCPoint(0.5f, 0.5f));
-        root->setPosition(CCPoint(body.width / 2, body.height / 2));
-      }
-      LayOut(window);
-      const std::string at = f.w > 0
-                                 ? std::to_string(static_cast<int>(f.w)) + "x" + std::to_string(static_cast<int>(f.h))
-                                 : std::string("design size");
-      for (const std::string& fault : screengeometry::Faults(
-               screengeometry::Read(window, scale), CCSize(body.width * scale, body.height * scale), kExceptions))
-        all.emplace_back(name, at + ": " + fault);
     }
   }
   EXPECT_GE(layouts, 100);
@@ -253,7 +286,7 @@ TEST_F(LayoutGeometryTest, EveryShippedLayoutIsLegibleInEveryWindow) {
   const char* every = std::getenv("LM_LAYOUT_GEOMETRY_ALL");
   for (const auto& [name, fault] : all) {
     if (every && *every == '1') std::printf("%s at %s\n", name.c_str(), fault.c_str());
-    if (kSmallTextAt800x600Pending && fault.rfind("800x600: ", 0) == 0 &&
+    if (kSmallTextAt800x600Pending && fault.rfind("800x600", 0) == 0 &&
         fault.find(" pixels high") != std::string::npos) {
       ++small;
       continue;
