@@ -315,7 +315,13 @@ void ScrollView::addChild(CCNode* child, int zOrder, int tag) { m_pInnerContaine
 void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
   m_pInnerContainer->removeAllChildrenWithCleanup(cleanup);
 }
-void ScrollView::removeChild(CCNode* child, bool cleanup) { m_pInnerContainer->removeChild(child, cleanup); }
+void ScrollView::removeChild(CCNode* child, bool cleanup) {
+  // The view's own extra nodes and renderers stand on the view, its children in the container.
+  if (child && child != m_pInnerContainer && child->getParent() == this)
+    Layout::removeChild(child, cleanup);
+  else
+    m_pInnerContainer->removeChild(child, cleanup);
+}
 CCArray* ScrollView::getInnerChildren() const { return m_pInnerContainer->getChildren(); }
 Widget* ScrollView::getChildByName(const char* name) { return m_pInnerContainer->getChildByName(name); }
 

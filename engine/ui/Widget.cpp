@@ -57,10 +57,15 @@ CCNode* Widget::getNodeByTag(int tag) const {
   return nullptr;
 }
 
-void Widget::removeNode(CCNode* node) {
+bool Widget::forgetNode(CCNode* node) {
   auto found = std::find(m_nodes.begin(), m_nodes.end(), node);
-  if (found == m_nodes.end()) return;
+  if (found == m_nodes.end()) return false;
   m_nodes.erase(found);
+  return true;
+}
+
+void Widget::removeNode(CCNode* node) {
+  if (!forgetNode(node)) return;
   if (node->getParent() == this) CCNode::removeChild(node, true);
   node->release();
 }
@@ -89,7 +94,11 @@ bool Widget::isRenderer(const CCNode* node) const {
 
 void Widget::removeChild(CCNode* child, bool cleanup) {
   m_renderers.erase(std::remove(m_renderers.begin(), m_renderers.end(), child), m_renderers.end());
+  // An extra node taken off through the node tree (its own removeFromParent, an action that
+  // removes it) is let go as by removeNode.
+  const bool held = forgetNode(child);
   CCNodeRGBA::removeChild(child, cleanup);
+  if (held) child->release();
 }
 
 void Widget::removeAllChildrenWithCleanup(bool cleanup) {

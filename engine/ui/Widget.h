@@ -207,7 +207,8 @@ public:
   // The first extra node with the tag, or null.
   CCNode* getNodeByTag(int tag) const;
   const std::vector<CCNode*>& getNodes() const { return m_nodes; }
-  // Takes the node off the widget with cleanup (its actions and schedules end).
+  // Takes the node off the widget with cleanup (its actions and schedules end). An extra node
+  // removed through the node tree (removeChild, removeFromParent) is let go the same way.
   void removeNode(CCNode* node);
   void removeNodeByTag(int tag);
   void removeAllNodes();
@@ -303,6 +304,10 @@ protected:
   std::map<int, LayoutParameter*> m_layoutParameters;  // retained
   std::vector<CCNode*> m_nodes;                        // retained
   std::vector<CCNode*> m_renderers;                    // children, held by the node tree
+
+private:
+  // Drops the node from the extra-node list (its reference stays with the caller to let go).
+  bool forgetNode(CCNode* node);
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/actions/CCActionInstant.h"
 #include "engine/core/actions/CCActionInterval.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/ui/Button.h"
@@ -208,6 +209,85 @@ TEST_F(WidgetTreeTest, ExtraNodesAreHeldFoundByTagAndRemovedWithCleanup) {
   view->removeNode(second);
   view->removeNode(second);  // not listed any more: nothing
   EXPECT_TRUE(view->getNodes().empty());
+}
+
+// An extra node taken off through the node tree, not by removeNode, is let go all the same:
+// no longer listed or found by its tag, no longer held, and free to be added again; in a scroll
+// view (whose child widgets live in its inner container) too. The widget's other nodes stay.
+TEST_F(WidgetTreeTest, ExtraNodesTakenOffThroughTheNodeTreeAreLetGo) {
+  const struct {
+    const char* kind;
+    Widget* (*make)();
+  } kWidgets[] = {
+      {"image", [] { return static_cast<Widget*>(ImageView::create()); }},
+      {"panel", [] { return static_cast<Widget*>(Layout::create()); }},
+      {"scroll view", [] { return static_cast<Widget*>(ScrollView::create()); }},
+  };
+  const struct {
+    const char* way;
+    void (*takeOff)(Widget* widget, CCNode* node);
+    bool cleanedUp;
+  } kWays[] = {
+      {"removeFromParent", [](Widget*, CCNode* node) { node->removeFromParent(); }, true},
+      {"removeFromParentAndCleanup(false)", [](Widget*, CCNode* node) { node->removeFromParentAndCleanup(false); },
+       false},
+      {"the widget's removeChild", [](Widget* widget, CCNode* node) { widget->removeChild(node, true); }, true},
+      {"the widget's removeChildByTag", [](Widget* widget, CCNode*) { widget->removeChildByTag(7, true); }, true},
+  };
+  for (const auto& w : kWidgets) {
+    for (const auto& way : kWays) {
+      const std::string what = std::string(w.kind) + ", " + way.way;
+      Widget* widget = w.make();
+      m_group->addWidget(widget);
+      CCNode* stays = CCNode::create();
+      widget->addNode(stays, 0, 8);
+      CCNode* node = CCNode::create();
+      node->retain();
+      widget->addNode(node, 0, 7);
+      node->runAction(CCMoveBy::create(5, CCPoint(10, 0)));
+      step();  // the pending autoreleases are done
+      ASSERT_EQ(widget, node->getParent()) << what;
+
+      way.takeOff(widget, node);
+      EXPECT_EQ(nullptr, node->getParent()) << what;
+      EXPECT_EQ(nullptr, widget->getNodeByTag(7)) << what;
+      EXPECT_EQ(std::vector<CCNode*>{stays}, widget->getNodes()) << what;
+      EXPECT_FALSE(node->isPlacedFromParentAnchor()) << what;
+      EXPECT_EQ(way.cleanedUp ? 0u : 1u, node->numberOfRunningActions()) << what;
+      node->stopAllActions();
+      EXPECT_EQ(1u, node->retainCount()) << what << ": only the test's reference is left";
+      EXPECT_EQ(widget, stays->getParent()) << what;
+
+      // Added again, it is an extra node like the first time, and removeNode takes it off.
+      widget->addNode(node, 0, 7);
+      EXPECT_EQ(node, widget->getNodeByTag(7)) << what;
+      EXPECT_TRUE(node->isPlacedFromParentAnchor() == widget->placesNodesFromAnchor()) << what;
+      EXPECT_EQ(2u, widget->getNodes().size()) << what;
+      widget->removeNode(node);
+      EXPECT_EQ(nullptr, node->getParent()) << what;
+      EXPECT_EQ(1u, node->retainCount()) << what;
+      node->release();
+      m_group->removeWidget(widget);
+    }
+  }
+}
+
+// An extra node that removes itself when its effect ends (the usual one-shot effect) is let go
+// by the widget, so a later look-up by its tag does not find a finished effect.
+TEST_F(WidgetTreeTest, AnExtraNodeRemovingItselfIsLetGo) {
+  ImageView* image = ImageView::create();
+  m_group->addWidget(image);
+  CCNode* effect = CCNode::create();
+  effect->retain();
+  image->addNode(effect, 0, 3);
+  effect->runAction(CCSequence::create(CCDelayTime::create(0.01f), CCRemoveSelf::create(), nullptr));
+  step(3);
+  EXPECT_EQ(nullptr, effect->getParent());
+  EXPECT_EQ(nullptr, image->getNodeByTag(3));
+  EXPECT_TRUE(image->getNodes().empty());
+  EXPECT_EQ(1u, effect->retainCount()) << "only the test's reference is left";
+  effect->release();
+  m_group->removeWidget(image);
 }
 
 // Where an extra node lands: from the anchor point of a picture, button, text or bare widget,
