@@ -13,7 +13,6 @@
 #include "Display/Logic/IProvider.h"
 #include "Display/Logic/LobbyUnits.h"
 #include "Display/Logic/Recipient.h"
-#include "Display/Logic/WidgetCache.h"
 #include "Display/OuterMain/Welfare/WelfareDuobaoRecord.h"
 #include "Display/OuterMain/Welfare/WelfareSectionSupport.h"
 #include "GameLogic/Logic/BehaviorOuterAll.h"
@@ -472,12 +471,9 @@ void CRecipientWelfareRecord::showExchangeFail(int) {
   cocos2d::ui::Widget* host = find("Img_Exchange_fail");
   if (!host) return;
   host->removeAllChildren();
-  CWidgetCache* cache = CWidgetCache::getInstance();
-  cocos2d::ui::Widget* fail = cache ? cache->createWidgetFromJsonFile(kLoadFailPath) : nullptr;
+  cocos2d::ui::Widget* fail = welfaresection::AttachLoadFailPanel(host, nullptr, nullptr, kLoadFailPath);
   if (!fail) return;
-  fail->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
   fail->setVisible(true);
-  host->addChild(fail);
   BindTouch(this, FindNamedWidget(fail, "Btn_jiazaishibao"),
             toucheventselector(CRecipientWelfareRecord::onTouchExchangeReload));
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
 #include "support/PackedBody.h"
+#include "support/ViewInput.h"
 #include "support/ScopedTimeZone.h"
 
 namespace welfarescreen {
@@ -257,6 +258,17 @@ TEST_F(RecordViewTest, TheExchangeTabListsElevenAPageWithNamesMasked) {
   cocos2d::ui::Widget* fail = pageWidget("Img_Exchange_fail");
   ASSERT_NE(fail, nullptr);
   EXPECT_TRUE(visible(pageWidget("Panel_Exchange_Fail")));
+  // The failure panel stands in the middle of its frame, inside the failure view.
+  cocos2d::ui::Widget* failPanel = fail->getOffspringByName("Panel_root_jiazaishibai");
+  ASSERT_NE(failPanel, nullptr);
+  const cocos2d::CCRect frame = viewinput::NodeWorldBox(fail);
+  const cocos2d::CCRect drawn = viewinput::NodeWorldBox(failPanel);
+  EXPECT_NEAR(drawn.getMidX(), frame.getMidX(), 0.5f);
+  EXPECT_NEAR(drawn.getMidY(), frame.getMidY(), 0.5f);
+  const cocos2d::CCRect view = viewinput::NodeWorldBox(pageWidget("Panel_Exchange_Fail"));
+  EXPECT_TRUE(view.containsPoint(drawn.origin) &&
+              view.containsPoint(cocos2d::CCPoint(drawn.getMaxX(), drawn.getMaxY())))
+      << "the failure panel lies inside the failure view";
   exchangeRequests();
   tap(fail->getOffspringByName("Btn_jiazaishibao"));
   EXPECT_EQ(exchangeRequests(), Lines{"0-10"});
