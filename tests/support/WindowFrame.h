@@ -1,7 +1,8 @@
 // A frame the window tests' real window drew, read back once and looked at in design units: the
 // colour at a design point as the view maps it, at a fraction of a node, whether a widget is drawn
-// over the empty table cloth, and how many pixels of a box are near a colour. The frame is kept
-// as a picture for a person to look at when LM_WINDOW_SHOTS names a folder.
+// over the empty table cloth, how many pixels of a box are near a colour, and how sharp the
+// picture around a box is. The frame is kept as a picture for a person to look at when
+// LM_WINDOW_SHOTS names a folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -78,6 +79,45 @@ public:
               near(unlessIn->colourOfPixel(x, y), rgb, tolerance)))
           ++count;
     return count;
+  }
+
+  // How much neighbouring design points differ (their mean squared difference in red, green and
+  // blue) over the window outside `keepOut`'s content box grown by `margin` units, relative to
+  // how much the colours there differ at all (twice their variance): high for a sharp picture,
+  // low for a blurred one, and the same for the picture dimmed or lightened as a whole.
+  double roughness(cocos2d::CCNode* keepOut, float margin = 8.f) const {
+    const cocos2d::CCSize size = keepOut->getContentSize();
+    const cocos2d::CCPoint low = keepOut->convertToWorldSpace(cocos2d::CCPoint(-margin, -margin));
+    const cocos2d::CCPoint high =
+        keepOut->convertToWorldSpace(cocos2d::CCPoint(size.width + margin, size.height + margin));
+    const cocos2d::CCSize visible = cocos2d::CCEGLView::sharedOpenGLView()->getDesignResolutionSize();
+    auto outside = [&](float x, float y) { return x < low.x || x > high.x || y < low.y || y > high.y; };
+    double neighbours = 0, sum[3] = {0, 0, 0}, squares = 0;
+    int pairs = 0, points = 0;
+    for (float y = 2; y + 3 < visible.height; y += 1)
+      for (float x = 2; x + 3 < visible.width; x += 1) {
+        if (!outside(x, y) || !outside(x + 1, y) || !outside(x, y + 1)) continue;
+        const int here = colourAt(cocos2d::CCPoint(x, y));
+        if (here < 0) continue;
+        for (int c = 0; c < 3; ++c) {
+          const double v = (here >> (16 - 8 * c)) & 0xff;
+          sum[c] += v;
+          squares += v * v;
+        }
+        ++points;
+        for (const int next : {colourAt(cocos2d::CCPoint(x + 1, y)), colourAt(cocos2d::CCPoint(x, y + 1))}) {
+          if (next < 0) continue;
+          for (int shift : {16, 8, 0}) {
+            const int d = ((here >> shift) & 0xff) - ((next >> shift) & 0xff);
+            neighbours += d * d;
+          }
+          ++pairs;
+        }
+      }
+    if (!points || !pairs) return 0;
+    double variance = squares / points;
+    for (double s : sum) variance -= (s / points) * (s / points);
+    return variance > 0 ? (neighbours / pairs) / (2 * variance) : 0;
   }
 
 private:

@@ -62,6 +62,10 @@ TEST_F(MatchTableWindowTest, EnrolmentPanelAndPodiumAreDrawn) {
   EXPECT_GT(podium >> 16, (podium >> 8) & 0xff) << std::hex << podium;
   EXPECT_NE(finalBoard.colourAt(control("Panel_FinalChallenge", "Img_Gold"), 0.5f, 0.5f), podium)
       << "the gold medal is drawn";
+  // Around the podium the table and its enrolment panel show blurred.
+  const double before = enrolment.roughness(top), behind = finalBoard.roughness(top);
+  EXPECT_GT(before, 0.01) << "the table has edges to blur";
+  EXPECT_LT(behind, before / 3) << "sharp table " << before << ", behind the podium " << behind;
 }
 
 }  // namespace

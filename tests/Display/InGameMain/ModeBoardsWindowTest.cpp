@@ -72,12 +72,17 @@ TEST_F(ModeBoardsWindowTest, TheLevelUpPanelIsDrawnOverTheBlurredTable) {
   addItem(NDisplay::CRecipientPlayerLevelUp::kBeanItem, "image/UI/result/result_beans.png");
   seat(0)->m_nOldLevel = 3;
   seat(0)->m_nLevel = 4;
+  steps(0.1f);
+  const windowtest::Frame sharp(m_window.get());
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PLAYER_LEVEL_UP, nullptr);
   steps(0.8f);
   cocos2d::ui::Widget* panel = control("Panel_body_4", NDisplay::CRecipientPlayerLevelUp::kPanelName);
   ASSERT_NE(panel, nullptr) << "the level-up panel of the mode's list";
   ASSERT_TRUE(panel->isVisible());
   const windowtest::Frame frame(m_window.get(), "table_level_up.png");
+  const double before = sharp.roughness(panel), behind = frame.roughness(panel);
+  EXPECT_GT(before, 0.01) << "the table has edges to blur";
+  EXPECT_LT(behind, before / 3) << "sharp table " << before << ", behind the panel " << behind;
   EXPECT_TRUE(frame.drawnOverCloth(panel->getOffspringByName("Btn_GetReward")));
   EXPECT_TRUE(frame.drawnOverCloth(panel->getOffspringByName("Img_Head")));
   clickOn(panel->getOffspringByName("Btn_GetReward"));

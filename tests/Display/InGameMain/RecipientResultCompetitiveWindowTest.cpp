@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "RankedBoardFixture.h"
-#include "engine/core/director/CCEGLView.h"
 #include "support/ScreenGeometry.h"
 #include "support/WindowFrame.h"
 
@@ -34,33 +33,6 @@ protected:
   }
 };
 
-// The mean squared difference of neighbouring design points' colours (each of red, green and
-// blue) over the window outside `keepOut` grown by 8 units: high for a sharp picture, low for
-// a blurred one.
-double neighbourVariance(const windowtest::Frame& frame, cocos2d::CCNode* keepOut) {
-  const cocos2d::CCSize size = keepOut->getContentSize();
-  const cocos2d::CCPoint low = keepOut->convertToWorldSpace(cocos2d::CCPoint(-8, -8));
-  const cocos2d::CCPoint high = keepOut->convertToWorldSpace(cocos2d::CCPoint(size.width + 8, size.height + 8));
-  const cocos2d::CCSize visible = cocos2d::CCEGLView::sharedOpenGLView()->getDesignResolutionSize();
-  auto outside = [&](float x, float y) { return x < low.x || x > high.x || y < low.y || y > high.y; };
-  double sum = 0;
-  int n = 0;
-  for (float y = 2; y + 3 < visible.height; y += 1)
-    for (float x = 2; x + 3 < visible.width; x += 1) {
-      if (!outside(x, y) || !outside(x + 1, y) || !outside(x, y + 1)) continue;
-      const int here = frame.colourAt(cocos2d::CCPoint(x, y));
-      for (const int next : {frame.colourAt(cocos2d::CCPoint(x + 1, y)), frame.colourAt(cocos2d::CCPoint(x, y + 1))}) {
-        if (here < 0 || next < 0) continue;
-        for (int shift : {16, 8, 0}) {
-          const int d = ((here >> shift) & 0xff) - ((next >> shift) & 0xff);
-          sum += d * d;
-        }
-        ++n;
-      }
-    }
-  return n ? sum / n : 0;
-}
-
 TEST_F(RecipientResultCompetitiveWindowTest, TheTableBehindTheBoardShowsBlurred) {
   atNamedTable();
   steps(0.1f);
@@ -69,9 +41,9 @@ TEST_F(RecipientResultCompetitiveWindowTest, TheTableBehindTheBoardShowsBlurred)
   if (HasFatalFailure()) return;
   const windowtest::Frame blurred(m_window.get(), "table_ranked_backdrop.png");
   cocos2d::ui::Widget* panel = onBoard("Pnl_Layout");
-  const double before = neighbourVariance(sharp, panel), behind = neighbourVariance(blurred, panel);
-  EXPECT_GT(before, 20.0) << "the table has edges to blur";
-  EXPECT_LT(behind, before / 4) << "sharp table " << before << ", behind the board " << behind;
+  const double before = sharp.roughness(panel), behind = blurred.roughness(panel);
+  EXPECT_GT(before, 0.01) << "the table has edges to blur";
+  EXPECT_LT(behind, before / 3) << "sharp table " << before << ", behind the board " << behind;
 }
 
 TEST_F(RecipientResultCompetitiveWindowTest, WonAndLostBoardsAreDrawn) {

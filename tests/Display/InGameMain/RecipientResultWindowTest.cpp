@@ -58,6 +58,8 @@ TEST_F(RecipientResultWindowTest, AWonBoardIsDrawnOverTheBlurredTable) {
   tip.nWinLimitTipsLen = sizeof kTip - 1;
   std::memcpy(tip.szWinLimitTips, kTip, sizeof kTip - 1);
   msg.stBody.stResult.aiValue2[2] = 1;
+  steps(0.1f);
+  const windowtest::Frame sharp(m_window.get());
   inject(msg);
   toShownBoard();
   steps(0.7f);  // the board's coming-in animation has run
@@ -65,6 +67,10 @@ TEST_F(RecipientResultWindowTest, AWonBoardIsDrawnOverTheBlurredTable) {
   ASSERT_EQ(frame.width(), static_cast<int>(kWidth));
   cocos2d::ui::Widget* panel = onBoard("Pnl_Layout");
   ASSERT_NE(panel, nullptr);
+  // Around the board the table shows blurred: far fewer edges between neighbouring pixels.
+  const double before = sharp.roughness(panel), behind = frame.roughness(panel);
+  EXPECT_GT(before, 0.01) << "the table has edges to blur";
+  EXPECT_LT(behind, before / 3) << "sharp table " << before << ", behind the board " << behind;
   // The board's own colour (90, 40, 20) at a bare spot of its panel, near the bottom left.
   const int bare = frame.colourAt(panel, 0.02f, 0.02f);
   EXPECT_GT(bare >> 16, (bare >> 8) & 0xff) << std::hex << bare;
