@@ -1,6 +1,7 @@
 // A board's blurred backdrop drawn in a real window on the tests' own X server: the copy of the
-// table behind the board shows blurred where the board does not cover it. LM_WINDOW_SHOTS=<folder>
-// keeps the frame as board_backdrop.png.
+// table behind the board shows blurred where the board does not cover it, blurred once, and the
+// table is not drawn again under it. LM_WINDOW_SHOTS=<folder> keeps the frame as
+// board_backdrop.png.
 #include <climits>
 
 #include "Display/Logic/FrameFilterNode.h"
@@ -8,7 +9,10 @@
 #include "engine/core/nodes/CCLayerColor.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/core/tree/CCScene.h"
+#include "engine/core/window/GLRenderer.h"
+#include "engine/core/window/SdlWindow.h"
 #include "engine/extension/filters/CCFilter.h"
+#include "engine/extension/filters/CCFilteredSpriteWithMulti.h"
 #include "engine/window/WindowFixture.h"
 
 namespace enginetest {
@@ -75,6 +79,14 @@ TEST_F(BackdropWindowTest, TheTableBehindABoardShowsBlurred) {
   keepShot("board_backdrop");
 
   EXPECT_EQ(backdrop->getCaptureCount(), 1) << "copied once";
+  // Blurred once and drawn from its texture after that; what is drawn before it (the table and
+  // the plain copy under it) is left out under it.
+  cocos2d::extension::CCFilteredSpriteWithMulti* blurredCopy = nullptr;
+  for (cocos2d::CCObject* child : backdrop->getChildren()->data())
+    if (auto* sprite = dynamic_cast<cocos2d::extension::CCFilteredSpriteWithMulti*>(child)) blurredCopy = sprite;
+  ASSERT_NE(blurredCopy, nullptr);
+  EXPECT_EQ(blurredCopy->getFilterRuns(), 1u);
+  EXPECT_EQ(m_window->renderer()->lastFrameCoveredCalls(), 2u);
   // Well below the sharp table's, with the table's colours (not a blank or black copy).
   const double blurred = stripVariance();
   EXPECT_LT(blurred, sharp / 10) << "sharp " << sharp << ", behind the board " << blurred;
