@@ -20,6 +20,12 @@ the hand-written safety layer (client/bindings/BindingSupport.h), which the sour
   (cocos2d::LuaStoreHandler); any other value gives 0 and stores nothing;
 - a member bound to a function of the safety layer (tolua_outside) names its Lua name in its
   errors;
+- "// hand-bound <function>[ with <namespace>]: <expression>" lines: the generated function
+  of that name is left out (TOLUA_DISABLE_<function>) and one returning the expression of the
+  safety layer (on the state L) takes its place, the namespace's names in scope;
+- "// refused delete <class> by <function>" lines: that class's delete first asks the safety
+  layer's function (which takes the object) whether the object is one the program keeps; its
+  text, when it gives one, is raised and nothing is freed;
 - constructors ignore their arguments;
 - delete: nothing for a nil or absent self; the userdata is emptied with the object
   (lmbindings::releaseBox), so a second delete or a later use is the "invalid 'self'" error;
@@ -183,6 +189,64 @@ def fix_outside_names(code):
     return re.sub(r"(invalid 'self' in function ')[\w:]+::(\w+)'", r"\1\2'", code)
 
 
+def hand_bound(pkg):
+    """The (function, namespace or None, expression) of the description's "// hand-bound" lines."""
+    bound = []
+    for line in marked(pkg, "hand-bound"):
+        m = re.fullmatch(r"(\w+)(?: with ([\w:]+))?: (.+)", line)
+        if not m:
+            raise GenError(f"{pkg}: '// hand-bound {line}' is not '<function>[ with <namespace>]: <expression>'")
+        bound.append(m.groups())
+    return bound
+
+
+def bind_by_hand(code, bound):
+    """The members the safety layer binds: each replaces the generated function of its name."""
+    if not bound:
+        return code
+    blocks = []
+    for fn, namespace, expression in bound:
+        if f"#ifndef TOLUA_DISABLE_{fn}\n" not in code:
+            raise GenError(f"no generated function {fn} to bind by hand")
+        using = f"  using namespace {namespace};\n" if namespace else ""
+        blocks.append(f"#define TOLUA_DISABLE_{fn}\nstatic int {fn}(lua_State* L) {{\n{using}  return {expression};\n}}\n")
+    anchor = "/* function to register type */"
+    if anchor not in code:
+        raise GenError("no type registration in the generated code")
+    return code.replace(anchor, "\n".join(blocks) + "\n" + anchor, 1)
+
+
+def refused_deletes(pkg):
+    """The (class, refusal function) pairs of the description's "// refused delete" lines."""
+    pairs = []
+    for line in marked(pkg, "refused delete"):
+        m = re.fullmatch(r"(\S+) by (\S+)", line)
+        if not m:
+            raise GenError(f"{pkg}: '// refused delete {line}' is not '<class> by <function>'")
+        pairs.append((m.group(1), m.group(2)))
+    return pairs
+
+
+def delete_function(name, cls):
+    return "tolua_" + name + "_" + re.sub(r"\W", "_", cls) + "_delete00"
+
+
+REFUSAL = "  if (const char* refused = {0}(self)) {{\n   tolua_error(tolua_S,refused,NULL);\n   return 0;\n  }}\n"
+
+
+def refuse_deletes(code, name, pairs):
+    """A delete the safety layer refuses for the program's own objects asks it before freeing."""
+    for cls, refusal in pairs:
+        fn = delete_function(name, cls)
+        m = re.search(r"static int " + fn + r"\(lua_State\* tolua_S\)\n\{.*?\n\}\n", code, re.S)
+        if not m or "  lmbindings::releaseBox(tolua_S,1);" not in m.group(0):
+            raise GenError(f"no delete of {cls} to refuse")
+        body = m.group(0).replace("  lmbindings::releaseBox(tolua_S,1);",
+                                  REFUSAL.format(refusal) + "  lmbindings::releaseBox(tolua_S,1);", 1)
+        code = code[:m.start()] + body + code[m.end():]
+    return code
+
+
 def fix_results(code):
     """A method's result that refers into an object keeps that object alive."""
     return code.replace("tolua_pushusertype(tolua_S,(void*)&tolua_ret,", "lmbindings::pushInside(tolua_S,(void*)&tolua_ret,")
@@ -316,6 +380,16 @@ def verify_engine_classes(code, name, classes):
             raise GenError(f"new of {c} is not the script's reference")
 
 
+def verify_refusals(code, name, pairs):
+    for cls, refusal in pairs:
+        fn = delete_function(name, cls)
+        m = re.search(r"static int " + fn + r"\(lua_State\* tolua_S\)\n\{.*?\n\}\n", code, re.S)
+        body = m.group(0) if m else ""
+        check = REFUSAL.format(refusal)
+        if check not in body or body.index(check) > body.index("lmbindings::releaseBox(tolua_S,1);"):
+            raise GenError(f"the delete of {cls} frees what {refusal} refuses")
+
+
 def generate(tolua, name, root, pkg):
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, name + ".cpp")
@@ -336,6 +410,8 @@ def generate(tolua, name, root, pkg):
     code = attach_copy_collectors(code)
     code = replace_reg_types(code, types)
     code = fix_deletes(code)
+    code = refuse_deletes(code, name, refused_deletes(pkg))
+    code = bind_by_hand(code, hand_bound(pkg))
     code = fix_constructors(code)
     code = fix_accessors(code)
     code = fix_results(code)
@@ -352,6 +428,7 @@ def generate(tolua, name, root, pkg):
     code = drop_luaopen(code)
     verify(code)
     verify_engine_classes(code, name, engine_classes)
+    verify_refusals(code, name, refused_deletes(pkg))
     return code
 
 

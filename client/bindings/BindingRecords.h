@@ -51,28 +51,6 @@ inline void beginReachedClass(lua_State* L, const char* type) {
   tolua_beginmodule(L, type);
 }
 
-// delete: frees a record the script made; a collected one is no longer collected. `Refusal`
-// gives the error raised instead for a record the program owns and keeps using (null for the
-// script's own). A nil or absent self does nothing; a userdata whose record is gone (deleted
-// before: delete empties the userdata) raises "invalid 'self'".
-template <class V, const char* Type, const char* (*Refusal)(const V*) = nullptr>
-int deleteRecord(lua_State* L) {
-  if (noSelf(L)) return 0;
-  Check c(L);
-  if (!c.self(Type).end(2).ok()) return c.fail("delete");
-  auto* self = toUser<V>(L, 1);
-  if (!self) return invalidSelf(L, "delete");
-  if constexpr (Refusal != nullptr) {
-    if (const char* refused = Refusal(self)) {
-      tolua_error(L, refused, nullptr);
-      return 0;
-    }
-  }
-  releaseBox(L, 1);
-  delete self;
-  return 0;
-}
-
 // Character arrays: read up to the first zero byte (or the whole array when it holds none);
 // written with at most N-1 bytes of the text, the rest of those N-1 bytes zero, the last byte
 // never touched; nil writes the empty text. The array's length field is not changed.

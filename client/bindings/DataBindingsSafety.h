@@ -1,8 +1,7 @@
 // What the data package's own records bind by hand beside the code generated from their
-// description (LMDataBindings.pkg); included by the generated source only. Each
-// TOLUA_DISABLE_<name> leaves the generated function of that name out, and the function below
-// takes its place: the deletes of the ranked data and the retention data, which refuse the
-// records the program owns and keeps using.
+// description (LMDataBindings.pkg); included by the generated source only: the refusals that
+// the generated deletes of the ranked data and the retention data ask (the description's
+// "refused delete" lines), which refuse the records the program owns and keeps using.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +29,7 @@ namespace dataown {
 inline constexpr char kRanked[] = "LMCompetitiveData";
 inline constexpr char kRetention[] = "LMRetentionData";
 
-// Internal linkage: the addresses are constants that delete can test.
+// Internal linkage, as for every refusal: the generated delete calls them.
 static const char* rankedRefusal(const LMCompetitiveData* record) {
   return record == LMDataManager::GetInstancePtr()->getCompetitiveData()
              ? "error in function 'delete': the store's ranked data is not the script's."
@@ -45,15 +44,3 @@ static const char* retentionRefusal(const LMRetentionData* record) {
 
 }  // namespace dataown
 }  // namespace lmbindings
-
-#define TOLUA_DISABLE_tolua_LMDataBindings_LMCompetitiveData_delete00
-static int tolua_LMDataBindings_LMCompetitiveData_delete00(lua_State* L) {
-  using namespace lmbindings::dataown;
-  return lmbindings::deleteRecord<LMCompetitiveData, kRanked, rankedRefusal>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataBindings_LMRetentionData_delete00
-static int tolua_LMDataBindings_LMRetentionData_delete00(lua_State* L) {
-  using namespace lmbindings::dataown;
-  return lmbindings::deleteRecord<LMRetentionData, kRetention, retentionRefusal>(L);
-}

@@ -3,6 +3,8 @@
 // TOLUA_DISABLE_<name> leaves the generated function of that name out, and the function below
 // takes its place: the scene-id lists' setters, which take either spelling of their type, and
 // the exchange records' list, which the manager owns (scripts hold it and hand it back).
+// Where the form is one call, the description's hand-bound line names the function it
+// replaces and the generator writes the replacement.
 #pragma once
 
 #include <memory>
@@ -30,18 +32,6 @@ inline constexpr char kRecordList[] = "std::vector<ExchangeRecordListData*>";
 
 }  // namespace datacommon
 }  // namespace lmbindings
-
-#define TOLUA_DISABLE_tolua_set_LMCommonInfoManager_m_vecPersonCheatSceneID
-static int tolua_set_LMCommonInfoManager_m_vecPersonCheatSceneID(lua_State* L) {
-  return lmbindings::setIntList(L, lmbindings::datacommon::kCommonInfo, &LMCommonInfoManager::m_vecPersonalInfoComplain,
-                                "m_vecPersonCheatSceneID");
-}
-
-#define TOLUA_DISABLE_tolua_set_LMCommonInfoManager_m_vecResultCheatSceneID
-static int tolua_set_LMCommonInfoManager_m_vecResultCheatSceneID(lua_State* L) {
-  return lmbindings::setIntList(L, lmbindings::datacommon::kCommonInfo, &LMCommonInfoManager::m_vecResultComplain,
-                                "m_vecResultCheatSceneID");
-}
 
 // The records' list: a reference into the manager.
 #define TOLUA_DISABLE_tolua_get_LMExchangeDataManager_m_vecExchangeRecord

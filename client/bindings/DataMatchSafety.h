@@ -3,6 +3,8 @@
 // TOLUA_DISABLE_<name> leaves the generated function of that name out, and the function below
 // takes its place: reset of the request records, which have none of their own (a new record's
 // values).
+// Where the form is one call, the description's hand-bound line names the function it
+// replaces and the generator writes the replacement.
 #pragma once
 
 #include <cstdint>
@@ -32,13 +34,3 @@ int resetToNew(lua_State* L, const char* type) {
 
 }  // namespace datamatch
 }  // namespace lmbindings
-
-#define TOLUA_DISABLE_tolua_LMDataMatchBindings_TReqGameRank_reset00
-static int tolua_LMDataMatchBindings_TReqGameRank_reset00(lua_State* L) {
-  return lmbindings::datamatch::resetToNew<TReqGameRank>(L, "TReqGameRank");
-}
-
-#define TOLUA_DISABLE_tolua_LMDataMatchBindings_TReqJoinGame_reset00
-static int tolua_LMDataMatchBindings_TReqJoinGame_reset00(lua_State* L) {
-  return lmbindings::datamatch::resetToNew<TReqJoinGame>(L, "TReqJoinGame");
-}

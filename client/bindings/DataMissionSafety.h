@@ -2,8 +2,8 @@
 // description (LMDataMissionBindings.pkg); included by the generated source only. Each
 // TOLUA_DISABLE_<name> leaves the generated function of that name out, and the function below
 // takes its place: the calls that copy their record before using it (it may be the item itself
-// or one of the lists' own), the listeners' keys, and the mail data's delete, which refuses the
-// data store's own.
+// or one of the lists' own) and the listeners' keys; and the refusal the generated delete of the
+// mail data asks (the description's "refused delete" line), which refuses the data store's own.
 #pragma once
 
 #include <cstdint>
@@ -125,10 +125,4 @@ static int tolua_LMDataMissionBindings_LMMailData_removeSendInfoListener00(lua_S
   if (!self) return lmbindings::invalidSelf(L, "removeSendInfoListener");
   self->removeSendInfoListener(sendInfoKey(lmbindings::valueAt<Key>(L, 2)));
   return 0;
-}
-
-#define TOLUA_DISABLE_tolua_LMDataMissionBindings_LMMailData_delete00
-static int tolua_LMDataMissionBindings_LMMailData_delete00(lua_State* L) {
-  using namespace lmbindings::datamission;
-  return lmbindings::deleteRecord<LMMailData, kMailData, mailDataRefusal>(L);
 }

@@ -1,11 +1,14 @@
 // What the data package's store and seat part binds by hand beside the code generated from its
 // description (LMDataPlayerBindings.pkg); included by the generated source only. Each
 // TOLUA_DISABLE_<name> leaves the generated function of that name out, and the function below
-// takes its place: the deletes that refuse the store and the records it owns; the seat's
+// takes its place (the generated deletes ask storeRefusal, for the description's "refused
+// delete" lines, and refuse the store and the records it owns): the seat's
 // nickname, head URL and avatar id, read through the seat's accessors (an anonymous match hides
 // them); the login reset, whose kind native code does not take; the web key kept for scripts,
 // cut to leave the buffer its terminator; and the lobby's scene filter, which filters a copy
 // when it is handed the configuration's own list.
+// Where the form is one call, the description's hand-bound line names the function it
+// replaces and the generator writes the replacement.
 #pragma once
 
 #include <cstdint>
@@ -59,16 +62,11 @@ inline bool heldByStore(const void* object) {
   return false;
 }
 
-// Internal linkage: its address is a constant that delete can test.
+// Internal linkage, as for every refusal: the generated delete calls it.
 template <class V>
 static const char* storeRefusal(const V* record) {
   return heldByStore(record) ? "error in function 'delete': the data store's own records are not the script's."
                              : nullptr;
-}
-
-template <class V, const char* Type>
-int deleteStoreRecord(lua_State* L) {
-  return deleteRecord<V, Type, storeRefusal<V>>(L);
 }
 
 template <std::string (LMPlayerData::*Get)() const, const char* Name>
@@ -92,60 +90,6 @@ int setShownText(lua_State* L) {
 
 }  // namespace dataplayer
 }  // namespace lmbindings
-
-#define TOLUA_DISABLE_tolua_LMDataPlayerBindings_LMDataManager_delete00
-static int tolua_LMDataPlayerBindings_LMDataManager_delete00(lua_State* L) {
-  using namespace lmbindings::dataplayer;
-  return deleteStoreRecord<LMDataManager, kStore>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataPlayerBindings_LMPlayerData_delete00
-static int tolua_LMDataPlayerBindings_LMPlayerData_delete00(lua_State* L) {
-  using namespace lmbindings::dataplayer;
-  return deleteStoreRecord<LMPlayerData, kPlayer>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataPlayerBindings_LMLoginInfoData_delete00
-static int tolua_LMDataPlayerBindings_LMLoginInfoData_delete00(lua_State* L) {
-  using namespace lmbindings::dataplayer;
-  return deleteStoreRecord<LMLoginInfoData, kLogin>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataPlayerBindings_LMGameUpdateData_delete00
-static int tolua_LMDataPlayerBindings_LMGameUpdateData_delete00(lua_State* L) {
-  using namespace lmbindings::dataplayer;
-  return deleteStoreRecord<LMGameUpdateData, kUpdate>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataPlayerBindings_LMOuterGameData_delete00
-static int tolua_LMDataPlayerBindings_LMOuterGameData_delete00(lua_State* L) {
-  using namespace lmbindings::dataplayer;
-  return deleteStoreRecord<LMOuterGameData, kOuter>(L);
-}
-
-#define TOLUA_DISABLE_tolua_get_LMPlayerData_m_szNickname
-static int tolua_get_LMPlayerData_m_szNickname(lua_State* L) {
-  using namespace lmbindings::dataplayer;
-  return getShownText<&LMPlayerData::GetNickname, kNickname>(L);
-}
-
-#define TOLUA_DISABLE_tolua_set_LMPlayerData_m_szNickname
-static int tolua_set_LMPlayerData_m_szNickname(lua_State* L) {
-  using namespace lmbindings::dataplayer;
-  return setShownText<&LMPlayerData::SetNickname, kNickname>(L);
-}
-
-#define TOLUA_DISABLE_tolua_get_LMPlayerData_m_strHeadUrl
-static int tolua_get_LMPlayerData_m_strHeadUrl(lua_State* L) {
-  using namespace lmbindings::dataplayer;
-  return getShownText<&LMPlayerData::GetPlayerHeadUrl, kHeadUrl>(L);
-}
-
-#define TOLUA_DISABLE_tolua_set_LMPlayerData_m_strHeadUrl
-static int tolua_set_LMPlayerData_m_strHeadUrl(lua_State* L) {
-  using namespace lmbindings::dataplayer;
-  return setShownText<&LMPlayerData::SetPlayerHeadUrl, kHeadUrl>(L);
-}
 
 #define TOLUA_DISABLE_tolua_get_LMPlayerData_m_iAvatarID
 static int tolua_get_LMPlayerData_m_iAvatarID(lua_State* L) {

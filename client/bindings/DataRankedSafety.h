@@ -1,8 +1,7 @@
 // What the data package's ranked part binds by hand beside the code generated from its
-// description (LMDataRankedBindings.pkg); included by the generated source only. Each
-// TOLUA_DISABLE_<name> leaves the generated function of that name out, and the function below
-// takes its place: the deletes of the challenge record and of a rank entry, which refuse the
-// records the program owns and keeps using.
+// description (LMDataRankedBindings.pkg); included by the generated source only: the refusals
+// that the generated deletes of the challenge record and of a rank entry ask (the description's
+// "refused delete" lines), which refuse the records the program owns and keeps using.
 #pragma once
 
 #include <map>
@@ -40,15 +39,3 @@ static const char* rankRefusal(const CPlayerRankInfo* record) {
 
 }  // namespace dataranked
 }  // namespace lmbindings
-
-#define TOLUA_DISABLE_tolua_LMDataRankedBindings_LMChallengeData_delete00
-static int tolua_LMDataRankedBindings_LMChallengeData_delete00(lua_State* L) {
-  using namespace lmbindings::dataranked;
-  return lmbindings::deleteRecord<LMChallengeData, kChallenge, challengeRefusal>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataRankedBindings_CPlayerRankInfo_delete00
-static int tolua_LMDataRankedBindings_CPlayerRankInfo_delete00(lua_State* L) {
-  using namespace lmbindings::dataranked;
-  return lmbindings::deleteRecord<CPlayerRankInfo, kRankInfo, rankRefusal>(L);
-}

@@ -1,10 +1,13 @@
 // What the data package's round part binds by hand beside the code generated from its
 // description (LMDataRoundBindings.pkg); included by the generated source only. Each
 // TOLUA_DISABLE_<name> leaves the generated function of that name out, and the function below
-// takes its place: the deletes that refuse the store's round and in-game records; the card
-// objects (the round keeps them private), handed out as references into their round and put
-// back only into the round that made them; the record's UI flags, of which an assignment copies the two animation flags; and
-// the give-card limit, unsigned to scripts.
+// takes its place: the card objects (the round keeps them private), handed out as references
+// into their round and put back only into the round that made them; the record's UI flags, of
+// which an assignment copies the two animation flags; and the give-card limit, unsigned to
+// scripts. The generated deletes ask the refusals of the store's round and in-game records (the
+// description's "refused delete" lines).
+// Where the form is one call, the description's hand-bound line names the function it
+// replaces and the generator writes the replacement.
 #pragma once
 
 #include <cstdint>
@@ -39,9 +42,12 @@ inline constexpr char kAutomaticMember[] = "m_pCCardsIntelligenceAuto";
 inline constexpr char kRuleMember[] = "m_pRule";
 inline constexpr char kUiDataMember[] = "m_stUIData";
 inline constexpr char kGiveCardLimit[] = "m_nGiveCardLimit";
+inline constexpr char kGetCCardsIntelligenceAutoCall[] = "GetCCardsIntelligenceAuto";
+inline constexpr char kGetCardsHinterCall[] = "GetCardsHinter";
+inline constexpr char kGetCardsRuleCall[] = "GetCardsRule";
 
-// delete refuses the store's record: the table logic keeps using it. Internal linkage: the
-// address is a constant that delete can test.
+// delete refuses the store's record: the table logic keeps using it. Internal linkage, as
+// for every refusal: the generated delete calls it.
 static const char* roundRefusal(const LMRoundData* record) {
   return record == LMDataManager::GetInstancePtr()->getRoundData()
              ? "error in function 'delete': the data store's LMRoundData is not the script's."
@@ -93,77 +99,6 @@ int setCardObject(lua_State* L) {
 
 }  // namespace dataround
 }  // namespace lmbindings
-
-#define TOLUA_DISABLE_tolua_LMDataRoundBindings_LMRoundData_delete00
-static int tolua_LMDataRoundBindings_LMRoundData_delete00(lua_State* L) {
-  using namespace lmbindings::dataround;
-  return lmbindings::deleteRecord<LMRoundData, kRound, roundRefusal>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataRoundBindings_LMInGameUserData_delete00
-static int tolua_LMDataRoundBindings_LMInGameUserData_delete00(lua_State* L) {
-  using namespace lmbindings::dataround;
-  return lmbindings::deleteRecord<LMInGameUserData, kInGame, inGameRefusal>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataRoundBindings_LMRoundData_GetCCardsIntelligenceAuto00
-static int tolua_LMDataRoundBindings_LMRoundData_GetCCardsIntelligenceAuto00(lua_State* L) {
-  using namespace lmbindings::dataround;
-  static constexpr char name[] = "GetCCardsIntelligenceAuto";
-  return cardObject<CCardsIntelligenceAuto, &LMRoundData::GetCCardsIntelligenceAuto, kAutomatic, name>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataRoundBindings_LMRoundData_GetCardsHinter00
-static int tolua_LMDataRoundBindings_LMRoundData_GetCardsHinter00(lua_State* L) {
-  using namespace lmbindings::dataround;
-  static constexpr char name[] = "GetCardsHinter";
-  return cardObject<CCardsHinter, &LMRoundData::GetCardsHinter, kHinter, name>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataRoundBindings_LMRoundData_GetCardsRule00
-static int tolua_LMDataRoundBindings_LMRoundData_GetCardsRule00(lua_State* L) {
-  using namespace lmbindings::dataround;
-  static constexpr char name[] = "GetCardsRule";
-  return cardObject<CCardsRule, &LMRoundData::GetCardsRule, kRule, name>(L);
-}
-
-#define TOLUA_DISABLE_tolua_get_LMRoundData_m_pCCardsHinter_ptr
-static int tolua_get_LMRoundData_m_pCCardsHinter_ptr(lua_State* L) {
-  using namespace lmbindings::dataround;
-  return getCardObject<CCardsHinter, &LMRoundData::GetCardsHinter, kHinter, kHinterMember>(L);
-}
-
-#define TOLUA_DISABLE_tolua_set_LMRoundData_m_pCCardsHinter_ptr
-static int tolua_set_LMRoundData_m_pCCardsHinter_ptr(lua_State* L) {
-  using namespace lmbindings::dataround;
-  return setCardObject<CCardsHinter, &LMRoundData::SetCardsHinter, kHinter, kHinterMember>(L);
-}
-
-#define TOLUA_DISABLE_tolua_get_LMRoundData_m_pCCardsIntelligenceAuto_ptr
-static int tolua_get_LMRoundData_m_pCCardsIntelligenceAuto_ptr(lua_State* L) {
-  using namespace lmbindings::dataround;
-  return getCardObject<CCardsIntelligenceAuto, &LMRoundData::GetCCardsIntelligenceAuto, kAutomatic, kAutomaticMember>(
-      L);
-}
-
-#define TOLUA_DISABLE_tolua_set_LMRoundData_m_pCCardsIntelligenceAuto_ptr
-static int tolua_set_LMRoundData_m_pCCardsIntelligenceAuto_ptr(lua_State* L) {
-  using namespace lmbindings::dataround;
-  return setCardObject<CCardsIntelligenceAuto, &LMRoundData::SetCCardsIntelligenceAuto, kAutomatic, kAutomaticMember>(
-      L);
-}
-
-#define TOLUA_DISABLE_tolua_get_LMRoundData_m_pRule_ptr
-static int tolua_get_LMRoundData_m_pRule_ptr(lua_State* L) {
-  using namespace lmbindings::dataround;
-  return getCardObject<CCardsRule, &LMRoundData::GetCardsRule, kRule, kRuleMember>(L);
-}
-
-#define TOLUA_DISABLE_tolua_set_LMRoundData_m_pRule_ptr
-static int tolua_set_LMRoundData_m_pRule_ptr(lua_State* L) {
-  using namespace lmbindings::dataround;
-  return setCardObject<CCardsRule, &LMRoundData::SetCardsRule, kRule, kRuleMember>(L);
-}
 
 #define TOLUA_DISABLE_tolua_set_LMInGameUserData_m_stUIData
 static int tolua_set_LMInGameUserData_m_stUIData(lua_State* L) {

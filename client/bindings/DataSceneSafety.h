@@ -2,7 +2,10 @@
 // description (LMDataSceneBindings.pkg); included by the generated source only. Each
 // TOLUA_DISABLE_<name> leaves the generated function of that name out, and the function below
 // takes its place: the setters of the two integer lists, which take a list of either of its
-// type's names, and the deletes of the two managers, which refuse the program's single instance.
+// type's names; and the refusals the generated deletes of the two managers ask (the
+// description's "refused delete" lines), which refuse the program's single instance.
+// Where the form is one call, the description's hand-bound line names the function it
+// replaces and the generator writes the replacement.
 #pragma once
 
 #include <cstdint>
@@ -48,25 +51,3 @@ static const char* avatarsRefusal(const LMAvatarBaseData* object) {
 
 }  // namespace datascene
 }  // namespace lmbindings
-
-#define TOLUA_DISABLE_tolua_set_MODE_BTN_CFG_vecSessionBtnCfgIndex
-static int tolua_set_MODE_BTN_CFG_vecSessionBtnCfgIndex(lua_State* L) {
-  return lmbindings::setIntList(L, "MODE_BTN_CFG", &MODE_BTN_CFG::vecSessionBtnCfgIndex, "vecSessionBtnCfgIndex");
-}
-
-#define TOLUA_DISABLE_tolua_set_MATCH_SORT_CFG_vecSortLevel
-static int tolua_set_MATCH_SORT_CFG_vecSortLevel(lua_State* L) {
-  return lmbindings::setIntList(L, "MATCH_SORT_CFG", &MATCH_SORT_CFG::vecSortLevel, "vecSortLevel");
-}
-
-#define TOLUA_DISABLE_tolua_LMDataSceneBindings_SceneUIDataManager_delete00
-static int tolua_LMDataSceneBindings_SceneUIDataManager_delete00(lua_State* L) {
-  using namespace lmbindings::datascene;
-  return lmbindings::deleteRecord<SceneUIDataManager, kSceneUIManager, sceneUIRefusal>(L);
-}
-
-#define TOLUA_DISABLE_tolua_LMDataSceneBindings_LMAvatarBaseData_delete00
-static int tolua_LMDataSceneBindings_LMAvatarBaseData_delete00(lua_State* L) {
-  using namespace lmbindings::datascene;
-  return lmbindings::deleteRecord<LMAvatarBaseData, kAvatarBase, avatarsRefusal>(L);
-}

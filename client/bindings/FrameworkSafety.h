@@ -2,12 +2,15 @@
 // (LMFrameworkBindings.pkg); included by the generated source only. The description's names
 // are the package's type names: they are brought into scope here. Each TOLUA_DISABLE_<name>
 // leaves the generated function of that name out, and the function below takes its place:
-// - the deletes of recipients and of the bus, which refuse the objects the program keeps using;
 // - playAnimation, which hands the scenes the action's name as an engine text;
 // - registerUpdate, which enters only a recipient the provider owns;
 // - getRecipientByName, which gives a panel as a CRecipient by its run-time type.
+// The generated deletes of recipients and of the bus ask the refusals below (the description's
+// "refused delete" lines), which refuse the objects the program keeps using.
 // The recipient and sender interfaces are not at their objects' own addresses: Object<> sees
 // them through the userdata's own class.
+// Where the form is one call, the description's hand-bound line names the function it
+// replaces and the generator writes the replacement.
 #pragma once
 
 #include <algorithm>
@@ -82,20 +85,17 @@ inline bool heldByProvider(IRecipient* recipient) {
   return std::find(own.begin(), own.end(), recipient) != own.end();
 }
 
-// delete of both recipient classes: a provider's panel stays the provider's.
-inline int deleteRecipient(lua_State* L, const char* type) {
-  if (noSelf(L)) return 0;
-  tolua_Error err{};
-  if (!argumentsHold(L, tolua_isusertype(L, 1, type, 0, &err) && tolua_isnoobj(L, 2, &err), &err, "delete")) return 0;
-  IRecipient* self = Object<IRecipient>::at(L, 1);
-  if (!self) return invalidSelf(L, "delete");
-  if (heldByProvider(self)) {
-    tolua_error(L, "the recipient in function 'delete' belongs to its provider", nullptr);
-    return 0;
-  }
-  releaseBox(L, 1);
-  delete self;
-  return 0;
+// delete of both recipient classes: a provider's panel stays the provider's. Internal linkage,
+// as for every refusal: the generated delete calls it.
+static const char* recipientRefusal(IRecipient* recipient) {
+  return heldByProvider(recipient) ? "the recipient in function 'delete' belongs to its provider" : nullptr;
+}
+
+// delete of the bus: the bus is the program's for its whole run (its subscribers and queue live
+// in it).
+static const char* busRefusal(const CEventManager* bus) {
+  return bus == CEventManager::GetInstancePtr() ? "error in function 'delete': the local event bus is the program's."
+                                                : nullptr;
 }
 
 // playAnimation(layout, action): the scenes take the layout and the action's name as an engine
@@ -159,59 +159,3 @@ inline int getRecipientByName(lua_State* L, const char* type) {
 
 }  // namespace framework
 }  // namespace lmbindings
-
-#define TOLUA_DISABLE_tolua_LMFrameworkBindings_IRecipient_delete00
-static int tolua_LMFrameworkBindings_IRecipient_delete00(lua_State* L) {
-  return lmbindings::framework::deleteRecipient(L, "IRecipient");
-}
-#define TOLUA_DISABLE_tolua_LMFrameworkBindings_CRecipient_delete00
-static int tolua_LMFrameworkBindings_CRecipient_delete00(lua_State* L) {
-  return lmbindings::framework::deleteRecipient(L, "CRecipient");
-}
-
-// delete of the bus: the bus is the program's for its whole run (its subscribers and queue
-// live in it), so delete refuses it; a nil self does nothing.
-#define TOLUA_DISABLE_tolua_LMFrameworkBindings_CEventManager_delete00
-static int tolua_LMFrameworkBindings_CEventManager_delete00(lua_State* L) {
-  if (lmbindings::noSelf(L)) return 0;
-  tolua_Error err{};
-  if (!lmbindings::argumentsHold(L, tolua_isusertype(L, 1, "CEventManager", 0, &err) && tolua_isnoobj(L, 2, &err), &err,
-                                 "delete"))
-    return 0;
-  auto* self = lmbindings::Object<CEventManager>::at(L, 1);
-  if (!self) return lmbindings::invalidSelf(L, "delete");
-  if (self == CEventManager::GetInstancePtr()) {
-    tolua_error(L, "error in function 'delete': the local event bus is the program's.", nullptr);
-    return 0;
-  }
-  lmbindings::releaseBox(L, 1);
-  delete self;
-  return 0;
-}
-
-#define TOLUA_DISABLE_tolua_LMFrameworkBindings_IProvider_playAnimation00
-static int tolua_LMFrameworkBindings_IProvider_playAnimation00(lua_State* L) {
-  return lmbindings::framework::playAnimation(L, "IProvider");
-}
-#define TOLUA_DISABLE_tolua_LMFrameworkBindings_CProvider_playAnimation00
-static int tolua_LMFrameworkBindings_CProvider_playAnimation00(lua_State* L) {
-  return lmbindings::framework::playAnimation(L, "CProvider");
-}
-
-#define TOLUA_DISABLE_tolua_LMFrameworkBindings_IProvider_registerUpdate00
-static int tolua_LMFrameworkBindings_IProvider_registerUpdate00(lua_State* L) {
-  return lmbindings::framework::registerUpdate(L, "IProvider");
-}
-#define TOLUA_DISABLE_tolua_LMFrameworkBindings_CProvider_registerUpdate00
-static int tolua_LMFrameworkBindings_CProvider_registerUpdate00(lua_State* L) {
-  return lmbindings::framework::registerUpdate(L, "CProvider");
-}
-
-#define TOLUA_DISABLE_tolua_LMFrameworkBindings_IProvider_getRecipientByName00
-static int tolua_LMFrameworkBindings_IProvider_getRecipientByName00(lua_State* L) {
-  return lmbindings::framework::getRecipientByName(L, "IProvider");
-}
-#define TOLUA_DISABLE_tolua_LMFrameworkBindings_CProvider_getRecipientByName00
-static int tolua_LMFrameworkBindings_CProvider_getRecipientByName00(lua_State* L) {
-  return lmbindings::framework::getRecipientByName(L, "CProvider");
-}

@@ -4,10 +4,12 @@
 // the base figure's entry with its load options left at none, texture kinds read as a file
 // unless they name a sheet, the views' children taken from their content, and the touch, item
 // and child arguments that native code would use unchecked, which the description takes by
-// reference so that nil is refused. Each TOLUA_DISABLE_<name> leaves the generated function of
-// that name out and the function below takes its place: the desk manager's delete (the program
-// keeps it), the grid's direction (a number or a direction value) and the views' children as a
-// table.
+// reference so that nil is refused; and the refusal of the desk manager's delete (the program
+// keeps it). Each TOLUA_DISABLE_<name> leaves the generated function of that name out and the
+// function below takes its place: the grid's direction (a number or a direction value) and the
+// views' children as a table.
+// Where the form is one call, the description's hand-bound line names the function it
+// replaces and the generator writes the replacement.
 #pragma once
 
 #include <climits>
@@ -154,6 +156,12 @@ inline void setKeyFrameCallback(CCSpriteCCB* self, const std::string& name, CCCa
   self->setKeyFrameCallback(name.c_str(), action);
 }
 
+// delete on the desk manager: it lives as long as the program, so a script that asks to free it
+// gets an error and the manager stays.
+static const char* deskRefusal(const LMAvatarDeskManager*) {
+  return "the desk manager belongs to the program and is never deleted";
+}
+
 // The list's and the grid's children, a table in their order (empty when there are none).
 template <typename V>
 int pushChildren(lua_State* L, const char* type) {
@@ -177,19 +185,6 @@ int pushChildren(lua_State* L, const char* type) {
 
 }  // namespace lmwidgets
 
-// delete on the desk manager: it lives as long as the program, so a script that asks to free it
-// gets an error and the manager stays (a nil or absent self does nothing).
-#define TOLUA_DISABLE_tolua_LMWidgetBindings_LMAvatarDeskManager_delete00
-static int tolua_LMWidgetBindings_LMAvatarDeskManager_delete00(lua_State* L) {
-  if (lmbindings::noSelf(L)) return 0;
-  tolua_Error err{};
-  if (!lmbindings::argumentsHold(L, tolua_isusertype(L, 1, "LMAvatarDeskManager", 0, &err) && tolua_isnoobj(L, 2, &err),
-                                 &err, "delete"))
-    return 0;
-  tolua_error(L, "the desk manager belongs to the program and is never deleted", nullptr);
-  return 0;
-}
-
 // setDirection(direction): 1 vertical, 2 horizontal, given as a number or as a direction value;
 // any other value changes nothing.
 #define TOLUA_DISABLE_tolua_LMWidgetBindings_LMGridView_setDirection00
@@ -209,14 +204,4 @@ static int tolua_LMWidgetBindings_LMGridView_setDirection00(lua_State* L) {
   if (direction == SCROLLVIEW_DIR_VERTICAL || direction == SCROLLVIEW_DIR_HORIZONTAL)
     self->setDirection(static_cast<SCROLLVIEW_DIR>(direction));
   return 0;
-}
-
-#define TOLUA_DISABLE_tolua_LMWidgetBindings_CustomGridView_getChildren00
-static int tolua_LMWidgetBindings_CustomGridView_getChildren00(lua_State* L) {
-  return lmwidgets::pushChildren<CustomGridView>(L, "CustomGridView");
-}
-
-#define TOLUA_DISABLE_tolua_LMWidgetBindings_CustomListView_getChildren00
-static int tolua_LMWidgetBindings_CustomListView_getChildren00(lua_State* L) {
-  return lmwidgets::pushChildren<CustomListView>(L, "CustomListView");
 }

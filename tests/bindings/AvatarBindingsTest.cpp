@@ -66,6 +66,12 @@ TEST_F(AvatarBindingsTest, ScriptsSeatPlayAndRemoveFigures) {
   EXPECT_EQ(globalString("gone"), "nil");
   EXPECT_NE(desk()->getAvatarDeskItem(0), nullptr);
   EXPECT_EQ(desk()->getAvatarDeskItem(2), nullptr);
+  // The manager is the program's: its delete refuses, and it keeps its seated figure.
+  EXPECT_NE(run("desk:delete()").find("the desk manager belongs to the program and is never deleted"),
+            std::string::npos);
+  EXPECT_EQ(run("LMAvatarDeskManager.delete(nil)\nstill = desk:getAvatarActionName(0)"), "");
+  EXPECT_EQ(globalString("still"), "shengli");
+  EXPECT_NE(desk()->getAvatarDeskItem(0), nullptr);
 }
 
 // A figure a script makes and shows itself: fresh, it is no avatar and plays nothing; shown,

@@ -384,8 +384,9 @@ TEST_F(FrameworkBindingsTest, APanelHearsWhatTheScriptReports) {
             "");
   EXPECT_NE(run("panel:onResourceReady(nil)"), "") << "a text is needed";
   // The scene's panel stays the scene's: a script cannot destroy it under the scene.
-  EXPECT_NE(run("panel:delete()"), "");
-  EXPECT_NE(run("IRecipient.delete(panel)"), "");
+  for (const char* erase : {"panel:delete()", "IRecipient.delete(panel)"})
+    EXPECT_NE(run(erase).find("the recipient in function 'delete' belongs to its provider"), std::string::npos)
+        << erase;
   ASSERT_EQ(scene->getRecipients().size(), 1u);
   ASSERT_EQ(run("panel:onAnimationStart(action)"), "");
   EXPECT_EQ(panel->heard.back(), "start Deal") << "still alive";

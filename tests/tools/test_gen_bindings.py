@@ -19,6 +19,8 @@ PACKAGE = """// usertype Record
 // usertype Panel
 // usertype Entry
 // engine object Panel
+// refused delete Record by probe::kept
+// hand-bound tolua_Probe_Record_label00 with probe: shown(L, "label")
 class Record {
   Record();
   virtual ~Record();
@@ -83,6 +85,10 @@ class GenBindings(unittest.TestCase):
         delete = delete[:delete.index("\n}\n")]
         self.assertIn("if (lua_isnoneornil(tolua_S,1)) return 0;", delete)
         self.assertIn("lmbindings::releaseBox(tolua_S,1);\n  Mtolua_delete(self);", delete)
+        # The refusal is asked before anything is freed or emptied.
+        refusal = "if (const char* refused = probe::kept(self)) {\n   tolua_error(tolua_S,refused,NULL);\n   return 0;\n  }"
+        self.assertIn(refusal, delete)
+        self.assertLess(delete.index(refusal), delete.index("lmbindings::releaseBox"))
         new = code[code.index("tolua_Probe_Record_new00(lua_State"):]
         self.assertNotIn("tolua_isnoobj(tolua_S,2", new[:new.index("\n}\n")], "constructors ignore arguments")
         self.assertIn('lmbindings::memberSelf<Record>(tolua_S,"const Record","count")', code, "a getter reads constants")
@@ -117,6 +123,20 @@ class GenBindings(unittest.TestCase):
         local = code[code.index("tolua_Probe_Record_new00_local(lua_State"):]
         self.assertNotIn("markScriptMade", local[:local.index("\n}\n")])
         self.assertIn(" tolua_open(tolua_S);\n lmbindings::guardOwnership(tolua_S);", code)
+
+    def test_a_hand_bound_member_replaces_the_generated_one(self):
+        code = self.generate()
+        replacement = ('#define TOLUA_DISABLE_tolua_Probe_Record_label00\n'
+                       'static int tolua_Probe_Record_label00(lua_State* L) {\n'
+                       '  using namespace probe;\n  return shown(L, "label");\n}\n')
+        self.assertIn(replacement, code)
+        self.assertLess(code.index(replacement), code.index("#ifndef TOLUA_DISABLE_tolua_Probe_Record_label00"),
+                        "the generated function is left out")
+        self.assertIn('tolua_function(tolua_S,"label",tolua_Probe_Record_label00);', code)
+        with self.assertRaises(gen_bindings.GenError, msg="a hand-bound line names a generated function"):
+            self.generate(PACKAGE + "// hand-bound tolua_Probe_Record_lable00: shown(L)\n")
+        with self.assertRaises(gen_bindings.GenError, msg="a hand-bound line gives its expression"):
+            self.generate(PACKAGE + "// hand-bound tolua_Probe_Record_copy00\n")
 
     def test_reference_counted_classes_and_handlers(self):
         code = self.generate(COUNTED)
@@ -165,6 +185,13 @@ class GenBindings(unittest.TestCase):
                 gen_bindings.verify(code + left)
         with self.assertRaises(gen_bindings.GenError):
             gen_bindings.verify(code.replace("lmbindings::releaseBox(tolua_S,1);", ""))
+        with self.assertRaises(gen_bindings.GenError):
+            gen_bindings.verify_refusals(code.replace("probe::kept(self)", "other(self)"), "Probe",
+                                         [("Record", "probe::kept")])
+        with self.assertRaises(gen_bindings.GenError, msg="a refusal needs a delete to refuse"):
+            self.generate(PACKAGE + "// refused delete Entry by probe::kept\n")
+        with self.assertRaises(gen_bindings.GenError, msg="a refusal line names its function"):
+            self.generate(PACKAGE + "// refused delete Record\n")
         for rule in ("lmbindings::markScriptMade(tolua_S,lua_gettop(tolua_S));", "lmbindings::guardOwnership(tolua_S);"):
             with self.assertRaises(gen_bindings.GenError, msg=rule):
                 gen_bindings.verify(code.replace(rule, ""))
