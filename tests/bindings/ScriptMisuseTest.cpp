@@ -318,7 +318,8 @@ TEST_F(ScriptMisuseTest, OnlyWhatAScriptMadeGoesToTheCollector) {
   ASSERT_EQ(run(R"(
 local store = LMDataManager:GetInstancePtr()
 local owned = {store, store:GetPlayerDataByViewChair(0), store:GetPlayerDataByViewChair(-1), store:getRoundData(),
-               LMRetentionData:GetInstancePtr(), LMMatchDataManager:getInstance(), LMServersTime:getInstance()}
+               LMRetentionData:GetInstancePtr(), LMMatchDataManager:getInstance(), LMServersTime:getInstance(),
+               LMAvatarDeskManager:getInstancePtr()}
 for i, o in ipairs(owned) do
   if tolua.takeownership(o) then bad[#bad + 1] = 'the program\'s object ' .. i .. ' (' .. tolua.type(o) .. ') was taken' end
 end
