@@ -2,8 +2,11 @@
 #include "engine/core/transitions/CCTransition.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/director/CCDirector.h"
+#include "engine/core/nodes/CCBatchNodeMgr.h"
+#include "engine/core/render/CCRenderer.h"
 
 namespace cocos2d {
 
@@ -28,6 +31,30 @@ T* makeTransition(float duration, CCScene* scene, SetUp setUp) {
 template <class T>
 T* makeTransition(float duration, CCScene* scene) {
   return makeTransition<T>(duration, scene, [](T*) {});
+}
+
+// Draws the scene `across` points to the right of its place, its deferred drawing with it.
+void visitShifted(CCScene* scene, float across) {
+  if (!scene) return;
+  const CCPoint place = scene->getPosition();
+  if (across != 0.f) scene->setPosition(CCPoint(place.x + across, place.y));
+  scene->visit();
+  CCBatchNodeMgr::GetInstance()->FlushDraw();
+  if (across != 0.f) scene->setPosition(place);
+}
+
+// The visible part of the window in one colour, `cover` (0..1) opaque.
+void drawCover(const ccColor3B& color, float cover) {
+  CCRenderer* renderer = ccCurrentRenderer();
+  const GLubyte alpha = static_cast<GLubyte>(std::min(std::max(cover, 0.f), 1.f) * 255.f + 0.5f);
+  if (!renderer || alpha == 0) return;
+  CCDirector* director = CCDirector::sharedDirector();
+  const CCPoint origin = director->getVisibleOrigin();
+  const CCSize size = director->getVisibleSize();
+  std::vector<ccVertex> quad;
+  render::appendQuad(&quad, CCAffineTransformIdentity, CCRect(origin.x, origin.y, size.width, size.height),
+                     CCRect(0, 0, 1, 1), ccColor4B{color.r, color.g, color.b, alpha});
+  renderer->drawTriangles(nullptr, kCCBlendFuncDefault, quad.data(), quad.size());
 }
 }  // namespace
 
@@ -80,6 +107,21 @@ void CCTransitionScene::update(float dt) {
   if (m_dElapsed + kTransitionTimeTolerance >= m_fDuration) finish();
 }
 
+void CCTransitionScene::visit() {
+  if (!isVisible()) return;
+  const float progress = getProgress();
+  if (slides()) {
+    float outgoing = 0.f, incoming = 0.f;
+    slideOffsets(progress, CCDirector::sharedDirector()->getVisibleSize().width, &outgoing, &incoming);
+    visitShifted(m_pOutScene, outgoing);
+    visitShifted(m_pInScene, incoming);
+    return;
+  }
+  const bool firstHalf = progress < 0.5f;
+  visitShifted(firstHalf ? m_pOutScene : m_pInScene, 0.f);
+  drawCover(throughColor(), firstHalf ? progress * 2.f : (1.f - progress) * 2.f);
+}
+
 void CCTransitionScene::finish() {
   if (m_bFinished) return;
   m_bFinished = true;
@@ -111,6 +153,11 @@ CCTransitionMoveInL* CCTransitionMoveInL::create(float duration, CCScene* scene)
   return makeTransition<CCTransitionMoveInL>(duration, scene);
 }
 
+void CCTransitionMoveInL::slideOffsets(float progress, float width, float* outgoing, float* incoming) const {
+  *outgoing = 0.f;
+  *incoming = -(1.f - progress) * width;
+}
+
 CCTransitionPageTurn* CCTransitionPageTurn::create(float duration, CCScene* scene, bool backwards) {
   return makeTransition<CCTransitionPageTurn>(duration, scene,
                                               [backwards](CCTransitionPageTurn* t) { t->m_bBackwards = backwards; });
@@ -137,8 +184,18 @@ CCTransitionSlideInL* CCTransitionSlideInL::create(float duration, CCScene* scen
   return makeTransition<CCTransitionSlideInL>(duration, scene);
 }
 
+void CCTransitionSlideInL::slideOffsets(float progress, float width, float* outgoing, float* incoming) const {
+  *outgoing = progress * width;
+  *incoming = -(1.f - progress) * width;
+}
+
 CCTransitionSlideInR* CCTransitionSlideInR::create(float duration, CCScene* scene) {
   return makeTransition<CCTransitionSlideInR>(duration, scene);
+}
+
+void CCTransitionSlideInR::slideOffsets(float progress, float width, float* outgoing, float* incoming) const {
+  *outgoing = -progress * width;
+  *incoming = (1.f - progress) * width;
 }
 
 CCTransitionSplitCols* CCTransitionSplitCols::create(float duration, CCScene* scene) {

@@ -1,9 +1,11 @@
 // Scene transitions: a scene that stands in for the incoming one while the switch plays, then
 // hands over. Run one with `replaceScene(CCTransitionFade::create(1.f, next))`: the transition
 // becomes the running scene, counts engine time from its first step, and once its duration has
-// passed asks the director for the incoming scene, which runs from the next frame on. Headless
-// nothing is drawn; the window back end draws the switch from the outgoing and incoming scenes
-// and the progress, as a cross-fade or, for the kinds that slide, as a slide.
+// passed asks the director for the incoming scene, which runs from the next frame on. Meanwhile
+// it draws the two scenes as they stand (the outgoing one has left, the incoming one has not
+// entered yet): the kinds that slide move them across the window; every other kind fades the
+// outgoing scene out to a colour over the first half and the incoming one in from it over the
+// second.
 #pragma once
 
 #include "engine/core/base/ccTypes.h"
@@ -24,7 +26,7 @@ public:
   CCScene* getOutScene() const { return m_pOutScene; }
   // 0 at the start, 1 once the duration has passed.
   float getProgress() const;
-  // Whether the back end slides the scenes rather than fading them.
+  // Whether the scenes slide across the window rather than fade.
   virtual bool slides() const { return false; }
   // Hands over to the incoming scene (the director swaps at the next frame).
   void finish();
@@ -32,8 +34,18 @@ public:
   void onEnter() override;
   void onExit() override;
   void update(float dt) override;
+  void visit() override;
 
 protected:
+  // The colour the fading kinds pass through.
+  virtual ccColor3B throughColor() const { return ccBLACK; }
+  // For the kinds that slide: how far the outgoing and the incoming scene stand to the right of
+  // their place (negative: to the left) at a progress, for a window `width` points wide.
+  virtual void slideOffsets(float progress, float width, float* outgoing, float* incoming) const {
+    (void)progress, (void)width;
+    *outgoing = *incoming = 0.f;
+  }
+
   CCScene* m_pInScene = nullptr;   // retained
   CCScene* m_pOutScene = nullptr;  // retained from onEnter
   float m_fDuration = 0.f;
@@ -48,6 +60,9 @@ public:
   // Through the colour (black by default).
   static CCTransitionFade* create(float duration, CCScene* scene, const ccColor3B& color);
   const ccColor3B& getColor() const { return m_color; }
+
+protected:
+  ccColor3B throughColor() const override { return m_color; }
 
 private:
   ccColor3B m_color = ccBLACK;
@@ -68,10 +83,14 @@ public:
   static CCTransitionJumpZoom* create(float duration, CCScene* scene);
 };
 
+// The incoming scene moves in from the left over the outgoing one.
 class CCTransitionMoveInL : public CCTransitionScene {
 public:
   static CCTransitionMoveInL* create(float duration, CCScene* scene);
   bool slides() const override { return true; }
+
+protected:
+  void slideOffsets(float progress, float width, float* outgoing, float* incoming) const override;
 };
 
 class CCTransitionPageTurn : public CCTransitionScene {
@@ -116,16 +135,24 @@ public:
   static CCTransitionShrinkGrow* create(float duration, CCScene* scene);
 };
 
+// The incoming scene slides in from the left, pushing the outgoing one out to the right.
 class CCTransitionSlideInL : public CCTransitionScene {
 public:
   static CCTransitionSlideInL* create(float duration, CCScene* scene);
   bool slides() const override { return true; }
+
+protected:
+  void slideOffsets(float progress, float width, float* outgoing, float* incoming) const override;
 };
 
+// The incoming scene slides in from the right, pushing the outgoing one out to the left.
 class CCTransitionSlideInR : public CCTransitionScene {
 public:
   static CCTransitionSlideInR* create(float duration, CCScene* scene);
   bool slides() const override { return true; }
+
+protected:
+  void slideOffsets(float progress, float width, float* outgoing, float* incoming) const override;
 };
 
 class CCTransitionSplitCols : public CCTransitionScene {
