@@ -714,13 +714,50 @@ TEST(LoopbackMatchSignUps, AJoinMakesASeriesGameReadyAndItsStartHandsTheMatchOve
   EXPECT_FALSE(book.TakeEntry(&entry)) << "handed over once";
 }
 
+// The match the player is in when he logs in: only a play mode with a series holds one; it is
+// the series' current game, joined (the series list shows it ready), running from now, handed
+// to the game server's next room login once, marked held.
+TEST(LoopbackMatchSignUps, AHeldMatchIsTheModesSeriesGameJoinedAndRunning) {
+  constexpr time_t kNow = 1767225600 + 20;
+  peers::MatchSignUps book;
+  book.SetClock([] { return kNow; });
+  EXPECT_FALSE(book.Hold(0)) << "no match series plays the classic room's mode";
+  peers::MatchEntry entry;
+  EXPECT_FALSE(book.TakeEntry(&entry));
+  ASSERT_TRUE(book.Hold(22));
+  ASSERT_TRUE(book.TakeEntry(&entry));
+  EXPECT_TRUE(entry.held);
+  EXPECT_EQ(entry.playMode, 22);
+  EXPECT_EQ(entry.scene, peers::MatchSceneOf(22));
+  EXPECT_EQ(entry.startTime, kNow);
+  EXPECT_EQ(entry.title, "天地癞子比赛");
+  EXPECT_EQ(entry.game, peers::SeriesGameId(entry.series));
+  EXPECT_TRUE(book.Joined(entry.game));
+  EXPECT_FALSE(book.TakeEntry(&entry)) << "handed over once";
+  auto request = std::make_unique<MarloOlympicSvr::CReqFetchSeriesList>();
+  request->iMatchId = peers::kDailyMatch;
+  const auto list =
+      peers::UnpackedRequest<MarloOlympicSvr::CRspFetchSeriesList>(Answered(book.Series(Asked(*request))));
+  ASSERT_NE(list, nullptr);
+  int ready = 0;
+  for (int i = 0; i < list->nSeriesListLen; ++i) {
+    const MarloOlympicSvr::TCurGame& game = list->astSeriesList[i].stCurGame;
+    if (list->astSeriesList[i].iId != entry.series) continue;
+    ++ready;
+    EXPECT_EQ(game.iStatus, peers::MatchSignUps::kReady);
+    EXPECT_EQ(game.iIsAlreadyJoin, 1);
+    EXPECT_EQ(game.iStartTime, kNow);
+  }
+  EXPECT_EQ(ready, 1) << "the daily match lists the held series";
+}
+
 // The game server's match table on its own, on a clock of its own, its rooms' table playing
 // every seat (one section end plays a whole hand): a room login without a match started is a
 // rooms' login; a global match's login enters the match, whose introduction tells the player
 // signed up; nothing is dealt before the start; at the start the player's status (playing,
 // game 1) and the deal; after each game's result the standings (each seat's match total, the
-// sum of its score changes, which the result also carries, and its rank) and the next game
-// three seconds later; the third ends the round and the match, with the final rank and its
+// sum of its score changes, which the result also carries, and its rank) and, the table playing
+// by itself, the next game some seconds after the client's end of the game; the third ends the round and the match, with the final rank and its
 // reward; no fourth. A normal match deals nothing until the enrolment at the
 // table, which the table answers full; taken back, nothing is dealt at the start.
 class LoopbackMatchTable : public ::testing::Test {
@@ -757,12 +794,23 @@ protected:
     auto cmd = std::make_unique<GameSvr::TableCmd>();
     cmd->iMsgType = 1002;
     cmd->stBody.stSectionEnd.nSectionID = 3;
+    return Command(*cmd);
+  }
+  // A table command as the client's play request carries it.
+  static peers::PeerPacket Command(GameSvr::TableCmd& cmd) {
     std::string bytes(GameSvr::TableCmd::kPackRoom, '\0');
     uint32_t used = 0;
-    EXPECT_EQ(cmd->pack(&bytes[0], static_cast<uint32_t>(bytes.size()), &used, 0), 0);
+    EXPECT_EQ(cmd.pack(&bytes[0], static_cast<uint32_t>(bytes.size()), &used, 0), 0);
     bytes.resize(used);
     return Request(peers::CGamePeer::kPlayId, gamebytes::Para(gamebytes::Be32(lobbytest::kUin) + gamebytes::Be32(0) +
                                                               gamebytes::Be16(used) + bytes));
+  }
+  // The client's trusteeship command, as the client sends it at a game's end (off).
+  static peers::PeerPacket TrustCommand(uint8_t on) {
+    auto cmd = std::make_unique<GameSvr::TableCmd>();
+    cmd->iMsgType = 8;
+    cmd->stBody.stTrust.bTrust = on;
+    return Command(*cmd);
   }
   static peers::MatchEntry Entry(int playMode) {
     peers::MatchEntry entry;
@@ -773,6 +821,15 @@ protected:
     entry.title = "经典大奖赛";
     entry.startTime = kStart;
     return entry;
+  }
+  // The player's status the answer to the match synchronisation names; -1 when none unpacks.
+  int IntroducedStatus() {
+    const std::vector<peers::CGamePeer::Out> outs = m_table->Heard(Request(peers::CMatchTable::kSynPlayerInfoId));
+    if (outs.size() != 1) return -1;
+    peers::PeerPacket packet;
+    packet.para = outs[0].para;
+    const auto intro = peers::UnpackedRequest<GameSvr::CResponseSynMatchPlayerInfoRZPara>(packet);
+    return intro != nullptr ? intro->iPlayerStatus : -1;
   }
   using Notice = std::unique_ptr<GameSvr::CNotifyMatchPlayerStatusRZPara>;
   // The player's status notifications among the outs.
@@ -846,8 +903,16 @@ TEST_F(LoopbackMatchTable, AGlobalMatchsGamesFollowEachOtherToTheRoundsEnd) {
   int64_t totals[3] = {};
   for (int game = 1; game <= peers::CMatchTable::kGames; ++game) {
     SCOPED_TRACE(game);
-    m_now = game == 1 ? kStart : m_now + peers::CMatchTable::kNextGameSeconds - 1;
+    if (game == 1) m_now = kStart;
     if (game > 1) {
+      // This table plays by itself: the next game waits for the client's end of the game (the
+      // seat's trusteeship taken off), then its seconds.
+      m_now += 60;
+      EXPECT_TRUE(m_table->Due().empty()) << "the client has not shown the game's end";
+      m_table->Heard(TrustCommand(1));
+      EXPECT_TRUE(m_table->Due().empty()) << "trusteeship on is no game end";
+      m_table->Heard(TrustCommand(0));
+      m_now += peers::CMatchTable::kNextWatchedGameSeconds - 1;
       EXPECT_TRUE(m_table->Due().empty()) << "the next game waits its seconds";
       ++m_now;
     }
@@ -909,6 +974,7 @@ TEST_F(LoopbackMatchTable, AShortHandIsDealtAtEveryGameAndEndsAfterAFewLeads) {
   int64_t totals[3] = {};
   for (int game = 1; game <= 2; ++game) {
     SCOPED_TRACE(game);
+    if (game > 1) m_table->Heard(TrustCommand(0));  // the client's game end
     m_now = kStart + 10 * game;
     ASSERT_FALSE(m_table->Due().empty());
     for (int c = 0; c < 3; ++c)
@@ -935,11 +1001,8 @@ TEST_F(LoopbackMatchTable, ANormalMatchDealsOnlyAfterTheEnrolmentAtTheTable) {
   m_entries.push_back(Entry(2));
   m_table->Heard(Request(peers::CGamePeer::kLoginId));
   ASSERT_TRUE(m_table->inMatch());
+  EXPECT_EQ(IntroducedStatus(), peers::CMatchTable::kCanEnrol);
   peers::PeerPacket packet;
-  packet.para = m_table->Heard(Request(peers::CMatchTable::kSynPlayerInfoId)).at(0).para;
-  const auto intro = peers::UnpackedRequest<GameSvr::CResponseSynMatchPlayerInfoRZPara>(packet);
-  ASSERT_NE(intro, nullptr);
-  EXPECT_EQ(intro->iPlayerStatus, peers::CMatchTable::kCanEnrol);
   m_now = kStart;
   EXPECT_TRUE(m_table->Due().empty()) << "not enrolled: nothing dealt at the start";
   // The enrolment, answered full; taken back; again.
@@ -957,6 +1020,38 @@ TEST_F(LoopbackMatchTable, ANormalMatchDealsOnlyAfterTheEnrolmentAtTheTable) {
   EXPECT_EQ(Statuses(m_table->Due()), (std::vector<std::tuple<int, int, int>>{{peers::CMatchTable::kPlaying, 1, 0}}));
   EXPECT_EQ(m_table->rooms().deals(), 1);
   EXPECT_EQ(m_table->gamesDealt(), 1);
+}
+
+// A match the player is in when he logs in (held): enrolled already at a normal match too, and
+// its first game, due since its start, waits for the second hello after the room login (the
+// client's table is open by then); a fresh entry of the same match after it waits for no hello.
+TEST_F(LoopbackMatchTable, AHeldMatchCountsThePlayerEnrolledAndDealsAtTheSecondHello) {
+  constexpr uint16_t kHello = 15812;
+  for (const int playMode : {2, 6}) {
+    SCOPED_TRACE(playMode);
+    MakeTable(TableSetup(), peers::CMatchTable::kGames);
+    peers::MatchEntry held = Entry(playMode);
+    held.held = true;
+    m_entries.push_back(held);
+    m_now = kStart + 5;
+    m_table->Heard(Request(peers::CGamePeer::kLoginId));
+    ASSERT_TRUE(m_table->inMatch());
+    EXPECT_EQ(IntroducedStatus(), peers::CMatchTable::kEnrolled);
+    EXPECT_TRUE(m_table->Due().empty()) << "no hello yet";
+    m_table->Heard(Request(kHello));
+    EXPECT_TRUE(m_table->Due().empty()) << "one hello";
+    m_table->Heard(Request(kHello));
+    EXPECT_EQ(Statuses(m_table->Due()), (std::vector<std::tuple<int, int, int>>{{peers::CMatchTable::kPlaying, 1, 0}}));
+    EXPECT_EQ(m_table->gamesDealt(), 1);
+  }
+  // Not held: the global match deals at its start without a hello.
+  MakeTable(TableSetup(), peers::CMatchTable::kGames);
+  m_entries.push_back(Entry(6));
+  m_now = kStart - 1;
+  m_table->Heard(Request(peers::CGamePeer::kLoginId));
+  EXPECT_TRUE(m_table->Due().empty()) << "before the start";
+  m_now = kStart;
+  EXPECT_EQ(Statuses(m_table->Due()), (std::vector<std::tuple<int, int, int>>{{peers::CMatchTable::kPlaying, 1, 0}}));
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ inline std::string RecommendPara(const RecommendAnswer& r, uint16_t gameId) {
   return gamebytes::Para(b);
 }
 
+// The extension of a held player's reply: a list of one entry, tag 1, the life style of the game
+// that holds the player (3: a match, entered with the match's ticket key).
+inline std::string LifeStyleExt(int32_t lifeStyle) {
+  using gamebytes::Be16;
+  return Be16(1) + Be16(1) + Be16(4) + gamebytes::Be32(static_cast<uint32_t>(lifeStyle));
+}
+
 // The configuration store of the directory: the files it holds by stuff id (the client's
 // configuration tables, the scene online counts as stuff 35).
 using StuffFiles = std::map<uint16_t, std::string>;

@@ -791,13 +791,7 @@ public:
       PutText(rsp->nResultStrLen, rsp->szResultStr, "您还没有报名这场比赛");
       return PackedPara(*rsp);
     }
-    MatchEntry entry;
-    entry.series = req->iSeriesId;
-    entry.game = req->iGameId;
-    entry.playMode = series->playMode;
-    entry.scene = MatchSceneOf(series->playMode);
-    entry.title = series->title;
-    entry.startTime = joined->second;
+    const MatchEntry entry = EntryOf(req->iSeriesId, *series, joined->second);
     rsp->nResultID = 0;
     rsp->stSvrInfo.iServerId = kServerId;
     rsp->stSvrInfo.iRoomId = kRoomId;
@@ -811,6 +805,25 @@ public:
     return PackedPara(*rsp);
   }
 
+  // The match the player is in when he logs in: the current game of the first series of that play
+  // mode, joined and started (as the join and the start leave it) and running from now, the
+  // player enrolled; its entry waits for the game server's next room login, as a start's does.
+  // False when no series of the world plays that mode.
+  bool Hold(int32_t playMode) {
+    for (const LobbyMatch& match : LobbyMatches())
+      for (size_t i = 0; i < match.series.size(); ++i) {
+        if (match.series[i].playMode != playMode) continue;
+        const int32_t series = MatchSeriesId(match.id, i);
+        const time_t now = Now();
+        m_joined[SeriesGameId(series)] = now;
+        m_entry = EntryOf(series, match.series[i], now);
+        m_entry.held = true;
+        m_entryWaits = true;
+        return true;
+      }
+    return false;
+  }
+
   bool Joined(int32_t game) const { return m_joined.count(game) != 0; }
   // The match last started, for the game server's next room login; false when none waits.
   bool TakeEntry(MatchEntry* entry) {
@@ -821,6 +834,16 @@ public:
   }
 
 private:
+  static MatchEntry EntryOf(int32_t seriesId, const LobbySeries& series, time_t start) {
+    MatchEntry entry;
+    entry.series = seriesId;
+    entry.game = SeriesGameId(seriesId);
+    entry.playMode = series.playMode;
+    entry.scene = MatchSceneOf(series.playMode);
+    entry.title = series.title;
+    entry.startTime = start;
+    return entry;
+  }
   static const LobbySeries* Find(int32_t seriesId) {
     for (const LobbyMatch& match : LobbyMatches())
       for (size_t i = 0; i < match.series.size(); ++i)

@@ -8,6 +8,7 @@
 #include "framework/StringUtil.h"
 #include "gen/GameLogic/GameSvrMatchPara/GameSvrMatchPara.h"
 #include "peers/PackedPara.h"
+#include "peers/TableMessages.h"
 
 namespace peers {
 
@@ -132,13 +133,14 @@ std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
     m_games = 0;
     std::fill(std::begin(m_totals), std::end(m_totals), 0);
     m_lastStatus = Status();
-    m_enrolled = m_inMatch && !EnrolsAtTable(m_match.playMode);
+    m_awaitsGameEnd = false;
+    m_enrolled = m_inMatch && (m_match.held || !EnrolsAtTable(m_match.playMode));
     m_nextDeal = m_enrolled ? m_match.startTime : 0;
-    m_hellosToDeal = !m_inMatch && m_rooms->playsItself() ? kSelfDealHellos : 0;
+    m_hellosToDeal = (m_inMatch ? m_match.held : m_rooms->playsItself()) ? kSelfDealHellos : 0;
   }
+  constexpr uint16_t kHelloId = 15812;
   if (!m_inMatch) {
     std::vector<CGamePeer::Out> outs = m_rooms->Heard(request);
-    constexpr uint16_t kHelloId = 15812;
     if (request.msgId == kHelloId && m_hellosToDeal > 0 && --m_hellosToDeal == 0)
       for (CGamePeer::Out& out : m_rooms->StartHand()) outs.push_back(std::move(out));
     return outs;
@@ -164,6 +166,7 @@ std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
     return {CGamePeer::ReplyOut(PackedPara(*rsp))};
   }
   if (request.msgId == kSitDownId || request.msgId == kReadyId) return {};
+  if (request.msgId == kHelloId && m_hellosToDeal > 0) --m_hellosToDeal;
   const bool ran = m_rooms->handRuns();
   std::vector<CGamePeer::Out> outs = m_rooms->Heard(request);
   if (ran && m_rooms->phase() == CLoopbackTable::Phase::kResult) {
@@ -171,13 +174,24 @@ std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
     // the round's last.
     m_lastStatus = resultStatus();
     outs.push_back(CGamePeer::PushOut(kPlayerStatusId, PlayerStatusPara(m_match, m_lastStatus)));
-    if (m_games < m_roundGames) m_nextDeal = m_clock() + kNextGameSeconds;
+    // A table that plays by itself sends a whole hand at once, which the client shows play by
+    // play: the next game waits for the client at the game's end.
+    if (m_games < m_roundGames && !m_rooms->playsItself()) m_nextDeal = m_clock() + kNextGameSeconds;
+    m_awaitsGameEnd = m_games < m_roundGames && m_rooms->playsItself();
+  } else if (m_awaitsGameEnd && request.msgId == CGamePeer::kPlayId) {
+    // The client at the game's end takes the player's seat out of trusteeship.
+    constexpr int32_t kTrustCmd = 8;
+    const auto cmd = tablemsg::CommandOf(request);
+    if (cmd != nullptr && cmd->iMsgType == kTrustCmd && cmd->stBody.stTrust.bTrust == 0) {
+      m_awaitsGameEnd = false;
+      m_nextDeal = m_clock() + kNextWatchedGameSeconds;
+    }
   }
   return outs;
 }
 
 std::vector<CGamePeer::Out> CMatchTable::Due() {
-  if (!m_inMatch || m_nextDeal == 0 || m_clock() < m_nextDeal || m_rooms->handRuns()) return {};
+  if (!m_inMatch || m_nextDeal == 0 || m_clock() < m_nextDeal || m_hellosToDeal > 0 || m_rooms->handRuns()) return {};
   m_nextDeal = 0;
   ++m_games;
   Status dealt;

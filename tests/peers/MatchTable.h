@@ -5,13 +5,17 @@
 // the player's status): at a global match (play modes 6, 7, 23, 30) the player, signed up in the
 // lobby, waits for the start; at a normal match (2, 3, 22, 29) the player enrols at the table
 // (15830, answered with the table full: three players, none missing; 15831 takes the enrolment
-// back). Nobody sits down: at the match's start time, by the game server's clock, once the
-// player is enrolled, the table tells the player's status (playing, round 1, game 1 of the
+// back). A match the player is in when he logs in (a held entry) counts him enrolled already, and
+// its first game waits for the kSelfDealHellos-th hello after the room login as well: the
+// client has opened its table by then. Nobody sits down: at the match's start time, by the game
+// server's clock, once the player is enrolled, the table tells the player's status (playing, round 1, game 1 of the
 // round's games) and deals the first game. Each game's result carries every seat's match total
 // (the sum of its score changes in the match), and the player's status follows it with the
 // standings: the seats' match identifiers (player id + kMatchIdBase), totals and ranks (1 and
 // one more for each seat with a higher total), the player's rank and the players in the match.
-// kNextGameSeconds after each game's result the next game of the round is told and dealt; the
+// kNextGameSeconds after each game's result the next game of the round is told and dealt (at a
+// rooms' table that plays by itself, whose hands reach the client at once and are shown play by
+// play, kNextWatchedGameSeconds after the client's game end: its trusteeship taken off); the
 // round's last game ends the match: its status tells the round ended and the match over (the
 // player may enrol for the next match) with the final rank and the rewards. Sit-downs and readies at a match
 // table deal nothing; every other request goes to the rooms' table. A rooms' table that plays
@@ -35,6 +39,7 @@ class CMatchTable : public CGamePeer::CHostedTable {
 public:
   static constexpr int kGames = 3;
   static constexpr int kNextGameSeconds = 3;
+  static constexpr int kNextWatchedGameSeconds = 8;
   static constexpr int kSelfDealHellos = 2;
   static constexpr uint16_t kPlayerStatusId = 15834;
   static constexpr uint16_t kSynPlayerInfoId = 15835;
@@ -120,7 +125,8 @@ private:
   Status m_lastStatus;
   bool m_enrolled = false;
   int m_hellosToDeal = 0;
-  time_t m_nextDeal = 0;  // when the next game is dealt; 0: none waits
+  time_t m_nextDeal = 0;         // when the next game is dealt; 0: none waits
+  bool m_awaitsGameEnd = false;  // the next game waits for the client's game end
 };
 
 }  // namespace peers

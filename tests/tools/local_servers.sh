@@ -21,7 +21,8 @@
 # client is asked to quit once the time-out of its requests has passed since its lobby or its
 # table showed (its frames bound the run if it never shows), so that a request left unanswered
 # logs its time-out however fast the machine runs the frames. Then three games that play
-# themselves (--play-mode 0, 21 and 4) each reach that mode's table and its result board.
+# themselves (--play-mode 0, 21, 4 and the match mode 2) each reach that mode's table and its
+# result board.
 #   local_servers.sh TOOL LOCAL_SERVERS_BINARY LANDLORD_BINARY
 set -euo pipefail
 tool=$1
@@ -167,20 +168,20 @@ sheets_ship "held game"
 web_requests_served "held game"
 loopback_only "held game"
 
-# Games that play themselves (--play-mode): the classic, two-wild and ranked rooms each, side by
-# side; the login leads to that mode's table, where the hand is dealt and played through with
-# the player's seat in trusteeship to its result board, and the client quits on the tool's
-# request.
+# Games that play themselves (--play-mode): the classic, two-wild and ranked rooms and the classic
+# match each, side by side; the login leads to that mode's table, where the hand is dealt and
+# played through with the player's seat in trusteeship to its result board, and the client quits
+# on the tool's request.
 declare -A play_out play_pid
-for mode in 0 21 4; do
+for mode in 0 21 4 2; do
   play_out[$mode]=$(mktemp)
   LM_LOCAL_SERVERS=$servers LM_LANDLORD=$landlord "$tool" --play-mode "$mode" --quit-at-result --frames 4000 \
     --headless >"${play_out[$mode]}" 2>&1 &
   play_pid[$mode]=$!
 done
-declare -A play_table=([0]=Normal [21]=Normal [4]=Competitive)
-declare -A play_scene=([0]=9 [21]=12 [4]=15)
-for mode in 0 21 4; do
+declare -A play_table=([0]=Normal [21]=Normal [4]=Competitive [2]=Challenge)
+declare -A play_scene=([0]=9 [21]=12 [4]=15 [2]=19)
+for mode in 0 21 4 2; do
   status=0
   wait "${play_pid[$mode]}" || status=$?
   out=${play_out[$mode]}
@@ -196,6 +197,13 @@ for mode in 0 21 4; do
     expect "play mode 4" "nHeartCurValue:2"
     ! grep -F "onReqEndFight" "$out" >&2 || fail "play mode 4: the run's end was asked for"
   fi
+  # The player is in a running match: the lock query names its room with the match's life style,
+  # the client enters it with the match's ticket key, no enrolment asked for at the table.
+  if [ "$mode" = 2 ]; then
+    expect "play mode 2" "iLifeStyle:3  m_iSceneID:19 m_cIsInGame:1" "EnterGame unSceneID:19  shLifeStyle = 3" \
+      "[onMatchInfoNotify]: [[ChallengeMatch]] status = 1"
+    grep -qE "local-servers: .* 1 room logins" "$out" || fail "play mode 2: not one room login"
+  fi
   rm -f "$out"
 done
-echo "local servers: a free player reached the lobby, a held game its table, games of three modes their results"
+echo "local servers: a free player reached the lobby, a held game its table, games of four modes their results"

@@ -30,13 +30,15 @@
 // --developer-login: the client starts without the launcher's keys, as a tester starts it, with
 // the developer switch in "ClientTestKeys.txt" and the player's account in "uinpw.txt": the login
 // scene logs in through the password service, which hands over the same session.
-// --play-mode N: the servers hold a game of the player in the world's room of play mode N (a
-// mode of the scene table with a room: not a match mode), as --held-game does, and that table
-// plays by itself: the room login deals a hand, the player's seat is in trusteeship and played
-// as the bots play, so that the client goes from the login to that mode's table and on to the
-// hand's result board (a ranked game in a run of the player's, begun with two hearts, which the
-// room login names). --quit-at-result: the client is asked to quit, as below, once its log
-// shows the result board.
+// --play-mode N: the servers hold a game of the player in the world's room of play mode N, as
+// --held-game does, and that table plays by itself: the room login deals a hand, the player's
+// seat is in trusteeship and played as the bots play, so that the client goes from the login to
+// that mode's table and on to the hand's result board (a ranked game in a run of the player's,
+// begun with two hearts, which the room login names). For a match mode the player is in a
+// running match of that mode's series: the lock query names its room with the match's life
+// style, the client enters it with the match's ticket key, and the match table deals its games
+// one after another once the client's table greets it. --quit-at-result: the client is asked to
+// quit, as below, once its log shows a result board.
 // --quit-at-table: once the client's log shows its table, the client is asked to quit (as by a
 // quit signal) after the time-out of its requests has passed since (kQuitAfterShownMs), rather
 // than running all its frames: a request made up to the table that went unanswered has logged
@@ -99,6 +101,7 @@ constexpr int16_t kPlayerLevel = 12;
 constexpr uint32_t kPlayerExperience = 3400;
 constexpr int kPlayerPower = 5;  // the player's power, none of it refilling
 constexpr int kRegisteredDaysAgo = 30;
+constexpr int32_t kMatchLifeStyle = 3;  // a match's game, entered with its ticket key
 
 bool WriteFile(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -632,19 +635,27 @@ int main(int argc, char** argv) {
     lock.lockServer = peers::RecommendAnswer::kServerId;
     lock.lockRoom = lock.room;
   }
+  // The match server: the series, joins and starts of the lobby's matches, and a match the player
+  // is in when he logs in (--play-mode of a match mode).
+  const auto matches = std::make_shared<peers::MatchSignUps>();
   if (playMode >= 0) {
     const std::vector<peers::WorldRoom>& rooms = peers::WorldRooms();
-    const auto room = std::find_if(rooms.begin(), rooms.end(), [playMode](const peers::WorldRoom& r) {
-      return r.playMode == playMode && peers::MatchSceneOf(playMode) == 0;
-    });
+    const auto room = std::find_if(rooms.begin(), rooms.end(),
+                                   [playMode](const peers::WorldRoom& r) { return r.playMode == playMode; });
     if (room == rooms.end()) {
-      std::fprintf(stderr,
-                   "local-servers: --play-mode %d: no room of that mode to play in (the match modes start "
-                   "from the match panel)\n",
-                   playMode);
+      std::fprintf(stderr, "local-servers: --play-mode %d: no room of that mode to play in\n", playMode);
       return 2;
     }
     if (peers::IsRankedScene(room->scene)) runs->Begin(room->scene);
+    // A match mode: the player is in that mode's match, which the lock query names with the
+    // match's life style, so that the client enters it with the match's ticket key.
+    if (peers::MatchSceneOf(playMode) != 0) {
+      if (!matches->Hold(playMode)) {
+        std::fprintf(stderr, "local-servers: --play-mode %d: no match series of that mode\n", playMode);
+        return 2;
+      }
+      lock.ext = peers::LifeStyleExt(kMatchLifeStyle);
+    }
     lock.scene = static_cast<uint32_t>(room->scene);
     lock.searchScene = lock.scene;
     std::printf("local-servers: the player's game in %s (scene %d, play mode %d) plays itself\n", room->name,
@@ -668,7 +679,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "local-servers: the room login answer does not pack\n");
     return 1;
   }
-  const auto matches = std::make_shared<peers::MatchSignUps>();
   auto hosted = std::make_unique<peers::CMatchTable>(
       std::move(rooms), [matches](peers::MatchEntry* entry) { return matches->TakeEntry(entry); },
       [matches] { return matches->Now(); });
