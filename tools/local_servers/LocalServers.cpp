@@ -535,11 +535,15 @@ size_t PackageGets(const peers::CHttpPeer& packages) {
 // server's pings).
 constexpr char kTableShownLine[] = "[onProviderEnter]: [[UICtrl]] class CInGameRecipientManagerNormal";
 constexpr char kLobbyShownLine[] = "[onProviderEnter]: [[UICtrl]] class LMOuterMainScene";
+// A result board has shown: every board's base line, but the bean-pool board's, which has a line
+// of its own.
 constexpr char kResultShownLine[] = "[doShowResultBase]: enter!";
+constexpr char kPoolResultShownLine[] = "NDisplay::CRecipientResultBankrupt::doShowResult";
 constexpr int kQuitAfterShownMs = 9000;
 
-// Whether a log the client has written in the program folder (its "Log*" folders) holds `line`.
-bool ClientLogged(const std::string& dir, const char* line) {
+// Whether a log the client has written in the program folder (its "Log*" folders) holds one of
+// `lines`.
+bool ClientLogged(const std::string& dir, const std::vector<const char*>& lines) {
   namespace fs = std::filesystem;
   std::error_code error;
   for (fs::directory_iterator folder(dir, error), end; !error && folder != end; folder.increment(error)) {
@@ -549,7 +553,8 @@ bool ClientLogged(const std::string& dir, const char* line) {
       if (file->path().extension() != ".log") continue;
       std::ifstream in(file->path(), std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (text.find(line) != std::string::npos) return true;
+      for (const char* line : lines)
+        if (text.find(line) != std::string::npos) return true;
     }
   }
   return false;
@@ -576,8 +581,8 @@ int main(int argc, char** argv) {
   bool heldGame = false;
   bool developerLogin = false;
   int playMode = -1;  // --play-mode: the play mode whose game plays itself; none
-  // The log line after which the client is asked to quit, and what it tells; none: the frames.
-  const char* quitLine = nullptr;
+  // The log lines after one of which the client is asked to quit, and what it tells; none: the frames.
+  std::vector<const char*> quitLines;
   const char* quitShown = nullptr;
   std::vector<std::string> clientOptions;
   for (int i = 3; i < argc; ++i) {
@@ -586,13 +591,13 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--developer-login") == 0)
       developerLogin = true;
     else if (std::strcmp(argv[i], "--quit-at-table") == 0) {
-      quitLine = kTableShownLine;
+      quitLines = {kTableShownLine};
       quitShown = "the table shows";
     } else if (std::strcmp(argv[i], "--quit-in-lobby") == 0) {
-      quitLine = kLobbyShownLine;
+      quitLines = {kLobbyShownLine};
       quitShown = "the lobby shows";
     } else if (std::strcmp(argv[i], "--quit-at-result") == 0) {
-      quitLine = kResultShownLine;
+      quitLines = {kResultShownLine, kPoolResultShownLine};
       quitShown = "the result board shows";
     } else if (std::strcmp(argv[i], "--play-mode") == 0 && i + 1 < argc) {
       playMode = std::atoi(argv[++i]);
@@ -850,9 +855,9 @@ int main(int argc, char** argv) {
   Clock::time_point quitAt = Clock::time_point::max();
   bool quitSent = false;
   for (;;) {
-    if (quitLine != nullptr && quitAt == Clock::time_point::max() && Clock::now() >= nextLook) {
+    if (!quitLines.empty() && quitAt == Clock::time_point::max() && Clock::now() >= nextLook) {
       nextLook = Clock::now() + std::chrono::milliseconds(250);
-      if (ClientLogged(dir, quitLine)) {
+      if (ClientLogged(dir, quitLines)) {
         quitAt = Clock::now() + std::chrono::milliseconds(kQuitAfterShownMs);
         std::printf("local-servers: %s; the client is asked to quit in %d ms\n", quitShown, kQuitAfterShownMs);
         std::fflush(stdout);
