@@ -1,5 +1,6 @@
-// The data package of the script bindings: its own records (generated from LMDataBindings.pkg)
-// and then its parts, each generated from its own description, in the package's order.
+// The data package of the script bindings: its own records (generated from
+// LMDataRecordsBindings.pkg) and then its parts, each generated from its own description, in the
+// package's order.
 #include "bindings/DataBindings.h"
 
 #include "bindings/DataCommonBindings.h"
@@ -11,13 +12,11 @@
 #include "bindings/DataSceneBindings.h"
 #include "bindings/DataShopBindings.h"
 
-// Generated from LMDataBindings.pkg at build time.
-int tolua_LMDataBindings_open(lua_State* tolua_S);
+// Generated from LMDataRecordsBindings.pkg at build time.
+int tolua_LMDataRecordsBindings_open(lua_State* tolua_S);
 
-namespace lmbindings {
-
-int OpenDataBindings(lua_State* L) {
-  tolua_LMDataBindings_open(L);
+int tolua_LMDataBindings_open(lua_State* L) {
+  tolua_LMDataRecordsBindings_open(L);
   tolua_LMDataPlayerBindings_open(L);
   tolua_LMDataSceneBindings_open(L);
   tolua_LMDataMissionBindings_open(L);
@@ -28,5 +27,3 @@ int OpenDataBindings(lua_State* L) {
   tolua_LMDataRankedBindings_open(L);
   return 1;
 }
-
-}  // namespace lmbindings

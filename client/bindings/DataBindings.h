@@ -15,10 +15,12 @@
 
 struct lua_State;
 
+// The package's opening function: registers its classes and numbers in the state's global table
+// (its own records, then its parts); returns 1. Opened after the framework and widget packages.
+int tolua_LMDataBindings_open(lua_State* tolua_S);
+
 namespace lmbindings {
 
-// Registers the package's classes in the state's global table; returns 1. Opened after the
-// framework and widget packages.
-int OpenDataBindings(lua_State* L);
+inline int OpenDataBindings(lua_State* L) { return tolua_LMDataBindings_open(L); }
 
 }  // namespace lmbindings

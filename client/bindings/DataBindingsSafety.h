@@ -1,5 +1,5 @@
 // What the data package's own records bind by hand beside the code generated from their
-// description (LMDataBindings.pkg); included by the generated source only: the refusals that
+// description (LMDataRecordsBindings.pkg); included by the generated source only: the refusals that
 // the generated deletes of the ranked data and the retention data ask (the description's
 // "refused delete" lines), which refuse the records the program owns and keeps using.
 #pragma once

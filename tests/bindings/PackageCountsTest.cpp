@@ -140,8 +140,9 @@ TEST_F(PackageCountsTest, EachPackageRegistersItsTable) {
       // overloaded names that the later ones replace in the table and fall back to
       // (avatarDeskEvent once, addChild of the custom grid twice, its removeChild once, and
       // scroll of the custom grid and of the custom list once each).
-      {"widget", [](lua_State* L) { lmbindings::OpenWidgetBindings(L); }, "28 11 196 5 0 67"},
-      {"data", [](lua_State* L) { lmbindings::OpenDataBindings(L); }, "164 93 482 768 3 715"},
+      // The widget and data packages through their opening functions.
+      {"widget", [](lua_State* L) { tolua_LMWidgetBindings_open(L); }, "28 11 196 5 0 67"},
+      {"data", [](lua_State* L) { tolua_LMDataBindings_open(L); }, "164 93 482 768 3 715"},
   };
   for (const Case& c : cases) EXPECT_EQ(counts(c.open), c.expected) << c.package;
 }
