@@ -1,10 +1,11 @@
 // A board's blurred backdrop drawn in a real window on the tests' own X server: the copy of the
 // table behind the board shows blurred where the board does not cover it, blurred once, and the
-// table is not drawn again under it. LM_WINDOW_SHOTS=<folder> keeps the frame as
-// board_backdrop.png.
+// table is not drawn again under it; and a scene's blurred snapshot over it.
+// LM_WINDOW_SHOTS=<folder> keeps the frames as board_backdrop.png and scene_blur.png.
 #include <climits>
 
 #include "Display/Logic/FrameFilterNode.h"
+#include "Source/Scene/SceneBlur.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/nodes/CCLayerColor.h"
 #include "engine/core/sprites/CCSprite.h"
@@ -92,6 +93,30 @@ TEST_F(BackdropWindowTest, TheTableBehindABoardShowsBlurred) {
   EXPECT_LT(blurred, sharp / 10) << "sharp " << sharp << ", behind the board " << blurred;
   EXPECT_NEAR(stripMeanRed(), sharpRed, 12.0);
   EXPECT_TRUE(colourNear(pixelAt(160, 120), Rgba{60, 30, 90, 255})) << "the board over its backdrop";
+
+  // The scene's blurred snapshot, which a scene shows under what it adds after it: the scene
+  // drawn at an eighth of its size, blurred both ways and scaled back over the window. The table
+  // is coarser here (squares of 64 pixels): the eighth alone keeps its squares, so what smooths
+  // them is the blur.
+  root->removeFromParent();
+  writePng("coarse.png", kWidth, kHeight, [](int x, int y) {
+    return (x / 64 + y / 64) % 2 ? Rgba{240, 230, 90, 255} : Rgba{20, 90, 30, 255};
+  });
+  cocos2d::CCSprite* coarse = cocos2d::CCSprite::create("coarse.png");
+  ASSERT_NE(coarse, nullptr);
+  coarse->setAnchorPoint(cocos2d::CCPointZero);
+  scene->addChild(coarse);
+  drawFrame();
+  const double coarseSharp = stripVariance();
+  const double coarseRed = stripMeanRed();
+  cocos2d::CCNode* snapshot = LMSceneBlur::takeSnapshot(scene);
+  ASSERT_NE(snapshot, nullptr);
+  scene->addChild(snapshot, 10);
+  drawFrame();
+  keepShot("scene_blur");
+  const double snapshotVariance = stripVariance();
+  EXPECT_LT(snapshotVariance, coarseSharp / 20) << "sharp " << coarseSharp << ", snapshot " << snapshotVariance;
+  EXPECT_NEAR(stripMeanRed(), coarseRed, 20.0) << "the table's colours, not a blank copy";
 }
 
 }  // namespace
