@@ -3,6 +3,7 @@
 // table is not drawn again under it; and a scene's blurred snapshot over it.
 // LM_WINDOW_SHOTS=<folder> keeps the frames as board_backdrop.png and scene_blur.png.
 #include <climits>
+#include <string>
 
 #include "Display/Logic/FrameFilterNode.h"
 #include "Source/Scene/SceneBlur.h"
@@ -21,6 +22,18 @@ namespace {
 
 class BackdropWindowTest : public WindowFixture {
 protected:
+  // A table over the whole window, squares of `side` pixels, dark green and light yellow, added
+  // to the scene; false when its picture does not load.
+  bool addTable(cocos2d::CCScene* scene, const std::string& name, int side) {
+    writePng(name, kWidth, kHeight, [side](int x, int y) {
+      return (x / side + y / side) % 2 ? Rgba{240, 230, 90, 255} : Rgba{20, 90, 30, 255};
+    });
+    cocos2d::CCSprite* table = cocos2d::CCSprite::create(name.c_str());
+    if (!table) return false;
+    table->setAnchorPoint(cocos2d::CCPointZero);
+    scene->addChild(table);
+    return true;
+  }
   // The mean squared difference of neighbouring pixels' red and green across and down the
   // window's strip left of the board (x 8 to 72): high for the sharp table, low once blurred.
   double stripVariance() const {
@@ -47,15 +60,9 @@ protected:
 };
 
 TEST_F(BackdropWindowTest, TheTableBehindABoardShowsBlurred) {
-  // The table: squares of 4 pixels, dark green and light yellow, over the whole window.
-  writePng("table.png", kWidth, kHeight, [](int x, int y) {
-    return (x / 4 + y / 4) % 2 ? Rgba{240, 230, 90, 255} : Rgba{20, 90, 30, 255};
-  });
+  // The table: squares of 4 pixels.
   cocos2d::CCScene* scene = runEmptyScene();
-  cocos2d::CCSprite* table = cocos2d::CCSprite::create("table.png");
-  ASSERT_NE(table, nullptr);
-  table->setAnchorPoint(cocos2d::CCPointZero);
-  scene->addChild(table);
+  ASSERT_TRUE(addTable(scene, "table.png", 4));
   drawFrame();
   const double sharp = stripVariance();
   const double sharpRed = stripMeanRed();
@@ -99,13 +106,7 @@ TEST_F(BackdropWindowTest, TheTableBehindABoardShowsBlurred) {
   // is coarser here (squares of 64 pixels): the eighth alone keeps its squares, so what smooths
   // them is the blur.
   root->removeFromParent();
-  writePng("coarse.png", kWidth, kHeight, [](int x, int y) {
-    return (x / 64 + y / 64) % 2 ? Rgba{240, 230, 90, 255} : Rgba{20, 90, 30, 255};
-  });
-  cocos2d::CCSprite* coarse = cocos2d::CCSprite::create("coarse.png");
-  ASSERT_NE(coarse, nullptr);
-  coarse->setAnchorPoint(cocos2d::CCPointZero);
-  scene->addChild(coarse);
+  ASSERT_TRUE(addTable(scene, "coarse.png", 64));
   drawFrame();
   const double coarseSharp = stripVariance();
   const double coarseRed = stripMeanRed();
