@@ -30,6 +30,7 @@
 #include "framework/Event/Param/LMEventParamUIChatMsgParamRsp.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "support/ChatTables.h"
 #include "support/KelpTableWriter.h"
 #include "support/TableScreen.h"
 
@@ -121,26 +122,9 @@ protected:
   // Emoji 11 "smile" (8 frames), 12 "cry" (3 frames), 13 "../x"; phrases 1 "Hello", 2 a long
   // one, 3 excluded in the normal table's scene (1000). An avatar without own voices.
   void writeTables(bool bWithPhrases) {
-    lmtest::KelpTableWriter emoji(12, 3);
-    const int smile = emoji.addString("smile");
-    const int cry = emoji.addString("cry");
-    const int climbing = emoji.addString("../x");
-    emoji.addRecord(lmtest::RecordBytes().i32(0).i32(kSmile).i32(smile));
-    emoji.addRecord(lmtest::RecordBytes().i32(0).i32(kCry).i32(cry));
-    emoji.addRecord(lmtest::RecordBytes().i32(0).i32(kClimbing).i32(climbing));
-    m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_CHAT_EMOJ].fileName, emoji.build());
-    if (bWithPhrases) {
-      lmtest::KelpTableWriter phrases(24, 3);
-      const int hello = phrases.addString("Hello");
-      const int longer = phrases.addString(kLongPhrase);
-      const int excluded = phrases.addString("Not here");
-      const int scenes = phrases.addString("7;1000;9");
-      phrases.addRecord(lmtest::RecordBytes().i32(0).i32(kHello).i32(0).i32(0).i32(hello).i32(-1));
-      phrases.addRecord(lmtest::RecordBytes().i32(0).i32(kLong).i32(0).i32(0).i32(longer).i32(-1));
-      phrases.addRecord(lmtest::RecordBytes().i32(0).i32(kExcluded).i32(0).i32(0).i32(excluded).i32(scenes));
-      m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_CHAT_VOICE_DOUBLE_KEY].fileName,
-                      phrases.build());
-    }
+    std::vector<chattables::Phrase> phrases;
+    if (bWithPhrases) phrases = {{kHello, "Hello", ""}, {kLong, kLongPhrase, ""}, {kExcluded, "Not here", "7;1000;9"}};
+    chattables::Write(m_program, {{kSmile, "smile"}, {kCry, "cry"}, {kClimbing, "../x"}}, phrases);
     lmtest::KelpTableWriter avatars(32, 1);
     avatars.addRecord(lmtest::RecordBytes().i32(0).i32(kAvatar).i32(0));
     m_program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_AVATAR].fileName, avatars.build());
@@ -197,29 +181,7 @@ protected:
     return area ? area->getOffspringByName(name) : nullptr;
   }
   // The history's lines as a player reads them: each line's texts, an image as "[picture]".
-  std::vector<std::string> historyTexts() {
-    std::vector<std::string> lines;
-    cocos2d::ui::CustomListView* list = chat ? chat->getHistoryList() : nullptr;
-    if (!list || !list->getItems()) return lines;
-    for (unsigned i = 0; i < list->getItems()->count(); ++i) {
-      std::string line;
-      cocos2d::CCArray* children = list->getItem(i)->getChildren();
-      for (unsigned j = 0; children && j < children->count(); ++j) {
-        auto* rich = dynamic_cast<cocos2d::ui::RichText*>(children->objectAtIndex(j));
-        if (!rich) continue;
-        for (cocos2d::ui::RichElement* element : rich->getElements()) {
-          if (auto* image = dynamic_cast<cocos2d::ui::RichElementImage*>(element))
-            line += "[" + image->getFilePath() + "]";
-          else if (dynamic_cast<cocos2d::ui::RichElementBreak*>(element))
-            line += "|";
-          else
-            line += element->getText();
-        }
-      }
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  std::vector<std::string> historyTexts() { return chattables::HistoryTexts(chat ? chat->getHistoryList() : nullptr); }
 
   static constexpr const char* kLongPhrase =
       "Come on, play your cards, we have been waiting here for quite a long while and the tea is cold now";
