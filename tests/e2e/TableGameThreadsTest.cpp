@@ -86,6 +86,13 @@
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
 #include "framework/Event/EventManager.h"
 #include "support/SeededGame.h"
+#include "support/ChatTables.h"
+#include "Data/Sub/ShopData.h"
+#include "Display/CommonRecipient/Shop/RecipientRoundQuickBuy.h"
+#include "Display/InGameMain/RecipientBottomBar.h"
+#include "Display/InGameMain/RecipientChat.h"
+#include "Source/Card/RecordCardUI.h"
+#include "Source/GUI/CustomGridView.h"
 #include "support/SeatFigures.h"
 #include "GameLogic/Logic/HandOrder.h"
 #include "Source/GUI/UIUtils.h"
@@ -1208,11 +1215,12 @@ protected:
     ++m_panelBids;
     m_bids = {6, 11};
   }
-  // The peer received exactly the table's commands of the game: the deal's end, the bids (where
-  // the table bids), one play command a turn of the local seat, trusteeship off at the result,
-  // and nothing else.
+  // The peer received exactly the table's commands of the game: those sent during the deal, the
+  // deal's end, the bids (where the table bids), one play command a turn of the local seat,
+  // trusteeship off at the result, and nothing else.
   void ExpectExactlyTheGamesCommands() const {
-    std::vector<int32_t> expected{1002};
+    std::vector<int32_t> expected = m_dealCommands;
+    expected.push_back(1002);
     expected.insert(expected.end(), m_bids.begin(), m_bids.end());
     for (int turn = 0; turn < m_ownTurns; ++turn) {
       expected.push_back(m_mode->playMsg());
@@ -1303,6 +1311,7 @@ protected:
   int m_plays = 0, m_passes = 0, m_choices = 0, m_ownTurns = 0, m_autoPasses = 0;
   std::vector<int32_t> m_bids;                     // the bidding commands the game's table sends after the deal
   int m_panelBids = 0;                             // biddings and doublings made through the panels
+  std::vector<int32_t> m_dealCommands;             // the commands the table sends during the deal
   const seededgame::Referee* m_referee = nullptr;  // the game's server side, once it runs
   mutable int m_passMarks = 0;                     // pass marks seen against the store
   bool m_tableOnEntry = false;                     // the table replaces the lobby at the entry's answer
@@ -1518,12 +1527,15 @@ TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) 
 }
 
 // A case of the normal tables' games: the play mode, the seed, whether the bidding has a rob
-// (else the player bids first) and whether the player doubles.
+// (else the player bids first), whether the player doubles and whether the game presses the
+// table's other buttons too: show cards at the deal, the chat's phrase and emoji, the card
+// counter and, at the result, change table.
 struct TurnsCase {
   const seededgame::Mode* mode;
   uint32_t seed;
   bool rob;
   bool doubles;
+  bool everyButton;
 };
 
 // A seeded game per play mode of the normal table, named by its mode, bid and doubled through
@@ -1537,6 +1549,216 @@ protected:
   static constexpr int kTimedOutTurn = 1;
   static constexpr int kTrustedTurn = 2;
   static constexpr int kButtonsTurn = 3;
+  // The chat's picks: a phrase at the first own turn, an emoji at the buttons' turn (the time-out
+  // between them outlasts the chat's 6-s pause).
+  static constexpr int kPhraseTurn = 0;
+  static constexpr int kHello = 1, kWellPlayed = 2;
+  static constexpr int kSmile = 11, kCry = 12;
+  static constexpr uint32_t kPhrasesAndEmoji = 0x44;
+  static constexpr const char* kCounterOffer = "Count the cards";
+  static constexpr const char* kCounterNames[2] = {"Counter for a day", "Counter for a week"};
+
+  void TearDown() override {
+    SeededTableGame::TearDown();
+    if (!m_configs) return;
+    m_configs.reset();
+    LMItemInfoConfig::getInstance()->clear();
+    ShopDataManager::getInstancePtr()->m_mapGoodData.clear();
+  }
+  // The table's chat tables and the card counters (items of the counter kind, which the round
+  // shop sells and the player owns none of), and the game server's answer to a chat.
+  void BeforeEntry() override {
+    if (!m_everyButton) return;
+    chattables::Write(dir, {{kSmile, "smile"}, {kCry, "cry"}},
+                      {{kHello, "Hello", ""}, {kWellPlayed, "Well played", ""}});
+    m_configs = std::make_unique<LMConfigMgr>(100);
+    std::vector<GoodData> goods;
+    for (size_t i = 0; i < 2; ++i) {
+      auto item = std::make_unique<ItemInfo>();
+      item->m_nID = NDisplay::CRecipientBottomBar::kCounterItems[i];
+      item->m_nType = NDisplay::CRecipientBottomBar::kCounterItemType;
+      item->m_sName = kCounterNames[i];
+      LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
+      GoodData good;
+      good.m_nGoodSeq = static_cast<int32_t>(71 + i);
+      good.m_nGoodID = NDisplay::CRecipientBottomBar::kCounterItems[i];
+      good.m_strFoodName = kCounterNames[i];
+      good.m_fPrice = 500.f;
+      good.m_nMoneytype = 1;
+      good.m_nMinNum = 1;
+      good.m_nMaxNum = 99;
+      good.m_curCfgShopType = NDisplay::CRecipientRoundQuickBuy::kRoundShop;
+      goods.push_back(good);
+    }
+    ShopDataManager::getInstancePtr()->m_mapGoodData[NDisplay::CRecipientRoundQuickBuy::kRoundShop] = goods;
+    store()->getOuterGameData()->m_mapStringInfo[NDisplay::CRecipientBottomBar::kStrQuickBuyTitle] = kCounterOffer;
+    gamePeer.SetReply(peers::tablemsg::kTalkId, peers::tablemsg::TalkReply());
+  }
+  // The room allows the chat's phrases and emoji (its talk switches) where every button is pressed.
+  std::string Login() const override {
+    if (!m_everyButton) return std::string();
+    peers::CGamePeer::LoginAnswer answer = RoomAnswer(0);
+    answer.values[7] = kPhrasesAndEmoji;
+    return peers::CGamePeer::LoginAnswerPara(answer);
+  }
+  void Bid(seededgame::Referee& referee) override {
+    if (m_everyButton) ShowTheHand(referee);
+    if (HasFatalFailure()) return;
+    SeededTableGame::Bid(referee);
+  }
+  // The deal's show-cards offer: its button sends the multiple it offers as the way of showing
+  // and goes; the server's announcement opens the own hand with its effect and music.
+  void ShowTheHand(const seededgame::Referee& referee) {
+    cocos2d::ui::Widget* offer = Control("Img_Mingpai4");
+    ASSERT_TRUE(RunUntil([&] { return Shown(In(offer, "Btn_mingpai")); })) << "the show-cards offer\n" << Dump();
+    const std::string multiple = TextOf(In(offer, "CLab_MingMulti"));
+    ASSERT_TRUE(multiple == "x4" || multiple == "x3" || multiple == "x2") << multiple;
+    const auto shareType = static_cast<int8_t>(multiple[1] - '0');
+    Click(In(offer, "Btn_mingpai"));
+    EXPECT_FALSE(Shown(offer)) << "the offer goes at the click";
+    std::vector<std::unique_ptr<GameSvr::TableCmd>> shares;
+    ASSERT_TRUE(RunUntil([&] {
+      for (auto& share : server.NewPlays(9)) shares.push_back(std::move(share));
+      return !shares.empty();
+    })) << "the show-cards command";
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0]->stBody.stShare.chShareType, shareType);
+    m_dealCommands.push_back(9);
+    const size_t music = audio.music.size();
+    server.Push({peers::tablemsg::Share(seededgame::Referee::ownChair(), shareType,
+                                        referee.handOf(seededgame::Referee::ownChair()))});
+    ASSERT_TRUE(RunUntil([&] { return store()->GetSelfPlayer()->m_bShare && Traced("effect end CCBMingPai"); }))
+        << Dump();
+    EXPECT_EQ(store()->GetSelfPlayer()->m_cShareType, shareType);
+    ASSERT_GT(audio.music.size(), music);
+    EXPECT_NE(audio.music.back().find("MusicEx/MusicEx_Exciting"), std::string::npos) << audio.music.back();
+    EXPECT_FALSE(Shown(offer));
+  }
+  // A pick of the chat: its button opens the picker, the pick closes it and goes to the game
+  // server; the table's notice of it writes the own line into the history and fills the own
+  // bubble. A phrase of another seat comes in with it: its line and the bubble at that seat.
+  void PickAtTheChat(bool phrase) {
+    auto* chat = Recipient<NDisplay::CRecipientChat>();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_FALSE(chat->isLocalChat()) << "the table's chat open";
+    const char* picker = phrase ? "Panel_quickchat_playing" : "Panel_biaoqing_playing";
+    Click(Control(phrase ? "Btn_kuaijieyu_playing" : "Btn_biaoqing_playing"));
+    EXPECT_TRUE(phrase ? chat->isVoicePanelShown() : chat->isEmojiPanelShown());
+    ASSERT_TRUE(Shown(Control(picker)));
+    Frames(30);
+    const size_t talks = gamePeer.CountOf(peers::tablemsg::kTalkId);
+    cocos2d::ui::Widget* pick = phrase ? static_cast<cocos2d::ui::Widget*>(chat->getVoiceList()->getItem(1))
+                                       : static_cast<cocos2d::ui::Widget*>(chat->getEmojiGrid()->getItem(1));
+    std::vector<const char*> recs;
+    ASSERT_NE(pick, nullptr);
+    Click(pick);
+    EXPECT_FALSE(Shown(Control(picker))) << "the picker closes at the pick";
+    ASSERT_TRUE(RunUntil([&] { return gamePeer.CountOf(peers::tablemsg::kTalkId) == talks + 1; })) << "the chat sent";
+    peers::tablemsg::Talk talk;
+    for (const peers::PeerPacket& request : gamePeer.Requests()) peers::tablemsg::TalkOf(request, talk);
+    EXPECT_EQ(talk.type, phrase ? 3 : 7);
+    EXPECT_EQ(talk.id, phrase ? kWellPlayed : kCry);
+    const size_t lines = chattables::HistoryTexts(chat->getHistoryList()).size();
+    gamePeer.Push(peers::tablemsg::kChatNoticeId, peers::tablemsg::ChatNotice(kOwnId, talk));
+    const LMPlayerData* right = store()->GetPlayerDataByViewChair(1);
+    if (phrase) {
+      gamePeer.Push(peers::tablemsg::kChatNoticeId, peers::tablemsg::ChatNotice(right->m_iPlayerID, {3, kHello}));
+    }
+    ASSERT_TRUE(RunUntil([&] {
+      return chattables::HistoryTexts(chat->getHistoryList()).size() == lines + (phrase ? 2 : 1);
+    })) << "the history's lines";
+    const std::vector<std::string> history = chattables::HistoryTexts(chat->getHistoryList());
+    EXPECT_EQ(history[lines], std::string("[房间]--:") + (phrase ? "Well played" : "[Icon/Emoji/emoj_cry.png]"));
+    cocos2d::ui::Widget* own = Control("Img_selfqipao_playing");
+    EXPECT_TRUE(Shown(own)) << "the own bubble";
+    if (!phrase) return;
+    EXPECT_EQ(TextOf(In(own, "Label_talk_playing")), "Well played");
+    EXPECT_EQ(history[lines + 1], "[房间]" + right->GetNickname() + ":Hello");
+    cocos2d::ui::Widget* theirs = Control("Img_rightqipao_playing");
+    EXPECT_TRUE(Shown(theirs)) << "the right seat's bubble";
+    EXPECT_EQ(TextOf(In(theirs, "Label_talk_playing")), "Hello");
+  }
+  // The bottom bar's card counter. Without a counter item its button offers the round shop's
+  // two counters, and nothing goes to the table; once the server reports a counter used, the
+  // counter shows, for every number, the cards the player has not seen, and the button hides
+  // and shows it.
+  void PressTheCardCounter() {
+    auto* offer = Recipient<NDisplay::CRecipientRoundQuickBuy>();
+    ASSERT_NE(offer, nullptr);
+    const size_t commands = CommandTypes().size();
+    Click(Control("Btn_jipaiqi_playing"));
+    cocos2d::ui::Widget* box = offer->getRootWidget();
+    ASSERT_TRUE(Shown(box)) << "the quick-buy offer";
+    EXPECT_EQ(TextOf(In(box, "Label_tips")), kCounterOffer);
+    ASSERT_EQ(offer->getItems().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      cocos2d::ui::Widget* cell = In(box, ("Panel_dangeshangpin_shop_" + std::to_string(i)).c_str());
+      EXPECT_EQ(TextOf(In(cell, "Label_mingcheng2_shop")), kCounterNames[i]) << i;
+    }
+    EXPECT_FALSE(Shown(Counter())) << "no counter without one used";
+    Click(In(box, "Button_close"));
+    EXPECT_EQ(offer->getRootWidget(), nullptr);
+    GameSvr::TableMsg used = peers::tablemsg::MsgOf(33);
+    used.stBody.stUseItem.stItemList.iItemCount = 1;
+    used.stBody.stUseItem.stItemList.astItem[0].unItemId = NDisplay::CRecipientBottomBar::kCounterItems[0];
+    server.Push({used});
+    ASSERT_TRUE(RunUntil([&] { return Shown(Counter()); })) << "the counter in use";
+    ExpectTheCounterShowsTheUnseenCards("when used");
+    Frames(30);  // past the double-click time
+    Click(Control("Btn_jipaiqi_playing"));
+    EXPECT_FALSE(Shown(Counter())) << "hidden by its button";
+    Frames(30);
+    Click(Control("Btn_jipaiqi_playing"));
+    EXPECT_TRUE(Shown(Counter())) << "shown again";
+    EXPECT_EQ(CommandTypes().size(), commands) << "nothing sent to the table";
+  }
+  cocos2d::ui::Widget* Counter() const {
+    return provider && provider->getBody(1) ? provider->getBody(1)->getOffspringByName("Panel_jipaiqi_root") : nullptr;
+  }
+  // The counter's figure for every number: the cards of that number the other two seats hold,
+  // as the server has them.
+  void ExpectTheCounterShowsTheUnseenCards(const std::string& when) const {
+    SCOPED_TRACE(when);
+    int unseen[16] = {};
+    for (int chair = 0; chair < 3; ++chair) {
+      if (chair == seededgame::Referee::ownChair()) continue;
+      const CardSet held = peers::tablecards::SetOf(m_referee->handOf(chair));
+      for (int i = 0; i < held.GetCount(); ++i) ++unseen[held.GetCard(static_cast<int16_t>(i))->getNumber()];
+    }
+    for (int number = 1; number <= 15; ++number) {
+      const std::string name = "Atl_Num_" + LMRecordCardUI::numberName(number);
+      auto* figure = dynamic_cast<cocos2d::ui::LabelAtlas*>(In(Counter(), name.c_str()));
+      ASSERT_NE(figure, nullptr) << name;
+      EXPECT_EQ(figure->getStringValue(), std::to_string(unseen[number])) << name;
+    }
+  }
+  // The result board's change-table button: the board closes and the player sits down again
+  // (a sit-down, not the ready of a player who stays); the answer seats two new players, whom
+  // the seats name, and the table waits for the next game with an empty hand.
+  void ChangeTheTable() {
+    cocos2d::ui::Widget* change = resultBoard->getResultLayout()->getOffspringByName("Btn_Change");
+    ASSERT_TRUE(Shown(change)) << "the change-table button";
+    std::vector<peers::tablemsg::SeatRecord> newcomers(2);
+    newcomers[0] = {kOwnId + 11, kOwnUin + 11, classichand::kRightChair, "Aspen"};
+    newcomers[1] = {kOwnId + 12, kOwnUin + 12, classichand::kLeftChair, "Birch"};
+    using P = peers::CGamePeer;
+    gamePeer.Script({{"sit-down again",
+                      gamescript::RequestOf(15803),
+                      {P::ReplyOut(peers::tablemsg::SitDownReply(kTable + 1, classichand::kOwnChair, newcomers))}}});
+    const size_t sitDowns = gamePeer.CountOf(15803), readies = gamePeer.CountOf(15810);
+    Click(change);
+    EXPECT_FALSE(resultBoard->getResultLayout()->isVisible()) << "the board closes";
+    for (int8_t v = 1; v < 3; ++v)
+      EXPECT_EQ(store()->GetPlayerDataByViewChair(v)->m_nPlayerState, 5)
+          << "the old opponent left, view chair " << int{v};
+    ASSERT_TRUE(RunUntil([&] { return gamePeer.ScriptDone() && SeatName(1) == "Aspen" && SeatName(2) == "Birch"; }))
+        << SeatName(1) << ", " << SeatName(2) << "\n"
+        << Dump();
+    EXPECT_EQ(gamePeer.CountOf(15803), sitDowns + 1);
+    EXPECT_EQ(gamePeer.CountOf(15810), readies) << "no ready";
+    EXPECT_EQ(Data()->m_userInfo.nTableId, kTable + 1) << "the new table";
+    EXPECT_EQ(watcher->hand()->getCardChildrenCount(), 0) << "the old hand gone";
+  }
 
   // The bottom bar's sort (the hand in the other order, and back) and its last round: the
   // earlier plays shown for a while, then the table as it is.
@@ -1576,7 +1798,14 @@ protected:
   }
 
   bool TakeOwnTurn(int turn) override {
+    if (m_everyButton && turn == kPhraseTurn) PickAtTheChat(true);
+    if (m_everyButton && turn > kButtonsTurn)
+      ExpectTheCounterShowsTheUnseenCards("at own turn " + std::to_string(turn));
     if (turn == kButtonsTurn) PressTheRoundButtons();
+    if (m_everyButton && turn == kButtonsTurn) {
+      PickAtTheChat(false);
+      PressTheCardCounter();
+    }
     if (turn == kTimedOutTurn) {
       ++m_timeOuts;
       return true;  // nothing pressed: the own clock runs out
@@ -1607,6 +1836,8 @@ protected:
   // The game of the case, from the room's entry to the result board.
   void PlayEveryWay(const TurnsCase& param);
   int m_timeOuts = 0;
+  bool m_everyButton = false;
+  std::unique_ptr<LMConfigMgr> m_configs;  // the chat's tables, with every button pressed
 };
 
 TEST_P(TurnsTableGameTest, EveryWayOfTakingATurnPlaysOnToTheResult) { PlayEveryWay(GetParam()); }
@@ -1615,6 +1846,7 @@ void TurnsTableGameTest::PlayEveryWay(const TurnsCase& param) {
   m_mode = param.mode;
   m_road = &kSessionRoad;
   m_trustedTurn = kTrustedTurn;
+  m_everyButton = param.everyButton;
   seededgame::Referee referee(*m_mode, param.seed);
   referee.setBidding(param.rob, param.doubles);
   PlayToTheDecision(referee);
@@ -1649,6 +1881,7 @@ void TurnsTableGameTest::PlayEveryWay(const TurnsCase& param) {
   }
   EXPECT_EQ(shown, sent);
   Shot((std::string(m_mode->name) + "_result").c_str(), nullptr);
+  if (m_everyButton) ChangeTheTable();
   std::cout << "[ turns table ] " << m_mode->name << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
             << m_passes << " passes, " << m_choices << " readings chosen, " << m_passMarks << " pass marks\n";
 }
@@ -1657,10 +1890,10 @@ void TurnsTableGameTest::PlayEveryWay(const TurnsCase& param) {
 std::vector<TurnsCase> TurnsCases() {
   const std::vector<seededgame::Mode>& modes = seededgame::NormalModes();
   // Seed 4 makes the player the landlord, seed 5 the seat after the player.
-  return {{&modes[0], 4, false, false},
-          {&modes[1], 4, true, true},
-          {&modes[2], 5, false, true},
-          {&modes[3], 5, true, false}};
+  return {{&modes[0], 4, false, false, true},
+          {&modes[1], 4, true, true, false},
+          {&modes[2], 5, false, true, false},
+          {&modes[3], 5, true, false, false}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TurnsTableGameTest, ::testing::ValuesIn(TurnsCases()),

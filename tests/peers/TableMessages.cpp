@@ -174,4 +174,37 @@ std::string RoomEvent(int32_t eventId, int32_t playerId, int16_t table, int16_t 
   return PackedPara(*notice);
 }
 
+bool TalkOf(const PeerPacket& request, Talk& talk) {
+  // The request's para: its length, the talk value (4 bytes), the table (2), then the type and
+  // the id (2 each, big-endian).
+  constexpr size_t kTypeAt = 8;
+  if (request.msgId != kTalkId || request.para.size() < kTypeAt + 4) return false;
+  const auto word = [&](size_t at) {
+    return static_cast<int16_t>((static_cast<uint8_t>(request.para[at]) << 8) |
+                                static_cast<uint8_t>(request.para[at + 1]));
+  };
+  talk.type = word(kTypeAt);
+  talk.id = word(kTypeAt + 2);
+  return true;
+}
+
+std::string TalkReply() {
+  // Its length (6) and the result 0.
+  return std::string("\x00\x06\x00\x00\x00\x00", 6);
+}
+
+std::string ChatNotice(int32_t speakerId, const Talk& talk) {
+  auto notice = std::make_unique<GameSvr::CNotifyTableMsgsParaRZ>();
+  notice->nValue1 = 0;
+  notice->nValue2 = 0;
+  // The table names the speaker by the player id.
+  notice->dwSenderUin = static_cast<uint32_t>(speakerId);
+  notice->dwTargetUin = 0;
+  notice->nChatType = talk.type;
+  notice->nChatID = talk.id;
+  notice->nTextLen = 0;
+  notice->nExtraLen = 0;
+  return PackedPara(*notice);
+}
+
 }  // namespace peers::tablemsg

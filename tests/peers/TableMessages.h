@@ -111,4 +111,19 @@ std::string ReadyReply();
 // A room-event notification (15809) of one event of the table about one player.
 std::string RoomEvent(int32_t eventId, int32_t playerId, int16_t table, int16_t seat);
 
+// A table chat: its type (3 a phrase, 7 an emoji) and the phrase's or emoji's id.
+struct Talk {
+  int16_t type = 0;
+  int16_t id = 0;
+};
+constexpr uint16_t kTalkId = 15821;
+constexpr uint16_t kChatNoticeId = 15822;
+// The chat a player's table-chat request (15821) carries; false for another request or one cut
+// short.
+bool TalkOf(const PeerPacket& request, Talk& talk);
+// The game server's answer to a table-chat request: accepted.
+std::string TalkReply();
+// The table's chat notice (15822) of a player's chat, as everyone at the table hears it.
+std::string ChatNotice(int32_t speakerId, const Talk& talk);
+
 }  // namespace peers::tablemsg

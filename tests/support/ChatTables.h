@@ -32,8 +32,7 @@ struct Phrase {
 
 // Writes the emoji table and, when phrases are given, the phrase table under "bincfg/" of the
 // program folder (a configuration manager made afterwards reads them).
-inline void Write(const lmtest::TempDir& program, const std::vector<Emoji>& emoji,
-                  const std::vector<Phrase>& phrases) {
+inline void Write(const lmtest::TempDir& program, const std::vector<Emoji>& emoji, const std::vector<Phrase>& phrases) {
   lmtest::KelpTableWriter emojiTable(12, static_cast<int>(emoji.size()));
   for (const Emoji& e : emoji) {
     const int name = emojiTable.addString(e.name);
@@ -47,8 +46,7 @@ inline void Write(const lmtest::TempDir& program, const std::vector<Emoji>& emoj
     const int scenes = p.excludedScenes.empty() ? -1 : phraseTable.addString(p.excludedScenes);
     phraseTable.addRecord(lmtest::RecordBytes().i32(0).i32(p.id).i32(0).i32(0).i32(text).i32(scenes));
   }
-  program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_CHAT_VOICE_DOUBLE_KEY].fileName,
-                phraseTable.build());
+  program.write(std::string("bincfg/") + s_AllResTable[RES_TABLE_CHAT_VOICE_DOUBLE_KEY].fileName, phraseTable.build());
 }
 
 // The history's lines as a player reads them: each line's texts, a picture as "[<its path>]",
