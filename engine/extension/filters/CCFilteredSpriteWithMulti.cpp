@@ -1,6 +1,10 @@
 // Filtered sprites.
 #include "engine/extension/filters/CCFilteredSpriteWithMulti.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/base/CCArray.h"
 #include "engine/core/base/CCCreate.h"
 #include "engine/core/render/PictureBlur.h"
@@ -62,22 +66,70 @@ CCTexture2D* CCFilteredSpriteWithMulti::getFilteredTexture() {
   return m_pFiltered;
 }
 
+namespace {
+
+// Where the sprite's frame lies in its texture, in whole pixels inside the texture (as stored:
+// a rotated frame's region is turned).
+struct Region {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+Region frameRegion(const CCRect& rect, bool rotated, int textureWidth, int textureHeight) {
+  const float storedW = rotated ? rect.size.height : rect.size.width;
+  const float storedH = rotated ? rect.size.width : rect.size.height;
+  Region r;
+  r.x = std::min(std::max(static_cast<int>(std::lround(rect.origin.x)), 0), textureWidth);
+  r.y = std::min(std::max(static_cast<int>(std::lround(rect.origin.y)), 0), textureHeight);
+  r.w = std::min(static_cast<int>(std::lround(storedW)), textureWidth - r.x);
+  r.h = std::min(static_cast<int>(std::lround(storedH)), textureHeight - r.y);
+  return r;
+}
+
+// The region's pixels as RGBA rows, top first; pictures without alpha are widened.
+std::vector<unsigned char> regionPixels(const CCTexture2D* source, const Region& r) {
+  const bool rgb = source->getPixelFormat() == kCCTexture2DPixelFormat_RGB888;
+  const size_t in = rgb ? 3 : 4;
+  const size_t width = source->getPixelsWide();
+  const unsigned char* pixels = source->getPixels();
+  std::vector<unsigned char> out(static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4);
+  unsigned char* o = out.data();
+  for (int y = 0; y < r.h; ++y) {
+    const unsigned char* row = pixels + ((static_cast<size_t>(r.y + y) * width) + static_cast<size_t>(r.x)) * in;
+    for (int x = 0; x < r.w; ++x, o += 4, row += in) {
+      o[0] = row[0];
+      o[1] = row[1];
+      o[2] = row[2];
+      o[3] = rgb ? 255 : row[3];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 void CCFilteredSpriteWithMulti::refreshFiltered() {
+  CCTexture2D* source = m_pobTexture;
+  const int tw = source ? static_cast<int>(source->getPixelsWide()) : 0;
+  const int th = source ? static_cast<int>(source->getPixelsHigh()) : 0;
+  // A frame of a sheet is blurred on its own, so its neighbours in the sheet do not bleed into
+  // it; the whole texture is the frame of a sprite made from a picture.
+  const Region region = frameRegion(m_obRect, m_bRectRotated, tw, th);
   std::vector<render::BlurPass> passes;
-  std::vector<float> key;
+  std::vector<float> key = {static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.w),
+                            static_cast<float>(region.h), m_bRectRotated ? 1.f : 0.f};
   if (m_pFilters) {
     for (CCObject* object : m_pFilters->data()) {
       const bool horizontal = dynamic_cast<CCGaussianHBlurFilter*>(object) != nullptr;
       const bool vertical = dynamic_cast<CCGaussianVBlurFilter*>(object) != nullptr;
       if (!horizontal && !vertical) continue;
       const float sigma = static_cast<CCGaussianBlurFilter*>(object)->getParameter();
-      passes.push_back(render::BlurPass{horizontal, sigma});
+      // A rotated frame lies turned in its sheet: the sprite's rows are the region's columns.
+      passes.push_back(render::BlurPass{horizontal != m_bRectRotated, sigma});
       key.push_back(horizontal ? 1.f : 2.f);
       key.push_back(sigma);
     }
   }
-  CCTexture2D* source = m_pobTexture;
-  if (!source || passes.empty() || !source->getPixels()) {
+  if (!source || passes.empty() || !source->getPixels() || region.w <= 0 || region.h <= 0) {
     CC_SAFE_RELEASE_NULL(m_pFiltered);
     m_uSourceId = 0;
     m_filterKey.clear();
@@ -86,25 +138,11 @@ void CCFilteredSpriteWithMulti::refreshFiltered() {
   if (m_pFiltered && source->getUniqueId() == m_uSourceId && source->getVersion() == m_uSourceVersion &&
       key == m_filterKey)
     return;
-  const int w = static_cast<int>(source->getPixelsWide()), h = static_cast<int>(source->getPixelsHigh());
-  const unsigned char* pixels = source->getPixels();
-  // Pictures without alpha are widened to RGBA first.
-  std::vector<unsigned char> rgba;
-  if (source->getPixelFormat() == kCCTexture2DPixelFormat_RGB888) {
-    const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
-    rgba.resize(count * 4);
-    for (size_t i = 0; i < count; ++i) {
-      rgba[i * 4] = pixels[i * 3];
-      rgba[i * 4 + 1] = pixels[i * 3 + 1];
-      rgba[i * 4 + 2] = pixels[i * 3 + 2];
-      rgba[i * 4 + 3] = 255;
-    }
-    pixels = rgba.data();
-  }
-  std::vector<unsigned char> blurred = render::blurPicture(pixels, w, h, passes);
+  const std::vector<unsigned char> pixels = regionPixels(source, region);
+  std::vector<unsigned char> blurred = render::blurPicture(pixels.data(), region.w, region.h, passes);
   CCImage image;
   CCTexture2D* filtered = new CCTexture2D();
-  if (blurred.empty() || !image.initWithRawData(blurred.data(), blurred.size(), w, h, true) ||
+  if (blurred.empty() || !image.initWithRawData(blurred.data(), blurred.size(), region.w, region.h, true) ||
       !filtered->initWithImageTakingData(&image)) {
     filtered->release();
     CC_SAFE_RELEASE_NULL(m_pFiltered);
@@ -128,10 +166,13 @@ void CCFilteredSpriteWithMulti::draw() {
     CCSprite::draw();
     return;
   }
-  // The filtered picture has the picture's size, so the sprite's rectangle reads it alike.
+  // The filtered picture is the frame alone: the sprite's rectangle moves to its corner.
   CCTexture2D* source = m_pobTexture;
+  const CCRect rect = m_obRect;
   m_pobTexture = m_pFiltered;
+  m_obRect.origin = CCPointZero;
   CCSprite::draw();
+  m_obRect = rect;
   m_pobTexture = source;
 }
 

@@ -1,7 +1,8 @@
 // A sprite drawn through several filters in turn (for example a horizontal, then a vertical
 // blur). The filters are retained in order. The filtered picture is made once, when the filters
-// or the sprite's picture change (checked as the sprite is visited), and drawn in place of the
-// picture; headless it is made too, so what the sprite shows can be read.
+// or the sprite's picture or frame change (checked as the sprite is visited), and drawn in place
+// of the picture; headless it is made too, so what the sprite shows can be read. Only the
+// sprite's frame is filtered: a frame of a sheet takes nothing in from its neighbours.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,8 @@ public:
   void setFilter(CCFilter* filter);
   CCFilter* getFilter(unsigned int index) const;
 
-  // The picture as the filters leave it, brought up to date; null without filters that change
+  // The sprite's frame as the filters leave it (the frame's size, as its region lies in the
+  // texture: a rotated frame stays turned), brought up to date; null without filters that change
   // a picture or without a picture.
   CCTexture2D* getFilteredTexture();
   // Pictures filtered so far (each change of filters or picture makes one).
@@ -46,8 +48,8 @@ private:
 
   CCArray* m_pFilters = nullptr;       // retained
   CCTexture2D* m_pFiltered = nullptr;  // retained
-  // What the filtered picture was made from: the picture's id and version and each filter's
-  // kind and parameter.
+  // What the filtered picture was made from: the picture's id and version, the frame's region and
+  // each filter's kind and parameter.
   uint64_t m_uSourceId = 0;
   unsigned int m_uSourceVersion = 0;
   std::vector<float> m_filterKey;

@@ -1,15 +1,18 @@
 // Blur filters and the filtered sprite that keeps them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "support/EngineFixture.h"
+#include "support/RecordingRenderer.h"
 #include "engine/core/base/CCArray.h"
 #include "engine/core/render/PictureBlur.h"
 #include "engine/core/shaders/CCGLProgram.h"
 #include "engine/core/shaders/CCShaderCache.h"
 #include "engine/core/textures/CCImage.h"
+#include "engine/core/textures/CCSpriteFrame.h"
 #include "engine/core/textures/CCTexture2D.h"
 #include "engine/extension/filters/CCFilter.h"
 #include "engine/extension/filters/CCFilteredSpriteWithMulti.h"
@@ -186,6 +189,66 @@ TEST_F(FilterTest, TheFilteredPictureIsMadeOnceAndRemadeOnAChange) {
   EXPECT_EQ(sprite->getFilteredTexture()->getPixels()[0], 60);
   sprite->setFilters(nullptr);
   EXPECT_EQ(sprite->getFilteredTexture(), nullptr);
+}
+
+// A frame of a sheet is blurred on its own: its neighbours do not bleed in, another frame is
+// filtered anew, the sprite draws the filtered frame where its own would be, and a rotated
+// frame's blur runs along the sprite's own direction (across its stored region).
+TEST_F(FilterTest, ASheetFrameIsBlurredAlone) {
+  // Left half white, right half black; a third frame, below, of rows 4 pixels high (stored
+  // turned: upright they are columns).
+  CCTexture2D* sheet = GreyTexture(64, 64, [](int x, int y) {
+    if (y >= 32) return (y / 4) % 2 ? 255 : 0;
+    return x < 32 ? 255 : 0;
+  });
+  CCFilteredSpriteWithMulti* sprite =
+      CCFilteredSpriteWithMulti::createWithSpriteFrame(CCSpriteFrame::createWithTexture(sheet, CCRect(0, 0, 32, 32)));
+  ASSERT_NE(sprite, nullptr);
+  sprite->setFilters(Filters(true, true, 3.f));
+  CCTexture2D* white = sprite->getFilteredTexture();
+  ASSERT_NE(white, nullptr);
+  EXPECT_EQ(white->getPixelsWide(), 32u);
+  EXPECT_EQ(white->getPixelsHigh(), 32u);
+  EXPECT_EQ(MeanRed(white), 255.0) << "no black from the frame beside it";
+  // Drawn where the frame is, from the whole filtered picture.
+  enginetest::RecordingRenderer renderer;
+  ccSetCurrentRenderer(&renderer);
+  sprite->visit();
+  ccSetCurrentRenderer(nullptr);
+  ASSERT_EQ(renderer.batches.size(), 1u);
+  EXPECT_EQ(renderer.batches[0].texture, white);
+  float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+  for (const ccVertex& v : renderer.batches[0].vertices) {
+    u0 = std::min(u0, v.u), u1 = std::max(u1, v.u);
+    v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+  }
+  EXPECT_FLOAT_EQ(u0, 0.f);
+  EXPECT_FLOAT_EQ(u1, 1.f);
+  EXPECT_FLOAT_EQ(v0, 0.f);
+  EXPECT_FLOAT_EQ(v1, 1.f);
+  EXPECT_EQ(sprite->getTextureRect().origin.x, 0.f);
+
+  const unsigned int runs = sprite->getFilterRuns();
+  sprite->setDisplayFrame(CCSpriteFrame::createWithTexture(sheet, CCRect(32, 0, 32, 32)));
+  CCTexture2D* black = sprite->getFilteredTexture();
+  ASSERT_NE(black, nullptr);
+  EXPECT_EQ(sprite->getFilterRuns(), runs + 1) << "another frame, filtered anew";
+  EXPECT_EQ(MeanRed(black), 0.0) << "no white from the frame beside it";
+
+  // The rotated frame: 32 wide and 64 high upright, 64 x 32 as stored; a horizontal blur
+  // smooths its stored rows' stripes, which run down the stored region.
+  sprite->setDisplayFrame(
+      CCSpriteFrame::createWithTexture(sheet, CCRect(0, 32, 32, 64), true, CCPointZero, CCSize(32, 64)));
+  sprite->setFilters(Filters(true, false, 2.f));
+  CCTexture2D* turned = sprite->getFilteredTexture();
+  ASSERT_NE(turned, nullptr);
+  EXPECT_EQ(turned->getPixelsWide(), 64u);
+  EXPECT_EQ(turned->getPixelsHigh(), 32u);
+  CCTexture2D* stored = GreyTexture(64, 32, [](int, int y) { return ((y + 32) / 4) % 2 ? 255 : 0; });
+  EXPECT_LT(NeighbourVariance(turned, 0, 1), NeighbourVariance(stored, 0, 1) / 10) << "smoothed along the sprite";
+  sprite->setFilters(Filters(false, true, 2.f));
+  EXPECT_GT(NeighbourVariance(sprite->getFilteredTexture(), 0, 1), NeighbourVariance(stored, 0, 1) / 4)
+      << "a vertical blur runs along the stripes";
 }
 
 // Transparent pixels around a picture do not darken its blurred edge.
