@@ -15,7 +15,11 @@ the hand-written safety layer (client/bindings/BindingSupport.h), which the sour
   reference of a new object (lmbindings::newEngineObject: made by the class's create where it has
   one), pushed as an engine object; delete and the collector give that reference back
   (release) instead of destroying the object under its other owners; a class whose base no
-  package registers still answers the class call (lmbindings::useCommonClassEvents);
+  package registers still answers the class call (lmbindings::useCommonClassEvents); its
+  objects are taken from userdata by their dynamic type from cocos2d::CCObject;
+- "// dynamic type <class> from <root>" lines: the class's objects are taken from userdata by
+  their dynamic type from that polymorphic root (lmbindings::DynamicObject), so a method reached
+  through tolua.cast of another object of the root finds no self and raises;
 - a handler argument (LUA_FUNCTION) stores a Lua function under a new handler id
   (cocos2d::LuaStoreHandler); any other value gives 0 and stores nothing;
 - a member bound to a function of the safety layer (tolua_outside) names its Lua name in its
@@ -179,9 +183,23 @@ def fix_engine_classes(code, name, classes):
             if m:
                 body = m.group(0).replace("Mtolua_delete(self);", "if (self) self->release();")
                 code = code[:m.start()] + body + code[m.end():]
+        code = add_engine_object_rule(code, c)
         code = re.sub(r'(\n( +)tolua_cclass\(tolua_S,"' + re.escape(c) + r'","' + re.escape(c) + r'",[^;]*;)',
                       lambda m: f'{m.group(1)}\n{m.group(2)}lmbindings::useCommonClassEvents(tolua_S,"{c}");', code)
     return code
+
+
+def dynamic_rule(cls, root):
+    return f"template <>\nstruct lmbindings::Object<{cls}> : lmbindings::DynamicObject<{cls}, {root}> {{}};\n"
+
+
+def add_engine_object_rule(code, cls, root="cocos2d::CCObject"):
+    """The class's objects are read from userdata through their polymorphic root, by dynamic type."""
+    rule = dynamic_rule(cls, root)
+    for anchor in ("/* function to release collected object via destructor */", "/* function to register type */"):
+        if anchor in code:
+            return code.replace(anchor, rule + anchor, 1)
+    raise GenError("no place for the engine classes' object rule")
 
 
 def fix_outside_names(code):
@@ -189,15 +207,31 @@ def fix_outside_names(code):
     return re.sub(r"(invalid 'self' in function ')[\w:]+::(\w+)'", r"\1\2'", code)
 
 
-def hand_bound(pkg):
-    """The (function, namespace or None, expression) of the description's "// hand-bound" lines."""
-    bound = []
-    for line in marked(pkg, "hand-bound"):
-        m = re.fullmatch(r"(\w+)(?: with ([\w:]+))?: (.+)", line)
+def marked_forms(pkg, mark, pattern, form):
+    """The groups of the description's "// <mark> ..." lines, each of the form given."""
+    found = []
+    for line in marked(pkg, mark):
+        m = re.fullmatch(pattern, line)
         if not m:
-            raise GenError(f"{pkg}: '// hand-bound {line}' is not '<function>[ with <namespace>]: <expression>'")
-        bound.append(m.groups())
-    return bound
+            raise GenError(f"{pkg}: '// {mark} {line}' is not '{form}'")
+        found.append(m.groups())
+    return found
+
+
+def hand_bound(pkg):
+    """(function, namespace or None, expression) of each "// hand-bound" line."""
+    return marked_forms(pkg, "hand-bound", r"(\w+)(?: with ([\w:]+))?: (.+)",
+                        "<function>[ with <namespace>]: <expression>")
+
+
+def refused_deletes(pkg):
+    """(class, refusal function) of each "// refused delete" line."""
+    return marked_forms(pkg, "refused delete", r"(\S+) by (\S+)", "<class> by <function>")
+
+
+def dynamic_types(pkg):
+    """(class, polymorphic root) of each "// dynamic type" line."""
+    return marked_forms(pkg, "dynamic type", r"(\S+) from (\S+)", "<class> from <root>")
 
 
 def bind_by_hand(code, bound):
@@ -214,17 +248,6 @@ def bind_by_hand(code, bound):
     if anchor not in code:
         raise GenError("no type registration in the generated code")
     return code.replace(anchor, "\n".join(blocks) + "\n" + anchor, 1)
-
-
-def refused_deletes(pkg):
-    """The (class, refusal function) pairs of the description's "// refused delete" lines."""
-    pairs = []
-    for line in marked(pkg, "refused delete"):
-        m = re.fullmatch(r"(\S+) by (\S+)", line)
-        if not m:
-            raise GenError(f"{pkg}: '// refused delete {line}' is not '<class> by <function>'")
-        pairs.append((m.group(1), m.group(2)))
-    return pairs
 
 
 def delete_function(name, cls):
@@ -376,6 +399,8 @@ def verify_engine_classes(code, name, classes):
             m = re.search(r"static int " + fn + r" ?\(lua_State\* tolua_S\)\n\{.*?\n\}\n", code, re.S)
             if m and "Mtolua_delete" in m.group(0):
                 raise GenError(f"{fn} destroys a reference-counted object")
+        if dynamic_rule(c, "cocos2d::CCObject") not in code:
+            raise GenError(f"objects of {c} are not read by their dynamic type")
         if f"Mtolua_new(({c})())" in code:
             raise GenError(f"new of {c} is not the script's reference")
 
@@ -422,6 +447,8 @@ def generate(tolua, name, root, pkg):
     code = fix_char_arrays(code)
     engine_classes = marked(pkg, "engine class")
     code = fix_engine_classes(code, name, engine_classes)
+    for cls, root in dynamic_types(pkg):
+        code = add_engine_object_rule(code, cls, root)
     code = push_engine_objects(code, marked(pkg, "engine object") + engine_classes)
     code = fix_outside_names(code)
     code = guard_ownership(code)

@@ -122,6 +122,21 @@ struct Object {
   static T* at(lua_State* L, int i) { return static_cast<T*>(tolua_tousertype(L, i, nullptr)); }
 };
 
+// The object of the userdata at `i` of a class T derived from the polymorphic Root (which sits at
+// the object's address): null when it is none or not a T by its dynamic type, as when a script's
+// tolua.cast names another class of the same root for it.
+template <typename T, typename Root>
+struct DynamicObject {
+  static T* at(lua_State* L, int i) {
+    void* object = tolua_tousertype(L, i, nullptr);
+    return object ? dynamic_cast<T*>(static_cast<Root*>(object)) : nullptr;
+  }
+};
+
+// An engine class's object (derived from cocos2d::CCObject).
+template <typename T>
+using EngineObject = DynamicObject<T, cocos2d::CCObject>;
+
 // A value taken from the userdata at `i` (checked to be one of the type); an emptied userdata
 // (its object deleted) raises instead of being read.
 template <typename T>
@@ -453,11 +468,12 @@ inline constexpr char kText[] = "LMString";
 inline constexpr char kUint32[] = "uint32_t";
 inline constexpr char kInt64[] = "int64_t";
 
-// The record whose member a script reads or writes; null after raising when there is none.
+// The record whose member a script reads or writes (taken as Object<V> takes it); null after
+// raising when there is none.
 template <typename V>
 V* memberSelf(lua_State* L, const char* type, const char* name) {
   tolua_Error err{};
-  V* self = tolua_isusertype(L, 1, type, 0, &err) ? toUser<V>(L, 1) : nullptr;
+  V* self = tolua_isusertype(L, 1, type, 0, &err) ? Object<V>::at(L, 1) : nullptr;
   if (!self) {
     char message[96];
     std::snprintf(message, sizeof message, "invalid 'self' in accessing variable '%s'", name);

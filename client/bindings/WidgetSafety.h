@@ -193,7 +193,7 @@ static int tolua_LMWidgetBindings_LMGridView_setDirection00(lua_State* L) {
   if (!lmbindings::argumentsHold(L, tolua_isusertype(L, 1, "LMGridView", 0, &err) && tolua_isnoobj(L, 3, &err), &err,
                                  "setDirection"))
     return 0;
-  auto* self = lmbindings::Object<LMGridView>::at(L, 1);
+  auto* self = lmbindings::EngineObject<LMGridView>::at(L, 1);
   if (!self) return lmbindings::invalidSelf(L, "setDirection");
   int direction = 0;
   if (tolua_isusertype(L, 2, "SCROLLVIEW_DIR", 0, &err) && !lua_isnil(L, 2)) {

@@ -574,12 +574,26 @@ TEST_F(CustomWidgetBindingsTest, RefusedArgumentsNameTheFunction) {
       {"grid:setThumbAndChannelSprite(nil, nil, 1)", "error in function 'setThumbAndChannelSprite'."},
       {"CustomListView.scrollUpPage(nil)", "invalid 'self' in function 'scrollUpPage'"},
       {"CustomGridView.scrolltoNewest(list)", "error in function 'scrolltoNewest'."},
+      // A cast to another engine class finds no object of that class: the method refuses.
+      {"tolua.cast(button, 'CustomListView'):scrollUp(1)", "invalid 'self' in function 'scrollUp'"},
+      {"tolua.cast(list, 'CustomButton'):setScale(3)", "invalid 'self' in function 'setScale'"},
+      {"tolua.cast(grid, 'CCSpriteCCB'):stopAnimation()", "invalid 'self' in function 'stopAnimation'"},
+      {"tolua.cast(list, 'LMAvatarAtDesk'):setViewChair(1)", "invalid 'self' in function 'setViewChair'"},
+      {"tolua.cast(button, 'CustomGridView'):addChild(CustomLabel:create())", "invalid 'self' in function 'addChild'"},
+      {"tolua.cast(button, 'LMGridView'):delete()", "invalid 'self' in function 'delete'"},
   };
   for (const auto& c : kCases) {
     const std::string message = run(c.code);
     EXPECT_NE(message.find(c.message), std::string::npos) << c.code << " -> " << message;
   }
   EXPECT_FLOAT_EQ(innerY(list), -700);  // nothing refused changed the list
+  EXPECT_FLOAT_EQ(button->getScale(), 1);
+  // A cast that names the object's own class or one of its bases reaches it.
+  ASSERT_EQ(run("local asWidget = tolua.cast(grid, 'Widget')\n"
+                "tolua.cast(asWidget, 'LMGridView'):setNumOfItemsInARow(4)\n"
+                "tolua.cast(asWidget, 'CustomGridView'):scrollToPercent(0)"),
+            "");
+  EXPECT_EQ(grid->getNumOfItemsInARow(), 4);
 }
 
 }  // namespace

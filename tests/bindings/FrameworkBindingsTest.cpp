@@ -250,6 +250,24 @@ TEST_F(FrameworkBindingsTest, AScriptSendsASoundRequest) {
   EXPECT_EQ(heard->m_strResPath, "Music/lobby.mp3");
   EXPECT_TRUE(heard->m_bEnable);
   EXPECT_FLOAT_EQ(heard->m_fParam, 0.5f);
+  // The two parameters share their base: one cast to the other is refused by its dynamic type,
+  // reading, writing or calling, and stays as it was.
+  const struct {
+    const char* code;
+    const char* message;
+  } kCasts[] = {
+      {"return tolua.cast(m, 'LMEventParamBase').strParam3", "invalid 'self' in accessing variable 'strParam3'"},
+      {"tolua.cast(m, 'LMEventParamBase').nParam3 = 7", "invalid 'self' in accessing variable 'nParam3'"},
+      {"tolua.cast(m, 'LMEventParamBase'):setStringValue(1, 'x')", "invalid 'self' in function 'setStringValue'"},
+      {"tolua.cast(LMEventParamBase(), 'LMMusicParam'):setMusicPath('x')", "invalid 'self' in function 'setMusicPath'"},
+      {"return tolua.cast(LMEventParamBase(), 'LMMusicParam').m_fParam",
+       "invalid 'self' in accessing variable 'm_fParam'"},
+  };
+  for (const auto& c : kCasts) EXPECT_NE(run(c.code).find(c.message), std::string::npos) << c.code;
+  ASSERT_EQ(run("local back = tolua.cast(tolua.cast(m, 'LMEventParamBase'), 'LMMusicParam')\nvolume = back.m_fParam"),
+            "")
+      << "cast back, it is the sound parameter again";
+  EXPECT_FLOAT_EQ(globalNumber("volume"), 0.5f);
 }
 
 // The scene manager from a script: the running scene as a provider that sends the script's

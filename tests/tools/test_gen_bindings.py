@@ -19,6 +19,7 @@ PACKAGE = """// usertype Record
 // usertype Panel
 // usertype Entry
 // engine object Panel
+// dynamic type Record from probe::Root
 // refused delete Record by probe::kept
 // hand-bound tolua_Probe_Record_label00 with probe: shown(L, "label")
 class Record {
@@ -109,6 +110,8 @@ class GenBindings(unittest.TestCase):
         self.assertIn("self->title = lmbindings::toCppString(tolua_S,2)", code, "texts keep their zero bytes")
         self.assertIn('lmbindings::setCollector(tolua_S,"LMString",tolua_collect_LMString);', code)
         self.assertIn('cocos2d::LuaPushEngineObject(tolua_S,tolua_ret,"Panel");', code)
+        rule = "template <>\nstruct lmbindings::Object<Record> : lmbindings::DynamicObject<Record, probe::Root> {};"
+        self.assertLess(code.index(rule), code.index("static int tolua_"), "read by its dynamic type, declared first")
         self.assertNotIn("luaopen_Probe", code)
         # A character array: read within its bounds, written only from a text, by its own size.
         self.assertIn("lmbindings::pushChars(tolua_S,self->key,sizeof(self->key));", code)
@@ -152,6 +155,8 @@ class GenBindings(unittest.TestCase):
                 self.assertIn("if (self) self->release();", body, fn)
                 self.assertNotIn("Mtolua_delete", body, fn)
             self.assertIn(f'lmbindings::useCommonClassEvents(tolua_S,"{c}");', code)
+            rule = f"template <>\nstruct lmbindings::Object<{c}> : lmbindings::DynamicObject<{c}, cocos2d::CCObject> {{}};"
+            self.assertLess(code.index(rule), code.index("static int tolua_collect_"), "declared before every use")
         handler = code[code.index("tolua_Probe_View_onDone00(lua_State"):]
         handler = handler[:handler.index("\n}\n")]
         self.assertIn("LUA_FUNCTION handler = cocos2d::LuaStoreHandler(tolua_S,2);", handler)
@@ -164,6 +169,9 @@ class GenBindings(unittest.TestCase):
         for left in ("LMView* v = (View*)  Mtolua_new((View)());", "Mtolua_new((Figure)())"):
             with self.assertRaises(gen_bindings.GenError, msg=left):
                 gen_bindings.verify_engine_classes(code + left, "Probe", ["View", "Figure"])
+        with self.assertRaises(gen_bindings.GenError):
+            gen_bindings.verify_engine_classes(code.replace("lmbindings::DynamicObject<View,", "Base<"), "Probe",
+                                               ["View", "Figure"])
         with self.assertRaises(gen_bindings.GenError):
             gen_bindings.verify_engine_classes(code.replace("if (self) self->release();", "Mtolua_delete(self);"),
                                                "Probe", ["View", "Figure"])
