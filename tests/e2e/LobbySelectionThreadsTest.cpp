@@ -397,10 +397,13 @@ protected:
     }
     return nullptr;
   }
-  // The table of EnterTheLobbyOver plays by itself from its deal on, and seats the player with
-  // the hearts of the run.
+  // The table of EnterTheLobbyOver plays by itself from its deal on, seats the player with the
+  // hearts of the run and settles each game's points in the run.
   void SeatWithTheRunsHearts() {
     m_rooms->setPlaysItself();
+    m_rooms->setResultNotes([this](const GameSvr::TableMsgResult& result) {
+      return std::vector<GameSvr::TableMsg>{runs->Settle(result, m_rooms->playerChair())};
+    });
     gamePeer.SetReplyMaker(peers::CGamePeer::kLoginId, [this](const peers::PeerPacket&) {
       m_rooms->setPlayerHearts(runs->Hearts());
       return m_rooms->RoomLoginReply(101);
@@ -495,6 +498,27 @@ TEST_P(LoopbackRankedModesRoadTest, TheFamilysRoomEnrolsAndOpensItsTable) {
   EXPECT_NE(ShownBoard(), nullptr);
   EXPECT_FALSE(TextShown(m_engine.director()->getRunningScene(), peers::StringTexts().at(83)))
       << "the settlement failure";
+  // The game's points as the table settled them: a win's points (the player's multiple's and the
+  // round win's) on the board and in the run's score, a loss's heart taken in the client's run
+  // and the world's, which the next room login names.
+  const int chair = m_rooms->playerChair();
+  const GameSvr::TableMsgResult& result = m_rooms->result();
+  const LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+  if (result.allOffsetScore[chair] > 0) {
+    const int32_t points = static_cast<int32_t>(result.allMulti[chair]) * peers::RankedRuns::kPointsPerMultiple +
+                           peers::RankedRuns::kRoundWinPoints;
+    EXPECT_EQ(ranked->m_nGameingScore, points) << "the game's points";
+    EXPECT_EQ(ranked->m_nRoundWinScore, peers::RankedRuns::kRoundWinPoints);
+    EXPECT_EQ(ranked->m_stFightInfor.iCurScore, runs->Score());
+    EXPECT_EQ(runs->Score(), 1000 + points);
+    EXPECT_EQ(ranked->m_stFightInfor.iCurHeart, 2);
+    EXPECT_EQ(runs->Hearts(), 2);
+  } else {
+    EXPECT_EQ(ranked->m_nGameingScore, 0);
+    EXPECT_EQ(ranked->m_stFightInfor.iCurHeart, 1) << "the lost game's heart";
+    EXPECT_EQ(runs->Hearts(), 1);
+    EXPECT_EQ(runs->Score(), 1000);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LoopbackRankedModesRoadTest,
@@ -548,6 +572,56 @@ peers::PeerPacket Answered(const std::string& para) {
 // The fight service's run memory: no run at first; an enrolment begins one in its scene with two
 // hearts of three, which the fight detail tells; the end of the fight ends it, tells it ended
 // with the reason asked for echoed, and the detail then tells no run.
+// A run's games settled at their results: a win's points (the player's multiple's and the round
+// win's) go to the run's score and the streak, the message telling the hearts held; a loss takes
+// a heart (the message telling the hearts before it, which the client counts down itself), ends
+// the streak and earns nothing; the hearts stop at none; outside a run nothing changes.
+TEST(LoopbackRankedRuns, EachGamesResultSettlesItsPointsOrTakesAHeart) {
+  peers::LobbyPlayer player;
+  player.uin = lobbytest::kUin;
+  peers::RankedRuns runs(player);
+  constexpr int kChair = 1;
+  auto resultOf = [](int64_t playerScore, int64_t multiple) {
+    GameSvr::TableMsgResult result;
+    result.allOffsetScore[kChair] = playerScore;
+    result.allMulti[kChair] = multiple;
+    return result;
+  };
+  const GameSvr::TableMsg outside = runs.Settle(resultOf(-200, 2), kChair);
+  EXPECT_EQ(outside.stBody.stChallengePoint.iCurHeart, 0);
+  EXPECT_EQ(runs.Score(), 0) << "no run";
+  runs.Begin(peers::kRankedScene);
+  struct Case {
+    const char* what;
+    int64_t score, multiple;
+    int win, heartsTold, points, roundWin, streak;
+    int16_t heartsAfter;
+    int32_t scoreAfter;
+  };
+  const Case cases[] = {
+      {"a win at four", 400, 4, 1, 2, 4 * 10 + 20, 20, 1, 2, 1060},
+      {"a second win", 100, 1, 1, 2, 1 * 10 + 20, 20, 2, 2, 1090},
+      {"a loss", -200, 2, 0, 2, 0, 0, 0, 1, 1090},
+      {"the last heart", -100, 1, 0, 1, 0, 0, 0, 0, 1090},
+      {"no heart left to take", -100, 1, 0, 0, 0, 0, 0, 0, 1090},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GameSvr::TableMsg settled = runs.Settle(resultOf(c.score, c.multiple), kChair);
+    EXPECT_EQ(settled.iMsgType, 17);
+    const GameSvr::TableMsgChallengePoint& points = settled.stBody.stChallengePoint;
+    EXPECT_EQ(points.bWin, c.win);
+    EXPECT_EQ(points.iCurHeart, c.heartsTold);
+    EXPECT_EQ(points.iGameingScore, c.points);
+    EXPECT_EQ(points.iRoundWinScore, c.roundWin);
+    EXPECT_EQ(points.iContinueWin, c.streak);
+    EXPECT_EQ(points.iPointUpCount, 0);
+    EXPECT_EQ(runs.Hearts(), c.heartsAfter);
+    EXPECT_EQ(runs.Score(), c.scoreAfter);
+    EXPECT_EQ(runs.Streak(), c.streak);
+  }
+}
+
 TEST(LoopbackRankedRuns, AnEnrolmentBeginsARunAndTheEndOfTheFightEndsIt) {
   peers::LobbyPlayer player;
   player.uin = lobbytest::kUin;

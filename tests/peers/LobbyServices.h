@@ -41,6 +41,7 @@
 #include "peers/MatchEntry.h"
 #include "peers/PackedPara.h"
 #include "peers/PeerServer.h"
+#include "peers/TableMessages.h"
 
 namespace peers {
 
@@ -542,9 +543,10 @@ inline std::string GroupConfigPara(const PeerPacket& request) {
 // (the stamina the room takes paid, a week left to play, never ranked: no tier and so no star's
 // score to reach); the fight detail (16201) tells the run as it stands (no new season); the end
 // of the fight (16204) ends the run and tells it as it ended, the end reason asked for echoed,
-// the tier unchanged and no star won or lost (this world ranks nobody). The game server seats
-// the player with the run's hearts (Hearts): a ranked table whose player has none ends the run
-// at its entry. An empty answer: the request did not unpack.
+// the tier unchanged and no star won or lost (this world ranks nobody). A game of the run won
+// adds its points to the run's score, a game lost takes a heart (GameEnded). The game server
+// seats the player with the run's hearts (Hearts): a ranked table whose player has none ends the
+// run at its entry. An empty answer: the request did not unpack.
 class RankedRuns {
 public:
   static constexpr int32_t kLeftTime = 7 * 86400;
@@ -561,6 +563,34 @@ public:
   }
   bool InFight() const { return m_run.chInFight != 0; }
   int16_t Hearts() const { return InFight() ? static_cast<int16_t>(m_run.iCurHeart) : 0; }
+  int32_t Score() const { return m_run.iCurScore; }
+  int32_t Streak() const { return m_run.iCurContinueWin; }
+  // A won game's points: kPointsPerMultiple for each of the player's multiples and the round-win
+  // score on top.
+  static constexpr int32_t kPointsPerMultiple = 10;
+  static constexpr int32_t kRoundWinPoints = 20;
+  // The points of a game of the run that ended with that result, for the player at that chair,
+  // as the table settles them before the result (GameEnded played).
+  GameSvr::TableMsg Settle(const GameSvr::TableMsgResult& result, int chair) {
+    const bool won = result.allOffsetScore[chair] > 0;
+    const int32_t hearts = Hearts();
+    const int32_t points =
+        won ? static_cast<int32_t>(result.allMulti[chair]) * kPointsPerMultiple + kRoundWinPoints : 0;
+    GameEnded(won, points);
+    return tablemsg::ChallengePoint(won, hearts, points, won ? kRoundWinPoints : 0, Streak());
+  }
+  // A ranked game of the run played: a win adds its points to the run's score and to the win
+  // streak, a loss takes a heart and ends the streak.
+  void GameEnded(bool won, int32_t points) {
+    if (!InFight()) return;
+    if (won) {
+      m_run.iCurScore += points;
+      ++m_run.iCurContinueWin;
+    } else {
+      m_run.iCurHeart = std::max(m_run.iCurHeart - 1, 0);
+      m_run.iCurContinueWin = 0;
+    }
+  }
   // The runs ended so far.
   int Ends() const { return m_ends; }
 

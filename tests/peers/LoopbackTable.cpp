@@ -507,6 +507,8 @@ void CLoopbackTable::finish(Msgs& out) {
   result.bLastRoundWin = (m_setup.player.chair == m_landlord) == lordWon ? 1 : 0;
   if (m_resultFiller) m_resultFiller(result);
   out.push_back(tablemsg::MultiSync(m_multiple));
+  if (m_resultNotes)
+    for (GameSvr::TableMsg& note : m_resultNotes(result)) out.push_back(std::move(note));
   GameSvr::TableMsg msg = tablemsg::MsgOf(5);
   msg.stBody.stResult = result;
   out.push_back(msg);

@@ -136,6 +136,11 @@ public:
   // Called with each hand's result before it goes out, to add what the table's host counts
   // (a match's totals).
   void setResultFiller(std::function<void(GameSvr::TableMsgResult&)> filler) { m_resultFiller = std::move(filler); }
+  // Called with each hand's result for the table messages that go just before it (a ranked
+  // game's points).
+  void setResultNotes(std::function<std::vector<GameSvr::TableMsg>(const GameSvr::TableMsgResult&)> notes) {
+    m_resultNotes = std::move(notes);
+  }
   int64_t beans(int chair) const { return m_beans[chair]; }
 
 private:
@@ -205,6 +210,7 @@ private:
   int m_logouts = 0;
   std::unique_ptr<GameSvr::TableMsgResult> m_pResult;
   std::function<void(GameSvr::TableMsgResult&)> m_resultFiller;
+  std::function<std::vector<GameSvr::TableMsg>(const GameSvr::TableMsgResult&)> m_resultNotes;
   bool m_endPending = false;  // the room's game end goes out after the result
 };
 

@@ -45,6 +45,19 @@ GameSvr::TableMsg MultiSync(int64_t multiple) {
   return msg;
 }
 
+GameSvr::TableMsg ChallengePoint(bool won, int32_t heartsBefore, int32_t points, int32_t roundWin, int32_t streak) {
+  GameSvr::TableMsg msg = MsgOf(17);
+  GameSvr::TableMsgChallengePoint& settled = msg.stBody.stChallengePoint;
+  settled.bWin = won ? 1 : 0;
+  settled.iCurHeart = heartsBefore;
+  settled.iPointUpCount = 0;
+  settled.iPoint = points;
+  settled.iGameingScore = points;
+  settled.iRoundWinScore = roundWin;
+  settled.iContinueWin = streak;
+  return msg;
+}
+
 GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
                          int32_t eno) {
   GameSvr::TableMsg msg = MsgOf(4, eno);

@@ -43,6 +43,11 @@ void FillPlayHead(Give& give, int giveChair, int nextChair, size_t count, int32_
   give.bMaxCard = static_cast<uint8_t>(max);
 }
 
+// A ranked game's points as its result settles them (17): won or lost, the hearts the player
+// held before the game (a lost game takes one, which the client counts off itself), the game's
+// points and the round-win score among them, the win streak.
+GameSvr::TableMsg ChallengePoint(bool won, int32_t heartsBefore, int32_t points, int32_t roundWin, int32_t streak);
+
 // The message's bytes as the server sends them; empty when it does not pack.
 std::string Packed(const GameSvr::TableMsg& msg);
 

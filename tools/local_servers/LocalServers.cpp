@@ -680,6 +680,13 @@ int main(int argc, char** argv) {
   // The game server owns the table; its room login answers from it. A room login after the
   // match server started a match enters the match at that table.
   auto rooms = std::make_unique<peers::CLoopbackTable>(table);
+  // While the player's ranked run is on, the table's games are the run's: each result settles
+  // the game's points in the run (a loss takes a heart).
+  rooms->setResultNotes([runs, chair = table.player.chair](const GameSvr::TableMsgResult& result) {
+    std::vector<GameSvr::TableMsg> notes;
+    if (runs->InFight()) notes.push_back(runs->Settle(result, chair));
+    return notes;
+  });
   if (!SeatAtTable(game, *rooms, kTablePlayerId)) {
     std::fprintf(stderr, "local-servers: the room login answer does not pack\n");
     return 1;
