@@ -477,9 +477,47 @@ def parse_layout(path, relative, kinds):
         raise DescriptionError(path, 1, "empty description")
     if layout.root is None:
         raise DescriptionError(path, len(lines), "no widget tree")
+    grow_small_type(layout.root)
     if layout.spread:
         spread_tree(layout.root)
     return layout
+
+
+# The lowest type that stays 12 pixels high in the smallest window (an 800 x 600 window lays the
+# layouts out 1440 units wide: 0.56 pixels a unit).
+MIN_FONT_SIZE = 22
+# The widgets whose text a font size sets, and their box with it.
+GROWING_TEXT = {"Label", "Button", "TextField", "LMButton", "CustomButton"}
+
+
+def grow_small_type(parent):
+    """Each text of a font under MIN_FONT_SIZE grown to it, with its box about its anchor, where
+    the box then stays inside its parent and clear of every sibling it was clear of: the text
+    keeps its place in the box and the box its place on the screen. A text of a wrapping area,
+    one placed or sized by percent or by a layout, or one holding widgets of its own keeps its
+    size; so does one without the room (its neighbours would have to move)."""
+    pw, ph = parent.size()
+    for child in parent.children:
+        grow_small_type(child)
+    for child in parent.children:
+        o = child.options
+        font = o.get("fontSize")
+        w, h = child.size()
+        if (child.cls not in GROWING_TEXT or font is None or font >= MIN_FONT_SIZE or w <= 0 or h <= 0
+                or child.children or "areaWidth" in o or "sizeType" in o or "positionType" in o
+                or "layoutParameter" in o or o.get("ignoreSize")):
+            continue
+        before = widget_box(child)
+        others = [widget_box(c) for c in parent.children if c is not child]
+        clear = [b for b in others if not lies_over(b, before)]
+        k = MIN_FONT_SIZE / font
+        o["width"], o["height"] = clean_number(round(w * k, 1)), clean_number(round(h * k, 1))
+        box = widget_box(child)
+        inside = pw <= 0 or ph <= 0 or (box[0] >= 0 and box[1] >= 0 and box[2] <= pw and box[3] <= ph)
+        if inside and not any(lies_over(b, box) for b in clear):
+            o["fontSize"] = MIN_FONT_SIZE
+        else:
+            o["width"], o["height"] = w, h
 
 
 def spread_tree(parent):

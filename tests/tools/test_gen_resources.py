@@ -392,6 +392,34 @@ class Generation(unittest.TestCase):
         self.assertTrue(covered["ui/reached.png"])
         self.assertFalse(covered["ui/missed.png"])
 
+    def test_a_small_font_grows_with_its_box_where_the_box_has_room(self):
+        # Each case: the widget's line under a 400 x 100 panel that holds a 100 x 40 button at
+        # (50, 50), and the font and size the widget ends with.
+        cases = [
+            ("room about it: font and box grow about the anchor",
+             "Label Lbl_free size 110 20 pos 250 50 text T fontsize 11", 22, (220, 40)),
+            ("a button's title and the button grow together",
+             "Button Btn_free size 80 30 pos 300 50 text T fontsize 16", 22, (110, 41.2)),
+            ("the grown box would reach the button beside it",
+             "Label Lbl_near size 60 20 pos 150 50 text T fontsize 11", 11, (60, 20)),
+            ("the grown box would leave the panel",
+             "Label Lbl_edge size 100 20 pos 340 50 text T fontsize 11", 11, (100, 20)),
+            ("a font of 22 already", "Label Lbl_big size 60 30 pos 250 50 text T fontsize 22", 22, (60, 30)),
+            ("a wrapping area keeps its size",
+             "Label Lbl_area size 100 20 pos 250 50 text T fontsize 11 opt areaWidth 100", 11, (100, 20)),
+            ("a box that lay over the button already may stay so",
+             "Label Lbl_on size 40 20 pos 60 50 text T fontsize 20", 22, (44, 22)),
+        ]
+        for what, line, font, size in cases:
+            with self.subTest(what):
+                layout = parsed_layout("ui/type.layout",
+                                       "layout 400 100\nLayout Panel_root size 400 100 anchor 0 0\n"
+                                       "  Button Btn_left size 100 40 pos 50 50 text OK fontsize 22\n  " + line + "\n")
+                widget = layout.root.children[1]
+                self.assertEqual(widget.options.get("fontSize"), font)
+                self.assertEqual(widget.size(), size)
+                self.assertEqual((widget.options["x"], widget.options["y"]), tuple(map(int, line.split("pos ")[1].split()[:2])))
+
     def test_an_effect_of_its_own_size_grows_about_its_centre_and_plays_quoted_timelines(self):
         # A row's hover frame placed by the code at a point left of and below the row's middle:
         # the light is the row's size and stands centred on the row.
