@@ -41,6 +41,9 @@ const std::vector<screengeometry::Exception> kExceptions = {
     {"Img_bg~CBtn_Welfare", "the welfare missions frame takes the clicks that miss its rows; its button stands on it"},
     {"Img_avatar_touch_area~Button_Avatar_change", "the worn role's hover area shows nothing: its buttons lie on it"},
     {"Img_avatar_touch_area~Button_Avatar_levelup", "the worn role's hover area shows nothing: its buttons lie on it"},
+    {"Img_Selfxinxi_playing~Btn_add_playing",
+     "the own seat's hover area shows nothing; the table's add-beans button, under the bottom bar's own, meets its "
+     "corner"},
 };
 
 // A screen of a layout: the widgets (each the first of its name, depth first) it does not show.
