@@ -6,7 +6,9 @@
 // asks on its entry); frames of the program and of the engine together, and clicks through the
 // engine's view. Its directory answers the player-information query as the personal-information
 // service does: the login's query gets the avatar list and the newbie-guide flag, the two
-// confirmations the login scene waits for besides the login's own.
+// confirmations the login scene waits for besides the login's own. The pictures the client
+// downloads rather than ships (the item icons, the goods' pictures) come from the world's picture
+// server at the picture address, as the local servers hand them out.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,11 +18,14 @@
 #include <string>
 
 #include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "PictureServer.h"
 #include "ConfigTables/ResTable/ResTableList.h"
 #include "Display/Logic/ResizeManager.h"
 #include "Source/Scene/Main/LobbyScene.h"
 #include "SceneNeighbours.h"
 #include "Source/Scene/SceneManager.h"
+#include "engine-changes/WidgetTextureDownloads.h"
+#include "engine/core/platform/CCFileUtils.h"
 #include "framework/Frame/LMUIEventCenter.h"
 #include "peers/PlayerInfoAnswers.h"
 #include "support/ClientUiStart.h"
@@ -58,6 +63,15 @@ protected:
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
     m_eventCentre = std::make_unique<LMFramework::LMUIEventCenter>(&m_neighbours);
+    ASSERT_GT(m_pictures.PictureCount(), 0u) << "no served pictures in " << LM_SERVED_PICTURE_DIR;
+    // A download lands under the resource root: the world's own folder, with the shipped
+    // resources searched after it, so that no download reaches the program's shared resources
+    // (where it would stand in for the next run's download and hide a picture no longer served).
+    cocos2d::CCFileUtils* files = cocos2d::CCFileUtils::sharedFileUtils();
+    files->setDefaultResRootPath(dir.file("downloads"));
+    files->addSearchPath(LM_RESOURCE_DIR);
+    LMFramework::LMUIEventCenter::SetPictureDownloadAddress(m_pictures.TextureAddress());
+    InstallWidgetTextureDownloads();
   }
   // After LogIn: the screen started and the lobby shown, ten frames on.
   void OpenLobby() {
@@ -74,6 +88,9 @@ protected:
     m_engine.step(2);
     m_manager.reset();
     LMOuterMainScene::resetOnceDuties();
+    ShutdownWidgetTextureDownloads();
+    LMFramework::LMUIEventCenter::SetPictureDownloadAddress("");
+    m_pictures.Stop();
     m_ui.Stop();
     LMConfigMgr::GetInstance()->UnloadTable(RES_TABLE_AVATAR);
     // The world deletes the data stores with the selection it was given.
@@ -119,6 +136,7 @@ protected:
     Tick();
   }
 
+  localworld::CPictureServer m_pictures{LM_SERVED_PICTURE_DIR};
   uistart::ClientUi m_ui;
   uistart::ClientUi::Engine& m_engine = m_ui.engine;
   std::unique_ptr<LMSceneManager> m_manager;

@@ -3,14 +3,15 @@
 // library), the mission service and the lobby's other services as the local-servers tool runs
 // them; the real lobby scene on the shipped layouts with its row of operating icons. The tables
 // the login downloads are saved and read by the client's own parsers at the program's start; a
-// click on the shop icon shows the served goods, each with its picture inside its cell, in the
-// bean and prop tabs, and the roles on sale in the roles tab; a click on the missions icon lists
-// the player's missions, each reward with its item's icon, and the reward
-// of the one done is taken at the service and then offered no more.
+// click on the shop icon shows the served goods, each with its picture (downloaded from the
+// world's picture server) inside its cell, in the bean and prop tabs, and the roles on sale in the
+// roles tab; a click on the missions icon lists the player's missions, each reward with its item's
+// icon, and the reward of the one done is taken at the service and then offered no more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,23 @@ std::vector<std::string> ShownTexts(cocos2d::CCNode* node) {
 }
 bool Holds(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The goods' pictures of a tab, one per cell.
+std::vector<cocos2d::ui::ImageView*> GoodsPictures(CShopGoodsTab* tab) {
+  std::vector<cocos2d::ui::ImageView*> pictures;
+  if (tab->getGrid() == nullptr) return pictures;
+  for (cocos2d::CCObject* object : tab->getGrid()->getItems()->data())
+    pictures.push_back(dynamic_cast<cocos2d::ui::ImageView*>(
+        static_cast<cocos2d::ui::Widget*>(object)->getOffspringByName("Img_shangpintupian_shop")));
+  return pictures;
+}
+// Whether each of the pictures has its texture: none still on its way from the picture server.
+bool Arrived(const std::vector<cocos2d::ui::ImageView*>& pictures) {
+  return std::all_of(pictures.begin(), pictures.end(), [](cocos2d::ui::ImageView* picture) {
+    return picture != nullptr && picture->getPendingTexture().empty() &&
+           !cocos2d::ui::isPlaceholderRenderer(picture->getVirtualRenderer());
+  });
 }
 
 // Every cell of a goods tab shows its good's own picture (not the missing-picture stand-in)
@@ -138,6 +156,8 @@ TEST_F(LobbyServicesRoadTest, TheShopIconShowsTheServedGoodsInTheBeanAndPropTabs
   std::vector<std::string> texts = ShownTexts(beans->getRoot());
   for (const char* name : {"6万欢乐豆", "30万欢乐豆", "98万欢乐豆"}) EXPECT_TRUE(Holds(texts, name)) << name;
   EXPECT_TRUE(Holds(texts, "多送3万")) << "a good's tip";
+  // The goods' pictures are not shipped: each arrives from the picture server.
+  EXPECT_TRUE(TickUntil([&] { return Arrived(GoodsPictures(beans)); })) << m_pictures.Served() << " served";
   ExpectEachPictureInsideItsCell(beans);
 
   Click(Root()->getOffspringByName("Btn_Prop_tab_shop"));
@@ -147,6 +167,7 @@ TEST_F(LobbyServicesRoadTest, TheShopIconShowsTheServedGoodsInTheBeanAndPropTabs
   texts = ShownTexts(props->getRoot());
   for (const char* name : {"记牌器", "补签卡", "改名卡"}) EXPECT_TRUE(Holds(texts, name)) << name;
   EXPECT_FALSE(Holds(texts, "6万欢乐豆")) << "beans are not props";
+  EXPECT_TRUE(TickUntil([&] { return Arrived(GoodsPictures(props)); })) << m_pictures.Served() << " served";
   ExpectEachPictureInsideItsCell(props);
 
   // The roles tab lists the roles on sale, each on a card under its name.
@@ -159,6 +180,8 @@ TEST_F(LobbyServicesRoadTest, TheShopIconShowsTheServedGoodsInTheBeanAndPropTabs
                        [&](const peers::ShopRole& role) { return Holds(shown, role.name); });
   })) << "every role on sale is shown";
   EXPECT_FALSE(Holds(ShownTexts(roles), "记牌器")) << "props are not roles";
+  EXPECT_GE(m_pictures.Served(), 6u) << "each good's picture downloaded";
+  EXPECT_EQ(m_pictures.Missing(), std::set<std::string>{}) << "asked for and not served";
 }
 
 TEST_F(LobbyServicesRoadTest, TheMissionsIconListsThePlayersMissionsAndTheDoneOnesRewardIsTakenOnce) {
@@ -180,11 +203,17 @@ TEST_F(LobbyServicesRoadTest, TheMissionsIconListsThePlayersMissionsAndTheDoneOn
   for (const char* desc : {"完成三局经典玩法对局", "在任意场次赢得一局", "在对局中成为地主一次"})
     EXPECT_TRUE(Holds(texts, desc)) << desc;
   EXPECT_TRUE(Holds(texts, "1/3")) << "a mission under way shows its progress";
-  // Each row's reward shows its item's own icon, as the item table names it.
+  // Each row's reward shows its item's own icon, as the item table names it, from the picture
+  // server.
   cocos2d::CCArray* rows = daily->getListView()->getItems();
+  std::vector<cocos2d::ui::ImageView*> icons;
   for (unsigned i = 0; i < rows->count(); ++i) {
     auto* row = static_cast<cocos2d::ui::Widget*>(rows->objectAtIndex(i));
-    auto* icon = dynamic_cast<cocos2d::ui::ImageView*>(row->getOffspringByName(LMMissionSubPanel::kImgRewardIcon));
+    icons.push_back(dynamic_cast<cocos2d::ui::ImageView*>(row->getOffspringByName(LMMissionSubPanel::kImgRewardIcon)));
+  }
+  EXPECT_TRUE(TickUntil([&] { return Arrived(icons); })) << m_pictures.Served() << " served";
+  for (unsigned i = 0; i < icons.size(); ++i) {
+    cocos2d::ui::ImageView* icon = icons[i];
     ASSERT_NE(icon, nullptr) << "row " << i;
     const int item = static_cast<int>(icon->getUserDataInt());
     EXPECT_EQ(icon->getTextureFile(), std::string(peers::kItemIconFolder) + std::to_string(item) + ".png")

@@ -459,7 +459,8 @@ inline std::string WelfareTable() {
 // type, quality, value, effect, use text, upper limit, level limit, description, time, use
 // mode, order, bag tab, go-to view and condition, quantifier, unit type, go-to addresses, extra
 // text; "0" for no text): the beans, the card counter, the sign-in card and the rename card,
-// each with the icon the client ships for it (kItemIconFolder, named by the item's id).
+// each with its icon (kItemIconFolder, named by the item's id), which the client does not ship
+// but downloads from the world's picture server.
 constexpr const char* kItemIconFolder = "image/Icon/Item/";
 inline std::string ItemTable() {
   const char* rows[] = {

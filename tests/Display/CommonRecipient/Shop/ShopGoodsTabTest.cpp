@@ -6,11 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <set>
+#include <thread>
 
+#include "PictureServer.h"
 #include "ShopWorld.h"
 #include "Source/GUI/CustomGridView.h"
+#include "engine-changes/WidgetTextureDownloads.h"
 #include "engine/core/base/CCArray.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextureLoading.h"
+#include "framework/Frame/LMUIEventCenter.h"
 #include "support/WindowFrame.h"
 
 namespace shoptest {
@@ -182,8 +190,9 @@ TEST_F(ShopGoodsTabTest, ALayoutBecomingReadyFillsTheShownTabOnly) {
 namespace shoptest {
 namespace {
 
-// The frame with the bean tab drawn in a real window on the display the run has (skipped
-// without one); LM_WINDOW_SHOTS=<folder> keeps the frame as shop_beans.png for a person to look at.
+// The frame with the bean tab drawn in a real window on the tests' own X server; the goods' icons
+// downloaded from the loopback world's picture server. LM_WINDOW_SHOTS=<folder> keeps the frames
+// as shop_beans.png and shop_served_icons.png for a person to look at.
 class ShopWindowTest : public windowtest::OnDisplay<ShopGoodsTabTest> {};
 
 TEST_F(ShopWindowTest, TheFrameAndTheBeanCellsAreDrawnOverTheScene) {
@@ -205,6 +214,52 @@ TEST_F(ShopWindowTest, TheFrameAndTheBeanCellsAreDrawnOverTheScene) {
       (static_cast<size_t>(height - 1 - static_cast<int>(middle.y)) * width + static_cast<size_t>(middle.x)) * 4;
   ASSERT_LT(at + 2, pixels.size());
   EXPECT_GT(pixels[at] + pixels[at + 1] + pixels[at + 2], 30) << "the cell covers the scene";
+}
+
+// The goods' icons the client does not ship come from the picture address: the loopback world's
+// picture server hands out the item icons it draws, and the cells show them (a bean coin, a card
+// back) instead of the placeholder of a picture not arrived.
+TEST_F(ShopWindowTest, TheGoodsShowTheIconsThePictureServerHandsOut) {
+  localworld::CPictureServer pictures(LM_SERVED_PICTURE_DIR);
+  ASSERT_GT(pictures.PictureCount(), 0u) << "no served pictures in " << LM_SERVED_PICTURE_DIR;
+  LMFramework::LMUIEventCenter::SetPictureDownloadAddress(pictures.TextureAddress());
+  InstallWidgetTextureDownloads();
+  GoodData coin = goods(11, "欢乐豆");
+  coin.m_nPicture = 40000001;
+  GoodData back = goods(12, "牌背");
+  back.m_nPicture = 10011;
+  stock(E_BEAN_SHOP, {coin, back});
+  enter();
+  open(LM_EV_UTE_SHOW_SHOP);
+  std::vector<cocos2d::ui::ImageView*> icons;
+  for (cocos2d::ui::Widget* cell : cells(m_bean))
+    icons.push_back(dynamic_cast<cocos2d::ui::ImageView*>(FindIn(cell, "Img_shangpintupian_shop")));
+  ASSERT_EQ(icons.size(), 2u);
+  ASSERT_TRUE(icons[0] && icons[1]);
+  auto arrived = [&] {
+    for (cocos2d::ui::ImageView* icon : icons)
+      if (!icon->getPendingTexture().empty() || cocos2d::ui::isPlaceholderRenderer(icon->getVirtualRenderer()))
+        return false;
+    return true;
+  };
+  for (int i = 0; i < 600 && !arrived(); ++i) {
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(arrived()) << pictures.Served() << " pictures served";
+  EXPECT_EQ(pictures.Missing(), std::set<std::string>{});
+  step(2);
+  const windowtest::Frame frame(m_window.get(), "shop_served_icons.png");
+  const cocos2d::CCSize size = icons[0]->getContentSize();
+  const int area = static_cast<int>(size.width * size.height * icons[0]->nodeToWorldTransform().a *
+                                    icons[0]->nodeToWorldTransform().d);
+  EXPECT_GT(frame.countNear(icons[0], 0xe8b228, 20) * 4, area) << "the bean coin's gold";
+  EXPECT_GT(frame.countNear(icons[1], 0xaa2832, 20) * 5, area) << "the card back's red field";
+  EXPECT_GT(frame.countNear(icons[1], 0xfafafa, 12) * 20, area) << "its white border";
+  EXPECT_LT(frame.countNear(icons[0], 0xaa2832, 20) * 20, area) << "each cell its own icon";
+  ShutdownWidgetTextureDownloads();
+  LMFramework::LMUIEventCenter::SetPictureDownloadAddress("");
+  pictures.Stop();
 }
 
 }  // namespace
