@@ -828,7 +828,8 @@ TEST(LoopbackMatchSignUps, AHeldMatchIsTheModesSeriesGameJoinedAndRunning) {
 // The game server's match table on its own, on a clock of its own, its rooms' table playing
 // every seat (one section end plays a whole hand): a room login without a match started is a
 // rooms' login; a global match's login enters the match, whose introduction tells the player
-// signed up; nothing is dealt before the start; at the start the player's status (playing,
+// signed up, as does its session answer with the match's beginning; nothing is dealt before
+// the start; at the start the player's status (playing,
 // game 1) and the deal; after each game's result the standings (each seat's match total, the
 // sum of its score changes, which the result also carries, and its rank) and, the table playing
 // by itself, the next game some seconds after the client's end of the game; the third ends the round and the match, with the final rank and its
@@ -905,6 +906,14 @@ protected:
     const auto intro = peers::UnpackedRequest<GameSvr::CResponseSynMatchPlayerInfoRZPara>(packet);
     return intro != nullptr ? intro->iPlayerStatus : -1;
   }
+  // The answer to the match session request; null when none unpacks.
+  std::unique_ptr<GameSvr::CResponseMatchSessionRZPara> Session() {
+    const std::vector<peers::CGamePeer::Out> outs = m_table->Heard(Request(peers::CMatchTable::kMatchSessionId));
+    if (outs.size() != 1 || outs[0].kind != peers::CGamePeer::Out::kReply) return nullptr;
+    peers::PeerPacket packet;
+    packet.para = outs[0].para;
+    return peers::UnpackedRequest<GameSvr::CResponseMatchSessionRZPara>(packet);
+  }
   using Notice = std::unique_ptr<GameSvr::CNotifyMatchPlayerStatusRZPara>;
   // The player's status notifications among the outs.
   static std::vector<Notice> Notices(const std::vector<peers::CGamePeer::Out>& outs) {
@@ -974,6 +983,18 @@ TEST_F(LoopbackMatchTable, AGlobalMatchsGamesFollowEachOtherToTheRoundsEnd) {
             "经典大奖赛");
   EXPECT_TRUE(m_table->Heard(Request(15803)).empty()) << "a sit-down deals nothing at a match";
   EXPECT_TRUE(m_table->Due().empty()) << "nothing before the start";
+  {
+    SCOPED_TRACE("the session before the start");
+    const auto session = Session();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->nPlayerStatus, peers::CMatchTable::kEnrolled);
+    EXPECT_EQ(session->nSessionStatus, peers::CMatchTable::kSessionRunning);
+    EXPECT_EQ(session->iMatchBeginTime, kStart);
+    EXPECT_EQ(session->iServerTime, kStart - 30);
+    EXPECT_EQ(session->iTimeLeft, 30);
+    ASSERT_EQ(session->nRoundInfoNum, 1);
+    EXPECT_EQ(session->stRoundInfo[0].nRoundIdx, 1);
+  }
   int64_t totals[3] = {};
   for (int game = 1; game <= peers::CMatchTable::kGames; ++game) {
     SCOPED_TRACE(game);
@@ -1011,7 +1032,7 @@ TEST_F(LoopbackMatchTable, AGlobalMatchsGamesFollowEachOtherToTheRoundsEnd) {
                            static_cast<size_t>(std::max<int16_t>(status.stRoundInfo.nDescLen, 0)));
     if (game < peers::CMatchTable::kGames) {
       EXPECT_EQ(status.nPlayerStatus, peers::CMatchTable::kPlaying);
-      EXPECT_EQ(status.nSessionStatus, peers::CMatchTable::kSessionRunning);
+      EXPECT_EQ(status.nSessionStatus, peers::CMatchTable::kSessionRanked) << "placed at the table, the next awaited";
       EXPECT_EQ(status.stRoundInfo.nPlayerRoundStatus, 0);
       EXPECT_EQ(desc, "") << "no rewards before the end";
     } else {
@@ -1027,6 +1048,11 @@ TEST_F(LoopbackMatchTable, AGlobalMatchsGamesFollowEachOtherToTheRoundsEnd) {
           << "the player's reward";
     }
   }
+  const auto session = Session();
+  ASSERT_NE(session, nullptr);
+  EXPECT_EQ(session->nPlayerStatus, peers::CMatchTable::kMatchOver) << "the session after the end";
+  EXPECT_EQ(session->nSessionStatus, peers::CMatchTable::kSessionOver);
+  EXPECT_EQ(session->iMatchBeginTime, kStart);
   m_now += 60;
   EXPECT_TRUE(m_table->Due().empty()) << "no game after the round's last";
   EXPECT_TRUE(m_table->Heard(Request(15810)).empty()) << "a ready deals nothing at a match";
@@ -1035,40 +1061,58 @@ TEST_F(LoopbackMatchTable, AGlobalMatchsGamesFollowEachOtherToTheRoundsEnd) {
 
 // A match of two games of the short hand: each deal is the deck as given, the bomb holder
 // (chair 2, after the player) ends the landlord whoever bids first, leads its bombs, which
-// nobody answers, and goes out after five leads at most; the second game ends the match.
+// nobody answers, and goes out after five leads at most; the second game ends the match. A
+// match that places all three gives the player (second) the place's reward; one that places
+// only its winner eliminates the player, without a reward.
 TEST_F(LoopbackMatchTable, AShortHandIsDealtAtEveryGameAndEndsAfterAFewLeads) {
   peers::CLoopbackTable::Setup setup = TableSetup();
   setup.deck = peers::tablecards::ShortHandDeck(2, 1);
   ASSERT_EQ(setup.deck.size(), 54u);
   EXPECT_EQ(std::set<uint8_t>(setup.deck.begin(), setup.deck.end()).size(), 54u) << "every card once";
-  MakeTable(setup, 2);
-  m_entries.push_back(Entry(6));
-  m_table->Heard(Request(peers::CGamePeer::kLoginId));
-  ASSERT_TRUE(m_table->inMatch());
-  int64_t totals[3] = {};
-  for (int game = 1; game <= 2; ++game) {
-    SCOPED_TRACE(game);
-    if (game > 1) m_table->Heard(TrustCommand(0));  // the client's game end
-    m_now = kStart + 10 * game;
-    ASSERT_FALSE(m_table->Due().empty());
-    for (int c = 0; c < 3; ++c)
-      EXPECT_EQ(m_table->rooms().dealt(c),
-                std::vector<uint8_t>(setup.deck.begin() + 17 * c, setup.deck.begin() + 17 * (c + 1)));
-    const std::vector<peers::CGamePeer::Out> played = m_table->Heard(DealEnd());
-    ASSERT_EQ(m_table->rooms().phase(), peers::CLoopbackTable::Phase::kResult);
-    EXPECT_EQ(m_table->rooms().landlord(), 2);
-    EXPECT_LE(m_table->rooms().actions(), 13) << "five leads, each passed by both others";
-    EXPECT_EQ(m_table->rooms().result().bSpring, 1) << "the farmers never played";
-    for (int c = 0; c < 3; ++c) totals[c] += m_table->rooms().result().allOffsetScore[c];
-    const std::vector<Notice> ended = Notices(played);
-    ASSERT_EQ(ended.size(), 1u);
-    ExpectStandings(*ended[0], totals);
-    EXPECT_EQ(ended[0]->stRoundInfo.nFixRoundNum, 2);
-    EXPECT_EQ(ended[0]->nPlayerStatus, game == 2 ? peers::CMatchTable::kMatchOver : peers::CMatchTable::kPlaying);
+  for (const int places : {3, 1}) {
+    SCOPED_TRACE("places " + std::to_string(places));
+    MakeTable(setup, 2);
+    m_table->setPlaces(places);
+    m_entries.push_back(Entry(6));
+    m_table->Heard(Request(peers::CGamePeer::kLoginId));
+    ASSERT_TRUE(m_table->inMatch());
+    int64_t totals[3] = {};
+    for (int game = 1; game <= 2; ++game) {
+      SCOPED_TRACE(game);
+      if (game > 1) m_table->Heard(TrustCommand(0));  // the client's game end
+      m_now = kStart + 10 * game;
+      ASSERT_FALSE(m_table->Due().empty());
+      for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(m_table->rooms().dealt(c),
+                  std::vector<uint8_t>(setup.deck.begin() + 17 * c, setup.deck.begin() + 17 * (c + 1)));
+      const std::vector<peers::CGamePeer::Out> played = m_table->Heard(DealEnd());
+      ASSERT_EQ(m_table->rooms().phase(), peers::CLoopbackTable::Phase::kResult);
+      EXPECT_EQ(m_table->rooms().landlord(), 2);
+      EXPECT_LE(m_table->rooms().actions(), 13) << "five leads, each passed by both others";
+      EXPECT_EQ(m_table->rooms().result().bSpring, 1) << "the farmers never played";
+      for (int c = 0; c < 3; ++c) totals[c] += m_table->rooms().result().allOffsetScore[c];
+      const std::vector<Notice> ended = Notices(played);
+      ASSERT_EQ(ended.size(), 1u);
+      ExpectStandings(*ended[0], totals);
+      EXPECT_EQ(ended[0]->stRoundInfo.nFixRoundNum, 2);
+      if (game == 1) {
+        EXPECT_EQ(ended[0]->nPlayerStatus, peers::CMatchTable::kPlaying);
+        continue;
+      }
+      const bool placed = places == 3;
+      const std::string desc(ended[0]->stRoundInfo.szDesc,
+                             static_cast<size_t>(std::max<int16_t>(ended[0]->stRoundInfo.nDescLen, 0)));
+      EXPECT_EQ(ended[0]->nPlayerStatus, placed ? peers::CMatchTable::kMatchOver : peers::CMatchTable::kEliminated);
+      EXPECT_EQ(ended[0]->nSessionStatus, placed ? peers::CMatchTable::kSessionOver : peers::CMatchTable::kEliminated);
+      EXPECT_EQ(ended[0]->stRoundInfo.nPlayerRoundStatus,
+                placed ? peers::CMatchTable::kRoundEnded : peers::CMatchTable::kRoundOut);
+      EXPECT_EQ(StringUtil::gbkToUtf8(desc), placed ? "2,40000001,2000,豆子" : "") << "the reward";
+    }
+    EXPECT_EQ(m_table->lastStatus().rank, 2) << "the two farmers share the second place";
+    m_now += 60;
+    EXPECT_TRUE(m_table->Due().empty()) << "the match is over";
+    m_entries.clear();
   }
-  EXPECT_EQ(m_table->lastStatus().rank, 2) << "the two farmers share the second place";
-  m_now += 60;
-  EXPECT_TRUE(m_table->Due().empty()) << "the match is over";
 }
 
 TEST_F(LoopbackMatchTable, ANormalMatchDealsOnlyAfterTheEnrolmentAtTheTable) {

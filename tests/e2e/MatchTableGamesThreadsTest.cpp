@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <set>
@@ -320,32 +321,47 @@ protected:
     m_roundGames = 2;
     MatchTableGamesTest::SetUp();
   }
+  // The round's two games played; after the first, once its result board has closed, the middle
+  // tip tells the player's place while the next table is awaited (the status of the game's
+  // end). The final board shows once the last result board has closed.
+  void PlayTheMatch(const MatchMode& c) {
+    SignUpToTheFirstDeal(c);
+    if (HasFatalFailure()) return;
+    auto* board = Recipient<NDisplay::CRecipientResultChallenge>();
+    ASSERT_NE(board, nullptr);
+    for (int game = 1; game <= 2; ++game) {
+      if (game > 1) {
+        m_clockSkip += peers::CMatchTable::kNextGameSeconds + 1;
+        ASSERT_TRUE(TickUntil([&] { return m_table->gamesDealt() == game; })) << "game " << game;
+      }
+      PlayTheGame(game);
+      if (HasFatalFailure()) return;
+      ExpectTheResultBoardShowsTheStandings();
+      if (HasFatalFailure()) return;
+      if (game > 1) break;
+      ASSERT_EQ(m_table->lastStatus().session, peers::CMatchTable::kSessionRanked);
+      ASSERT_TRUE(TickUntil([&] { return !board->getResultLayout()->isVisible(); })) << "the result board closes";
+      EXPECT_TRUE(TickUntil([] { return lobbyroad::Shown(Shown("Label_MidTips_up")); })) << "the middle tip";
+      EXPECT_EQ(TableText("Panel_BaseTips", "Label_MidTips_up"),
+                "您当前名次为第" + std::to_string(m_table->lastStatus().rank) + "名");
+      EXPECT_EQ(TableText("Panel_BaseTips", "Label_MidTips_down"), "还有3桌正在游戏,请等待其它桌结束后确定晋级名单");
+    }
+    const peers::CMatchTable::Status& end = m_table->lastStatus();
+    ASSERT_EQ(end.rank, 2) << "the short hand's farmers share the second place";
+    EXPECT_GT(m_passes, 0) << "the bombs passed through the play panel";
+    auto* final = Recipient<NDisplay::CRecipientChallengeFinal>();
+    ASSERT_NE(final, nullptr);
+    EXPECT_FALSE(lobbyroad::Shown(final->getFinalRoot())) << "not over the result board";
+    ASSERT_TRUE(TickUntil([&] { return !board->getResultLayout()->isVisible(); })) << "the result board closes";
+  }
 };
 
 TEST_P(MatchToItsEndTest, TheRoundsGamesArePlayedToTheFinalBoard) {
   const MatchMode& c = GetParam();
-  SignUpToTheFirstDeal(c);
+  PlayTheMatch(c);
   if (HasFatalFailure()) return;
-  for (int game = 1; game <= 2; ++game) {
-    if (game > 1) {
-      m_clockSkip += peers::CMatchTable::kNextGameSeconds + 1;
-      ASSERT_TRUE(TickUntil([&] { return m_table->gamesDealt() == game; })) << "game " << game;
-    }
-    PlayTheGame(game);
-    if (HasFatalFailure()) return;
-    ExpectTheResultBoardShowsTheStandings();
-    if (HasFatalFailure()) return;
-  }
-  const peers::CMatchTable::Status& end = m_table->lastStatus();
-  ASSERT_EQ(end.session, peers::CMatchTable::kSessionOver);
-  ASSERT_EQ(end.rank, 2) << "the short hand's farmers share the second place";
-  EXPECT_GT(m_passes, 0) << "the bombs passed through the play panel";
-
+  ASSERT_EQ(m_table->lastStatus().session, peers::CMatchTable::kSessionOver);
   auto* final = Recipient<NDisplay::CRecipientChallengeFinal>();
-  ASSERT_NE(final, nullptr);
-  auto* board = Recipient<NDisplay::CRecipientResultChallenge>();
-  EXPECT_FALSE(lobbyroad::Shown(In(final->getFinalRoot(), "Pnl_WinTop"))) << "not over the result board";
-  ASSERT_TRUE(TickUntil([&] { return !board->getResultLayout()->isVisible(); })) << "the result board closes";
   const std::string title = Store()->getChallengeData()->m_strMatchName;
   EXPECT_FALSE(title.empty());
   const peers::LobbyMatch& match = peers::LobbyMatches()[c.match == peers::kDailyMatch ? 0 : 1];
@@ -371,6 +387,15 @@ TEST_P(MatchToItsEndTest, TheRoundsGamesArePlayedToTheFinalBoard) {
     EXPECT_EQ(TextOf(In(content, "Lbl_Nick")), "恭喜  " + BoardName(m_table->rooms().playerChair()));
     EXPECT_EQ(TextOf(In(content, "Lbl_MatchDesc")), title + "比赛");
     EXPECT_EQ(TextOf(In(In(In(content, "Pnl_Rewards_1"), "Pnl_Item_1"), "Lbl_Num")), "2000");
+    // The day the match began, as the game server's session answer gave it.
+    const time_t began = m_table->match().startTime;
+    std::tm day{};
+    ASSERT_NE(localtime_r(&began, &day), nullptr);
+    char date[16];
+    ASSERT_GT(std::strftime(date, sizeof date, "%Y.%m.%d", &day), 0u);
+    EXPECT_TRUE(TickUntil([&] { return lobbyroad::Shown(In(content, "Lbl_Date")); })) << "the date";
+    EXPECT_EQ(TextOf(In(content, "Lbl_Date")), date);
+    EXPECT_GT(gamePeer.CountOf(peers::CMatchTable::kMatchSessionId), 0u) << "the session asked for";
     EXPECT_TRUE(lobbyroad::Shown(In(root, "Btn_GotoNext")));
   }
   std::cout << "[ match end ] mode " << c.playMode << ": " << m_ownTurns << " own turns, " << m_passes << " passes, "
@@ -379,6 +404,29 @@ TEST_P(MatchToItsEndTest, TheRoundsGamesArePlayedToTheFinalBoard) {
 
 // A normal and a global match: the two final boards.
 INSTANTIATE_TEST_SUITE_P(Modes, MatchToItsEndTest, ::testing::Values(MatchModes()[0], MatchModes()[4]), MatchModeName);
+
+// The same match that places only its winner: the player, second, is eliminated at its end, and
+// the final board is the elimination board with the player's place and the next match offered.
+class MatchEliminationTest : public MatchToItsEndTest {};
+
+TEST_P(MatchEliminationTest, APlayerThePlacesLeaveOutSeesTheEliminationBoard) {
+  m_table->setPlaces(1);
+  PlayTheMatch(GetParam());
+  if (HasFatalFailure()) return;
+  const peers::CMatchTable::Status& end = m_table->lastStatus();
+  EXPECT_EQ(end.player, peers::CMatchTable::kEliminated);
+  EXPECT_EQ(end.session, peers::CMatchTable::kEliminated);
+  cocos2d::ui::Widget* root = Recipient<NDisplay::CRecipientChallengeFinal>()->getFinalRoot();
+  cocos2d::ui::Widget* eliminated = In(root, "Pnl_Eliminate");
+  ASSERT_TRUE(TickUntil([&] { return lobbyroad::Shown(eliminated); })) << "the elimination board";
+  EXPECT_FALSE(lobbyroad::Shown(In(root, "Pnl_WinTop")));
+  EXPECT_FALSE(lobbyroad::Shown(In(root, "Pnl_WinOther")));
+  EXPECT_EQ(TextOf(In(In(eliminated, "Pnl_Desc1"), "Lbl_Rank")), "第2名");
+  EXPECT_TRUE(lobbyroad::Shown(In(root, "Btn_Next"))) << "the next match";
+  EXPECT_FALSE(lobbyroad::Shown(In(root, "Btn_GotoNext")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MatchEliminationTest, ::testing::Values(MatchModes()[0]), MatchModeName);
 
 // The loopback game server plays the match tables without wild ranks: its table reads no wild play.
 std::vector<MatchMode> PlainMatchModes() {

@@ -23,6 +23,25 @@ void PutGbk(Length& length, char (&field)[N], const std::string& utf8) {
   length = static_cast<Length>(n);
 }
 
+// The round's part of a status notification or a session answer.
+void FillRound(GameSvr::RoundInfo& round, const MatchEntry& match, const CMatchTable::Status& status) {
+  round.nRoundPhase = 0;
+  round.nRoundIdx = 1;
+  round.nRoundType = 0;
+  round.nGameIdx = status.game;
+  round.iPointRadix = 10;
+  round.iCurrencyRadix = 100;
+  round.iDieOutPoint = 0;
+  round.iServerTime = static_cast<int32_t>(match.startTime);
+  round.nPlayerRoundStatus = status.round;
+  round.wRank = status.rank;
+  PutGbk(round.nDescLen, round.szDesc, status.rewards);
+  round.nFixRoundNum = status.games;
+  round.nFixRoundIdx = status.game;
+  round.nTableInPlayNum = 3;
+  round.nPlayerRankInTable = static_cast<int16_t>(status.rank);
+}
+
 }  // namespace
 
 std::string CMatchTable::RewardOf(int rank) {
@@ -70,22 +89,7 @@ std::string CMatchTable::PlayerStatusPara(const MatchEntry& match, const Status&
   n->iMatchSessionID = match.game;
   n->nSessionStatus = status.session;
   n->nPlayerStatus = status.player;
-  GameSvr::RoundInfo& round = n->stRoundInfo;
-  round.nRoundPhase = 0;
-  round.nRoundIdx = 1;
-  round.nRoundType = 0;
-  round.nGameIdx = status.game;
-  round.iPointRadix = 10;
-  round.iCurrencyRadix = 100;
-  round.iDieOutPoint = 0;
-  round.iServerTime = static_cast<int32_t>(match.startTime);
-  round.nPlayerRoundStatus = status.round;
-  round.wRank = status.rank;
-  PutGbk(round.nDescLen, round.szDesc, status.rewards);
-  round.nFixRoundNum = status.games;
-  round.nFixRoundIdx = status.game;
-  round.nTableInPlayNum = 3;
-  round.nPlayerRankInTable = static_cast<int16_t>(status.rank);
+  FillRound(n->stRoundInfo, match, status);
   n->nLockyDogNum = kPlayers;
   const int16_t ranked = static_cast<int16_t>(std::min<size_t>(status.standings.size(), 32));
   n->nPlayerNum = n->nPlayerRankNum = n->nRankNum = ranked;
@@ -103,14 +107,35 @@ std::string CMatchTable::PlayerStatusPara(const MatchEntry& match, const Status&
   return PackedPara(*n);
 }
 
+std::string CMatchTable::SessionPara(const MatchEntry& match, const Status& status, time_t now) {
+  auto rsp = std::make_unique<GameSvr::CResponseMatchSessionRZPara>();
+  rsp->nResultID = 0;
+  rsp->iMatchSessionID = match.game;
+  rsp->nPlayerStatus = status.player;
+  rsp->nSessionStatus = status.session;
+  rsp->iPlayerNum = kPlayers;
+  rsp->iLuckyDogNum = kPlayers;
+  rsp->iRoomPlayerNum = kPlayers;
+  rsp->iTimeLeft = static_cast<int32_t>(std::max<time_t>(match.startTime - now, 0));
+  rsp->iPlayerLeft = 0;
+  rsp->nRoundInfoNum = 1;
+  FillRound(rsp->stRoundInfo[0], match, status);
+  rsp->iServerTime = static_cast<int32_t>(now);
+  rsp->iMatchBeginTime = static_cast<int32_t>(match.startTime);
+  rsp->iCurRoundBeginTime = static_cast<int32_t>(match.startTime);
+  rsp->nMatchGameResultNum = 0;
+  rsp->nTMatchStatusTLVNum = 0;
+  return PackedPara(*rsp);
+}
+
 CMatchTable::Status CMatchTable::resultStatus() const {
   Status status;
   status.game = static_cast<int16_t>(m_games);
   status.games = static_cast<int16_t>(m_roundGames);
   const bool last = m_games >= m_roundGames;
+  status.session = last ? kSessionOver : kSessionRanked;
   if (last) {
     status.player = kMatchOver;
-    status.session = kSessionOver;
     status.round = kRoundEnded;
   }
   const int player = m_rooms->playerChair();
@@ -123,7 +148,12 @@ CMatchTable::Status CMatchTable::resultStatus() const {
     if (c == player) status.rank = static_cast<uint16_t>(standing.rank);
     status.standings.push_back(standing);
   }
-  if (last) status.rewards = RewardOf(status.rank);
+  if (last && status.rank > m_places) {
+    status.player = status.session = kEliminated;
+    status.round = kRoundOut;
+  } else if (last) {
+    status.rewards = RewardOf(status.rank);
+  }
   return status;
 }
 
@@ -150,6 +180,16 @@ std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
   if (request.msgId == kSynPlayerInfoId) {
     const int16_t status = m_games > 0 ? kPlaying : m_enrolled ? kEnrolled : kCanEnrol;
     return {CGamePeer::ReplyOut(IntroductionPara(m_match, status))};
+  }
+  if (request.msgId == kMatchSessionId) {
+    // After a game, its status; before the first, the player's enrolment.
+    Status now = m_lastStatus;
+    if (now.game == 0) {
+      now.player = m_games > 0 ? kPlaying : m_enrolled ? kEnrolled : kCanEnrol;
+      now.game = static_cast<int16_t>(m_games);
+      now.games = static_cast<int16_t>(m_roundGames);
+    }
+    return {CGamePeer::ReplyOut(SessionPara(m_match, now, m_clock()))};
   }
   if ((request.msgId == kEnrollId || request.msgId == kCancelEnrollId) && m_games == 0) {
     m_enrolled = request.msgId == kEnrollId;

@@ -12,12 +12,16 @@
 // round's games) and deals the first game. Each game's result carries every seat's match total
 // (the sum of its score changes in the match), and the player's status follows it with the
 // standings: the seats' match identifiers (player id + kMatchIdBase), totals and ranks (1 and
-// one more for each seat with a higher total), the player's rank and the players in the match.
+// one more for each seat with a higher total), the player's rank and the players in the match;
+// a game before the round's last leaves the player placed at the table while the next table is
+// awaited (session status 3). The match session request (15836) is answered with the player's
+// status, the round and when the match began, by the game server's clock.
 // kNextGameSeconds after each game's result the next game of the round is told and dealt (at a
 // rooms' table that plays by itself, whose hands reach the client at once and are shown play by
 // play, kNextWatchedGameSeconds after the client's game end: its trusteeship taken off); the
 // round's last game ends the match: its status tells the round ended and the match over (the
-// player may enrol for the next match) with the final rank and the rewards. Sit-downs and readies at a match
+// player may enrol for the next match) with the final rank and the rewards; a player ranked
+// below the places the match gives (setPlaces) is eliminated instead, without a reward. Sit-downs and readies at a match
 // table deal nothing; every other request goes to the rooms' table. A rooms' table that plays
 // by itself is dealt a hand at the kSelfDealHellos-th hello (15812, every two seconds from the
 // room entry) after each room login: by then the client has opened its table.
@@ -51,11 +55,18 @@ public:
   static constexpr int16_t kPlaying = 3;
   // The player may enrol for the next match: the status at the match's end.
   static constexpr int16_t kMatchOver = 4;
-  // The match's status for the player: running, and over with the player among the placed.
+  // The player's and the match's status for a player the match's end does not place.
+  static constexpr int16_t kEliminated = 5;
+  // The match's status for the player: running; after a game of the round that is not its last,
+  // the player's place at the table told and the next table awaited; over with the player among
+  // the placed.
   static constexpr int16_t kSessionRunning = 1;
+  static constexpr int16_t kSessionRanked = 3;
   static constexpr int16_t kSessionOver = 7;
-  // The round status the last game's result brings.
+  // The round status the last game's result brings: the round ended, or the player out of it.
   static constexpr int16_t kRoundEnded = 10;
+  static constexpr int16_t kRoundOut = 5;
+  static constexpr uint16_t kMatchSessionId = 15836;
   static constexpr int32_t kMatchIdBase = 20000;
   // The players of the match: the table's three.
   static constexpr int16_t kPlayers = 3;
@@ -103,12 +114,17 @@ public:
   int gamesDealt() const { return m_games; }
   // The player's last status after a game's result, as sent.
   const Status& lastStatus() const { return m_lastStatus; }
+  // The places the match's end gives (from the first); a player ranked below them is eliminated.
+  void setPlaces(int places) { m_places = places; }
 
   // A match of that play mode takes its enrolment at the table (a normal match).
   static bool EnrolsAtTable(int playMode);
   // The answer to the match synchronisation, and the player's status notification, of a match.
   static std::string IntroductionPara(const MatchEntry& match, int16_t status);
   static std::string PlayerStatusPara(const MatchEntry& match, const Status& status);
+  // The answer to the match session request (15836) at the server's time: the player's status,
+  // the round, the players and when the match and its round began.
+  static std::string SessionPara(const MatchEntry& match, const Status& status, time_t now);
 
 private:
   // The status after the game just ended: the standings by the match totals.
@@ -120,6 +136,7 @@ private:
   bool m_inMatch = false;
   MatchEntry m_match;
   int m_roundGames = kGames;
+  int m_places = kPlayers;
   int m_games = 0;
   int32_t m_totals[3] = {};
   Status m_lastStatus;
