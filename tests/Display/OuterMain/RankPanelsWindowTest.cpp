@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "Data/Sub/CompetitiveData.h"
 
@@ -18,6 +20,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "support/ScopedTimeZone.h"
+#include "support/ScreenGeometry.h"
 #include "support/WindowFrame.h"
 #include "RankScreen.h"
 
@@ -96,6 +99,16 @@ TEST_F(RankPanelsWindowTest, TheRankedListsAndTheRecordsOverTheRankedSelection) 
   EXPECT_NE(frame.colourAt(gain->getChildByName("Img_BG_red"), 0.1f, 0.5f),
             frame.colourAt(loss->getChildByName("Img_BG_blue"), 0.1f, 0.5f))
       << "a gain and a loss on grounds of their own";
+  // Every row's score, star change, games won and end time (date and minute) is seen whole.
+  std::vector<std::string> values;
+  for (unsigned int i = 0; i < rows->getItems()->count(); ++i) {
+    auto* row = dynamic_cast<cocos2d::ui::Widget*>(rows->getItems()->objectAtIndex(i));
+    for (const char* name : {"Label_score", "Label_star", "Label_win_count", "Label_time"})
+      values.push_back(text(row, name));
+  }
+  EXPECT_EQ(values[3], "2024/06/10/17:59");
+  EXPECT_EQ(screengeometry::WhyNotSeen(control(NDisplay::CRecipientOuterFightRecord::kRootName), values),
+            std::vector<std::string>(values.size()));
   LMDataManager::GetInstancePtr()->getCompetitiveData()->m_stFightDuanRecord = FightDuanRecord();
 }
 
