@@ -24,7 +24,10 @@ bool LMConfigMemoryCacheBase::ensureLoaded() {
 
 void LMConfigMemoryCacheBase::onConfigItem(const std::string& section, const std::string& key,
                                            const std::string& value) {
-  m_sections[section][key] = value;
+  // A file's entries come section by section: the section is looked up when it changes.
+  if (m_lastSection == m_sections.end() || m_lastSection->first != section)
+    m_lastSection = m_sections.try_emplace(section).first;
+  m_lastSection->second[key] = value;
 }
 
 const LMConfigMemoryCacheBase::KeyMap& LMConfigMemoryCacheBase::getSection(const std::string& section) {
@@ -56,6 +59,7 @@ void LMConfigMemoryCacheBase::getSectionKeys(const std::string& section, KeyMap&
 
 bool LMConfigMemoryCacheBase::removeSection(const std::string& section) {
   if (!ensureLoaded()) return false;
+  m_lastSection = m_sections.end();
   return m_sections.erase(section) > 0;
 }
 
@@ -82,6 +86,7 @@ size_t LMConfigMemoryCacheBase::contentBytes() {
 void LMConfigMemoryCacheBase::reload() {
   onReload();
   m_sections.clear();
+  m_lastSection = m_sections.end();
   m_loaded = false;
 }
 

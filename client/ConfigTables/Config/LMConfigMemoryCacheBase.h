@@ -64,5 +64,8 @@ private:
   bool m_writable = true;
   bool m_loaded = false;
   std::map<std::string, KeyMap> m_sections;
+  // The section the last entry went to (a file's entries come section by section); end when
+  // none. Sections are erased only by removeSection and reload, which forget it.
+  std::map<std::string, KeyMap>::iterator m_lastSection = m_sections.end();
   const KeyMap m_emptySection;
 };

@@ -47,6 +47,10 @@ TEST(IniParser, DialectEdgeCases) {
       {"empty value at line end", "[a]\nk=\n", {{"a", "k", ""}}},
       {"empty value at text end", "[a]\nk=", {}},
       {"space inside key dropped", "[a]\nk ey=v\n", {{"a", "key", "v"}}},
+      {"a key joined over a space leaves the next whole", "[a]\nk ey=1\nkz=2\n", {{"a", "key", "1"}, {"a", "kz", "2"}}},
+      {"a header joined over spaces names its entries",
+       "[ s p ]\nk=1\n[q]\nj=2\n",
+       {{"sp", "k", "1"}, {"q", "j", "2"}}},
       {"empty section then the next", "[a]\n[b]\nk=v\n", {{"b", "k", "v"}}},
       {"same key twice reported twice", "[a]\nk=1\nk=2\n", {{"a", "k", "1"}, {"a", "k", "2"}}},
       {"spaces in header, last line unterminated", "[ s p ]\nk=v", {{"sp", "k", "v"}}},
@@ -337,6 +341,24 @@ TEST_F(IniCacheTest, FailedWriteKeepsOldFileAndLeavesNoTemporaryFile) {
   struct stat st;
   EXPECT_NE(::stat(dir.file("sub").c_str(), &st), 0);
   EXPECT_EQ(cache.getValue("a", "k"), "w");
+}
+
+// Entries go to their own sections in whatever order the sections come, also after a section
+// they went to last was removed or the content dropped.
+TEST_F(IniCacheTest, EntriesFindTheirSectionsInAnyOrder) {
+  const std::string path = dir.write("o.ini", "[a]\nk=1\n[b]\nk=2\n[a]\nj=3\nk=4\n[b]\nm=5\n");
+  LMIniConfigMemory cache(path);
+  EXPECT_EQ(cache.getSection("a"), (LMConfigMemoryCacheBase::KeyMap{{"j", "3"}, {"k", "4"}}));
+  EXPECT_EQ(cache.getSection("b"), (LMConfigMemoryCacheBase::KeyMap{{"k", "2"}, {"m", "5"}}));
+  EXPECT_TRUE(cache.removeSection("b"));  // the section the last entry went to
+  cache.setValue("b", "n", "6", false);
+  EXPECT_EQ(cache.getSection("b"), (LMConfigMemoryCacheBase::KeyMap{{"n", "6"}}));
+  cache.setValue("a", "k", "7", false);
+  EXPECT_EQ(cache.getValue("a", "k"), "7");
+  cache.reload();
+  cache.setValue("b", "z", "8", false);  // loads the file, then stores
+  EXPECT_EQ(cache.getSection("b"), (LMConfigMemoryCacheBase::KeyMap{{"k", "2"}, {"m", "5"}, {"z", "8"}}));
+  EXPECT_EQ(cache.getValue("a", "k"), "4");
 }
 
 TEST_F(IniCacheTest, ReloadReadsTheFileAgain) {
