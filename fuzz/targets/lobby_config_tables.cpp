@@ -2,7 +2,9 @@
 // information; mission library; mission tabs) through their parsers. Every count stays within
 // its bound, every mode's session index and reference point at the same existing session, and
 // the lists keep their shapes.
+#include <new>
 #include <string>
+#include <typeinfo>
 
 #include "ConfigScratch.h"
 #include "ConfigTables/Config/ConfigManager.h"
@@ -59,10 +61,35 @@ bool CommonInfoSound(const LMCommonInfoManager& info, const std::string& address
          info.m_nUnlockCompetitiveLevel >= 1 && AddressSound(address, info.m_strNetworkTextureAddress);
 }
 
+// The mission store of a run, made new in the same place each time. Some 50 KiB, allocated
+// afresh each run it came from pages never touched before (the freed memory waits in the
+// address checker's quarantine), and their faults and clearing were a tenth of a run.
+class MissionStoreInPlace {
+public:
+  // Null when stores may not be made.
+  DataMission* make() {
+    if (!DataContextMayCreate(typeid(DataMission))) return nullptr;
+    DataSlot<DataMission>::Destroy();
+    auto* store = new (m_storage) DataMission();
+    DataSlot<DataMission>::Replace(store);
+    return store;
+  }
+  void drop(DataMission* store) {
+    DataSlot<DataMission>::Release(store);
+    store->~DataMission();
+  }
+
+private:
+  alignas(DataMission) unsigned char m_storage[sizeof(DataMission)];
+};
+
 }  // namespace
 
 LM_FUZZ_TARGET(lobby_config_tables) {
   if (size > 16384) return 0;
+  static MissionStoreInPlace missionStore;
+  DataMission* const missionsMade = missionStore.make();
+  if (missionsMade == nullptr) return 0;
   lmfuzz::WriteTables({"SessionRoomCfgNew", "CommonInfo", "MissionSysConfig", "MissionSystemTabConfig"}, data, size);
   NLogic::CBehaviorConfigFile unit;
   unit.parseSessionRoomCfg(1);
@@ -86,6 +113,6 @@ LM_FUZZ_TARGET(lobby_config_tables) {
   lmfuzz::ForgetConfigTables();
   LMDataManager::GetInstancePtr()->getOuterGameData()->m_SessionCfg = SESSION_CFG();
   DataSlot<LMCommonInfoManager>::Destroy();
-  DataSlot<DataMission>::Destroy();
+  missionStore.drop(missionsMade);
   return 0;
 }
