@@ -90,13 +90,22 @@ public:
     const cocos2d::CCPoint low = keepOut->convertToWorldSpace(cocos2d::CCPoint(-margin, -margin));
     const cocos2d::CCPoint high =
         keepOut->convertToWorldSpace(cocos2d::CCPoint(size.width + margin, size.height + margin));
+    return roughnessWhere([&](float x, float y) { return x < low.x || x > high.x || y < low.y || y > high.y; });
+  }
+  // The same over a rectangle of design points.
+  double roughnessIn(const cocos2d::CCRect& area) const {
+    return roughnessWhere([&](float x, float y) { return area.containsPoint(cocos2d::CCPoint(x, y)); });
+  }
+
+private:
+  template <class Counts>
+  double roughnessWhere(Counts counts) const {
     const cocos2d::CCSize visible = cocos2d::CCEGLView::sharedOpenGLView()->getDesignResolutionSize();
-    auto outside = [&](float x, float y) { return x < low.x || x > high.x || y < low.y || y > high.y; };
     double neighbours = 0, sum[3] = {0, 0, 0}, squares = 0;
     int pairs = 0, points = 0;
     for (float y = 2; y + 3 < visible.height; y += 1)
       for (float x = 2; x + 3 < visible.width; x += 1) {
-        if (!outside(x, y) || !outside(x + 1, y) || !outside(x, y + 1)) continue;
+        if (!counts(x, y) || !counts(x + 1, y) || !counts(x, y + 1)) continue;
         const int here = colourAt(cocos2d::CCPoint(x, y));
         if (here < 0) continue;
         for (int c = 0; c < 3; ++c) {
@@ -120,7 +129,6 @@ public:
     return variance > 0 ? (neighbours / pairs) / (2 * variance) : 0;
   }
 
-private:
   int colourOfPixel(int x, int y) const {
     const unsigned char* p = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
     return p[0] * 65536 + p[1] * 256 + p[2];

@@ -1,8 +1,11 @@
 // The welfare centre drawn in a real window over the fitted lobby: the page with its treasure-draw
-// section holding draws of several states, and the page's colour over the lobby's; and the page
-// in a window of the client's own size, opened by the player's clicks, fitted to it.
-// LM_WINDOW_SHOTS=<folder> keeps the frames as welfare_draws.png and welfare_page.png.
+// section holding draws of several states, and the page's colour over the lobby's, the lobby
+// blurred behind it; and the page in a window of the client's own size, opened by the player's
+// clicks, fitted to it. LM_WINDOW_SHOTS=<folder> keeps the frames as welfare_draws.png,
+// welfare_backdrop.png and welfare_page.png.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "Display/OuterMain/Welfare/WelfareScreen.h"
 #include "support/ScopedTimeZone.h"
@@ -23,6 +26,7 @@ protected:
 TEST_F(WelfareWindowTest, ThePageAndItsDrawsAreDrawnOverTheLobby) {
   ASSERT_TRUE(lmtest::SendResizeNotice());
   step(3);
+  const windowtest::Frame lobby(m_window.get());
   setFukaCount(1288);
   openCentre();
   const uint32_t now = static_cast<uint32_t>(lmtest::SettableClock::kDefaultWallMs / 1000);
@@ -53,6 +57,21 @@ TEST_F(WelfareWindowTest, ThePageAndItsDrawsAreDrawnOverTheLobby) {
   ASSERT_NE(view->getItem(0), nullptr);
   EXPECT_GE(frame.colourAt(view->getItem(0), 0.5f, 0.5f), 0) << "the first draw lies in the window";
   EXPECT_NE(frame.colourAt(view->getItem(0), 0.5f, 0.95f), frame.colourAt(page(), 0.02f, 0.5f));
+  // The lobby behind the page, blurred: the copy hangs behind the lobby's filter layer and has
+  // faded in after a second. Right of the page's column of sections and under its head, the
+  // lobby (its rank panel and figure) shows blurred.
+  ASSERT_EQ(centre()->getFilterEntries().size(), 1u);
+  ASSERT_NE(centre()->getFilterEntries()[0].target, nullptr);
+  EXPECT_EQ(static_cast<cocos2d::ui::Widget*>(centre()->getFilterEntries()[0].target)->getName(),
+            std::string("Panel_bg_filter"));
+  step(60);
+  const windowtest::Frame faded(m_window.get(), "welfare_backdrop.png");
+  const cocos2d::CCRect column = viewinput::WorldBox(view);
+  const cocos2d::CCRect head = viewinput::WorldBox(pageWidget("Pnl_Head"));
+  const cocos2d::CCRect beside(column.getMaxX() + 24, 0, 4096, head.getMinY() - 8);
+  const double before = lobby.roughnessIn(beside), behind = faded.roughnessIn(beside);
+  EXPECT_GT(before, 0.01) << "the lobby has edges to blur";
+  EXPECT_LT(behind, before / 3) << "sharp lobby " << before << ", beside the page " << behind;
 }
 
 // The page over a body taller and wider than its layout: the head along the page's top, the
