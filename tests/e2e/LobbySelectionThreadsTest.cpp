@@ -11,6 +11,7 @@
 
 #include <set>
 
+#include "Data/Sub/ServersTime.h"
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Display/InGameMain/RecipientWidgetBankrupt.h"
 #include "LoopbackLobbyWorld.h"
@@ -266,8 +267,10 @@ protected:
     ASSERT_NE(Lobby(), nullptr);
     Settle();
     RecommendRoomOf(scene);
-    auto table =
-        std::make_unique<peers::CLoopbackTable>(peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, kBeans, 1));
+    peers::CLoopbackTable::Setup setup = peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, kBeans, 1);
+    // The player's pool, on the servers' clock as the client keeps it.
+    setup.pool = peers::tablemsg::WorldBeanPool(LMServersTime::getInstance()->calcCurServersTime());
+    auto table = std::make_unique<peers::CLoopbackTable>(setup);
     table->AnswerRoomLogins(gamePeer, 101);
     m_rooms = table.get();
     gamePeer.HostBotTable(std::move(table));
@@ -313,9 +316,9 @@ protected:
 
 class LoopbackRoomModesRoadTest : public LoopbackModesWorld {
 protected:
-  // The bean-pool table's side panel, as the player reads it: the time left until the pool
-  // closes, in the world's minutes-and-seconds text (this world's player holds no pool, whose
-  // end is past), and no placeholder left unfilled.
+  // The bean-pool table's side panel, as the player reads it: the time left until the player's
+  // pool closes (half an hour from the room login), in the world's minutes-and-seconds text with
+  // no placeholder left unfilled, the score the pool asks for and its reward.
   void ExpectThePoolsTimeLeft() {
     auto* scene = dynamic_cast<LMGameScene*>(m_engine.director()->getRunningScene());
     ASSERT_NE(scene, nullptr);
@@ -328,7 +331,17 @@ protected:
         dynamic_cast<cocos2d::ui::Label*>(top ? top->getOffspringByName("CLab_Bankrupt_Tips_LeftTime") : nullptr);
     ASSERT_NE(left, nullptr) << "the time left";
     EXPECT_TRUE(lobbyroad::Shown(left));
-    EXPECT_EQ(left->getStringValue(), "00分00秒");
+    const std::string text = left->getStringValue();
+    EXPECT_TRUE(text == "30分00秒" || (text.size() == 10 && text.compare(0, 5, "29分") == 0 &&
+                                       text.compare(7, 3, "秒") == 0 && text[5] >= '0' && text[5] <= '5'))
+        << text;
+    auto labelText = [top](const char* name) {
+      auto* label = dynamic_cast<cocos2d::ui::Label*>(top->getOffspringByName(name));
+      return label != nullptr ? label->getStringValue() : std::string("(none)");
+    };
+    EXPECT_EQ(labelText("CLab_Bankrupt_Tips_Score"), "300") << "the score the pool asks for";
+    EXPECT_NE(labelText("CLab_Bankrupt_Tips_Reward").find("5000"), std::string::npos)
+        << labelText("CLab_Bankrupt_Tips_Reward");
   }
 };
 

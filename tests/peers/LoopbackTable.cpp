@@ -140,6 +140,7 @@ std::string CLoopbackTable::LoginReplyAt(const Setup& setup, uint32_t dialogId, 
   tablemsg::PlayerInfo(reply->astTLV[0], setup.player, setup.tableId);
   reply->astTLV[0].stValue.stPlayerInfo.nPlayerStatus = status;
   tablemsg::RoomInfo(reply->astTLV[1], setup.room);
+  if (setup.pool) tablemsg::TaoDouInfo(reply->astTLV[reply->nTLVNum++], *setup.pool);
   return PackedPara(*reply);
 }
 

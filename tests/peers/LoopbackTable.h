@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,8 @@ public:
     // A table that plays by itself: the player's seat of each hand dealt is in trusteeship from
     // the deal on and played as the bots play (the host deals the first one, StartHand).
     bool playsItself = false;
+    // The bean pool the player holds, which each room login's answer names; none: no pool.
+    std::optional<tablemsg::BeanPool> pool;
     // The deck of every deal in place of a shuffled one: 17 codes a chair from chair 0, the
     // last 3 at the bottom (a short hand for a test); empty: shuffled from the seed.
     std::vector<uint8_t> deck;
@@ -67,7 +70,8 @@ public:
   static Setup SetupFor(int16_t tableId, int16_t chair, int32_t playerId, uint32_t uin, int64_t beans, uint32_t seed);
   // The room login's answer (15801) that seats the setup's player at its table and chair: result
   // 0, the dialog id, the player's record (id, uin, table, chair, nickname, beans) and the room's
-  // rules with its fee and entry minimum; empty when it does not pack.
+  // rules with its fee and entry minimum, and the bean pool the player holds; empty when it does
+  // not pack.
   static std::string LoginReply(const Setup& setup, uint32_t dialogId);
   // The room login's answer as the table stands, for a host that answers every room login from
   // the table: as LoginReply while no hand runs; while one runs, the player at the seat in the

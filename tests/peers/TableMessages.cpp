@@ -127,6 +127,31 @@ void RoomInfo(GameSvr::GameSvrTLV& tlv, const RoomRules& room) {
   value.nHasEmptyBomb = 0;
 }
 
+BeanPool WorldBeanPool(int32_t now) {
+  constexpr int32_t kBeanItem = 40000001;
+  BeanPool pool;
+  pool.target = 300;
+  pool.endTime = now + 1800;
+  pool.rewards = {{kBeanItem, 5000}};
+  return pool;
+}
+
+void TaoDouInfo(GameSvr::GameSvrTLV& tlv, const BeanPool& pool) {
+  tlv.nType = 10024;
+  GameSvr::GameSvrTlvTaoDouInfo& value = tlv.stValue.stTaoDouInfo;
+  value = GameSvr::GameSvrTlvTaoDouInfo();
+  value.dwIsFinished = 0;
+  value.iCurScore = pool.score;
+  value.iEndTimeStamp = pool.endTime;
+  value.iValue4 = pool.target;
+  const size_t pairs = std::min(pool.rewards.size(), std::size(value.astPair));
+  value.iPairNum = static_cast<int32_t>(pairs);
+  for (size_t i = 0; i < pairs; ++i) {
+    value.astPair[i].iValue1 = pool.rewards[i].first;
+    value.astPair[i].iValue2 = pool.rewards[i].second;
+  }
+}
+
 std::string SitDownReply(int16_t table, int16_t chair, const std::vector<SeatRecord>& others) {
   auto reply = std::make_unique<GameSvr::CResponseSitDownRZPara>();
   reply->dwResultID = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gen/GameLogic/GameSvrMsgPara/GameSvrMsgPara.h"
@@ -98,6 +99,20 @@ RoomRules ClassicRoom();
 // classic table as the peer's own table plays it (call and rob, doubling and an open hand
 // offered, no empty bomb), with nothing to tell about the room's bean gift.
 void RoomInfo(GameSvr::GameSvrTLV& tlv, const RoomRules& room);
+// A bean pool the player holds: its score so far, the score it asks for, when it ends (server
+// seconds) and its rewards (item, count).
+struct BeanPool {
+  int32_t score = 0;
+  int32_t target = 0;
+  int32_t endTime = 0;
+  std::vector<std::pair<int32_t, int32_t>> rewards;
+};
+// The loopback world's player's pool: running since now, 300 to score, half an hour to play,
+// 5000 beans.
+BeanPool WorldBeanPool(int32_t now);
+// The pool as the room login's answer carries it (extra 10024), running: not finished.
+void TaoDouInfo(GameSvr::GameSvrTLV& tlv, const BeanPool& pool);
+
 // The sit-down answer: seated at the table and chair, the others at the table listed.
 std::string SitDownReply(int16_t table, int16_t chair, const std::vector<SeatRecord>& others);
 // A seat's beans changed by a game, as the room's money-change event (11) tells the table:

@@ -677,6 +677,9 @@ int main(int argc, char** argv) {
   table.player.level = kPlayerLevel;
   table.player.experience = kPlayerExperience;
   table.playsItself = playMode >= 0;
+  // The player holds a bean pool: the bean-pool table's side panel counts its time down and
+  // names its reward.
+  table.pool = peers::tablemsg::WorldBeanPool(static_cast<int32_t>(time(nullptr)));
   // The game server owns the table; its room login answers from it. A room login after the
   // match server started a match enters the match at that table.
   auto rooms = std::make_unique<peers::CLoopbackTable>(table);
