@@ -39,6 +39,7 @@
 #include "gen/GameLogic/ItemExchangeMsgPara/ItemExchangeMsgPara.h"
 #include "support/LogCapture.h"
 #include "support/SettableClock.h"
+#include "support/ViewInput.h"
 #include "support/WindowFrame.h"
 
 namespace {
@@ -699,6 +700,21 @@ TEST_F(ActivityPanelWindowTest, TheOpenedCentreIsDrawnOverTheLobby) {
       (static_cast<size_t>(height - 1 - static_cast<int>(middle.y)) * width + static_cast<size_t>(middle.x)) * 4;
   ASSERT_LT(at + 2, pixels.size());
   EXPECT_GT(pixels[at] + pixels[at + 1] + pixels[at + 2], 30) << "the centre covers the scene";
+  // The shown activity's title line: its icon and title stand inside the title's ground, about
+  // its middle.
+  cocos2d::ui::Widget* ground = FindIn(m_panel->getMainUI()->root(), "Img_title_bg");
+  ASSERT_NE(ground, nullptr);
+  cocos2d::ui::Widget* line = FindIn(dynamic_cast<cocos2d::ui::Widget*>(ground->getParent()), "Panel_title_text");
+  ASSERT_NE(line, nullptr);
+  const cocos2d::CCRect groundBox = viewinput::WorldBox(ground);
+  for (const char* name : {"Img_icon", "Label_title"}) {
+    cocos2d::ui::Widget* part = FindIn(line, name);
+    ASSERT_NE(part, nullptr) << name;
+    EXPECT_TRUE(viewinput::Within(viewinput::WorldBox(part), groundBox)) << name;
+  }
+  const cocos2d::CCRect icon = viewinput::WorldBox(FindIn(line, "Img_icon"));
+  const cocos2d::CCRect title = viewinput::WorldBox(FindIn(line, "Label_title"));
+  EXPECT_NEAR((icon.getMinX() + title.getMaxX()) / 2, groundBox.getMidX(), 1.f) << "about the ground's middle";
 }
 
 }  // namespace
