@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <mutex>
@@ -125,11 +126,8 @@ CGLRenderer::~CGLRenderer() {
   if (!m_bReady) return;
   for (auto& entry : m_textures)
     if (entry.second.name) glDeleteTextures(1, &entry.second.name);
-  for (Target& target : m_targets) {
-    glDeleteFramebuffers(1, &target.framebuffer);
-    glDeleteTextures(1, &target.texture);
-    glDeleteRenderbuffers(1, &target.stencil);
-  }
+  for (Target& target : m_targets) deleteTarget(&target);
+  deleteTarget(&m_canvas.picture);
   glDeleteTextures(1, &m_white);
   glDeleteBuffers(1, &m_buffer);
   for (Program& program : m_programs)
@@ -248,16 +246,20 @@ void CGLRenderer::beginFrame(int frameWidth, int frameHeight, const CCRect& view
   clearFrame();
 }
 
-void CGLRenderer::clearFrame() {
+void CGLRenderer::clearFrame(bool resetCounts) {
   const CCRect& viewport = m_frameViewport;
   const CCSize& worldSize = m_frameWorld;
-  m_uDrawCalls = 0;
-  m_uSwitches = 0;
-  m_uCovered = 0;
+  if (resetCounts) {
+    m_uDrawCalls = 0;
+    m_uSwitches = 0;
+    m_uCovered = 0;
+  }
   m_currentProgram = -1;
   m_batch.clear();
   m_view = View{};
-  m_view.framebuffer = 0;
+  // A frame drawn whole goes straight to the window, and the kept picture no longer holds it.
+  m_view.framebuffer = m_bToCanvas ? m_canvas.picture.framebuffer : 0;
+  if (!m_bToCanvas) m_canvas.fresh = false;
   m_view.viewport[0] = static_cast<int>(viewport.origin.x);
   m_view.viewport[1] = static_cast<int>(viewport.origin.y);
   m_view.viewport[2] = static_cast<int>(viewport.size.width + 0.5f);
@@ -268,8 +270,15 @@ void CGLRenderer::clearFrame() {
   m_view.projection[1] = 2.f / m_view.worldHeight;
   m_view.projection[2] = -1.f;
   m_view.projection[3] = -1.f;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_view.framebuffer);
   glViewport(0, 0, m_frameWidth, m_frameHeight);
+  // The scissor holds the clear and every draw of a frame drawn again in part.
+  if (m_bToCanvas) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(m_scissor[0], m_scissor[1], m_scissor[2], m_scissor[3]);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glDisable(GL_STENCIL_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glStencilMask(0xFF);
@@ -295,6 +304,9 @@ bool CGLRenderer::endFrame() {
       ++m_uFramesSkipped;
       return false;
     }
+    m_bToCanvas = !m_bForceRedraw && damagedRects() && ensureCanvas();
+    // A kept picture that does not hold the frame on screen is drawn whole first.
+    if (m_bToCanvas && !m_canvas.fresh) m_damage.assign(1, Box{0, 0, m_frameWidth, m_frameHeight});
     drawRecord();
     m_bHaveShown = true;
     m_shownWidth = m_frameWidth;
@@ -308,7 +320,91 @@ bool CGLRenderer::endFrame() {
   m_uLastFrameDrawCalls = m_uDrawCalls;
   m_uLastFrameSwitches = m_uSwitches;
   m_uLastFrameCovered = m_uCovered;
+  m_uLastFramePixels = static_cast<unsigned long long>(m_frameWidth) * static_cast<unsigned long long>(m_frameHeight);
+  if (m_bToCanvas) {
+    present();
+    m_bToCanvas = false;
+    m_canvas.fresh = true;
+    ++m_uFramesPartly;
+    m_uLastFramePixels = 0;
+    for (const Box& box : m_damage)
+      m_uLastFramePixels += static_cast<unsigned long long>(box[2]) * static_cast<unsigned long long>(box[3]);
+  }
   return true;
+}
+
+bool CGLRenderer::ensureCanvas() {
+  if (m_canvas.failed) return false;
+  Target& picture = m_canvas.picture;
+  if (picture.framebuffer && picture.width == m_frameWidth && picture.height == m_frameHeight) return true;
+  if (m_frameWidth <= 0 || m_frameHeight <= 0) return false;
+  deleteTarget(&picture);
+  m_canvas = Canvas{};
+  const bool made = makeTarget(m_frameWidth, m_frameHeight, nullptr, &picture);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (made) return true;
+  CCLog("GL renderer: the window's kept picture cannot be made; changed frames are drawn whole");
+  deleteTarget(&picture);
+  m_canvas.failed = true;
+  return false;
+}
+
+bool CGLRenderer::makeTarget(int width, int height, const unsigned char* pixels, Target* target) {
+  target->width = width;
+  target->height = height;
+  glGenTextures(1, &target->texture);
+  glBindTexture(GL_TEXTURE_2D, target->texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  // Read back or copied pixel for pixel.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &target->stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, target->stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glGenFramebuffers(1, &target->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target->stencil);
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void CGLRenderer::deleteTarget(Target* target) {
+  glDeleteFramebuffers(1, &target->framebuffer);
+  glDeleteTextures(1, &target->texture);
+  glDeleteRenderbuffers(1, &target->stencil);
+  *target = Target{};
+}
+
+void CGLRenderer::present() {
+  const float w = static_cast<float>(m_frameWidth), h = static_cast<float>(m_frameHeight);
+  m_view = View{};
+  m_view.viewport[2] = m_frameWidth;
+  m_view.viewport[3] = m_frameHeight;
+  m_view.worldWidth = w;
+  m_view.worldHeight = h;
+  m_view.projection[0] = 2.f / w;
+  m_view.projection[1] = 2.f / h;
+  m_view.projection[2] = -1.f;
+  m_view.projection[3] = -1.f;
+  applyView();
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  // The picture replaces the window's pixels, alpha and all.
+  glDisable(GL_BLEND);
+  m_bBlending = false;
+  const unsigned int switches = m_uSwitches;
+  useProgram(kTextureProgram);
+  m_uSwitches = switches;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m_canvas.picture.texture);
+  // The framebuffer texture's first row is the bottom one.
+  const ccColor4B white{255, 255, 255, 255};
+  const ccVertex quad[6] = {{0, 0, white, 0, 0}, {w, 0, white, 1, 0}, {0, h, white, 0, 1},
+                            {0, h, white, 0, 1}, {w, 0, white, 1, 0}, {w, h, white, 1, 1}};
+  drawArrays(quad, 6);
 }
 
 size_t CGLRenderer::coveringCall(const std::vector<Call>& calls, const std::vector<ccVertex>& vertices) const {
@@ -346,24 +442,101 @@ size_t CGLRenderer::coveringCall(const std::vector<Call>& calls, const std::vect
   return covering;
 }
 
-bool CGLRenderer::sameAsShown() const {
+bool CGLRenderer::sameShapeAsShown() const {
   if (!m_bHaveShown || m_bUploaded) return false;
   if (m_frameWidth != m_shownWidth || m_frameHeight != m_shownHeight || !m_frameViewport.equals(m_shownViewport) ||
       !m_frameWorld.equals(m_shownWorld))
     return false;
-  if (m_calls.size() != m_shownCalls.size() || m_recordedVertices.size() != m_shownVertices.size() ||
-      m_recordedPixels != m_shownPixels)
-    return false;
+  if (m_calls.size() != m_shownCalls.size() || m_recordedPixels != m_shownPixels) return false;
   for (size_t i = 0; i < m_calls.size(); ++i) {
     const Call &a = m_calls[i], &b = m_shownCalls[i];
     if (a.kind != b.kind || a.name != b.name || a.mask != b.mask || a.id != b.id || !(a.blend == b.blend) ||
-        a.value != b.value || a.flag != b.flag || a.first != b.first || a.count != b.count || a.width != b.width ||
-        a.height != b.height || a.color.r != b.color.r || a.color.g != b.color.g || a.color.b != b.color.b ||
-        a.color.a != b.color.a)
+        a.value != b.value || a.flag != b.flag || a.width != b.width || a.height != b.height ||
+        a.color.r != b.color.r || a.color.g != b.color.g || a.color.b != b.color.b || a.color.a != b.color.a)
       return false;
   }
+  return true;
+}
+
+bool CGLRenderer::sameAsShown() const {
+  if (!sameShapeAsShown() || m_recordedVertices.size() != m_shownVertices.size()) return false;
+  for (size_t i = 0; i < m_calls.size(); ++i)
+    if (m_calls[i].first != m_shownCalls[i].first || m_calls[i].count != m_shownCalls[i].count) return false;
   return m_recordedVertices.empty() || std::memcmp(m_recordedVertices.data(), m_shownVertices.data(),
                                                    m_recordedVertices.size() * sizeof(ccVertex)) == 0;
+}
+
+CGLRenderer::Box CGLRenderer::pixelBox(const ccVertex* vertices, size_t count) const {
+  float left = vertices[0].x, right = vertices[0].x, bottom = vertices[0].y, top = vertices[0].y;
+  for (size_t i = 1; i < count; ++i) {
+    left = std::min(left, vertices[i].x), right = std::max(right, vertices[i].x);
+    bottom = std::min(bottom, vertices[i].y), top = std::max(top, vertices[i].y);
+  }
+  // World points to window pixels as the view maps them; two pixels more each way take in
+  // what linear filtering and rounding spread.
+  const float worldW = m_frameWorld.width > 0 ? m_frameWorld.width : 1.f;
+  const float worldH = m_frameWorld.height > 0 ? m_frameWorld.height : 1.f;
+  const float sx = m_frameViewport.size.width / worldW, sy = m_frameViewport.size.height / worldH;
+  const float ox = m_frameViewport.origin.x, oy = m_frameViewport.origin.y;
+  return Box{static_cast<int>(std::floor(ox + left * sx)) - 2, static_cast<int>(std::floor(oy + bottom * sy)) - 2,
+             static_cast<int>(std::ceil(ox + right * sx)) + 2, static_cast<int>(std::ceil(oy + top * sy)) + 2};
+}
+
+bool CGLRenderer::damagedRects() {
+  m_damage.clear();
+  if (!sameShapeAsShown() || m_frameWidth <= 0 || m_frameHeight <= 0) return false;
+  // Corner boxes (x0, y0, x1, y1) of each changed call, old and new places together.
+  std::vector<Box> boxes;
+  auto area = [](const Box& b) { return static_cast<long long>(b[2] - b[0]) * (b[3] - b[1]); };
+  auto join = [](const Box& a, const Box& b) {
+    return Box{std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
+  };
+  for (size_t i = 0; i < m_calls.size(); ++i) {
+    // A call may hold more or fewer triangles than before (a label's new text).
+    const Call &now = m_calls[i], &was = m_shownCalls[i];
+    const ccVertex* a = m_recordedVertices.data() + now.first;
+    const ccVertex* b = m_shownVertices.data() + was.first;
+    if (now.count == was.count && (now.count == 0 || std::memcmp(a, b, now.count * sizeof(ccVertex)) == 0)) continue;
+    Box box{m_frameWidth, m_frameHeight, 0, 0};
+    if (now.count > 0) box = join(box, pixelBox(a, now.count));
+    if (was.count > 0) box = join(box, pixelBox(b, was.count));
+    box =
+        Box{std::max(0, box[0]), std::max(0, box[1]), std::min(m_frameWidth, box[2]), std::min(m_frameHeight, box[3])};
+    if (box[2] > box[0] && box[3] > box[1]) boxes.push_back(box);
+  }
+  // Boxes that overlap become one, so no pixel is drawn twice; past kMaxDamage boxes, the two
+  // whose union grows least are joined. Many changes make one box (a busy frame is drawn whole).
+  const size_t kMaxDamage = 8, kMaxChanges = 64;
+  if (boxes.size() > kMaxChanges) {
+    for (size_t i = 1; i < boxes.size(); ++i) boxes[0] = join(boxes[0], boxes[i]);
+    boxes.resize(1);
+  }
+  for (;;) {
+    size_t joinA = 0, joinB = 0;
+    bool found = false, overlap = false;
+    long long least = 0;
+    for (size_t i = 0; i < boxes.size() && !overlap; ++i) {
+      for (size_t j = i + 1; j < boxes.size() && !overlap; ++j) {
+        const Box& a = boxes[i];
+        const Box& b = boxes[j];
+        overlap = a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+        const long long growth = area(join(a, b)) - area(a) - area(b);
+        if (overlap || (boxes.size() > kMaxDamage && (!found || growth < least))) {
+          joinA = i, joinB = j, least = growth;
+          found = true;
+        }
+      }
+    }
+    if (!found) break;
+    boxes[joinA] = join(boxes[joinA], boxes[joinB]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(joinB));
+  }
+  long long total = 0;
+  for (const Box& b : boxes) {
+    total += area(b);
+    m_damage.push_back(Box{b[0], b[1], b[2] - b[0], b[3] - b[1]});
+  }
+  return total * 2 <= static_cast<long long>(m_frameWidth) * m_frameHeight;
 }
 
 void CGLRenderer::drawRecord() {
@@ -377,14 +550,41 @@ void CGLRenderer::drawRecord() {
   m_record = Record::kNone;
   // Whatever is drawn from here on is not known as a whole record until the frame says so.
   m_bHaveShown = false;
-  clearFrame();
   const size_t covered = coveringCall(calls, vertices);
+  // A frame drawn again in part takes one pass per changed part, each held by the scissor and
+  // leaving out the triangles that lie outside it.
+  const size_t passes = m_bToCanvas ? m_damage.size() : 1;
+  for (size_t pass = 0; pass < passes; ++pass) {
+    if (m_bToCanvas) std::copy(m_damage[pass].begin(), m_damage[pass].end(), m_scissor);
+    clearFrame(pass == 0);
+    replay(calls, vertices, pixels, covered, pass == 0);
+    if (pass + 1 < passes) flush();
+  }
+  // The calls drawn are kept as the shown record; the blocks of the one before are reused.
+  m_shownCalls.swap(calls);
+  m_shownVertices.swap(vertices);
+  m_shownPixels.swap(pixels);
+  calls.clear();
+  vertices.clear();
+  m_calls.swap(calls);
+  m_recordedVertices.swap(vertices);
+}
+
+void CGLRenderer::replay(const std::vector<Call>& calls, const std::vector<ccVertex>& vertices,
+                         const std::vector<std::vector<unsigned char>>& pixels, size_t covered, bool count) {
   for (size_t index = 0; index < calls.size(); ++index) {
     const Call& call = calls[index];
     const ccVertex* first = vertices.data() + call.first;
-    if (index < covered && (call.kind == Call::kTriangles || call.kind == Call::kMasked)) {
-      ++m_uCovered;
+    const bool triangles = call.kind == Call::kTriangles || call.kind == Call::kMasked;
+    if (index < covered && triangles) {
+      if (count) ++m_uCovered;
       continue;
+    }
+    if (triangles && m_bToCanvas) {
+      Box box = pixelBox(first, call.count);
+      if (box[0] >= m_scissor[0] + m_scissor[2] || box[2] <= m_scissor[0] || box[1] >= m_scissor[1] + m_scissor[3] ||
+          box[3] <= m_scissor[1])
+        continue;
     }
     switch (call.kind) {
       case Call::kTriangles: emitTriangles(call.name, call.id, call.blend, call.flag, first, call.count); break;
@@ -400,14 +600,6 @@ void CGLRenderer::drawRecord() {
       case Call::kClearTarget: liveClearTarget(call.color); break;
     }
   }
-  // The calls drawn are kept as the shown record; the blocks of the one before are reused.
-  m_shownCalls.swap(calls);
-  m_shownVertices.swap(vertices);
-  m_shownPixels.swap(pixels);
-  calls.clear();
-  vertices.clear();
-  m_calls.swap(calls);
-  m_recordedVertices.swap(vertices);
 }
 
 CGLRenderer::Call* CGLRenderer::record(Call::Kind kind, const ccVertex* vertices, size_t count) {
@@ -428,6 +620,7 @@ void CGLRenderer::drawPendingFrame() {
   m_uLastFrameDrawCalls = m_uDrawCalls;
   m_uLastFrameSwitches = m_uSwitches;
   m_uLastFrameCovered = m_uCovered;
+  m_uLastFramePixels = static_cast<unsigned long long>(m_frameWidth) * static_cast<unsigned long long>(m_frameHeight);
   m_record = Record::kDrawnUnread;
 }
 
@@ -659,9 +852,14 @@ void CGLRenderer::flush() {
       glDisable(GL_BLEND);
   }
   if (m_bBlending) glBlendFuncSeparate(m_batchBlend.src, m_batchBlend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  drawArrays(m_batch.data(), m_batch.size());
+  ++m_uDrawCalls;
+  m_batch.clear();
+}
+
+void CGLRenderer::drawArrays(const ccVertex* vertices, size_t count) {
   glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_batch.size() * sizeof(ccVertex)), m_batch.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(ccVertex)), vertices, GL_STREAM_DRAW);
   const GLsizei stride = sizeof(ccVertex);
   glEnableVertexAttribArray(kPositionAt);
   glVertexAttribPointer(kPositionAt, 2, GL_FLOAT, GL_FALSE, stride,
@@ -671,10 +869,8 @@ void CGLRenderer::flush() {
                         reinterpret_cast<const void*>(offsetof(ccVertex, color)));
   glEnableVertexAttribArray(kUVAt);
   glVertexAttribPointer(kUVAt, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ccVertex, u)));
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_batch.size()));
-  ++m_uDrawCalls;
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
   ++m_uTotalDrawCalls;
-  m_batch.clear();
 }
 
 // Each clipping level has a bit of its own in the stencil, the outermost the lowest: a pixel is
@@ -778,24 +974,8 @@ void CGLRenderer::beginTarget(int width, int height, const std::vector<unsigned 
 void CGLRenderer::liveBeginTarget(int width, int height, const unsigned char* pixels, size_t size) {
   flush();
   Target target;
-  target.width = width;
-  target.height = height;
-  glGenTextures(1, &target.texture);
-  glBindTexture(GL_TEXTURE_2D, target.texture);
   const bool sized = size == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, sized ? pixels : nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glGenRenderbuffers(1, &target.stencil);
-  glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-  glGenFramebuffers(1, &target.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    CCLog("GL renderer: render target incomplete");
+  if (!makeTarget(width, height, sized ? pixels : nullptr, &target)) CCLog("GL renderer: render target incomplete");
   m_targets.push_back(target);
   m_savedViews.push_back(m_view);
   View view{};
@@ -839,16 +1019,14 @@ void CGLRenderer::endTarget(std::vector<unsigned char>* pixels) {
   if (recording()) drawRecord();
   if (m_targets.empty()) return;
   flush();
-  const Target target = m_targets.back();
+  Target target = m_targets.back();
   m_targets.pop_back();
   if (pixels) {
     pixels->resize(static_cast<size_t>(target.width) * static_cast<size_t>(target.height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
   }
-  glDeleteFramebuffers(1, &target.framebuffer);
-  glDeleteTextures(1, &target.texture);
-  glDeleteRenderbuffers(1, &target.stencil);
+  deleteTarget(&target);
   m_view = m_savedViews.back();
   m_savedViews.pop_back();
   applyView();

@@ -12,8 +12,13 @@
 // target, the window's size); when nothing differs and no texture's pixels changed, no GL call
 // is made and the window keeps showing the last frame. The window system's requests to redraw
 // (expose, resize) draw the next frame whatever it holds.
+// A frame that differs from the one on screen only in a small part (a glow pulsing on an
+// otherwise still screen) is drawn into a picture of the window kept by the renderer, with GL's
+// scissor round the part that changed (the old and new places of the triangles that differ), and
+// that picture is copied to the window: a few pixels are drawn again instead of every layer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -53,6 +58,10 @@ public:
   // Frames drawn and frames skipped as unchanged so far, and every GL draw call issued.
   unsigned int framesDrawn() const { return m_uFramesDrawn; }
   unsigned int framesSkipped() const { return m_uFramesSkipped; }
+  // Frames drawn again only where they changed, and the window pixels the last frame drawn
+  // drew again (all of them when it was drawn whole).
+  unsigned int framesDrawnPartly() const { return m_uFramesPartly; }
+  unsigned long long lastFrameRedrawnPixels() const { return m_uLastFramePixels; }
   unsigned long long totalDrawCalls() const { return m_uTotalDrawCalls; }
   // Draws the last frame from its record if it is not drawn yet. True when the framebuffer
   // holds a recorded frame drawn since its end (now or by a call that needed it) that nobody has
@@ -66,7 +75,8 @@ public:
   // (RGBA, bottom row first); pixels outside the framebuffer are left as they are.
   bool readDrawnPixels(int x, int y, int width, int height, std::vector<unsigned char>* rgba);
 
-  // Draw calls of the current frame so far, and of the last whole frame.
+  // Draw calls of the current frame so far, and of the last whole frame (the copy of a partly
+  // drawn frame to the window is not one of them).
   unsigned int drawCalls() const { return m_uDrawCalls; }
   unsigned int lastFrameDrawCalls() const { return m_uLastFrameDrawCalls; }
   // Calls of the last frame drawn from its record that were left out, covered by an opaque
@@ -131,15 +141,40 @@ private:
   // Draws the recorded calls so far and goes on drawing as calls come; the calls drawn become
   // the shown record (whole only when the frame ends without further calls).
   void drawRecord();
-  // Whether the finished record draws just what the frame on screen drew.
+  // Whether the finished record makes the same calls as the frame on screen (every field but
+  // the vertices and their number), and whether it draws just what that frame drew.
+  bool sameShapeAsShown() const;
   bool sameAsShown() const;
+  // Window pixels: corners (x0, y0, x1, y1) or a rectangle (x, y, width, height), origin
+  // bottom-left.
+  using Box = std::array<int, 4>;
+  // The corners of the pixels that the triangles cover, with a margin for filtering.
+  Box pixelBox(const ccVertex* vertices, size_t count) const;
+  // Into m_damage, the rectangles that a record of the same shape as the frame on screen
+  // changes: where the triangles that differ lay and lie now, a few boxes apart. False when the
+  // record differs otherwise or the parts cover over half the frame: the frame is drawn whole.
+  bool damagedRects();
+  // The window's kept picture at the frame's size; false (logged once) when GL cannot make it.
+  bool ensureCanvas();
+  // A framebuffer of a texture (starting with `pixels`, or undefined when null) and a stencil;
+  // false when GL finds it incomplete. Deleting leaves the target empty.
+  bool makeTarget(int width, int height, const unsigned char* pixels, Target* target);
+  void deleteTarget(Target* target);
+  // Copies the kept picture to the window's framebuffer.
+  void present();
+  // One GL draw of the vertices from the shared buffer, with the current program and state.
+  void drawArrays(const ccVertex* vertices, size_t count);
   // The index of the last recorded call that covers the whole frame with opaque pixels,
   // outside any clipping and render target: what the calls before it draw cannot show, and
   // they are left out. 0 when none does.
   size_t coveringCall(const std::vector<Call>& calls, const std::vector<ccVertex>& vertices) const;
   // A frame recorded and ended but not drawn is drawn before the renderer is used otherwise.
   void drawPendingFrame();
-  void clearFrame();
+  void clearFrame(bool resetCounts = true);
+  // Draws the calls of a record from the one that covers all before it (`covered`); `count`
+  // counts the calls left out.
+  void replay(const std::vector<Call>& calls, const std::vector<ccVertex>& vertices,
+              const std::vector<std::vector<unsigned char>>& pixels, size_t covered, bool count);
   void emitTriangles(unsigned int name, uint64_t id, const ccBlendFunc& blend, bool placeholder,
                      const ccVertex* vertices, size_t count);
   void emitMasked(unsigned int name, unsigned int maskName, uint64_t id, float alpha, const ccVertex* vertices,
@@ -166,6 +201,17 @@ private:
   bool buildProgram(ProgramKind kind, unsigned int vertexShader);
   // Makes the program current, with the current view's projection.
   Program& useProgram(ProgramKind kind);
+
+  // The window's picture kept between frames, and the part of it the open frame draws again.
+  struct Canvas {
+    Target picture;
+    bool fresh = false;  // holds the frame on screen
+    bool failed = false;
+  };
+  Canvas m_canvas;
+  bool m_bToCanvas = false;
+  std::vector<Box> m_damage;
+  int m_scissor[4] = {0, 0, 0, 0};
 
   std::thread::id m_owner;
   bool m_bReady = false;
@@ -209,7 +255,8 @@ private:
   int m_shownWidth = 0, m_shownHeight = 0;
   CCRect m_shownViewport;
   CCSize m_shownWorld;
-  unsigned int m_uFramesDrawn = 0, m_uFramesSkipped = 0;
+  unsigned int m_uFramesDrawn = 0, m_uFramesSkipped = 0, m_uFramesPartly = 0;
+  unsigned long long m_uLastFramePixels = 0;
   unsigned long long m_uTotalDrawCalls = 0;
   unsigned int m_uDrawCalls = 0, m_uLastFrameDrawCalls = 0;
   unsigned int m_uSwitches = 0, m_uLastFrameSwitches = 0;

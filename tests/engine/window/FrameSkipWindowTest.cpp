@@ -11,6 +11,7 @@
 
 #include "engine/core/actions/CCActionInterval.h"
 #include "engine/core/label/CCLabelFreeType.h"
+#include "engine/core/nodes/CCClippingNode.h"
 #include "engine/core/nodes/CCLayerColor.h"
 #include "engine/core/sprites/CCSprite.h"
 #include "engine/core/textures/CCTexture2D.h"
@@ -179,6 +180,69 @@ TEST_F(FrameSkipWindowTest, AnExposeOrAResizeRedrawsTheUnchangedFrame) {
     pollAndStep();
   }
   EXPECT_GT(renderer()->framesDrawn(), before);
+}
+
+// A change to a small part of the frame draws that part again, in the window's kept picture, and
+// the window shows what drawing the whole frame shows; a change over most of it draws it whole.
+TEST_F(FrameSkipWindowTest, ASmallChangeRedrawsItsPartAndShowsWhatAWholeFrameShows) {
+  // Clipped content and a second sprite far from the first, so that parts stand apart.
+  CCSprite* far = CCSprite::create("red.png");
+  far->setPosition(ccp(280, 200));
+  m_scene->addChild(far);
+  CCLayerColor* mark = CCLayerColor::create(ccc4(255, 255, 255, 255), 40, 40);
+  mark->setPosition(ccp(200, 20));
+  CCClippingNode* clip = CCClippingNode::create(mark);
+  CCSprite* clipped = CCSprite::create("red.png");
+  clipped->setPosition(ccp(205, 25));
+  clip->addChild(clipped);
+  m_scene->addChild(clip);
+  drawFrame();
+  const unsigned long long whole = static_cast<unsigned long long>(kWidth) * kHeight;
+  struct Case {
+    const char* what;
+    std::function<void(int)> change;  // the change's n-th step
+    bool partly;
+  } cases[] = {
+      {"a sprite moved a little", [this](int n) { m_sprite->setPosition(ccp(50.f + 3 * n, 50)); }, true},
+      {"two sprites far apart",
+       [this, far](int n) {
+         m_sprite->setOpacity(static_cast<GLubyte>(255 - 40 * n));
+         far->setPosition(ccp(280, 200.f - 2 * n));
+       },
+       true},
+      // Half of it leaves the clipping: the stencil is marked again inside the part.
+      {"a clipped sprite crossing its clipping's edge",
+       [clipped](int n) { clipped->setPosition(ccp(205.f + 8 * n, 25)); }, true},
+      {"a label's text", [this](int n) { m_label->setString(n % 2 ? "Parts" : "Part"); }, true},
+      {"the backdrop's colour", [this](int n) { m_layer->setColor(ccc3(0, static_cast<GLubyte>(40 * n), 255)); },
+       false},
+  };
+  for (const Case& c : cases) {
+    // The first step after a frame drawn whole draws the kept picture whole, and a label's first
+    // step brings new letters to its atlas (a texture's pixels changed: drawn whole).
+    for (int n = 1; n <= 2; ++n) {
+      c.change(n);
+      drawFrame();
+    }
+    c.change(3);
+    const unsigned int partly = renderer()->framesDrawnPartly(), drawn = renderer()->framesDrawn();
+    drawFrame();
+    EXPECT_EQ(renderer()->framesDrawn(), drawn + 1) << c.what;
+    EXPECT_EQ(renderer()->framesDrawnPartly(), partly + (c.partly ? 1 : 0)) << c.what;
+    if (c.partly) {
+      EXPECT_GT(renderer()->lastFrameRedrawnPixels(), 0u) << c.what;
+      EXPECT_LT(renderer()->lastFrameRedrawnPixels(), whole / 10) << c.what;
+    } else {
+      EXPECT_EQ(renderer()->lastFrameRedrawnPixels(), whole) << c.what;
+    }
+    const std::vector<unsigned char> shown = m_frame;
+    // The same frame drawn whole.
+    renderer()->invalidateFrame();
+    drawFrame();
+    EXPECT_EQ(renderer()->lastFrameRedrawnPixels(), whole) << c.what;
+    EXPECT_TRUE(shown == m_frame) << c.what;
+    expectUnchangedFramesSkip(c.what);
+  }
 }
 
 // With skipping off every frame is drawn, as before.
