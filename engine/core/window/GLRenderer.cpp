@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 #include "engine/core/base/CCLog.h"
@@ -304,7 +305,16 @@ bool CGLRenderer::endFrame() {
       ++m_uFramesSkipped;
       return false;
     }
-    m_bToCanvas = !m_bForceRedraw && damagedRects() && ensureCanvas();
+    const bool inPart = !m_bForceRedraw && damagedRects();
+    if (inPart && m_damage.empty()) {
+      // What changed is hidden: the window shows this frame already, and it is the one on screen.
+      m_shownCalls.swap(m_calls);
+      m_shownVertices.swap(m_recordedVertices);
+      m_record = Record::kNone;
+      ++m_uFramesSkipped;
+      return false;
+    }
+    m_bToCanvas = inPart && ensureCanvas();
     // A kept picture that does not hold the frame on screen is drawn whole first.
     if (m_bToCanvas && !m_canvas.fresh) m_damage.assign(1, Box{0, 0, m_frameWidth, m_frameHeight});
     drawRecord();
@@ -407,38 +417,43 @@ void CGLRenderer::present() {
   drawArrays(quad, 6);
 }
 
-size_t CGLRenderer::coveringCall(const std::vector<Call>& calls, const std::vector<ccVertex>& vertices) const {
-  const float w = m_frameWorld.width, h = m_frameWorld.height;
-  size_t covering = 0;
+void CGLRenderer::opaqueQuads(const std::vector<Call>& calls, const std::vector<ccVertex>& vertices,
+                              const std::function<bool(size_t, const float*)>& visit) const {
   int clipping = 0;
   for (size_t index = 0; index < calls.size(); ++index) {
     const Call& call = calls[index];
-    if (call.kind == Call::kBeginTarget) break;  // the rest of the record draws into the target
+    if (call.kind == Call::kBeginTarget) return;  // the rest of the record draws into the target
     if (call.kind == Call::kBeginStencil) ++clipping;
     if (call.kind == Call::kEndStencil && clipping > 0) --clipping;
     const bool replaces = call.blend == kCCBlendFuncDefault || (call.blend.src == GL_ONE && call.blend.dst == GL_ZERO);
     if (call.kind != Call::kTriangles || clipping > 0 || !call.opaque || !replaces) continue;
     // A quad (two triangles as the nodes make them: corners 0, 1, 2 and 2, 1, 3) of full alpha,
-    // upright, over the whole frame.
+    // upright.
     for (size_t q = 0; q + 6 <= call.count; q += 6) {
       const ccVertex* v = vertices.data() + call.first + q;
       const ccVertex* corners[4] = {&v[0], &v[1], &v[2], &v[5]};
-      float left = v[0].x, right = v[0].x, bottom = v[0].y, top = v[0].y;
+      float box[4] = {v[0].x, v[0].y, v[0].x, v[0].y};
       bool full = true;
       for (const ccVertex* c : corners) {
         full = full && c->color.a == 255;
-        left = std::min(left, c->x), right = std::max(right, c->x);
-        bottom = std::min(bottom, c->y), top = std::max(top, c->y);
+        box[0] = std::min(box[0], c->x), box[2] = std::max(box[2], c->x);
+        box[1] = std::min(box[1], c->y), box[3] = std::max(box[3], c->y);
       }
       bool upright = v[0].x != v[5].x && v[0].y != v[5].y && v[1].x != v[2].x && v[1].y != v[2].y;
       for (const ccVertex* c : corners)
-        upright = upright && (c->x == left || c->x == right) && (c->y == bottom || c->y == top);
-      if (full && upright && left <= 0.f && bottom <= 0.f && right >= w && top >= h) {
-        covering = index;
-        break;
-      }
+        upright = upright && (c->x == box[0] || c->x == box[2]) && (c->y == box[1] || c->y == box[3]);
+      if (full && upright && !visit(index, box)) return;
     }
   }
+}
+
+size_t CGLRenderer::coveringCall(const std::vector<Call>& calls, const std::vector<ccVertex>& vertices) const {
+  const float w = m_frameWorld.width, h = m_frameWorld.height;
+  size_t covering = 0;
+  opaqueQuads(calls, vertices, [&](size_t index, const float* box) {
+    if (box[0] <= 0.f && box[1] <= 0.f && box[2] >= w && box[3] >= h) covering = index;
+    return true;
+  });
   return covering;
 }
 
@@ -466,6 +481,19 @@ bool CGLRenderer::sameAsShown() const {
                                                    m_recordedVertices.size() * sizeof(ccVertex)) == 0;
 }
 
+void CGLRenderer::trimBox(Box* box, const Box& cover) {
+  Box& b = *box;
+  const bool acrossX = cover[0] <= b[0] && cover[2] >= b[2], acrossY = cover[1] <= b[1] && cover[3] >= b[3];
+  if (acrossX && acrossY) {
+    b = Box{0, 0, 0, 0};
+    return;
+  }
+  if (acrossY && cover[0] <= b[0] && cover[2] > b[0]) b[0] = cover[2];
+  if (acrossY && cover[2] >= b[2] && cover[0] < b[2]) b[2] = cover[0];
+  if (acrossX && cover[1] <= b[1] && cover[3] > b[1]) b[1] = cover[3];
+  if (acrossX && cover[3] >= b[3] && cover[1] < b[3]) b[3] = cover[1];
+}
+
 CGLRenderer::Box CGLRenderer::pixelBox(const ccVertex* vertices, size_t count) const {
   float left = vertices[0].x, right = vertices[0].x, bottom = vertices[0].y, top = vertices[0].y;
   for (size_t i = 1; i < count; ++i) {
@@ -491,6 +519,7 @@ bool CGLRenderer::damagedRects() {
   auto join = [](const Box& a, const Box& b) {
     return Box{std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
   };
+  std::vector<size_t> changed;  // the call of each box
   for (size_t i = 0; i < m_calls.size(); ++i) {
     // A call may hold more or fewer triangles than before (a label's new text).
     const Call &now = m_calls[i], &was = m_shownCalls[i];
@@ -502,7 +531,29 @@ bool CGLRenderer::damagedRects() {
     if (was.count > 0) box = join(box, pixelBox(b, was.count));
     box =
         Box{std::max(0, box[0]), std::max(0, box[1]), std::min(m_frameWidth, box[2]), std::min(m_frameHeight, box[3])};
-    if (box[2] > box[0] && box[3] > box[1]) boxes.push_back(box);
+    if (box[2] > box[0] && box[3] > box[1]) boxes.push_back(box), changed.push_back(i);
+  }
+  // An opaque quad that is the same in both frames, drawn later outside any clipping, hides the
+  // changes beneath it (a dialog over a lobby's animations): a box under it is left out, or cut
+  // back to the part that sticks out on one side. The quad's pixels are those whose centres it
+  // covers, less one for safety.
+  if (!boxes.empty()) {
+    opaqueQuads(m_calls, m_recordedVertices, [&](size_t index, const float* world) {
+      const Call &now = m_calls[index], &was = m_shownCalls[index];
+      if (now.count != was.count || std::memcmp(m_recordedVertices.data() + now.first,
+                                                m_shownVertices.data() + was.first, now.count * sizeof(ccVertex)) != 0)
+        return true;
+      const ccVertex corners[2] = {{world[0], world[1], {}, 0, 0}, {world[2], world[3], {}, 0, 0}};
+      Box cover = pixelBox(corners, 2);  // two pixels wider each way than the quad
+      cover = Box{cover[0] + 3, cover[1] + 3, cover[2] - 3, cover[3] - 3};
+      for (size_t b = 0; b < boxes.size(); ++b)
+        if (changed[b] < index) trimBox(&boxes[b], cover);
+      return true;
+    });
+    for (size_t b = boxes.size(); b-- > 0;) {
+      if (boxes[b][2] > boxes[b][0] && boxes[b][3] > boxes[b][1]) continue;
+      boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+    }
   }
   // Boxes that overlap become one, so no pixel is drawn twice; past kMaxDamage boxes, the two
   // whose union grows least are joined. Many changes make one box (a busy frame is drawn whole).

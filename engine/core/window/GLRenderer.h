@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -150,6 +151,15 @@ private:
   using Box = std::array<int, 4>;
   // The corners of the pixels that the triangles cover, with a margin for filtering.
   Box pixelBox(const ccVertex* vertices, size_t count) const;
+  // Cuts the corners `box` back by what `cover` hides of it: emptied when it hides all, cut on
+  // one side when it hides that side's whole edge, left otherwise.
+  static void trimBox(Box* box, const Box& cover);
+  // Calls `visit` (the call's index, the world corners left, bottom, right, top) for each quad
+  // of full alpha and upright that replaces what lies under it (an opaque picture or colour
+  // with a blend that replaces, outside any clipping and render target), in order, until it
+  // answers false.
+  void opaqueQuads(const std::vector<Call>& calls, const std::vector<ccVertex>& vertices,
+                   const std::function<bool(size_t, const float*)>& visit) const;
   // Into m_damage, the rectangles that a record of the same shape as the frame on screen
   // changes: where the triangles that differ lay and lie now, a few boxes apart. False when the
   // record differs otherwise or the parts cover over half the frame: the frame is drawn whole.

@@ -183,9 +183,11 @@ TEST_F(FrameSkipWindowTest, AnExposeOrAResizeRedrawsTheUnchangedFrame) {
 }
 
 // A change to a small part of the frame draws that part again, in the window's kept picture, and
-// the window shows what drawing the whole frame shows; a change over most of it draws it whole.
+// the window shows what drawing the whole frame shows; a change over most of it draws it whole,
+// and one hidden under an opaque panel draws nothing.
 TEST_F(FrameSkipWindowTest, ASmallChangeRedrawsItsPartAndShowsWhatAWholeFrameShows) {
-  // Clipped content and a second sprite far from the first, so that parts stand apart.
+  // Clipped content, a second sprite far from the first so that parts stand apart, and an opaque
+  // panel over a third.
   CCSprite* far = CCSprite::create("red.png");
   far->setPosition(ccp(280, 200));
   m_scene->addChild(far);
@@ -196,26 +198,39 @@ TEST_F(FrameSkipWindowTest, ASmallChangeRedrawsItsPartAndShowsWhatAWholeFrameSho
   clipped->setPosition(ccp(205, 25));
   clip->addChild(clipped);
   m_scene->addChild(clip);
+  CCSprite* hidden = CCSprite::create("red.png");
+  hidden->setPosition(ccp(120, 150));
+  m_scene->addChild(hidden);
+  CCLayerColor* panel = CCLayerColor::create(ccc4(200, 200, 200, 255), 80, 60);
+  panel->setPosition(ccp(90, 120));
+  m_scene->addChild(panel);
   drawFrame();
   const unsigned long long whole = static_cast<unsigned long long>(kWidth) * kHeight;
+  enum Drawn { kPartly, kWhole, kNot };
   struct Case {
     const char* what;
     std::function<void(int)> change;  // the change's n-th step
-    bool partly;
+    Drawn drawn;
+    unsigned long long most;  // pixels drawn again at most, when drawn partly
   } cases[] = {
-      {"a sprite moved a little", [this](int n) { m_sprite->setPosition(ccp(50.f + 3 * n, 50)); }, true},
+      // A 20 x 20 sprite's old and new places, with margins.
+      {"a sprite moved a little", [this](int n) { m_sprite->setPosition(ccp(50.f + 3 * n, 50)); }, kPartly, 800},
       {"two sprites far apart",
        [this, far](int n) {
          m_sprite->setOpacity(static_cast<GLubyte>(255 - 40 * n));
          far->setPosition(ccp(280, 200.f - 2 * n));
        },
-       true},
+       kPartly, 1400},
       // Half of it leaves the clipping: the stencil is marked again inside the part.
       {"a clipped sprite crossing its clipping's edge",
-       [clipped](int n) { clipped->setPosition(ccp(205.f + 8 * n, 25)); }, true},
-      {"a label's text", [this](int n) { m_label->setString(n % 2 ? "Parts" : "Part"); }, true},
+       [clipped](int n) { clipped->setPosition(ccp(205.f + 8 * n, 25)); }, kPartly, 1000},
+      {"a label's text", [this](int n) { m_label->setString(n % 2 ? "Parts" : "Part"); }, kPartly, whole / 10},
+      {"a sprite moving under the panel", [hidden](int n) { hidden->setPosition(ccp(120.f + 4 * n, 150)); }, kNot, 0},
+      // Only the part that sticks out from under the panel's right edge (x 170) is drawn again.
+      {"a sprite moving out from under the panel", [hidden](int n) { hidden->setPosition(ccp(160.f + 4 * n, 150)); },
+       kPartly, 24 * 20},
       {"the backdrop's colour", [this](int n) { m_layer->setColor(ccc3(0, static_cast<GLubyte>(40 * n), 255)); },
-       false},
+       kWhole, 0},
   };
   for (const Case& c : cases) {
     // The first step after a frame drawn whole draws the kept picture whole, and a label's first
@@ -227,12 +242,12 @@ TEST_F(FrameSkipWindowTest, ASmallChangeRedrawsItsPartAndShowsWhatAWholeFrameSho
     c.change(3);
     const unsigned int partly = renderer()->framesDrawnPartly(), drawn = renderer()->framesDrawn();
     drawFrame();
-    EXPECT_EQ(renderer()->framesDrawn(), drawn + 1) << c.what;
-    EXPECT_EQ(renderer()->framesDrawnPartly(), partly + (c.partly ? 1 : 0)) << c.what;
-    if (c.partly) {
+    EXPECT_EQ(renderer()->framesDrawn(), drawn + (c.drawn == kNot ? 0 : 1)) << c.what;
+    EXPECT_EQ(renderer()->framesDrawnPartly(), partly + (c.drawn == kPartly ? 1 : 0)) << c.what;
+    if (c.drawn == kPartly) {
       EXPECT_GT(renderer()->lastFrameRedrawnPixels(), 0u) << c.what;
-      EXPECT_LT(renderer()->lastFrameRedrawnPixels(), whole / 10) << c.what;
-    } else {
+      EXPECT_LE(renderer()->lastFrameRedrawnPixels(), c.most) << c.what;
+    } else if (c.drawn == kWhole) {
       EXPECT_EQ(renderer()->lastFrameRedrawnPixels(), whole) << c.what;
     }
     const std::vector<unsigned char> shown = m_frame;
