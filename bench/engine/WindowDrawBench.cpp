@@ -57,8 +57,11 @@ std::unique_ptr<CSdlWindow> openWindow(benchmark::State& state) {
   return window;
 }
 
+// Arg 1: sprites grouped by texture, 0: mixed; both drawn whole every frame. Arg 2: grouped, with
+// only the moving sprite's part drawn again.
 void BM_WindowFrame(benchmark::State& state) {
   const bool grouped = state.range(0) != 0;
+  const bool whole = state.range(0) != 2;
   std::unique_ptr<CSdlWindow> window = openWindow(state);
   if (!window) return;
   CCDirector* director = CCDirector::sharedDirector();
@@ -81,23 +84,26 @@ void BM_WindowFrame(benchmark::State& state) {
   }
   director->runWithScene(scene);
   director->mainLoop(1.f / 60);
-  // One sprite moves every frame, so every frame is drawn whole (an unchanged one is not).
+  // One sprite moves every frame, so every frame is drawn (an unchanged one is not); whole, as
+  // after an expose, unless only its part is asked for.
   CCNode* mover = static_cast<CCNode*>(scene->getChildren()->objectAtIndex(0));
   float x = 0;
   for (auto _ : state) {
     x = x > 1200 ? 0 : x + 1;
     mover->setPositionX(x);
+    if (whole) window->renderer()->invalidateFrame();
     director->mainLoop(1.f / 60);
   }
   state.counters["draw_calls"] = window->renderer()->lastFrameDrawCalls();
   state.counters["frames_drawn"] = window->renderer()->framesDrawn();
+  state.counters["frames_drawn_partly"] = window->renderer()->framesDrawnPartly();
   state.counters["nodes"] = 2200;
   for (CCTexture2D* texture : textures) texture->release();
   CCDirector::purgeSharedDirector();
   window.reset();
   CCEGLView::purgeSharedOpenGLView();
 }
-BENCHMARK(BM_WindowFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_WindowFrame)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // An idle start screen: a window-sized backdrop, a panel and a dialog over it and some text,
 // unchanged for 600 frames. Reports the process CPU time per frame, the GL driver's threads
