@@ -5,9 +5,10 @@
 // play button, the pass when nothing beats the play, a lead by a click on the lowest card. After
 // the deal and at every own turn the other two seats show what the data store holds: their
 // names, their beans with the unit word, and the figures' remaining-cards counters; the store's
-// counts and beans equal the game server's. The game ends with its result at the table, whose
-// board shows the world's standings, and the round's next game follows, told and dealt by the
-// game server's clock.
+// counts and beans equal the game server's. At the first game's second own turn the bottom bar's
+// sort (twice) and last round are pressed. The game ends with its result at the table, which the
+// chat history sums up as a match counts it, and whose board shows the world's standings; the
+// round's next game follows, told and dealt by the game server's clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,13 +20,16 @@
 #include <string>
 
 #include "Display/InGameMain/RecipientChallengeFinal.h"
+#include "Display/InGameMain/RecipientChat.h"
 #include "Display/InGameMain/RecipientResultChallenge.h"
 #include "Display/InGameMain/TableWidgets.h"
 #include "LoopbackLobbyWorld.h"
 #include "peers/TableCards.h"
 #include "Source/Card/CardPanel.h"
 #include "Source/Card/CardWidget.h"
+#include "support/ChatTables.h"
 #include "support/SeatFigures.h"
+#include "GameLogic/Logic/HandOrder.h"
 
 namespace {
 
@@ -186,6 +190,58 @@ protected:
     return nullptr;
   }
 
+  // The own hand panel's cards and the store's, in order.
+  static std::vector<int> PanelOrder() {
+    std::vector<int> codes;
+    for (int i = 0; i < OwnHand()->getCardChildrenCount(); ++i) {
+      const cocos2d::ui::LMCardData data = OwnHand()->getCardAt(i)->getCardData();
+      codes.push_back(cocos2d::ui::LMCardPanel::cardCode(data.shape, data.number));
+    }
+    return codes;
+  }
+  static std::vector<int> StoreOrder() {
+    std::vector<int> codes;
+    const CardSet* hand = Cards()->GetHandCards(0);
+    for (int i = 0; i < hand->GetCount(); ++i) {
+      const CCard* card = hand->GetCard(static_cast<int16_t>(i));
+      codes.push_back(cocos2d::ui::LMCardPanel::cardCode(card->getShape(), card->getNumber()));
+    }
+    return codes;
+  }
+  // The bottom bar's sort, pressed twice (the hand in the other order, and back), and its last
+  // round: the earlier plays shown for a while, then the round's plays again.
+  void PressTheRoundButtons() {
+    const bool byLevel = NLogic::isCardSortByLevel();
+    Press(Shown("Btn_paixu_playing"));
+    EXPECT_NE(NLogic::isCardSortByLevel(), byLevel) << "the sort setting";
+    ASSERT_TRUE(TickUntil([] { return PanelOrder() == StoreOrder(); })) << "the hand panel in the new order";
+    Press(Shown("Btn_paixu_playing"));
+    EXPECT_EQ(NLogic::isCardSortByLevel(), byLevel) << "the sort setting back";
+    ASSERT_TRUE(TickUntil([] { return PanelOrder() == StoreOrder(); })) << "the hand panel in the first order";
+    Press(Shown("Btn_shanglun_playing"));
+    EXPECT_TRUE(Store()->m_bIsShowingLastRound) << "the last round shown";
+    ASSERT_TRUE(TickUntil([] { return !Store()->m_bIsShowingLastRound; })) << "the last round's view ends";
+    ++m_roundButtons;
+  }
+  // The chat history's round summary once the result is in: the own line first, then the left
+  // seat's and the right seat's, each with the name and the change the match counts (beans and
+  // points at a normal match, points alone at a global one).
+  void ExpectTheChatSumsTheRoundUp(bool global) {
+    auto* chat = Recipient<NDisplay::CRecipientChat>();
+    ASSERT_NE(chat, nullptr);
+    const auto signedText = [](int64_t value) { return (value > 0 ? "+" : "") + std::to_string(value); };
+    std::string expected = "本局结束，结果统计：|";
+    for (int v : {0, 2, 1}) {
+      const LMPlayerData* seat = Store()->GetPlayerDataByViewChair(static_cast<int8_t>(v));
+      const int64_t points = m_table->rooms().result().allOffsetScore[seat->m_cChair];
+      const int64_t beans = m_table->rooms().result().allOffsetBean[seat->m_cChair];
+      expected += StringUtil::displayTextOrDash(seat->GetNickname()) + ":" +
+                  (global ? signedText(points) + "分" : signedText(beans) + "豆," + signedText(points) + "分") + "|";
+    }
+    ASSERT_TRUE(TickUntil([&] { return !chattables::HistoryTexts(chat->getHistoryList()).empty(); }));
+    EXPECT_EQ(chattables::HistoryTexts(chat->getHistoryList()).back(), expected);
+  }
+
   // Every own turn was taken by a click: none counted as timed out, no warning shown.
   void ExpectNoTimeOut(const std::string& when) {
     EXPECT_EQ(Store()->getRoundData()->m_nTimerOutNumber, 0) << when;
@@ -213,6 +269,8 @@ protected:
       ExpectSeatsShowTheStore("own turn " + std::to_string(m_ownTurns));
       ExpectNoTimeOut("own turn " + std::to_string(m_ownTurns));
       const int acted = rooms.actions();
+      if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == kButtonsTurn)
+        ASSERT_NO_FATAL_FAILURE(PressTheRoundButtons());
       ASSERT_NO_FATAL_FAILURE(PlayOwnTurn());
       // Taken by the click, long before the turn's clock could run out and play for the player.
       ASSERT_TRUE(TickUntil([&] { return rooms.actions() > acted || rooms.refusals() > 0; }, kTurnFrames))
@@ -278,7 +336,10 @@ protected:
   }
 
   int m_ownTurns = 0, m_plays = 0, m_passes = 0, m_hints = 0, m_bids = 0, m_checks = 0, m_figureChecks = 0;
-  int m_boards = 0, m_beanChecks = 0;
+  int m_boards = 0, m_beanChecks = 0, m_roundButtons = 0;
+  // The first game's own turn with the round buttons pressed first, where they are.
+  static constexpr int kButtonsTurn = 1;
+  bool m_roundButtonsAtFirstGame = true;
   static constexpr double kDoubleClickSeconds = 0.3;
   // Frames of a third of the turn's 20 s clock.
   static constexpr int kTurnFrames = 400;
@@ -293,6 +354,8 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
   if (HasFatalFailure()) return;
   EXPECT_GT(m_bids, 0) << "the player bid through the panel";
   EXPECT_GT(m_plays, 0);
+  EXPECT_EQ(m_roundButtons, 1) << "sort and last round pressed";
+  ExpectTheChatSumsTheRoundUp(!c.enrolsAtTable);
   ExpectTheResultBoardShowsTheStandings();
   // The round's next game: told and dealt once the game server's clock reaches it.
   Tick(20);
@@ -319,6 +382,7 @@ protected:
   void SetUp() override {
     m_deck = peers::tablecards::ShortHandDeck(2, 1);
     m_roundGames = 2;
+    m_roundButtonsAtFirstGame = false;
     MatchTableGamesTest::SetUp();
   }
   // The round's two games played; after the first, once its result board has closed, the middle
