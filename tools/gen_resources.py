@@ -488,6 +488,9 @@ def parse_layout(path, relative, kinds):
 MIN_FONT_SIZE = 22
 # The widgets whose text a font size sets, and their box with it.
 GROWING_TEXT = {"Label", "Button", "TextField", "LMButton", "CustomButton"}
+# The font a widget's text takes when its description names none: the engine's own (a button's
+# title 14, a label 10).
+ENGINE_FONT_SIZE = {"Label": 10, "Button": 14, "LMButton": 14, "CustomButton": 14}
 
 
 def grow_small_type(parent):
@@ -495,13 +498,14 @@ def grow_small_type(parent):
     the box then stays inside its parent and clear of every sibling it was clear of: the text
     keeps its place in the box and the box its place on the screen. A text of a wrapping area,
     one placed or sized by percent or by a layout, or one holding widgets of its own keeps its
-    size; so does one without the room (its neighbours would have to move)."""
+    size; so does one without the room (its neighbours would have to move). A text without a font
+    size of its own has the engine's."""
     pw, ph = parent.size()
     for child in parent.children:
         grow_small_type(child)
     for child in parent.children:
         o = child.options
-        font = o.get("fontSize")
+        font = o.get("fontSize", ENGINE_FONT_SIZE.get(child.cls) if o.get("text") else None)
         w, h = child.size()
         if (child.cls not in GROWING_TEXT or font is None or font >= MIN_FONT_SIZE or w <= 0 or h <= 0
                 or child.children or "areaWidth" in o or "sizeType" in o or "positionType" in o

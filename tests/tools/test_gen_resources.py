@@ -409,6 +409,8 @@ class Generation(unittest.TestCase):
              "Label Lbl_area size 100 20 pos 250 50 text T fontsize 11 opt areaWidth 100", 11, (100, 20)),
             ("a box that lay over the button already may stay so",
              "Label Lbl_on size 40 20 pos 60 50 text T fontsize 20", 22, (44, 22)),
+            ("a title of the engine's own 14 points", "Button Btn_close size 28 28 pos 250 50 text X", 22, (44, 44)),
+            ("no text: nothing to grow", "Button Btn_plain size 28 28 pos 250 50", None, (28, 28)),
         ]
         for what, line, font, size in cases:
             with self.subTest(what):
