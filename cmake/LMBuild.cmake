@@ -110,11 +110,16 @@ endmacro()
 # took that file 48 s against 13 s at -O0, and the generated sources a quarter of the whole
 # build; at -O0 the codec-heavy programs (nrx, GameLogic, sdk, Data, fuzz replay) take about
 # 45 CPU seconds more, a tenth of what the compile saves. So clang leaves them unoptimised.
-# Runs once every target exists. The ThreadSanitizer pass runs none of those tests.
+# Runs once every target exists. The ThreadSanitizer pass runs none of those tests, but its
+# end-to-end games run the engine as much as the screen tests do.
 set(LM_OPTIMISED_TARGETS lm_nrx_registry)
-# The engine's picture work too: the blur of the filtered backdrops, done on the CPU, was a
-# quarter of a table test shard's time unoptimised.
-set(LM_OPTIMISED_FOLDERS client/Data/Source engine/core/render)
+# The engine too, whole, at -O1: every screen test walks its node tree, arrays and widgets
+# frame after frame (the blur of the filtered backdrops, done on the CPU, alone was a quarter
+# of a table test shard's time unoptimised). Unoptimised, the engine was a third of the screen
+# tests' time; optimised, they take about a third less, for about a minute more of compiling,
+# the libraries keeping their unity batches (a source's own options would take it out of them).
+set(LM_OPTIMISED_ENGINE_TARGETS lm_engine_core lm_engine_ui lm_engine_extension)
+set(LM_OPTIMISED_FOLDERS client/Data/Source)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(_lm_generated_default -O0)
 else()
@@ -123,6 +128,11 @@ endif()
 set(LM_GENERATED_OPTIMISATION ${_lm_generated_default} CACHE STRING
     "Optimisation of the generated sources in Debug builds")
 function(_lm_optimise_hot_code)
+  foreach(t IN LISTS LM_OPTIMISED_ENGINE_TARGETS)
+    if(TARGET ${t})
+      set_property(TARGET ${t} APPEND PROPERTY COMPILE_OPTIONS -O1)
+    endif()
+  endforeach()
   if(LM_THREADS_TESTS_ONLY)
     return()
   endif()
