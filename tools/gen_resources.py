@@ -2384,6 +2384,36 @@ def resource_check_files(layouts, written):
     return "".join(t + "\n" for t in targets), "\n\n".join(sections) + "\n"
 
 
+def listed_files(manifest):
+    """The names a manifest written by an earlier run lists; none when there is none."""
+    try:
+        with open(manifest, encoding="utf-8") as f:
+            return [line.strip() for line in f if line.strip()]
+    except OSError:
+        return []
+
+
+def remove_dropped(out, before, written):
+    """Deletes what an earlier run wrote under `out` (the names `before`) that this run no longer
+    writes, so that a picture no longer described cannot linger in a build folder and stand in
+    for one the program must download or do without. Only files inside `out` are touched."""
+    root = os.path.realpath(out)
+    keep = set(written)
+    removed = []
+    for name in before:
+        if name in keep:
+            continue
+        path = os.path.realpath(os.path.join(root, name))
+        if not path.startswith(root + os.sep):
+            continue
+        try:
+            os.remove(path)
+        except FileNotFoundError:
+            continue
+        removed.append(name)
+    return removed
+
+
 def generate_served(source, out, font_file):
     """The pictures of resources/served.desc, which the loopback world's picture server hands out
     (the ones the client downloads rather than ships), under `out` with their list
@@ -2392,6 +2422,7 @@ def generate_served(source, out, font_file):
     if sheets:
         raise DescriptionError(os.path.join(source, "served.desc"), 1, "served pictures are single pictures")
     painter = Painter(font_file)
+    before = listed_files(os.path.join(out, "served.manifest"))
     names = []
     for picture in pictures:
         if picture.name != picture.name.lower():
@@ -2399,6 +2430,7 @@ def generate_served(source, out, font_file):
             raise DescriptionError(path, int(number), "a served picture's name is lower-case, as the client asks for it")
         write_file(os.path.join(out, picture.name), png_bytes(painter.picture(picture)))
         names.append(picture.name)
+    remove_dropped(out, before, names)
     write_file(os.path.join(out, "served.manifest"), ("\n".join(sorted(names)) + "\n").encode("utf-8"))
     return names
 
@@ -2445,10 +2477,12 @@ def main(argv):
         if os.access(candidate, os.X_OK):
             oggenc = candidate
             break
+    before = listed_files(args.manifest) if args.manifest else []
     written = generate(plan, args.out, args.font, oggenc)
     written += copy_files(os.path.join(args.source, "scripts"), args.out, ".lua")
     written += copy_files(os.path.join(args.source, "tables"), args.out)
     if args.manifest:
+        remove_dropped(args.out, before, written)
         write_file(args.manifest, ("\n".join(sorted(written)) + "\n").encode("utf-8"))
     if args.served and os.path.exists(os.path.join(args.source, "served.desc")):
         try:

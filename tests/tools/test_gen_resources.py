@@ -485,6 +485,40 @@ class Generation(unittest.TestCase):
             with open(os.path.join(out, "Config", "ChineserNumbe.ini"), "rb") as f:
                 self.assertEqual(f.read(), numbers)
 
+    def test_a_second_run_deletes_what_it_no_longer_writes_and_nothing_else(self):
+        # A build folder regenerated after a description dropped a picture must not keep the old
+        # file, which would stand in for one the program has to download; files the generator
+        # never wrote there (a download, a player's cache) stay.
+        with tempfile.TemporaryDirectory() as folder:
+            source, out, served = (os.path.join(folder, name) for name in ("src", "out", "served"))
+            manifest = os.path.join(out, "resources.manifest")
+            write(source, "tables/Config/A.ini", "a\n")
+            write(source, "tables/Config/B.ini", "b\n")
+            write(source, "served.desc", "picture image/icon/item/1.png 10 10 coin\npicture notice.png 10 10\n")
+            args = ("--out", out, "--manifest", manifest, "--served", served)
+            self.assertEqual(run(source, *args).returncode, 0)
+            write(out, "Config/Downloaded.ini", "kept\n")
+            write(served, "image/icon/item/2.png", "kept")
+            os.remove(os.path.join(source, "tables/Config/B.ini"))
+            write(source, "served.desc", "picture notice.png 10 10\n")
+            self.assertEqual(run(source, *args).returncode, 0)
+            self.assertTrue(os.path.exists(os.path.join(out, "Config/A.ini")))
+            self.assertFalse(os.path.exists(os.path.join(out, "Config/B.ini")), "dropped from the tables")
+            self.assertTrue(os.path.exists(os.path.join(out, "Config/Downloaded.ini")), "never written here")
+            with open(manifest, encoding="utf-8") as f:
+                self.assertNotIn("Config/B.ini", f.read().split())
+            self.assertFalse(os.path.exists(os.path.join(served, "image/icon/item/1.png")), "dropped from served")
+            self.assertTrue(os.path.exists(os.path.join(served, "image/icon/item/2.png")))
+            self.assertTrue(os.path.exists(os.path.join(served, "notice.png")))
+        # A manifest naming a path outside the folder deletes nothing there.
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, "out")
+            outside = write(folder, "outside.txt", "x")
+            write(out, "inside.txt", "x")
+            self.assertEqual(gen_resources.remove_dropped(out, ["../outside.txt", "inside.txt", "gone.txt"], []),
+                             ["inside.txt"])
+            self.assertTrue(os.path.exists(outside))
+
     def test_a_named_label_stays_on_a_covered_picture(self):
         # A mode button's name over a picture that its count and lock lie over; tab pictures
         # stacked on one another, each saying which tab it is; a plain picture nothing covers.
