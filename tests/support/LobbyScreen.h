@@ -143,6 +143,7 @@ protected:
     LMOuterGameData* data = outer();
     data->m_vecSceneData.clear();
     const char* const icons[] = {"xinshou", "chuji", "zhongji", "gaoji", "gaoji", "chuji", "zhongji"};
+    const char* const names[] = {"新手场", "初级场", "中级场", "高级场", "高级场", "初级场", "中级场"};
     for (int i = 0; i < 7; ++i) {
       LMOneSceneData scene;
       scene.unSceneID = static_cast<uint32_t>(kFirstScene + i);
@@ -154,7 +155,7 @@ protected:
       scene.n64BeanPromoUp = 1000 * (i + 1);
       scene.u64BeanUp = 1000 * (i + 1);
       scene.unOnlineNumber = static_cast<uint32_t>(100 + i);
-      scene.strSceneName = std::string("room ") + icons[i];
+      scene.strSceneName = names[i];
       data->m_vecSceneData.push_back(scene);
     }
     SESSION_CFG cfg;

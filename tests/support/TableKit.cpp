@@ -270,6 +270,7 @@ void KitUI::pressGive(const std::vector<uint8_t>& codes) {
 }
 
 constexpr int ThreeSeats::kModes[];
+constexpr const char* ThreeSeats::kSeatNames[];
 
 ThreeSeats::ThreeSeats() {
   LMDataManager* store = LMDataManager::GetInstancePtr();
@@ -281,7 +282,7 @@ ThreeSeats::ThreeSeats() {
     seat->m_iPlayerID = 101 + chair;
     seat->m_shTableID = 7;
     seat->m_nPlayerState = 2;
-    seat->SetNickname("seat" + std::to_string(chair));
+    seat->SetNickname(kSeatNames[chair]);
   }
   auto& scenes = store->getOuterGameData()->m_vecSceneData;
   scenes.clear();

@@ -136,11 +136,13 @@ private:
   size_t m_heard = 0;
 };
 
-// Three seats (chairs 0, 1, 2 at view chairs 0, 1, 2; uins 10001 to 10003; seated) and one
-// scene per play mode of kModes, scene id = 1000 + mode; the scene of the first mode entered.
+// Three seats (chairs 0, 1, 2 at view chairs 0, 1, 2; uins 10001 to 10003; seated; named as a
+// player names himself, kSeatNames) and one scene per play mode of kModes, scene id = 1000 +
+// mode; the scene of the first mode entered.
 class ThreeSeats {
 public:
   static constexpr int kModes[] = {0, 1, 21, 2, 22, 4, 5, 24, 28, 29};
+  static constexpr const char* kSeatNames[] = {"林一", "陈二", "王三"};
   static int SceneOf(int mode) { return 1000 + mode; }
 
   ThreeSeats();

@@ -32,6 +32,7 @@
 #include "engine/ui/ImageView.h"
 #include "framework/Logic/Behavior.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "peers/LobbyTables.h"
 #include "support/ResizeNotice.h"
 #include "support/EventRecorder.h"
 #include "support/ViewInput.h"
@@ -86,9 +87,8 @@ protected:
       };
     }
     auto& strings = LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo;
-    strings[188] = "invalid cards";
-    strings[189] = "nothing beats it";
-    strings[461] = "bottom card tip";
+    // The table's tips in the loopback world's words.
+    for (int id : {188, 189, 461}) strings[id] = peers::StringTexts().at(id);
   }
   void TearDown() override {
     CSingClockGroup::getInstance()->reset();

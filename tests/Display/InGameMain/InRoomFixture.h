@@ -62,7 +62,7 @@ protected:
     match.nPlayMode = kGlobalMatchMode;
     scenes.push_back(match);
     for (LMOneSceneData& scene : scenes) {
-      scene.strSceneName = "Room" + std::to_string(scene.nPlayMode);
+      scene.strSceneName = "房间" + std::to_string(scene.nPlayMode);
       scene.nBaseScore = 50;
       scene.n64BeanStartLow = 100;
       scene.n64BeanStartUp = -1;

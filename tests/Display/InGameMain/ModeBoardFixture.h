@@ -94,9 +94,9 @@ protected:
     };
     for (int8_t v = 0; v < 3; ++v) seat(v)->SetAvatarID(resultboard::kResultAvatar);
     ASSERT_NE(sitDown(playMode), nullptr);
-    seat(0)->SetNickname("Player");
-    seat(1)->SetNickname("Landlord");
-    seat(2)->SetNickname("Partner");
+    seat(0)->SetNickname("赵六");
+    seat(1)->SetNickname("钱七");
+    seat(2)->SetNickname("孙八");
     round()->m_nCurSOSection = 7;
     steps(0.5f);
     log.clear();

@@ -151,7 +151,8 @@ TEST_F(OpenHandsWindowTest, BothOpenHandsLieClearOfTheFiguresCountersAndPlays) {
             << seat << " " << Describe(strip) << " under " << cards.name;
       }
     }
-    EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), {"seat1", "seat2"}),
+    EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(),
+                                         {tablekit::ThreeSeats::kSeatNames[1], tablekit::ThreeSeats::kSeatNames[2]}),
               (std::vector<std::string>{"", ""}));
   }
 }

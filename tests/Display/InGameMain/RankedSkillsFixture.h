@@ -58,7 +58,7 @@ protected:
       add(provider, new NDisplay::CRecipientSkillPigXRayEye());
       pig = add(provider, new NDisplay::CRecipientSkillPigAlchemy());
     };
-    LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[417] = "Clues for %s beans";
+    LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[417] = "线索需要%s豆";
     cocos2d::CCLuaEngine* engine = cocos2d::CCLuaEngine::defaultEngine();
     ASSERT_NE(engine, nullptr);
     cocos2d::CCScriptEngineManager::sharedManager()->setScriptEngine(engine);

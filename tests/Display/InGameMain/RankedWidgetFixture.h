@@ -77,7 +77,7 @@ protected:
     });
     auto& strings = store()->getOuterGameData()->m_mapStringInfo;
     strings[82] = "the fight could not start";
-    strings[419] = "one star up";
+    strings[419] = "升星啦";
     setTier({{100, 1}, {200, 2}, {400, 3}}, 200);
     LMCompetitiveData* data = ranked();
     data->m_iCurFightDuanID = kTier;

@@ -65,7 +65,7 @@ TEST_F(RecipientBottomBarTest, RoundButtonsFollowTheGameAndReachThePlayPanel) {
   for (const char* name : {"Btn_tuoguan_playing", "Btn_shanglun_playing", "Btn_paixu_playing", "Btn_jipaiqi_playing"})
     EXPECT_FALSE(usable(name)) << name << " before the first play";
   EXPECT_EQ(text("LabelBMFont_beishu"), "0");
-  EXPECT_EQ(text("Lab_name"), "seat0");
+  EXPECT_EQ(text("Lab_name"), tablekit::ThreeSeats::kSeatNames[0]);
   send(LM_EV_UI_GAMEMSG_FIRST_GIVE);
   for (const char* name : {"Btn_shanglun_playing", "Btn_paixu_playing", "Btn_jipaiqi_playing"})
     EXPECT_TRUE(usable(name)) << name << " at the first play";

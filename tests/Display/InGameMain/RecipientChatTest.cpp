@@ -78,11 +78,11 @@ TEST_F(RecipientChatTest, PicksWithTheChannelClosedComeBackAtOnce) {
   EXPECT_TRUE(chat->isLocalChat());
   pickPhrase(0);
   EXPECT_FALSE(chat->isVoicePanelShown()) << "a pick closes its picker";
-  EXPECT_EQ(lastLine(), "[房间]seat0:Hello");
+  EXPECT_EQ(lastLine(), "[房间]林一:Hello");
   EXPECT_TRUE(bubbleShows(0));
   EXPECT_EQ(bubble->getBubbleLabel(0)->getStringValue(), "Hello");
   pickEmoji(0);
-  EXPECT_EQ(lastLine(), "[房间]seat0:[Icon/Emoji/emoj_smile.png]");
+  EXPECT_EQ(lastLine(), "[房间]林一:[Icon/Emoji/emoj_smile.png]");
   EXPECT_EQ(lastLinePictures(), 1) << "the emoji's picture is drawn in the line";
   EXPECT_TRUE(bubble->getEmojiImage(0)->isVisible());
   EXPECT_TRUE(requests.empty()) << "nothing asked of the chat unit";
@@ -114,7 +114,7 @@ TEST_F(RecipientChatTest, OpenChannelAsksTheChatUnitOnceEverySixSeconds) {
   EXPECT_TRUE(chat->isLocalChat());
   pickPhrase(0);
   EXPECT_EQ(requests.size(), 2u);
-  EXPECT_EQ(lastLine(), "[房间]seat0:Hello");
+  EXPECT_EQ(lastLine(), "[房间]林一:Hello");
 }
 
 TEST_F(RecipientChatTest, PhraseExcludedInTheSceneIsNeitherListedWrittenNorVoiced) {
@@ -131,7 +131,7 @@ TEST_F(RecipientChatTest, PhraseExcludedInTheSceneIsNeitherListedWrittenNorVoice
   EXPECT_TRUE(logs.contains("not found unChatIndex = 3"));
   // The same phrase from the same seat at another table is shown and voiced.
   notify(102, 3, kHello);
-  EXPECT_EQ(lastLine(), "[房间]seat1:Hello");
+  EXPECT_EQ(lastLine(), "[房间]陈二:Hello");
   const tablescreen::Log heard = locals.take();
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0], "100236 1 Man/Man_Chat_1.ogg");
@@ -149,14 +149,14 @@ TEST_F(RecipientChatTest, TextChatsAreBoundedPlainTextOfTheNamedPlayer) {
   const std::string filler(1100, 'x');
   const Case cases[] = {
       {"4 bytes from uin 0", 102, textChat(0, "abcd"), -1, ""},
-      {"4 bytes from the seated player", 102, textChat(10002, "abcd"), -1, "[房间]seat1:abcd"},
-      {"a tag", 103, textChat(10003, "<b>x</b>"), -1, "[房间]seat2:<b>x</b>"},
+      {"4 bytes from the seated player", 102, textChat(10002, "abcd"), -1, "[房间]陈二:abcd"},
+      {"a tag", 103, textChat(10003, "<b>x</b>"), -1, "[房间]王三:<b>x</b>"},
       {"a uin not the notifying player's", 102, textChat(10003, "hello there"), -1, ""},
       {"a marked message", 102, textChat(10002, "hello there", 0x10000), -1, ""},
       {"a message of kind 1", 102, textChat(10002, "hello there", 0x50), -1, ""},
       {"11 bytes", 102, textChat(10002, "").substr(0, 11), -1, ""},
       {"a text without its end", 102, textChat(10002, filler).substr(0, 1024), 3000,
-       "[房间]seat1:" + std::string(1013, 'x')},
+       "[房间]陈二:" + std::string(1013, 'x')},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> before = historyTexts();
@@ -292,10 +292,10 @@ TEST_F(RecipientChatTest, WelcomeResultAndBeanLines) {
   for (int8_t chair = 0; chair < 3; ++chair) store()->GetPlayerDataByViewChair(chair)->m_n64OffsetBean = offsets[chair];
   store()->GetPlayerDataByViewChair(1)->m_uUin = 0;  // left the table
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_RESULT_SAVED, nullptr);
-  EXPECT_EQ(lastLine(), "本局结束，结果统计：|seat0:+300|seat2:0|");
+  EXPECT_EQ(lastLine(), "本局结束，结果统计：|林一:+300|王三:0|");
   store()->GetPlayerDataByViewChair(1)->m_uUin = 10002;
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_RESULT_SAVED, nullptr);
-  EXPECT_EQ(lastLine(), "本局结束，结果统计：|seat0:+300|seat2:0|seat1:-100|");
+  EXPECT_EQ(lastLine(), "本局结束，结果统计：|林一:+300|王三:0|陈二:-100|");
 
   const size_t before = historyTexts().size();
   struct Bean {
@@ -359,11 +359,11 @@ TEST_F(RecipientChatTest, WelcomeAndResultFollowTheKindOfTable) {
     const char* result;
   };
   const Case cases[] = {
-      {0, "Room scene0", "seat0:+300|seat2:-5|seat1:0|"},
-      {28, "Match scene28", "seat0:+20|seat2:0|seat1:-20|"},
-      {2, "Match scene2", "seat0:+300豆,+20分|seat2:-5豆,0分|seat1:0豆,-20分|"},
-      {6, "Match Cup", "seat0:+20分|seat2:0分|seat1:-20分|"},
-      {4, "Room scene4", "seat0:+300|seat2:-5|seat1:0|"},
+      {0, "Room scene0", "林一:+300|王三:-5|陈二:0|"},
+      {28, "Match scene28", "林一:+20|王三:0|陈二:-20|"},
+      {2, "Match scene2", "林一:+300豆,+20分|王三:-5豆,0分|陈二:0豆,-20分|"},
+      {6, "Match Cup", "林一:+20分|王三:0分|陈二:-20分|"},
+      {4, "Room scene4", "林一:+300|王三:-5|陈二:0|"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -376,7 +376,7 @@ TEST_F(RecipientChatTest, WelcomeAndResultFollowTheKindOfTable) {
     for (int8_t chair = 0; chair < 3; ++chair) {
       LMPlayerData* player = store()->GetPlayerDataByViewChair(chair);  // all seated
       player->m_uUin = 10001u + static_cast<uint32_t>(chair);
-      player->SetNickname("seat" + std::to_string(chair));
+      player->SetNickname(tablekit::ThreeSeats::kSeatNames[chair]);
       store()->GetPlayerDataByViewChair(chair)->m_n64OffsetBean = beans[chair];
       store()->GetPlayerDataByViewChair(chair)->m_n64OffsetScore = scores[chair];
     }

@@ -159,9 +159,9 @@ TEST_F(RecipientGiveTest, PlayWithNothingSelectedShowsTheTipForTwoSeconds) {
   clickOn(shownButton("Btn_chupai"));
   EXPECT_EQ(heard(locals.take(), "100259"), 0);
   EXPECT_TRUE(kit->sdk().commandsOfType(4).empty());
-  EXPECT_EQ(tipsText(), "invalid cards");
+  EXPECT_EQ(tipsText(), peers::StringTexts().at(188));
   steps(1.9f);
-  EXPECT_EQ(tipsText(), "invalid cards");
+  EXPECT_EQ(tipsText(), peers::StringTexts().at(188));
   steps(0.2f);
   EXPECT_EQ(tipsText(), "");
   EXPECT_TRUE(panel->getCurrentButtonsImage()->isVisible()) << "the turn stays open";
@@ -262,7 +262,7 @@ TEST_F(RecipientGiveTest, CheckResultsOfThePlayUnit) {
     EXPECT_EQ(logs.count("avatarPlayEvent  cViewChair :0  enType:7 bLast:0"), refused ? 1u : 0u);
     EXPECT_EQ(heard(log, "100259"), 1);
     EXPECT_TRUE(kit->sdk().commandsOfType(4).empty()) << "nothing reaches the server";
-    EXPECT_EQ(tipsText(), "invalid cards");
+    EXPECT_EQ(tipsText(), peers::StringTexts().at(188));
     EXPECT_EQ(heard(log, "100673"), 0);
     EXPECT_TRUE(panel->getCurrentButtonsImage()->isVisible()) << "the buttons stay";
     EXPECT_TRUE(CSingClockGroup::getInstance()->getClockState(nullptr)) << "the clock runs on";
@@ -312,13 +312,13 @@ TEST_F(RecipientGiveTest, TipsOfTheLogic) {
   atTable(0, {GiveCode(5), GiveCode(3)}, false, NDisplay::CRecipientGive::kPanelPlay);
   send(100096, 2, 7);
   Log log = locals.take();
-  EXPECT_EQ(tipsText(), "nothing beats it");
+  EXPECT_EQ(tipsText(), peers::StringTexts().at(189));
   EXPECT_TRUE(store()->m_bIsHintDisableGiveBtn);
   EXPECT_TRUE(shownButton("Btn_yaobuqi")->isVisible());
   EXPECT_FALSE(shownButton("Btn_tishi")->isVisible());
   EXPECT_EQ(heard(log, "100481 n2"), 1) << "re-sent with the tip's parameter";
   steps(2.5f);
-  EXPECT_EQ(tipsText(), "nothing beats it") << "kind 2 stays";
+  EXPECT_EQ(tipsText(), peers::StringTexts().at(189)) << "kind 2 stays";
 
   send(100096, 3, 1, 3);
   cocos2d::ui::Widget* timeOut = control("Img_TimeOut");
@@ -360,7 +360,7 @@ TEST_F(RecipientGiveTest, TheRankedBottomCardTipShowsAtMostFourTimes) {
   int tips = 0;
   for (int i = 0; i < 6; ++i) {
     select({GiveCode(7)});
-    tips += heard(locals.take(), "100479 n0 b0 bottom card tip");
+    tips += heard(locals.take(), std::string("100479 n0 b0 ") + peers::StringTexts().at(461));
     doubleClickOn(control("Panel_tuipai_dianji"));
     locals.take();
   }

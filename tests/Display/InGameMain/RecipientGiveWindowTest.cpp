@@ -77,7 +77,7 @@ TEST_F(RecipientGiveWindowTest, OtherSeatsPlaysAWarningAPassAndATipAreDrawn) {
   step();
   kit->pump();
   LMFramework::LMEventParamBase tip;
-  tip.strParam1 = "Beat the pair or pass";
+  tip.strParam1 = "压过这对牌，或者不出";
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_SHOW_INGAME_NEWBIE_TIPS, &tip);
   steps(0.3f);
   auto* given = dynamic_cast<cocos2d::ui::LMCardPanel*>(control("Panel_leftGive_card"));

@@ -189,7 +189,7 @@ TEST_F(RecipientInRoomTest, AllowedStartSendsTheReadyAndCountsTheWaitDown) {
   EXPECT_EQ(right->getSize().height, 112.f);
   EXPECT_EQ(right->getPosition().x, 770.f);
   EXPECT_EQ(right->getPosition().y, 300.f);
-  EXPECT_EQ(labelText("Label_ccDifen"), "Room0 底分50");
+  EXPECT_EQ(labelText("Label_ccDifen"), "房间0 底分50");
 }
 
 TEST_F(RecipientInRoomTest, BaseScoreAndLogosFollowTheScene) {
@@ -199,7 +199,7 @@ TEST_F(RecipientInRoomTest, BaseScoreAndLogosFollowTheScene) {
     const char* label;  // null: hidden
   };
   const Case kCases[] = {
-      {0, 0, "Room0 底分50"}, {0, 20, "Room0 底分20"}, {28, 0, "Room28"}, {inroom::kGlobalMatchMode, 0, nullptr}};
+      {0, 0, "房间0 底分50"}, {0, 20, "房间0 底分20"}, {28, 0, "房间28"}, {inroom::kGlobalMatchMode, 0, nullptr}};
   for (const Case& c : kCases) {
     store()->getInGameUserData()->m_iScoreBeanScale = c.scale;
     atTable(c.mode);

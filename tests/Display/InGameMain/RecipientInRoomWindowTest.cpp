@@ -25,7 +25,7 @@ TEST_F(RecipientInRoomWindowTest, StartButtonsThenTheMatchingWaitAreDrawn) {
   EXPECT_TRUE(inRoom.drawnOverCloth(control("Img_StartGame_button", "Btn_startgame")));
   EXPECT_TRUE(inRoom.drawnOverCloth(control("Panel_RightTips_playing", "Img_handup")));
   EXPECT_TRUE(inRoom.drawnOverCloth(control("But_tuifang_playing")));
-  EXPECT_EQ(labelText("Label_ccDifen"), "Room0 底分50");
+  EXPECT_EQ(labelText("Label_ccDifen"), "房间0 底分50");
 
   clickOn(control("Img_StartGame_button", "Btn_startgame"));
   steps(2.f);

@@ -16,7 +16,7 @@ protected:
   void SetUp() override {
     ModeBoardFixture::SetUp();
     LMOuterGameData* outer = store()->getOuterGameData();
-    outer->m_mapStringInfo[57] = "%d wins in a row";
+    outer->m_mapStringInfo[57] = "%d连胜";
     outer->m_mapStringInfo[324] = "Streak ended";
     outer->m_mapStringInfo[325] = "Lost";
   }
@@ -136,7 +136,7 @@ TEST_F(RecipientResultChallengeTest, StreakTextsFollowTheWinsInARow) {
   const struct {
     int count;
     const char* text;
-  } kWins[] = {{0, "Victory"}, {1, "Victory"}, {2, "2 wins in a row"}, {3, "3 wins in a row"}};
+  } kWins[] = {{0, "胜利"}, {1, "胜利"}, {2, "2连胜"}, {3, "3连胜"}};
   for (const auto& c : kWins) {
     SCOPED_TRACE(c.count);
     GameSvr::TableMsg msg = matchResult({60, -30, -30});

@@ -18,9 +18,9 @@ protected:
   void atNamedTable() {
     runEmptyScene();
     atRankedTable();
-    seat(0)->SetNickname("Player");
-    seat(1)->SetNickname("Landlord");
-    seat(2)->SetNickname("Partner");
+    seat(0)->SetNickname("赵六");
+    seat(1)->SetNickname("钱七");
+    seat(2)->SetNickname("孙八");
   }
   // The won board shown, its sequences skipped to their end by a click (each frame is drawn:
   // the window is slow).

@@ -259,7 +259,7 @@ TEST_F(RecipientResultTest, LinesTitlesAndLoseMarksFollowTheRound) {
   EXPECT_EQ(textOf(onLine(2, "Lbl_Multi")), "x4");
   EXPECT_FALSE(onLine(0, "Img_Lord")->isVisible());
   EXPECT_TRUE(onLine(2, "Img_Lord")->isVisible());
-  EXPECT_EQ(textOf(onBoard("Bmf_Win")), "2 wins in a row");
+  EXPECT_EQ(textOf(onBoard("Bmf_Win")), "2连胜");
   EXPECT_EQ(textOf(onBoard("Lbl_Lv")), "LV.3");
   toShownBoard();
   clickOn(onBoard("Btn_Close"));
@@ -271,7 +271,7 @@ TEST_F(RecipientResultTest, LinesTitlesAndLoseMarksFollowTheRound) {
   scene->nBaseScore = 50;
   msg.stBody.stResult.aiContinueWinCount[0] = 1;
   inject(msg);
-  EXPECT_EQ(textOf(onBoard("Bmf_Win")), "Victory");
+  EXPECT_EQ(textOf(onBoard("Bmf_Win")), "胜利");
   EXPECT_EQ(textOf(onLine(0, "Lbl_Base")), "50") << "without a scale the scene's base";
   toShownBoard();
   clickOn(onBoard("Btn_Close"));

@@ -79,7 +79,7 @@ TEST_F(RecipientSkillDogTest, TheSlotsInUseFollowTheNumberOfClues) {
     EXPECT_EQ(dogShown("Panel_dengpao") && dogPart("Panel_dengpao")->getOffspringByName("Img_deng02")->isVisible(),
               c.lampLit);
     EXPECT_NE(dogPart("Panel_dengpao")->getOffspringByName("Img_deng01")->isVisible(), c.lampLit);
-    EXPECT_EQ(text(dogPart("Panel_jineng"), "Label_biaoti"), "Clues for 8800 beans");
+    EXPECT_EQ(text(dogPart("Panel_jineng"), "Label_biaoti"), "线索需要8800豆");
   }
 }
 

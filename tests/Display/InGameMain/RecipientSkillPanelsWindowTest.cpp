@@ -58,7 +58,7 @@ TEST_F(RecipientSkillPanelsWindowTest, TheCluePanelShowsItsCluesOverTheTable) {
   runEmptyScene();
   atRankedTable();
   fitToWindow();
-  inject(dogUse(0, 0, {{"hat", true}, {"pipe", false}, {"coat", true}}, 0, 8800));
+  inject(dogUse(0, 0, {{"帽子", true}, {"烟斗", false}, {"外套", true}}, 0, 8800));
   steps(0.4f);
   ASSERT_TRUE(dog->areCluesShown());
   const windowtest::Frame frame(m_window.get(), "table_ranked_dog.png");
@@ -102,7 +102,7 @@ TEST_F(RecipientSkillPanelsWindowTest, TheCluePanelShowsItsCluesOverTheTable) {
             << part << " " << drawnboxes::Describe(box) << " over '" << other->getName() << "' "
             << drawnboxes::Describe(drawnboxes::OwnBox(other));
     }
-    EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), {"hat", "pipe", "coat", "8800", "2/3"}),
+    EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), {"帽子", "烟斗", "外套", "8800", "2/3"}),
               std::vector<std::string>(5));
   }
 }

@@ -236,7 +236,7 @@ TEST_F(RecipientWidgetCompetitiveTest, TheUpAStarNoticeShowsOncePerGame) {
   pointUp(120);  // 270
   untilBarRests();
   ASSERT_TRUE(shown("Pnl_UpStarTips"));
-  EXPECT_EQ(text("CLab_TipsTxt"), "one star up");
+  EXPECT_EQ(text("CLab_TipsTxt"), "升星啦");
   cocos2d::ui::Widget* hook = part("Img_ccbNode");
   ASSERT_EQ(hook->getNodes().size(), 1u);
   EXPECT_EQ(hook->getNodes()[0]->getTag(), NDisplay::CRecipientWidgetCompetitive::kUpStarEffectTag);

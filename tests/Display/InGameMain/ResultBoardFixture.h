@@ -99,8 +99,8 @@ protected:
     };
     configs = avatartest::SeatFigure(m_program, kResultAvatar);
     LMOuterGameData* outer = store()->getOuterGameData();
-    outer->m_mapStringInfo[184] = "Victory";
-    outer->m_mapStringInfo[57] = " wins in a row";
+    outer->m_mapStringInfo[184] = "胜利";
+    outer->m_mapStringInfo[57] = "连胜";
     outer->m_mapSoundInfo[1003] = "Special_hover.ogg";
     for (int level : {3, 4, 5}) outer->m_mapLevelExpData[level].unExp = 100;
     gamescenetest::g_log = &log;

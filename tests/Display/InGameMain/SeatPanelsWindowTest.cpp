@@ -22,11 +22,11 @@ protected:
 
 TEST_F(SeatPanelsWindowTest, SeatsThePersonalPanelAndTheReportFormAreDrawn) {
   runEmptyScene();
-  seat(1)->SetNickname("RightPlayer");
+  seat(1)->SetNickname("右手玩家");
   seat(1)->m_n64Bean = 56000;
-  seat(2)->SetNickname("LeftPlayer");
+  seat(2)->SetNickname("左手玩家");
   seat(2)->m_n64Bean = 1200;
-  LMCommonInfoManager::getInstance()->m_vecReportReason = {"Cheating", "Abuse", "Stalling"};
+  LMCommonInfoManager::getInstance()->m_vecReportReason = {"作弊", "辱骂", "拖延时间"};
   ASSERT_NE(sitAt(0), nullptr);
   round()->m_nSceneID = 1000;
   LMCommonInfoManager::getInstance()->m_vecPersonalInfoComplain = {1000};

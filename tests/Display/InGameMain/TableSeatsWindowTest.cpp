@@ -87,8 +87,8 @@ protected:
   // Seated at the normal table with both opponents on the default figure.
   void seatEveryone() {
     runEmptyScene();
-    seat(1)->SetNickname("RightPlayer");
-    seat(2)->SetNickname("LeftPlayer");
+    seat(1)->SetNickname("右手玩家");
+    seat(2)->SetNickname("左手玩家");
     ASSERT_NO_FATAL_FAILURE(seatOnFigure());
     steps(1.f);
   }

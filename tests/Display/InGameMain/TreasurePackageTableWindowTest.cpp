@@ -38,7 +38,7 @@ TEST_F(TreasurePackageTableWindowTest, TheBoxDialogCoversTheTableAndItsButtonCon
   ASSERT_TRUE(lmtest::SendResizeNotice());
   step(3);
   ASSERT_NE(notice, nullptr);
-  TreasurePackage package = treasurebox::OneBox(CRecipientTreasurePackage::kDiamondPack, "Three wins in a row");
+  TreasurePackage package = treasurebox::OneBox(CRecipientTreasurePackage::kDiamondPack, "三连胜奖励");
   LMFramework::LMEventParamBase param;
   param.pParam = &package;
   table->EventProc(LM_EV_TP_LOGIC_EVENT, LM_EV_LGE_GET_TREASURE_PACKAGE, &param, LMFramework::LMEventHandle::None());

@@ -103,7 +103,7 @@ TEST_F(FightShareCardTest, TheStarsFollowTheTiersStarCount) {
     EXPECT_EQ(text(part("CLab_DuanName")), fightduankit::TierName(c.tier, c.star));
     EXPECT_TRUE(visible(part("Lab_Shadow")));
     EXPECT_EQ(texture("Img_Icon"), fightduankit::GroupIcon(c.tier / 10));
-    EXPECT_EQ(text(part("Lab_SceneName")), "竞技模式———room chuji");
+    EXPECT_EQ(text(part("Lab_SceneName")), "竞技模式———初级场");
     EXPECT_EQ(text(part("Lab_Nickname")), LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(0)->GetNickname());
     tap(part("Btn_Close"));
     EXPECT_EQ(card(), nullptr) << "released at the close";

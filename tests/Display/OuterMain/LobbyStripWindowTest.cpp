@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(LobbyStripWindowTest, TheStripTheQuickStartTheLoadingScreenAndTheDownloadWaitAreDrawn) {
-  selfPlayer()->SetNickname("Landlord Lee");
+  selfPlayer()->SetNickname("地主老李");
   selfPlayer()->m_n64Bean = 500;
   selfPlayer()->m_n64Diamond = 36;
   LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
@@ -44,7 +44,7 @@ TEST_F(LobbyStripWindowTest, TheStripTheQuickStartTheLoadingScreenAndTheDownload
   outer()->m_SessionCfg.nDefaultGameType = 1;  // classic, from the first play mode
   outer()->m_bIsFirstInGame = true;
   auto notice = std::make_unique<MarqueeData>();
-  notice->strContent = "<font size='14' color='#FFE08A'>Double beans this weekend in every classic room</font>";
+  notice->strContent = "<font size='14' color='#FFE08A'>本周末经典场豆子翻倍</font>";
   notice->vecSceneFlag = {10000};
   LMMarqueeDataManager::getInstance()->m_vecMarqueeItem.push_back(std::move(notice));
   openFitted();
@@ -69,7 +69,7 @@ TEST_F(LobbyStripWindowTest, TheStripTheQuickStartTheLoadingScreenAndTheDownload
     EXPECT_NE(frame.colourAt(line, 0.02f, 0.5f), ground(frame)) << "the strip darkens the lobby under it";
     auto* name = dynamic_cast<cocos2d::ui::Label*>(control("Btn_QuickStart_main", "Label_changci_main_Copy"));
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getStringValue(), "room xinshou") << "the room a quick start enters";
+    EXPECT_EQ(name->getStringValue(), "新手场") << "the room a quick start enters";
   }
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UTE_REQ_SHOW_ENTER_ROOM_LOADING, nullptr);
   step(10);

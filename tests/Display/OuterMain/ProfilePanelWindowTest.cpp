@@ -64,7 +64,7 @@ TEST_F(ProfilePanelWindowTest, TheTierLineStandsClearOfTheAvatarAndTheVotesSitUn
   tier.iFightStar = 2;
   tier.strName = "黄金 II";
   competitive->m_vecFightDuan.push_back(tier);
-  selfPlayer()->SetNickname("Landlord Lee");
+  selfPlayer()->SetNickname("地主老李");
   openFitted();
   NLogic::IPlayerInfoQueries* info = nullptr;
   ASSERT_TRUE(fetchLogicBehavior(&info));

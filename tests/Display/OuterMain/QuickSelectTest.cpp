@@ -137,22 +137,22 @@ TEST_F(QuickSelectTest, TheButtonsShowTheRoomAQuickStartEnters) {
   cocos2d::ui::Widget* button = quickStart();
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isVisible());
-  EXPECT_EQ(text(button, "Label_changci_main_Copy"), "room xinshou");
-  EXPECT_EQ(text(fight(), "Label_changci_main_Copy"), "room xinshou");
+  EXPECT_EQ(text(button, "Label_changci_main_Copy"), "新手场");
+  EXPECT_EQ(text(fight(), "Label_changci_main_Copy"), "新手场");
   EXPECT_EQ(outer()->m_nCurSelectSceneID, 1001);
-  EXPECT_EQ(CDailyRewardData::getInstance()->getPrompDesc(), "room xinshou") << "kept by the daily reward";
+  EXPECT_EQ(CDailyRewardData::getInstance()->getPrompDesc(), "新手场") << "kept by the daily reward";
   EXPECT_NE(button->getChildByTag(CRecipientQuickSelect::kQuickStartEffectTag), nullptr);
   // More beans: the next room; the old name leaves, the new one arrives.
   selfPlayer()->m_n64Bean = 1500;
   send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, false, 1);
   settle();
-  EXPECT_EQ(text(button, "Label_changci_main"), "room xinshou");
-  EXPECT_EQ(text(button, "Label_changci_main_Copy"), "room chuji");
-  EXPECT_EQ(CDailyRewardData::getInstance()->getPrompDesc(), "room chuji");
+  EXPECT_EQ(text(button, "Label_changci_main"), "新手场");
+  EXPECT_EQ(text(button, "Label_changci_main_Copy"), "初级场");
+  EXPECT_EQ(CDailyRewardData::getInstance()->getPrompDesc(), "初级场");
   // A change of other values (bit 0 clear) keeps the name.
   selfPlayer()->m_n64Bean = 2500;
   send(LM_EV_UIU_SELF_ECONOMIC_INFO_CHANGE, false, 2);
-  EXPECT_EQ(text(button, "Label_changci_main_Copy"), "room chuji");
+  EXPECT_EQ(text(button, "Label_changci_main_Copy"), "初级场");
 }
 
 TEST_F(QuickSelectTest, AStartWhileThePackageIsMissingOpensTheDownloadWait) {

@@ -165,7 +165,7 @@ TEST_F(SelectPanelsWindowTest, TheModesRoomsAndSessionsAreDrawn) {
 // leave it whole in windows of every shape: nothing they draw reaches into the strip's box.
 TEST_F(SelectPanelsWindowTest, TheSelectionPanelsLeaveTheNoticeStripClear) {
   auto notice = std::make_unique<MarqueeData>();
-  notice->strContent = "<font size='14' color='#FFE08A'>Double beans this weekend in every classic room</font>";
+  notice->strContent = "<font size='14' color='#FFE08A'>本周末经典场豆子翻倍</font>";
   notice->vecSceneFlag = {10000};
   LMMarqueeDataManager::getInstance()->m_vecMarqueeItem.push_back(std::move(notice));
   openFitted();

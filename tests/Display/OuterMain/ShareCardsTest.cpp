@@ -259,7 +259,7 @@ TEST_F(ShareCardsTest, SceneAndDescriptionTextsAndTheSaveButtonsPlace) {
   offer(plain);
   showNext();
   ASSERT_NE(shownCard(), nullptr);
-  EXPECT_EQ(text(cardControl("Lab_SceneName")), "room chuji") << "the lobby's chosen scene";
+  EXPECT_EQ(text(cardControl("Lab_SceneName")), "初级场") << "the lobby's chosen scene";
   EXPECT_EQ(text(cardControl("Lab_Desc")), "a fine hand") << "the title without a text at 13";
   EXPECT_FLOAT_EQ(cardControl("CBtn_Save")->getPositionX(), -360.f);
   EXPECT_TRUE(cardControl("CBtn_Save")->isVisible());
@@ -275,7 +275,7 @@ TEST_F(ShareCardsTest, SceneAndDescriptionTextsAndTheSaveButtonsPlace) {
   showNext();
   EXPECT_EQ(shownCard(), first);
   EXPECT_EQ(card()->getShareMsg().m_nTemplateID, 2002);
-  EXPECT_EQ(text(cardControl("Lab_SceneName")), "room zhongji");
+  EXPECT_EQ(text(cardControl("Lab_SceneName")), "中级场");
   EXPECT_EQ(texture(cardControl("Img_Event")), "image/Icon/AvatarShare/ShareEvent_2002.png");
   EXPECT_FLOAT_EQ(cardControl("CBtn_Save")->getPositionX(), 360.f) << "WinXP";
   EXPECT_FALSE(cardControl("CBtn_ShareSession")->isVisible());

@@ -479,7 +479,7 @@ TEST_F(RankListDataTest, TheOwnEntryComesFromThePlayerAndTheReservedIntegers) {
     EXPECT_EQ(own.nPingoVip, 1);
     EXPECT_EQ(own.chGameVipLvl, 6);
     EXPECT_EQ(own.dwVipFlags, 0x0201);
-    EXPECT_EQ(own.strNickName, "seat0");
+    EXPECT_EQ(own.strNickName, tablekit::ThreeSeats::kSeatNames[0]);
     EXPECT_EQ(own.nIndex, 8);
     EXPECT_EQ(own.aiDetail[1], c.details ? 21 : 0);
     EXPECT_EQ(own.aiDetail[3], c.details ? 23 : 0);
@@ -496,7 +496,7 @@ TEST_F(RankListDataTest, TheOwnEntryComesFromThePlayerAndTheReservedIntegers) {
   EXPECT_EQ(rounds.getSelfInfo().nWinStreakNumB, 9);
   EXPECT_EQ(rounds.getSelfInfo().nShowPair, 1);
   EXPECT_EQ(rounds.getSelfInfo().nIndex, 4);
-  EXPECT_EQ(rounds.getSelfInfo().strNickName, "seat0");
+  EXPECT_EQ(rounds.getSelfInfo().strNickName, tablekit::ThreeSeats::kSeatNames[0]);
 
   self->m_nLevel = self->m_iAvatarLevel = self->m_nPingoVip = 0;
   self->m_chGameVip = self->m_chGameVipLvl = 0;

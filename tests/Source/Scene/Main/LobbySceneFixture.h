@@ -90,7 +90,7 @@ protected:
     facade.setPlatformId(10001);
     mainUI = std::make_unique<NamedHandler>("lm_mainUI");
     gameLogic = std::make_unique<NamedHandler>("lm_GameLogic");
-    LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[LMOuterMainScene::kVersionStringId] = "Ver";
+    LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[LMOuterMainScene::kVersionStringId] = "版本";
   }
   void TearDown() override {
     mainUI.reset();

@@ -99,7 +99,7 @@ TEST_F(LobbySceneTest, InitLeavesTheRootReadyAndEntryAsksItsNeighboursInOrder) {
   EXPECT_FALSE(root->getOffspringByName("Btn_normal")->isVisible());
   auto* version = dynamic_cast<cocos2d::ui::Label*>(root->getOffspringByName("Label_version"));
   ASSERT_NE(version, nullptr);
-  EXPECT_EQ(version->getStringValue(), std::string("Ver ") + LM_BUILD_VERSION_TEXT);
+  EXPECT_EQ(version->getStringValue(), std::string("版本 ") + LM_BUILD_VERSION_TEXT);
   EXPECT_FALSE(LMDataManager::GetInstancePtr()->m_bIsLogicInGame) << "the in-room flag is cleared";
   EXPECT_EQ(bag.root, root);
   EXPECT_EQ(only({"relief", "lm_", "ec sys", "retention", "clear", "bag", "statistic", "config", "avatar", "local",
