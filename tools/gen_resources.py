@@ -645,29 +645,34 @@ class Effect:
     """One timeline document: its path, length, colour, further timelines, and the light's
     size and centre (from the document's origin, where the code places the effect), and the
     key-frame callbacks (name, time) every timeline calls. A light of no given size is an oval
-    burst; one of its own size rings a box unless the description makes it oval. A role's figure
-    (FIGURE_ROLES, else None) stands in the light's middle."""
+    burst; one of its own size rings a box unless the description makes it oval. A lamp is a round
+    light filled to its middle instead. A role's figure (FIGURE_ROLES, else None) stands in the
+    light's middle."""
     def __init__(self, path, seconds, colour, extra, size=None, centre=(0, 0), callbacks=(), figure=None):
         self.path, self.seconds, self.colour, self.extra = path, seconds, colour, extra
         self.size, self.centre, self.callbacks = size or EFFECT_SIZE, centre, tuple(callbacks)
         self.oval = size is None
+        self.lamp = False
         self.figure = figure
 
 
 def parse_effects(path):
-    """resources/effects.desc: PATH.ccbi SECONDS R G B [size W H] [centre X Y] [oval]
+    """resources/effects.desc: PATH.ccbi SECONDS R G B [size W H] [centre X Y] [oval] [lamp]
     [figure ROLE] [callback NAME TIME ...] [TIMELINE ...]. A timeline name with a space is quoted;
-    "oval" makes a light of its own size round (about a round thing); "figure" stands a role's
-    figure (FIGURE_ROLES) in the light."""
+    "oval" makes a light of its own size round (about a round thing); "lamp" makes it a lit lamp,
+    round and filled; "figure" stands a role's figure (FIGURE_ROLES) in the light."""
     effects = []
     for number, _, words in description_lines(path):
         if len(words) < 5 or not words[0].endswith(".ccbi"):
             raise DescriptionError(path, number, "'PATH.ccbi SECONDS R G B [size W H] [centre X Y] [TIMELINE ...]'")
         extra = words[5:]
-        size, centre, callbacks, oval, figure = None, (0, 0), [], False, None
-        while extra and extra[0] in ("size", "centre", "callback", "oval", "figure"):
+        size, centre, callbacks, oval, lamp, figure = None, (0, 0), [], False, False, None
+        while extra and extra[0] in ("size", "centre", "callback", "oval", "lamp", "figure"):
             if extra[0] == "oval":
                 oval, extra = True, extra[1:]
+                continue
+            if extra[0] == "lamp":
+                lamp, extra = True, extra[1:]
                 continue
             if extra[0] == "figure":
                 if len(extra) < 2 or extra[1] not in FIGURE_ROLES:
@@ -701,7 +706,10 @@ def parse_effects(path):
             raise DescriptionError(path, number, "a callback lies within the effect's length")
         effect = Effect(safe_relative(path, number, words[0]), seconds, tuple(int(c) for c in colour), extra, size,
                         centre, callbacks, figure)
-        effect.oval = effect.oval or oval
+        effect.oval = effect.oval or oval or lamp
+        effect.lamp = lamp
+        if lamp and figure:
+            raise DescriptionError(path, number, "a lamp holds no figure")
         effects.append(effect)
     return effects
 
@@ -1233,6 +1241,25 @@ def effect_light(painter, size, colour, oval=False):
     alpha = ImageChops.lighter(ImageChops.lighter(line, halo), wash)
     image = painter.Image.new("RGBA", size, tuple(colour) + (0,))
     image.putalpha(alpha)
+    return image
+
+
+def effect_lamp(painter, size, colour):
+    """A lit lamp: a round light of its colour filled to its middle, which glows nearly white,
+    opaque over the inner half of its radius and fading out before the frame's edge."""
+    w, h = size
+    image = painter.Image.new("RGBA", size, tuple(colour) + (0,))
+    pixels = image.load()
+    cx, cy, radius = (w - 1) / 2, (h - 1) / 2, min(w, h) / 2 - 1
+    for y in range(h):
+        for x in range(w):
+            r = math.hypot((x - cx) / radius, (y - cy) / radius)
+            if r >= 1:
+                continue
+            alpha = 255 if r <= 0.5 else round(255 * (1 - (r - 0.5) / 0.5) ** 1.5)
+            hot = max(0.0, 1 - r / 0.35) * 0.7  # towards white at the middle
+            rgb = tuple(round(c + (255 - c) * hot) for c in colour)
+            pixels[x, y] = rgb + (alpha,)
     return image
 
 
@@ -2341,7 +2368,8 @@ def generate(plan, out, font_file, oggenc):
         text = json.dumps(effect_document(effect.path, effect.seconds, effect.colour, effect.extra, effect.size,
                                           effect.centre, effect.callbacks, effect.figure), indent=1)
         emit(effect.path, (text + "\n").encode("utf-8"))
-        light = effect_light(painter, effect.size, effect.colour, effect.oval)
+        light = (effect_lamp(painter, effect.size, effect.colour) if effect.lamp else
+                 effect_light(painter, effect.size, effect.colour, effect.oval))
         emit(effect_light_name(effect.path), png_bytes(light))
         if effect.figure:
             emit(effect_figure_name(effect.path), png_bytes(effect_figure(painter, effect.size, effect.colour,

@@ -664,6 +664,38 @@ class Generation(unittest.TestCase):
         self.assertEqual(sparkle.getpixel((3, 3))[3], 0, "a star: its corners clear")
         self.assertGreater(sparkle.getpixel((s // 2, 4))[3], 0, "its points reach out")
 
+    def test_a_lamp_is_a_round_light_filled_to_its_glowing_middle(self):
+        # A warning lamp reads as lit: its light is filled, not a ring about a clear middle.
+        from PIL import Image
+
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "effects.desc", "fx/lamp.ccbi 0.6 255 200 0 size 56 56 lamp\n"
+                                                 "fx/ring.ccbi 0.6 255 200 0 size 56 56 oval\n")
+            lamp, ring = gen_resources.parse_effects(path)
+            self.assertEqual((lamp.lamp, lamp.oval, ring.lamp), (True, True, False))
+            bad = write(folder, "bad.desc", "fx/lamp.ccbi 0.6 255 200 0 size 56 56 lamp figure farmer\n")
+            with self.assertRaises(gen_resources.DescriptionError):
+                gen_resources.parse_effects(bad)
+        painter = gen_resources.Painter(None)
+        colour = (255, 200, 0)
+        picture = gen_resources.effect_lamp(painter, (56, 56), colour)
+        self.assertEqual(picture.size, (56, 56))
+        middle = picture.getpixel((28, 28))
+        self.assertEqual(middle[3], 255, "lit in its middle")
+        self.assertGreater(middle[2], 120, "the middle glows towards white")
+        half = picture.getpixel((28, 28 - 12))
+        self.assertEqual((half[0], half[3]), (255, 255), "filled half way out, in its colour")
+        self.assertLess(abs(half[1] - 200), 40)
+        for x, y in ((0, 0), (55, 0), (0, 55), (55, 55), (28, 0), (0, 28)):
+            self.assertLess(picture.getpixel((x, y))[3], 30, (x, y))
+        outward = [picture.getpixel((28, y))[3] for y in range(28, 0, -1)]
+        self.assertTrue(all(a >= b for a, b in zip(outward, outward[1:])), "fading out towards its rim")
+        with sources({"effects.desc": "fx/lamp.ccbi 0.6 255 200 0 size 56 56 lamp\n"}) as (source, out):
+            result = run(source, "--out", out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with Image.open(os.path.join(out, "fx", "lamp_light.png")) as shipped:
+                self.assertEqual(shipped.convert("RGBA").getpixel((28, 28))[3], 255, "the lamp is what ships")
+
     def test_a_small_layout_generates_the_reader_form_and_its_pictures(self):
         import json
 

@@ -96,6 +96,10 @@ TEST_F(RecipientGiveWindowTest, OtherSeatsPlaysAWarningAPassAndATipAreDrawn) {
   ASSERT_TRUE(lamp && lamp->isVisible());
   constexpr int kAmber = 0xffc800;
   EXPECT_GT(frame.countNear(lamp, kAmber, 48, 8.f), 10) << "the lamp is lit";
+  // A lit lamp, filled: its middle glows (amber to white), where a ring would leave the seat.
+  const int middle = frame.colourAt(lamp, 0.5f, 0.5f);
+  EXPECT_TRUE((middle >> 16 & 0xff) > 200 && (middle >> 8 & 0xff) > 150)
+      << std::hex << middle << ": the lamp's middle is lit";
   EXPECT_EQ(frame.countNear(given, kAmber, 48), 0) << "no warning light over the played cards";
 }
 
