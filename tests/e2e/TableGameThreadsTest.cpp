@@ -20,6 +20,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -1038,6 +1039,10 @@ protected:
     cocos2d::ui::Widget* root = choose ? choose->getWildRoot() : nullptr;
     return root && Shown(root->getOffspringByName("Panel_CardType"));
   }
+  // Whether the card is of a wild rank of the game.
+  bool IsWild(const cocos2d::ui::LMCardData& data, const seededgame::Referee& referee) const {
+    return data.number == referee.wildNumber() || (m_mode->wildRanks == 2 && data.number == referee.firstWildNumber());
+  }
   // The own hand's lowest card by level that is not wild (a wild card when it is the last one).
   uint8_t LowestPlainCard(const seededgame::Referee& referee) const {
     LMCardPanel* hand = watcher->hand();
@@ -1045,15 +1050,39 @@ protected:
     uint8_t code = 0;
     for (int i = 0; i < hand->getCardChildrenCount(); ++i) {
       const cocos2d::ui::LMCardData data = hand->getCardAt(i)->getCardData();
-      const bool wild =
-          data.number == referee.wildNumber() || (m_mode->wildRanks == 2 && data.number == referee.firstWildNumber());
-      if (wild && hand->getCardChildrenCount() > 1) continue;
+      if (IsWild(data, referee) && hand->getCardChildrenCount() > 1) continue;
       if (best < 0 || data.level < best) {
         best = data.level;
         code = LMCardPanel::cardCode(data.shape, data.number);
       }
     }
     return code;
+  }
+  // A lead of four plain cards in a row and a wild card, which stands either below them or above
+  // them: a play the table asks to read; empty when the own hand holds no such cards.
+  std::vector<uint8_t> AmbiguousStraight(const seededgame::Referee& referee) const {
+    if (m_mode->wildRanks == 0) return {};
+    LMCardPanel* hand = watcher->hand();
+    // The straight's order of a number: 3 to K as they are, the ace above the king; 2 and the
+    // jokers stand in no straight (0).
+    const auto order = [](int number) { return number == 1 ? 14 : number >= 3 && number <= 13 ? number : 0; };
+    std::map<int, uint8_t> plain;  // a plain card of each order
+    uint8_t wild = 0;
+    for (int i = 0; i < hand->getCardChildrenCount(); ++i) {
+      const cocos2d::ui::LMCardData data = hand->getCardAt(i)->getCardData();
+      const auto code = static_cast<uint8_t>(LMCardPanel::cardCode(data.shape, data.number));
+      if (IsWild(data, referee)) {
+        wild = code;
+      } else if (order(data.number) > 0) {
+        plain[order(data.number)] = code;
+      }
+    }
+    if (wild == 0) return {};
+    for (int low = 4; low + 3 <= 13; ++low) {
+      if (plain.count(low) && plain.count(low + 1) && plain.count(low + 2) && plain.count(low + 3))
+        return {plain[low], plain[low + 1], plain[low + 2], plain[low + 3], wild};
+    }
+    return {};
   }
   // One own turn through the play panel's buttons.
   void PlayOwnTurn(const seededgame::Referee& referee) {
@@ -1072,17 +1101,21 @@ protected:
         return;
       }
     } else {
-      Pick({LowestPlainCard(referee)});
+      const std::vector<uint8_t> straight = m_choices == 0 ? AmbiguousStraight(referee) : std::vector<uint8_t>();
+      Pick(straight.empty() ? std::vector<uint8_t>{LowestPlainCard(referee)} : straight);
     }
     ++m_plays;
     Click(ShownButton("Btn_chupai"));
     m_engine.step();
     if (ReadingsOpen()) ChooseReading();
   }
-  // The second reading of the play, with Down and Enter.
+  // The next reading of the play, with Down and Enter.
   void ChooseReading() {
     ++m_choices;
+    EXPECT_GE(choose->getCardTypeItems().size(), 2u) << "a play of several readings";
+    const int first = choose->getSelectIndex();
     cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(40);
+    EXPECT_EQ(choose->getSelectIndex(), first + 1) << "Down moves to the next reading";
     cocos2d::CCEGLView::sharedOpenGLView()->handleKeyDown(13);
   }
 
@@ -1522,6 +1555,7 @@ TEST_P(WildTableGameTest, AWholeGameIsPlayedAtTheTableWithItsWildRanksRevealed) 
   PlayToTheDecision(referee);
   if (HasFatalFailure()) return;
   EndTheGame(referee);
+  EXPECT_EQ(m_choices, 1) << "the straight with a wild card read by Down and Enter";
   std::cout << "[ wild table ] " << m_mode->name << ": " << m_reveals.size() << " reveals, " << m_ownTurns
             << " own turns, " << m_plays << " plays, " << m_passes << " passes, " << m_choices << " readings chosen\n";
 }
