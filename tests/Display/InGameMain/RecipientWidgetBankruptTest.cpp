@@ -29,6 +29,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/framework/Event/LMEventId.h"
 #include "gen/framework/Event/LMEventType.h"
+#include "peers/LobbyTables.h"
 #include "support/LogCapture.h"
 #include "support/TableScreen.h"
 #include "support/WindowFrame.h"
@@ -54,8 +55,8 @@ protected:
     strings[CRecipientWidgetBankrupt::kHoursFormat] = "%s h %s min";
     strings[CRecipientWidgetBankrupt::kMinutesFormat] = "%s min %s s";
     strings[CRecipientWidgetBankrupt::kRewardSuffix] = " and more";
-    addItem(CRecipientWidgetBankrupt::kBeanItem, "Beans", "image/Icon/Item/40000001.png");
-    addItem(kTicketItem, "Tickets", "image/Icon/Item/2001.png");
+    addItem(CRecipientWidgetBankrupt::kBeanItem, "欢乐豆", "image/Icon/Item/40000001.png");
+    addItem(kTicketItem, "参赛券", "image/Icon/Item/2001.png");
     now = kPoolClockStart;
     LMServersTime::getInstance()->setServersTime(now);
     pool()->iTaoDouValue4 = 1250;
@@ -196,14 +197,14 @@ TEST_F(RecipientWidgetBankruptTest, TheRewardIsShownByTheNumberOfRewards) {
     const char* count;
     bool logged;  // the missing bean reward
   } kCases[] = {
-      {{{CRecipientWidgetBankrupt::kBeanItem, 3000}}, "3000Beans", true, "x3000", false},
-      {{{static_cast<int32_t>(kTicketItem), 2}}, "2Tickets", true, "x2", false},
+      {{{CRecipientWidgetBankrupt::kBeanItem, 3000}}, "3000欢乐豆", true, "x3000", false},
+      {{{static_cast<int32_t>(kTicketItem), 2}}, "2参赛券", true, "x2", false},
       {{{static_cast<int32_t>(kTicketItem), 2}, {CRecipientWidgetBankrupt::kBeanItem, 800}},
-       "800Beans and more",
+       "800欢乐豆 and more",
        false,
        "",
        false},
-      {{{static_cast<int32_t>(kTicketItem), 4}, {555, 9}}, "4Tickets and more", false, "", true},
+      {{{static_cast<int32_t>(kTicketItem), 4}, {555, 9}}, "4参赛券 and more", false, "", true},
       {{{555, 9}, {static_cast<int32_t>(kTicketItem), 4}}, " and more", false, "", true},
   };
   for (const auto& c : kCases) {
@@ -363,9 +364,14 @@ protected:
 // middle panel with the rules in the middle, neither covering the other.
 TEST_F(RecipientWidgetBankruptWindowTest, ThePanelsAreDrawnOverTheTable) {
   runEmptyScene();
-  setRules({{"Entry", "Players who ran out of beans play here for free."},
-            {"Score", "Each game adds its score to the pool score."},
-            {"Reward", "Reach the line before the pool closes to earn the reward."}});
+  // What a player reads there, in the loopback world's words.
+  auto& strings = store()->getOuterGameData()->m_mapStringInfo;
+  for (int id : {CRecipientWidgetBankrupt::kHoursFormat, CRecipientWidgetBankrupt::kMinutesFormat,
+                 CRecipientWidgetBankrupt::kRewardSuffix})
+    strings[id] = peers::StringTexts().at(id);
+  setRules({{"参加", "豆子输光的玩家可以免费在这里玩。"},
+            {"积分", "每局的得分计入豆池积分。"},
+            {"奖励", "豆池结束前积分达线即可领取奖励。"}});
   pool()->m_vecTaoDouPairs = {{static_cast<int32_t>(kTicketItem), 2}, {CRecipientWidgetBankrupt::kBeanItem, 3000}};
   sitAtThePool();
   cocos2d::CCEGLView::sharedOpenGLView()->setFrameSize(800, 600);
