@@ -78,9 +78,9 @@ TEST_F(RecipientChatTest, PicksWithTheChannelClosedComeBackAtOnce) {
   EXPECT_TRUE(chat->isLocalChat());
   pickPhrase(0);
   EXPECT_FALSE(chat->isVoicePanelShown()) << "a pick closes its picker";
-  EXPECT_EQ(lastLine(), "[房间]林一:Hello");
+  EXPECT_EQ(lastLine(), "[房间]林一:你好");
   EXPECT_TRUE(bubbleShows(0));
-  EXPECT_EQ(bubble->getBubbleLabel(0)->getStringValue(), "Hello");
+  EXPECT_EQ(bubble->getBubbleLabel(0)->getStringValue(), "你好");
   pickEmoji(0);
   EXPECT_EQ(lastLine(), "[房间]林一:[Icon/Emoji/emoj_smile.png]");
   EXPECT_EQ(lastLinePictures(), 1) << "the emoji's picture is drawn in the line";
@@ -114,7 +114,7 @@ TEST_F(RecipientChatTest, OpenChannelAsksTheChatUnitOnceEverySixSeconds) {
   EXPECT_TRUE(chat->isLocalChat());
   pickPhrase(0);
   EXPECT_EQ(requests.size(), 2u);
-  EXPECT_EQ(lastLine(), "[房间]林一:Hello");
+  EXPECT_EQ(lastLine(), "[房间]林一:你好");
 }
 
 TEST_F(RecipientChatTest, PhraseExcludedInTheSceneIsNeitherListedWrittenNorVoiced) {
@@ -131,7 +131,7 @@ TEST_F(RecipientChatTest, PhraseExcludedInTheSceneIsNeitherListedWrittenNorVoice
   EXPECT_TRUE(logs.contains("not found unChatIndex = 3"));
   // The same phrase from the same seat at another table is shown and voiced.
   notify(102, 3, kHello);
-  EXPECT_EQ(lastLine(), "[房间]陈二:Hello");
+  EXPECT_EQ(lastLine(), "[房间]陈二:你好");
   const tablescreen::Log heard = locals.take();
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0], "100236 1 Man/Man_Chat_1.ogg");

@@ -119,11 +119,11 @@ protected:
     LMAvatarSound::resetCounters();
   }
 
-  // Emoji 11 "smile" (8 frames), 12 "cry" (3 frames), 13 "../x"; phrases 1 "Hello", 2 a long
+  // Emoji 11 "smile" (8 frames), 12 "cry" (3 frames), 13 "../x"; phrases 1 "你好", 2 a long
   // one, 3 excluded in the normal table's scene (1000). An avatar without own voices.
   void writeTables(bool bWithPhrases) {
     std::vector<chattables::Phrase> phrases;
-    if (bWithPhrases) phrases = {{kHello, "Hello", ""}, {kLong, kLongPhrase, ""}, {kExcluded, "Not here", "7;1000;9"}};
+    if (bWithPhrases) phrases = {{kHello, "你好", ""}, {kLong, kLongPhrase, ""}, {kExcluded, "Not here", "7;1000;9"}};
     chattables::Write(m_program, {{kSmile, "smile"}, {kCry, "cry"}, {kClimbing, "../x"}}, phrases);
     lmtest::KelpTableWriter avatars(32, 1);
     avatars.addRecord(lmtest::RecordBytes().i32(0).i32(kAvatar).i32(0));

@@ -30,14 +30,14 @@ TEST_F(TableChatWindowTest, HistoryBubblesPickerAndNoticeAreDrawn) {
   LMMarqueeDataManager* notices = LMMarqueeDataManager::getInstance();
   notices->reset();
   auto notice = std::make_unique<MarqueeData>();
-  notice->strContent = "<font color='#ffe070' size='14'>Double beans tonight at the classic tables</font>";
+  notice->strContent = "<font color='#ffe070' size='14'>今晚经典场豆子翻倍</font>";
   notice->vecSceneFlag = {10002};
   notices->m_vecMarqueeItem.push_back(std::move(notice));
   notices->m_nSpeed = 400;
   runEmptyScene();
   ASSERT_NE(atTable(), nullptr);
   notify(101, 3, kHello);
-  notify(102, 1, 0, textChat(10002, "<b>nice</b> hand!\nwell played"));
+  notify(102, 1, 0, textChat(10002, "<b>好</b> 牌！\n打得漂亮"));
   notify(103, 7, kSmile);
   steps(0.3f);
   clickOn(talk("Btn_kuaijieyu_playing"));
@@ -54,7 +54,7 @@ TEST_F(TableChatWindowTest, HistoryBubblesPickerAndNoticeAreDrawn) {
   EXPECT_TRUE(control("Pnl_Marquee")->isVisible());
   // The fed message is seen in the history and its bubble: inside its line and the window, under
   // no other text, control or picture.
-  for (const std::string& why : screengeometry::WhyNotSeen(director()->getRunningScene(), {"hand!", "well played"}))
+  for (const std::string& why : screengeometry::WhyNotSeen(director()->getRunningScene(), {"牌！", "打得漂亮"}))
     EXPECT_EQ(why, "");
 }
 
