@@ -55,7 +55,8 @@ TEST_F(RankPanelsWindowTest, TheMainPageRankPanelStandsBesideThePlayModes) {
 
 TEST_F(RankPanelsWindowTest, TheRankedListsAndTheRecordsOverTheRankedSelection) {
   lmtest::ScopedTimeZone zone("Asia/Shanghai");
-  outer()->m_mapStringInfo[NDisplay::CRecipientOuterFightRecord::kStrExplanation] = "Your last ranked runs";
+  outer()->m_mapStringInfo[NDisplay::CRecipientOuterFightRecord::kStrExplanation] = "最近的排位赛";
+  outer()->m_mapStringInfo[rankpanel::kStrDaysLeft] = "还剩%d天";
   openFitted();
   showRankedSelection();
   clickOn(control("Panel_Btns_Fight", "Button_Rank_Fight"));
@@ -70,13 +71,13 @@ TEST_F(RankPanelsWindowTest, TheRankedListsAndTheRecordsOverTheRankedSelection) 
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getItems()->count(), 30u);
     expectInside(frame, control(CRecipientOuterFightRank::kRootName, "Pnl_Page"));
-    EXPECT_EQ(text(control(CRecipientOuterFightRank::kRootName), rankpanel::kExplanation), "5 days left");
+    EXPECT_EQ(text(control(CRecipientOuterFightRank::kRootName), rankpanel::kExplanation), "还剩5天");
   }
   clickOn(control(CRecipientOuterFightRank::kRootName, "Btn_close"));
   settle();
   auto& strings = outer()->m_mapStringInfo;
-  strings[NDisplay::CRecipientOuterFightRecord::kStrScore] = "Score %d";
-  strings[NDisplay::CRecipientOuterFightRecord::kStrWinCount] = "%d wins %d pts";
+  strings[NDisplay::CRecipientOuterFightRecord::kStrScore] = "积分%d";
+  strings[NDisplay::CRecipientOuterFightRecord::kStrWinCount] = "%d胜%d分";
   clickOn(control("Panel_Btns_Fight", "Button_Record_Fight"));
   FightDuanRecord& history = LMDataManager::GetInstancePtr()->getCompetitiveData()->m_stFightDuanRecord;
   history = FightDuanRecord();

@@ -25,7 +25,7 @@ TEST_F(MatchWindowTest, TheMatchRowsAndTheTournamentRowsAreDrawn) {
   std::vector<SeriesSpec> specs(3);
   for (int i = 0; i < 3; ++i) {
     specs[static_cast<size_t>(i)].id = 501 + i;
-    specs[static_cast<size_t>(i)].title = "Weekly Cup";
+    specs[static_cast<size_t>(i)].title = "周末杯";
     specs[static_cast<size_t>(i)].status = E_GST_INGAME;
     specs[static_cast<size_t>(i)].players = 40 + i;
   }
