@@ -27,6 +27,8 @@
 #include "peers/TableCards.h"
 #include "Source/Card/CardPanel.h"
 #include "Source/Card/CardWidget.h"
+#include "ConfigTables/ResTable/LMConfigMgr.h"
+#include "peers/TableMessages.h"
 #include "support/ChatTables.h"
 #include "support/SeatFigures.h"
 #include "GameLogic/Logic/HandOrder.h"
@@ -38,6 +40,40 @@ using Phase = peers::CLoopbackTable::Phase;
 
 class MatchTableGamesTest : public LoopbackMatchModesWorld, public ::testing::WithParamInterface<MatchMode> {
 protected:
+  static constexpr int kHello = 1;
+  // The chat's phrase table, read by a configuration manager of the test's.
+  void SetUp() override {
+    LoopbackMatchModesWorld::SetUp();
+    chattables::Write(dir, {{11, "smile"}}, {{kHello, "Hello", ""}});
+    m_configs = std::make_unique<LMConfigMgr>(100);
+  }
+  void TearDown() override {
+    m_configs.reset();
+    LoopbackMatchModesWorld::TearDown();
+  }
+  // The chat's quick phrase at the first own turn: the picker's pick goes to the game server,
+  // whose notice of it writes the own line into the history and fills the own bubble.
+  void SayAPhrase() {
+    auto* chat = Recipient<NDisplay::CRecipientChat>();
+    ASSERT_NE(chat, nullptr);
+    Press(Shown("Btn_kuaijieyu_playing"));
+    ASSERT_TRUE(chat->isVoicePanelShown()) << "the phrase picker";
+    Tick(30);
+    const size_t talks = gamePeer.CountOf(peers::tablemsg::kTalkId);
+    ASSERT_NE(chat->getVoiceList()->getItem(0), nullptr);
+    Click(chat->getVoiceList()->getItem(0));
+    ASSERT_TRUE(TickUntil([&] { return gamePeer.CountOf(peers::tablemsg::kTalkId) == talks + 1; })) << "sent";
+    peers::tablemsg::Talk talk;
+    for (const peers::PeerPacket& request : gamePeer.Requests()) peers::tablemsg::TalkOf(request, talk);
+    EXPECT_EQ(talk.type, 3);
+    EXPECT_EQ(talk.id, kHello);
+    ASSERT_TRUE(TickUntil([&] {
+      const std::vector<std::string> lines = chattables::HistoryTexts(chat->getHistoryList());
+      return !lines.empty() && lines.back() == "[房间]" + BoardName(m_table->rooms().playerChair()) + ":Hello";
+    })) << "the history's line";
+    EXPECT_EQ(TextOf(In(Shown("Img_selfqipao_playing"), "Label_talk_playing")), "Hello") << "the own bubble";
+    ++m_phrases;
+  }
   static LMDataManager* Store() { return LMDataManager::GetInstancePtr(); }
   static CCardManager* Cards() { return Store()->getCardManager(); }
   // The table layout's shown widget of that name (a layout may hold one per variant), or null.
@@ -269,6 +305,7 @@ protected:
       ExpectSeatsShowTheStore("own turn " + std::to_string(m_ownTurns));
       ExpectNoTimeOut("own turn " + std::to_string(m_ownTurns));
       const int acted = rooms.actions();
+      if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == 0) ASSERT_NO_FATAL_FAILURE(SayAPhrase());
       if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == kButtonsTurn)
         ASSERT_NO_FATAL_FAILURE(PressTheRoundButtons());
       ASSERT_NO_FATAL_FAILURE(PlayOwnTurn());
@@ -336,7 +373,8 @@ protected:
   }
 
   int m_ownTurns = 0, m_plays = 0, m_passes = 0, m_hints = 0, m_bids = 0, m_checks = 0, m_figureChecks = 0;
-  int m_boards = 0, m_beanChecks = 0, m_roundButtons = 0;
+  int m_boards = 0, m_beanChecks = 0, m_roundButtons = 0, m_phrases = 0;
+  std::unique_ptr<LMConfigMgr> m_configs;
   // The first game's own turn with the round buttons pressed first, where they are.
   static constexpr int kButtonsTurn = 1;
   bool m_roundButtonsAtFirstGame = true;
@@ -355,6 +393,7 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
   EXPECT_GT(m_bids, 0) << "the player bid through the panel";
   EXPECT_GT(m_plays, 0);
   EXPECT_EQ(m_roundButtons, 1) << "sort and last round pressed";
+  EXPECT_EQ(m_phrases, 1) << "a phrase said";
   ExpectTheChatSumsTheRoundUp(!c.enrolsAtTable);
   ExpectTheResultBoardShowsTheStandings();
   // The round's next game: told and dealt once the game server's clock reaches it.

@@ -136,6 +136,7 @@ std::string CLoopbackTable::LoginReplyAt(const Setup& setup, uint32_t dialogId, 
   reply->nValue2 = 0;
   reply->iValue6 = static_cast<int32_t>(dialogId);
   reply->iValue7 = 0;
+  reply->iValue9 = kTalkSwitches;
   reply->nTLVNum = 2;
   tablemsg::PlayerInfo(reply->astTLV[0], setup.player, setup.tableId);
   reply->astTLV[0].stValue.stPlayerInfo.nPlayerStatus = status;
@@ -167,6 +168,12 @@ std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
   const int player = m_setup.player.chair;
   std::vector<P::Out> outs;
   Msgs msgs;
+  tablemsg::Talk talk;
+  if (tablemsg::TalkOf(request, talk)) {
+    // The player's chat, accepted and told to the table (the player the only one listening).
+    return {P::ReplyOut(tablemsg::TalkReply()),
+            P::PushOut(tablemsg::kChatNoticeId, tablemsg::ChatNotice(m_setup.player.playerId, talk))};
+  }
   if (request.msgId == kSitDownId && (m_phase == Phase::kEmpty || m_phase == Phase::kResult)) {
     // A seat free or a hand over: the player sits down (again) and a new hand is dealt.
     outs.push_back(P::ReplyOut(sitDownReply()));

@@ -47,6 +47,9 @@ class CLoopbackTable : public CGamePeer::CHostedTable {
 public:
   // The event number of the notice that refuses a play.
   static constexpr int32_t kRefusedPlay = 1;
+  // The room's chat switches the room login names: quick phrases and emoji allowed. The player's
+  // table chat (15821) is answered and told back to the table (15822).
+  static constexpr int32_t kTalkSwitches = 0x44;
 
   struct Setup {
     int16_t tableId = 7;
