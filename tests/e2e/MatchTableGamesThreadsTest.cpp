@@ -278,6 +278,65 @@ protected:
     EXPECT_EQ(chattables::HistoryTexts(chat->getHistoryList()).back(), expected);
   }
 
+  // The table commands of that type the client sent so far.
+  std::vector<std::unique_ptr<GameSvr::TableCmd>> SentCommands(int32_t type) const {
+    std::vector<std::unique_ptr<GameSvr::TableCmd>> sent;
+    for (const peers::PeerPacket& request : gamePeer.Requests()) {
+      if (request.msgId != peers::CGamePeer::kPlayId) continue;
+      auto cmd = peers::tablemsg::CommandOf(request);
+      if (cmd != nullptr && cmd->iMsgType == type) sent.push_back(std::move(cmd));
+    }
+    return sent;
+  }
+  std::vector<int> TrustRequests() const {
+    std::vector<int> out;
+    for (const auto& cmd : SentCommands(kTrustCmd)) out.push_back(cmd->stBody.stTrust.bTrust);
+    return out;
+  }
+  // Trusteeship switched on by the bottom bar's button at an own turn: the client plays that
+  // turn at once and asks for trusteeship, the bar shows its trusteeship panel with the cancel
+  // button (the trust button dimmed, the hand untouchable, no play buttons), and the next own
+  // turn is played for the player without a click. Once that play is in and another seat is on
+  // turn, the cancel button ends it: trusteeship off asked for, the panel gone, the hand
+  // touchable again; the next own turn is the player's, with its buttons (the driver's loop).
+  void TakeTurnsInTrusteeship() {
+    const peers::CLoopbackTable& rooms = m_table->rooms();
+    const size_t plays = SentCommands(kGiveCmd).size();
+    ASSERT_TRUE(TrustRequests().empty());
+    Press(Shown("Btn_tuoguan_playing"));
+    ASSERT_TRUE(TickUntil([&] { return SentCommands(kGiveCmd).size() == plays + 1; }, kTurnFrames))
+        << "the turn played at the press";
+    ASSERT_TRUE(TickUntil([&] { return !TrustRequests().empty(); })) << "trusteeship asked for";
+    EXPECT_EQ(TrustRequests(), std::vector<int>{1});
+    EXPECT_NE(Store()->GetSelfPlayer()->m_cTrust & 1, 0);
+    EXPECT_TRUE(Shown("Panel_tuoguan_playing")) << "the trusteeship panel";
+    EXPECT_TRUE(Shown("Btn_quxiaotuoguan")) << "its cancel button";
+    EXPECT_FALSE(Shown("Btn_tuoguan_playing")->isTouchEnabled() && Shown("Btn_tuoguan_playing")->isBright())
+        << "the trust button dimmed";
+    EXPECT_FALSE(OwnHand()->isCardsTouchable()) << "the hand untouchable";
+    // The next own turn: played by the client, no button of the play panel shown meanwhile.
+    bool buttons = false;
+    ASSERT_TRUE(TickUntil([&] {
+      buttons = buttons || Shown("Btn_chupai") || Shown("Btn_yaobuqi") || Shown("Btn_tishi");
+      return SentCommands(kGiveCmd).size() == plays + 2 || rooms.phase() == Phase::kResult;
+    })) << "the next own turn played in trusteeship";
+    ASSERT_NE(rooms.phase(), Phase::kResult) << "the game went on after the trusted turns";
+    EXPECT_FALSE(buttons) << "a play button shown in trusteeship";
+    ExpectNoTimeOut("the turn in trusteeship");
+    EXPECT_EQ(rooms.refusals(), 0) << rooms.lastRefusal();
+    m_ownTurns += 2;
+    // Its cancel, while another seat is on turn.
+    ASSERT_TRUE(TickUntil([] { return Store()->getRoundData()->m_cOnTurnViewChair != 0; }));
+    Press(Shown("Btn_quxiaotuoguan"));
+    ASSERT_TRUE(TickUntil([&] { return TrustRequests().size() == 2u; })) << "trusteeship off asked for";
+    EXPECT_EQ(TrustRequests(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(Store()->GetSelfPlayer()->m_cTrust, 0);
+    EXPECT_FALSE(Shown("Btn_quxiaotuoguan"));
+    EXPECT_FALSE(Shown("Panel_tuoguan_playing"));
+    EXPECT_TRUE(OwnHand()->isCardsTouchable()) << "the hand touchable again";
+    ++m_trusts;
+  }
+
   // Every own turn was taken by a click: none counted as timed out, no warning shown.
   void ExpectNoTimeOut(const std::string& when) {
     EXPECT_EQ(Store()->getRoundData()->m_nTimerOutNumber, 0) << when;
@@ -308,6 +367,10 @@ protected:
       if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == 0) ASSERT_NO_FATAL_FAILURE(SayAPhrase());
       if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == kButtonsTurn)
         ASSERT_NO_FATAL_FAILURE(PressTheRoundButtons());
+      if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == kTrustTurn) {
+        ASSERT_NO_FATAL_FAILURE(TakeTurnsInTrusteeship());
+        continue;
+      }
       ASSERT_NO_FATAL_FAILURE(PlayOwnTurn());
       // Taken by the click, long before the turn's clock could run out and play for the player.
       ASSERT_TRUE(TickUntil([&] { return rooms.actions() > acted || rooms.refusals() > 0; }, kTurnFrames))
@@ -373,10 +436,13 @@ protected:
   }
 
   int m_ownTurns = 0, m_plays = 0, m_passes = 0, m_hints = 0, m_bids = 0, m_checks = 0, m_figureChecks = 0;
-  int m_boards = 0, m_beanChecks = 0, m_roundButtons = 0, m_phrases = 0;
+  int m_boards = 0, m_beanChecks = 0, m_roundButtons = 0, m_phrases = 0, m_trusts = 0;
   std::unique_ptr<LMConfigMgr> m_configs;
   // The first game's own turn with the round buttons pressed first, where they are.
   static constexpr int kButtonsTurn = 1;
+  // The first game's own turn with trusteeship switched on, for it and the next.
+  static constexpr int kTrustTurn = 2;
+  static constexpr int32_t kGiveCmd = 4, kTrustCmd = 8;
   bool m_roundButtonsAtFirstGame = true;
   static constexpr double kDoubleClickSeconds = 0.3;
   // Frames of a third of the turn's 20 s clock.
@@ -394,6 +460,7 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
   EXPECT_GT(m_plays, 0);
   EXPECT_EQ(m_roundButtons, 1) << "sort and last round pressed";
   EXPECT_EQ(m_phrases, 1) << "a phrase said";
+  EXPECT_EQ(m_trusts, 1) << "two turns in trusteeship";
   ExpectTheChatSumsTheRoundUp(!c.enrolsAtTable);
   ExpectTheResultBoardShowsTheStandings();
   // The round's next game: told and dealt once the game server's clock reaches it.
