@@ -647,29 +647,35 @@ class Effect:
     key-frame callbacks (name, time) every timeline calls. A light of no given size is an oval
     burst; one of its own size rings a box unless the description makes it oval. A lamp is a round
     light filled to its middle instead. A role's figure (FIGURE_ROLES, else None) stands in the
-    light's middle."""
+    light's middle. A looping effect (one the code runs again at each end) keeps its light whole
+    from the start and only pulses, ending as it began."""
     def __init__(self, path, seconds, colour, extra, size=None, centre=(0, 0), callbacks=(), figure=None):
         self.path, self.seconds, self.colour, self.extra = path, seconds, colour, extra
         self.size, self.centre, self.callbacks = size or EFFECT_SIZE, centre, tuple(callbacks)
         self.oval = size is None
         self.lamp = False
+        self.loop = False
         self.figure = figure
 
 
 def parse_effects(path):
-    """resources/effects.desc: PATH.ccbi SECONDS R G B [size W H] [centre X Y] [oval] [lamp]
+    """resources/effects.desc: PATH.ccbi SECONDS R G B [size W H] [centre X Y] [oval] [lamp] [loop]
     [figure ROLE] [callback NAME TIME ...] [TIMELINE ...]. A timeline name with a space is quoted;
     "oval" makes a light of its own size round (about a round thing); "lamp" makes it a lit lamp,
-    round and filled; "figure" stands a role's figure (FIGURE_ROLES) in the light."""
+    round and filled; "loop" marks an effect the code runs in a loop; "figure" stands a role's
+    figure (FIGURE_ROLES) in the light."""
     effects = []
     for number, _, words in description_lines(path):
         if len(words) < 5 or not words[0].endswith(".ccbi"):
             raise DescriptionError(path, number, "'PATH.ccbi SECONDS R G B [size W H] [centre X Y] [TIMELINE ...]'")
         extra = words[5:]
-        size, centre, callbacks, oval, lamp, figure = None, (0, 0), [], False, False, None
-        while extra and extra[0] in ("size", "centre", "callback", "oval", "lamp", "figure"):
+        size, centre, callbacks, oval, lamp, loop, figure = None, (0, 0), [], False, False, False, None
+        while extra and extra[0] in ("size", "centre", "callback", "oval", "lamp", "loop", "figure"):
             if extra[0] == "oval":
                 oval, extra = True, extra[1:]
+                continue
+            if extra[0] == "loop":
+                loop, extra = True, extra[1:]
                 continue
             if extra[0] == "lamp":
                 lamp, extra = True, extra[1:]
@@ -708,6 +714,7 @@ def parse_effects(path):
                         centre, callbacks, figure)
         effect.oval = effect.oval or oval or lamp
         effect.lamp = lamp
+        effect.loop = loop
         if lamp and figure:
             raise DescriptionError(path, number, "a lamp holds no figure")
         effects.append(effect)
@@ -1147,7 +1154,8 @@ def effect_figure_name(path):
     return os.path.splitext(path)[0] + "_figure.png"
 
 
-def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0, 0), callbacks=(), figure=None):
+def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0, 0), callbacks=(), figure=None,
+                    loop=False):
     """A soft light of colour around its frame (its picture, effect_light_name) that swells from
     a fifth of its size about its centre, pulses (bright, dimmer, bright again) and fades out,
     with a twinkle turning at each corner of a frame large enough for them. The light's middle
@@ -1156,13 +1164,22 @@ def effect_document(path, seconds, colour, extra=(), size=EFFECT_SIZE, centre=(0
     document's origin or on the given centre. Its first timeline bears the file's name, further
     named timelines play the same light. With a role's figure (its picture effect_figure_name)
     the figure stands whole in the light's middle all along, breathing a little, so that a
-    looping timeline never makes it vanish or shrink: only the light behind it pulses."""
+    looping timeline never makes it vanish or shrink: only the light behind it pulses. A looping
+    effect's light (loop) is whole from its first frame and pulses without fading out, ending as
+    bright as it began, so that running it again shows no seam: it never starts small again inside
+    what it rings."""
     name = os.path.splitext(os.path.basename(path))[0]
     names = [name] + list(extra)
     w, h = size
     grow_at, rise_at, dip_at = round(seconds * 0.6, 3), round(seconds * 0.25, 3), round(seconds * 0.42, 3)
     grow, light = [], []
     for sequence in range(len(names)):
+        if loop:
+            light.append({"sequence": sequence, "property": "opacity",
+                          "keyframes": [{"time": 0, "value": 235}, {"time": dip_at, "value": 170},
+                                        {"time": grow_at, "value": 235}, {"time": round(seconds * 0.8, 3), "value": 190},
+                                        {"time": seconds, "value": 235}]})
+            continue
         grow.append({"sequence": sequence, "property": "scale",
                      "keyframes": [{"time": 0, "value": [0.2, 0.2], "easing": 3},
                                    {"time": grow_at, "value": [1.0, 1.0]}]})
@@ -2366,7 +2383,7 @@ def generate(plan, out, font_file, oggenc):
         emit(name, text.encode("utf-8"))
     for effect in plan.effects:
         text = json.dumps(effect_document(effect.path, effect.seconds, effect.colour, effect.extra, effect.size,
-                                          effect.centre, effect.callbacks, effect.figure), indent=1)
+                                          effect.centre, effect.callbacks, effect.figure, effect.loop), indent=1)
         emit(effect.path, (text + "\n").encode("utf-8"))
         light = (effect_lamp(painter, effect.size, effect.colour) if effect.lamp else
                  effect_light(painter, effect.size, effect.colour, effect.oval))

@@ -257,6 +257,33 @@ class Generation(unittest.TestCase):
         small = gen_resources.effect_document("fx/coin.ccbi", 1.0, (1, 2, 3), size=(36, 36))
         self.assertEqual([c["name"] for c in small["root"]["children"][0]["children"]], ["light"])
 
+    def test_a_looping_effect_is_whole_from_its_first_frame_and_ends_as_it_began(self):
+        # The code runs a looping effect's timeline again at each end: a light that swelled from
+        # a fifth of its size would start small again inside what it rings at every pass.
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "effects.desc", "fx/glow.ccbi 1.4 9 9 9 size 222 74 loop again\n"
+                                                 "fx/once.ccbi 1.4 9 9 9 size 222 74 again\n")
+            glow, once = gen_resources.parse_effects(path)
+        self.assertEqual((glow.loop, glow.extra, glow.size, once.loop), (True, ["again"], (222, 74), False))
+        for effect in (glow, once):
+            with self.subTest(effect.path):
+                document = gen_resources.effect_document(effect.path, effect.seconds, effect.colour, effect.extra,
+                                                         effect.size, effect.centre, loop=effect.loop)
+                burst = document["root"]["children"][0]
+                light, *sparkles = burst["children"]
+                self.assertEqual(len(sparkles), 4)
+                for sequence in (0, 1):
+                    scales = [k["value"] for t in burst["tracks"] if t["sequence"] == sequence for k in t["keyframes"]]
+                    opacity = [k["value"] for t in light["tracks"] if t["sequence"] == sequence for k in t["keyframes"]]
+                    if effect.loop:
+                        self.assertTrue(all(s == [1.0, 1.0] for s in scales), scales)
+                        self.assertEqual(opacity[0], opacity[-1], "no seam where the loop starts again")
+                        self.assertGreaterEqual(min(opacity), 150, "never fades out")
+                        self.assertGreater(max(opacity) - min(opacity), 40, "it pulses")
+                    else:
+                        self.assertEqual((scales[0], scales[-1]), ([0.2, 0.2], [1.0, 1.0]), "a burst swells")
+                        self.assertEqual(opacity[-1], 0, "and fades out")
+
     def test_a_role_figure_stands_whole_in_its_light_under_every_timeline(self):
         # A looping result figure: the person never shrinks or fades with the light's pulse.
         with tempfile.TemporaryDirectory() as folder:

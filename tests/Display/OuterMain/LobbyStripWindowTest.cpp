@@ -97,10 +97,10 @@ TEST_F(LobbyStripWindowTest, TheStripTheQuickStartTheLoadingScreenAndTheDownload
   }
 }
 
-// The quick start's and the welfare centre's looping glows ring their own buttons: over a whole
-// loop (the glow grows from a fifth of its size, pulses, then fades), their colours show around each
-// button and never in the band a little further out, over the buttons beside them and the
-// bottom of the window.
+// The quick start's and the welfare centre's looping glows ring their own buttons: in every frame
+// of more than a whole loop, the start of the next pass included, their colours show along each
+// button's edge (not only inside it, as a glow starting small again would) and never in the band
+// a little further out, over the buttons beside them and the bottom of the window.
 TEST_F(LobbyStripWindowTest, TheStartButtonsGlowsRingTheirButtons) {
   LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = true;
   outer()->m_SessionCfg.nDefaultGameType = 1;
@@ -108,7 +108,7 @@ TEST_F(LobbyStripWindowTest, TheStartButtonsGlowsRingTheirButtons) {
   struct Glow {
     const char* button;
     int colour;  // the glow's colour in the effect descriptions
-    int around = 0, beyond = 0;
+    int beyond = 0;
   };
   Glow glows[] = {{"Btn_QuickStart_main", 0xFFDC5A}, {"Btn_Fuli_Center_main", 0xFF6E5A}};
   for (int frame = 0; frame < 20; ++frame) {  // 2 s of engine time, more than one 1.4 s loop
@@ -119,14 +119,12 @@ TEST_F(LobbyStripWindowTest, TheStartButtonsGlowsRingTheirButtons) {
       ASSERT_NE(button, nullptr) << glow.button;
       ASSERT_TRUE(button->isVisible()) << glow.button;
       const int inner = shot.countNear(button, glow.colour, 40, 6.f);
-      glow.around += inner;
+      EXPECT_GT(inner - shot.countNear(button, glow.colour, 40, -8.f), 0)
+          << glow.button << ": no glow along the button's edge at " << (frame + 1) / 10.f << " s";
       glow.beyond += shot.countNear(button, glow.colour, 40, 30.f) - inner;
     }
   }
-  for (const Glow& glow : glows) {
-    EXPECT_GT(glow.around, 0) << glow.button << ": the glow lights its button";
-    EXPECT_EQ(glow.beyond, 0) << glow.button << ": the glow reaches past its button";
-  }
+  for (const Glow& glow : glows) EXPECT_EQ(glow.beyond, 0) << glow.button << ": the glow reaches past its button";
 }
 
 }  // namespace

@@ -325,7 +325,7 @@ TEST_F(ShopWithoutLayoutTest, OpeningRegistersThePopupButShowsNothing) {
 }
 
 // The frame's light drawn in a real window larger than the frame, on the tests' own X server:
-// over a whole loop (it grows from a fifth of its size, pulses, then fades) its colour shows
+// over a whole loop (the light pulses, whole from its first frame) its colour shows
 // along the title row with the tabs and nowhere else, neither over the goods below the row nor
 // over the lobby above the frame (what the frame shows in that colour without the light, the
 // rim of the bean counter's coin, does not count). It is a soft light, not a drawn line: across
