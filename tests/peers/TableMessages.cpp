@@ -29,9 +29,9 @@ GameSvr::TableMsg MsgOf(int32_t type, int32_t eno) {
   return msg;
 }
 
-GameSvr::TableMsg BaseInfo() {
+GameSvr::TableMsg BaseInfo(int32_t roomType) {
   GameSvr::TableMsg base = MsgOf(13);
-  base.stBody.stBaseInfo.iSvrRoomType = 1;
+  base.stBody.stBaseInfo.iSvrRoomType = roomType;
   base.stBody.stBaseInfo.iGiveCardLimit = 20;
   return base;
 }
@@ -69,6 +69,27 @@ GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t
 }
 
 GameSvr::TableMsg Pass(int giveChair, int nextChair) { return Notice(giveChair, nextChair, {}, 0, 0); }
+
+GameSvr::TableMsg WildCard(uint8_t number, uint8_t type) {
+  GameSvr::TableMsg msg = MsgOf(29);
+  msg.stBody.stWildCard.bWildNumber = number;
+  msg.stBody.stWildCard.bWildType = type;
+  return msg;
+}
+
+GameSvr::TableMsg WildNotice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
+                             std::vector<uint8_t> playsAs, int32_t eno) {
+  GameSvr::TableMsg msg = MsgOf(42, eno);
+  auto& give = msg.stBody.stWildGive;
+  FillPlayHead(give, giveChair, nextChair, codes.size(), type, max);
+  const size_t count = std::min(codes.size(), sizeof give.acCards);
+  if (playsAs.size() != codes.size()) playsAs = codes;
+  if (count > 0) {
+    std::memcpy(give.acCards, codes.data(), count);
+    std::memcpy(give.acPlayAsCards, playsAs.data(), count);
+  }
+  return msg;
+}
 
 GameSvr::TableMsg Share(int chair, int8_t shareType, const std::vector<uint8_t>& codes) {
   GameSvr::TableMsg msg = MsgOf(9);

@@ -20,8 +20,9 @@ namespace peers::tablemsg {
 
 // A table message of that type and event number with an empty body.
 GameSvr::TableMsg MsgOf(int32_t type, int32_t eno = 0);
-// The base information of a classic room: room type 1, 20 seconds a play.
-GameSvr::TableMsg BaseInfo();
+// The base information of a room: its room type (1 classic, 2 one wild, 3 two wild cards), 20
+// seconds a play.
+GameSvr::TableMsg BaseInfo(int32_t roomType = 1);
 GameSvr::TableMsg GameStart();
 // The multiple of every seat.
 GameSvr::TableMsg MultiSync(int64_t multiple);
@@ -30,6 +31,12 @@ GameSvr::TableMsg MultiSync(int64_t multiple);
 GameSvr::TableMsg Notice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
                          int32_t eno = 0);
 GameSvr::TableMsg Pass(int giveChair, int nextChair);
+// The wild tables' messages: a wild-number announcement (type 0 one wild; 1 and 2 the two
+// numbers of two-wild play) and the play notice with the codes the cards stand for (each card
+// itself when they are not given for every card).
+GameSvr::TableMsg WildCard(uint8_t number, uint8_t type);
+GameSvr::TableMsg WildNotice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
+                             std::vector<uint8_t> playsAs = {}, int32_t eno = 0);
 // A seat's open hand: the chair that shows its cards, how it shows them (1 during the play, 4 at
 // the deal) and the cards it holds.
 GameSvr::TableMsg Share(int chair, int8_t shareType, const std::vector<uint8_t>& codes);

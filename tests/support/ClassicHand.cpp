@@ -25,7 +25,6 @@ const uint8_t kLeftLeft[17] = {23, 36, 49, 24, 37, 50, 25, 38, 51, 26, 39, 52, 2
 
 }  // namespace
 
-using peers::tablemsg::FillPlayHead;
 using peers::tablemsg::MsgOf;
 
 const std::vector<uint8_t> kStraight = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
@@ -110,27 +109,6 @@ GameSvr::TableMsg Result() {
 std::vector<uint8_t> OthersHand(int chair) {
   const uint8_t* cards = chair == kRightChair ? kRightLeft : kLeftLeft;
   return std::vector<uint8_t>(cards, cards + 17);
-}
-
-GameSvr::TableMsg WildCard(uint8_t number, uint8_t type) {
-  GameSvr::TableMsg msg = MsgOf(29);
-  msg.stBody.stWildCard.bWildNumber = number;
-  msg.stBody.stWildCard.bWildType = type;
-  return msg;
-}
-
-GameSvr::TableMsg WildNotice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
-                             std::vector<uint8_t> playsAs, int32_t eno) {
-  GameSvr::TableMsg msg = MsgOf(42, eno);
-  auto& give = msg.stBody.stWildGive;
-  FillPlayHead(give, giveChair, nextChair, codes.size(), type, max);
-  const size_t count = std::min(codes.size(), sizeof give.acCards);
-  if (playsAs.size() != codes.size()) playsAs = codes;
-  if (count > 0) {
-    std::memcpy(give.acCards, codes.data(), count);
-    std::memcpy(give.acPlayAsCards, playsAs.data(), count);
-  }
-  return msg;
 }
 
 const std::vector<int32_t>& CommandTypes() {

@@ -48,12 +48,9 @@ GameSvr::TableMsg FirstPlayOwn();
 // The spring: scores -200, 400, -200 by chair, the others' 17 cards each shown.
 GameSvr::TableMsg Result();
 
-// The wild tables' messages: a wild-number announcement (type 0 one wild; 1 and 2 the two
-// numbers of two-wild play) and the play notice with the codes the cards stand for (each card
-// itself when they are not given for every card).
-GameSvr::TableMsg WildCard(uint8_t number, uint8_t type);
-GameSvr::TableMsg WildNotice(int giveChair, int nextChair, const std::vector<uint8_t>& codes, int32_t type, int8_t max,
-                             std::vector<uint8_t> playsAs = {}, int32_t eno = 0);
+// The wild tables' messages (peers::tablemsg's).
+using peers::tablemsg::WildCard;
+using peers::tablemsg::WildNotice;
 
 // A table's wild play of the hand: its wild ranks, the room type of its base information and
 // the numbers announced. A table without wild ranks plays the plain hand.

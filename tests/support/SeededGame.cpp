@@ -30,7 +30,6 @@ using peers::tablecards::SetOf;
 using peers::tablecards::ShuffledDeck;
 using peers::tablemsg::MsgOf;
 using peers::tablemsg::MultiSync;
-using peers::tablemsg::Notice;
 
 namespace {
 
@@ -94,27 +93,26 @@ Referee::Referee(const Mode& mode, uint32_t seed, bool springDeal) : m_mode(mode
     m_hands[farmers[1]].push_back(54);
     // The last three of the landlord's twenty are the bottom cards.
     m_bottom.assign(m_hands[m_landlord].end() - 3, m_hands[m_landlord].end());
-    if (mode.wildRanks >= 1) m_wild = 7;
-    if (mode.wildRanks == 2) m_firstWild = 6;
+    m_wild.ranks = mode.wildRanks;
+    if (mode.wildRanks >= 1) m_wild.wild = 7;
+    if (mode.wildRanks == 2) m_wild.firstWild = 6;
     return;
   }
   const std::vector<uint8_t> deck = ShuffledDeck(seed);
   for (int c = 0; c < 3; ++c) m_hands[c].assign(deck.begin() + 17 * c, deck.begin() + 17 * (c + 1));
   m_bottom.assign(deck.begin() + 51, deck.end());
   m_hands[m_landlord].insert(m_hands[m_landlord].end(), m_bottom.begin(), m_bottom.end());
-  if (mode.wildRanks >= 1) m_wild = static_cast<uint8_t>(1 + (seed * 7) % 13);
-  if (mode.wildRanks == 2) m_firstWild = static_cast<uint8_t>(1 + (m_wild + 4) % 13);
+  m_wild = peers::WildRules::Drawn(mode.wildRanks, seed);
 }
 
 std::vector<GameSvr::TableMsg> Referee::dealing() const {
-  std::vector<GameSvr::TableMsg> out;
-  out.push_back(MsgOf(101));
-  if (m_mode.wildRanks == 2) out.push_back(classichand::WildCard(m_firstWild, 1));
+  std::vector<GameSvr::TableMsg> out = {MsgOf(101)};
+  for (GameSvr::TableMsg& msg : m_wild.beforeDeal()) out.push_back(msg);
   GameSvr::TableMsg deal = MsgOf(1);
   deal.stBody.stDeal.nCardNum = 17;
   std::memcpy(deal.stBody.stDeal.acCards, m_hands[ownChair()].data(), 17);
   out.push_back(deal);
-  if (m_mode.wildRanks > 0) out.push_back(classichand::WildCard(m_wild, m_mode.wildRanks == 2 ? 2 : 0));
+  for (GameSvr::TableMsg& msg : m_wild.afterDeal()) out.push_back(msg);
   return out;
 }
 
@@ -242,32 +240,17 @@ void Referee::fault(const std::string& what) {
                      ": " + what);
 }
 
-GameSvr::TableMsg Referee::notice(int chair, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs,
-                                  int32_t type, int32_t max) const {
-  // The server lists the cards by code, whatever order the command had.
-  std::vector<std::pair<uint8_t, uint8_t>> cards;
-  for (size_t i = 0; i < codes.size(); ++i) cards.emplace_back(codes[i], i < playsAs.size() ? playsAs[i] : codes[i]);
-  std::sort(cards.begin(), cards.end());
-  std::vector<uint8_t> sorted;
-  std::vector<uint8_t> sortedAs;
-  for (const auto& card : cards) {
-    sorted.push_back(card.first);
-    sortedAs.push_back(card.second);
-  }
+GameSvr::TableMsg Referee::notice(int chair, const peers::WildRules::Play& play) const {
   // The game's last notice names the seat that has just gone out as next.
-  const int next = over() ? chair : m_onTurn;
-  if (m_mode.wildRanks > 0) {
-    return classichand::WildNotice(chair, next, sorted, type, static_cast<int8_t>(max), sortedAs);
-  }
-  return Notice(chair, next, sorted, type, static_cast<int8_t>(max));
+  return m_wild.notice(chair, over() ? chair : m_onTurn, play);
 }
 
-void Referee::act(int chair, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs, int32_t type,
-                  int32_t max) {
+void Referee::act(int chair, const peers::WildRules::Play& play) {
+  const std::vector<uint8_t>& codes = play.codes;
   ++m_turns;
   const bool leading = m_lastChair < 0;
   m_previousAction = m_latestAction;
-  m_latestAction = Action{chair, codes, playsAs};
+  m_latestAction = Action{chair, codes, play.playsAs};
   m_passedLast[chair] = codes.empty();
   if (!codes.empty()) {
     m_lastPlayer = chair;
@@ -277,14 +260,14 @@ void Referee::act(int chair, const std::vector<uint8_t>& codes, const std::vecto
     ++m_tally.passes[chair];
   } else {
     (leading ? m_tally.leads : m_tally.beats)[chair] += 1;
-    if (IsBomb(type)) ++m_tally.bombs[chair];
+    if (IsBomb(play.type)) ++m_tally.bombs[chair];
     std::vector<uint8_t>& hand = m_hands[chair];
     for (uint8_t code : codes) hand.erase(std::find(hand.begin(), hand.end(), code));
     m_lastChair = chair;
     m_last = codes;
-    m_lastPlaysAs = playsAs;
-    m_lastType = type;
-    m_lastMax = max;
+    m_lastPlaysAs = play.playsAs;
+    m_lastType = play.type;
+    m_lastMax = play.max;
     ++m_plays[chair];
     if (hand.empty()) m_winner = chair;
   }
@@ -347,15 +330,16 @@ replayscript::TableState Referee::tableState(int32_t sceneId, bool ownTrust) con
   s.roundId = std::string("R-") + m_mode.name + "-" + std::to_string(m_seed);
   s.bottom = m_bottom;
   s.bottomMulti = 1;
-  if (m_mode.wildRanks == 1) s.wildNumber = static_cast<int8_t>(m_wild);
+  if (m_mode.wildRanks == 1) s.wildNumber = static_cast<int8_t>(m_wild.wild);
   if (m_mode.wildRanks == 2) {
-    s.firstWild = static_cast<int8_t>(m_firstWild);
-    s.secondWild = static_cast<int8_t>(m_wild);
+    s.firstWild = static_cast<int8_t>(m_wild.firstWild);
+    s.secondWild = static_cast<int8_t>(m_wild.wild);
   }
   return s;
 }
 
 std::vector<GameSvr::TableMsg> Referee::playOthers() {
+  const peers::WildRules::Reading reading(m_wild);
   std::vector<GameSvr::TableMsg> out;
   while (!over() && m_onTurn != ownChair()) {
     const int chair = m_onTurn;
@@ -389,62 +373,52 @@ std::vector<GameSvr::TableMsg> Referee::playOthers() {
       m_winner = m_landlord;
       break;
     }
-    const std::vector<uint8_t> codes = play ? CodesOf(*play) : std::vector<uint8_t>();
-    const std::vector<uint8_t> playsAs = play ? PlaysAsOf(*play) : std::vector<uint8_t>();
-    const int32_t type = play ? play->type : 0;
-    const int32_t max = play ? play->max : 0;
-    act(chair, codes, playsAs, type, max);
-    out.push_back(notice(chair, codes, playsAs, type, max));
+    peers::WildRules::Play action;
+    if (play != nullptr) action = {CodesOf(*play), PlaysAsOf(*play), play->type, play->max};
+    act(chair, action);
+    out.push_back(notice(chair, action));
   }
   return out;
 }
 
 std::vector<GameSvr::TableMsg> Referee::answer(const GameSvr::TableCmd& cmd) {
-  if (cmd.iMsgType != m_mode.playMsg()) {
-    fault("a play as table message " + std::to_string(cmd.iMsgType));
+  peers::WildRules::Play play;
+  const std::string unread = m_wild.playOf(cmd, play);
+  if (!unread.empty()) {
+    fault(unread);
     return {};
   }
   if (!ownTurn()) {
     fault("a play out of turn");
     return {};
   }
-  const bool wild = m_mode.wildRanks > 0;
-  const int16_t count = wild ? cmd.stBody.stWildGive.nCardNum : cmd.stBody.stGive.nCardNum;
-  const int32_t type = wild ? cmd.stBody.stWildGive.iCardType : cmd.stBody.stGive.iCardType;
-  const int32_t max = wild ? cmd.stBody.stWildGive.bMaxCard : cmd.stBody.stGive.bMaxCard;
-  const uint8_t* cards = wild ? cmd.stBody.stWildGive.acCards : cmd.stBody.stGive.acCards;
-  if (count < 0 || count > 20) {
-    fault("a play of " + std::to_string(count) + " cards");
-    return {};
-  }
-  const std::vector<uint8_t> codes(cards, cards + count);
-  const std::vector<uint8_t> playsAs =
-      wild ? std::vector<uint8_t>(cmd.stBody.stWildGive.acPlayAsCards, cmd.stBody.stWildGive.acPlayAsCards + count)
-           : codes;
+  const peers::WildRules::Reading reading(m_wild);
+  const std::vector<uint8_t>& codes = play.codes;
   if (!Holds(m_hands[ownChair()], codes)) {
     fault("cards the seat does not hold");
     return {};
   }
-  if (count == 0 && m_lastChair < 0) fault("a pass while leading");
-  if (count > 0) {
-    CardSet played = SetOf(codes, playsAs);
+  if (codes.empty() && m_lastChair < 0) fault("a pass while leading");
+  if (!codes.empty()) {
+    CardSet played = SetOf(codes, play.playsAs);
     bool labelRead = false;
-    for (const auto& reading : ReadingsOf(played))
-      labelRead = labelRead || (reading->type == type && reading->max == max);
+    for (const auto& read : ReadingsOf(played))
+      labelRead = labelRead || (read->type == play.type && read->max == play.max);
     if (!labelRead) {
-      fault("sent as type " + std::to_string(type) + " key " + std::to_string(max) + ", not a reading of its cards");
+      fault("sent as type " + std::to_string(play.type) + " key " + std::to_string(play.max) +
+            ", not a reading of its cards");
     }
     if (m_lastChair >= 0) {
       CardSet last = SetOf(m_last, m_lastPlaysAs);
       last.type = m_lastType;
       last.max = m_lastMax;
-      played.type = type;
-      played.max = max;
+      played.type = play.type;
+      played.max = play.max;
       if (!(played > last)) fault("a play that does not beat the play to beat");
     }
   }
-  act(ownChair(), codes, playsAs, type, max);
-  std::vector<GameSvr::TableMsg> out = {notice(ownChair(), codes, playsAs, type, max)};
+  act(ownChair(), play);
+  std::vector<GameSvr::TableMsg> out = {notice(ownChair(), play)};
   for (GameSvr::TableMsg& msg : playOthers()) out.push_back(msg);
   return out;
 }

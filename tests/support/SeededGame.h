@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
+#include "peers/WildRules.h"
 #include "support/ReplayScript.h"
 
 namespace tablekit {
@@ -31,7 +32,7 @@ struct Mode {
   int playMode;
   int32_t roomType;
   int wildRanks;
-  int32_t playMsg() const { return wildRanks > 0 ? 42 : 4; }
+  int32_t playMsg() const { return peers::WildRules{wildRanks}.playMsg(); }
 };
 // The families: classic, one wild rank, two wild ranks.
 const std::vector<Mode>& Modes();
@@ -64,11 +65,11 @@ public:
   bool over() const { return m_winner >= 0; }
   bool ownTurn() const { return !over() && m_onTurn == ownChair(); }
   static int ownChair();
-  uint8_t wildNumber() const { return m_wild; }
+  uint8_t wildNumber() const { return m_wild.wild; }
   // The wild rank changed after the deal (the ranked table's reverse skill): the game goes on
   // with it.
-  void setWildNumber(uint8_t number) { m_wild = number; }
-  uint8_t firstWildNumber() const { return m_firstWild; }
+  void setWildNumber(uint8_t number) { m_wild.wild = number; }
+  uint8_t firstWildNumber() const { return m_wild.firstWild; }
   const Tally& tally() const { return m_tally; }
   // Each fault of the local seat's commands, as text (seed, turn, what was wrong).
   const std::vector<std::string>& faults() const { return m_faults; }
@@ -121,17 +122,14 @@ public:
   replayscript::TableState tableState(int32_t sceneId, bool ownTrust) const;
 
 private:
-  GameSvr::TableMsg notice(int chair, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs,
-                           int32_t type, int32_t max) const;
+  GameSvr::TableMsg notice(int chair, const peers::WildRules::Play& play) const;
   // Applies a seat's action (no codes: a pass) and moves the turn on.
-  void act(int chair, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs, int32_t type,
-           int32_t max);
+  void act(int chair, const peers::WildRules::Play& play);
   void fault(const std::string& what);
 
   Mode m_mode;
   uint32_t m_seed;
-  uint8_t m_wild = 0;
-  uint8_t m_firstWild = 0;
+  peers::WildRules m_wild;
   int m_landlord = 0;
   std::vector<uint8_t> m_hands[3];
   std::vector<uint8_t> m_bottom;
