@@ -55,6 +55,7 @@
 #include "peers/MatchTable.h"
 #include "peers/PackedPara.h"
 #include "peers/PlayerInfoAnswers.h"
+#include "peers/WildRules.h"
 #include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/RoomFixture.h"
 #include "framework/StringUtil.h"
@@ -297,6 +298,7 @@ protected:
     ASSERT_NO_FATAL_FAILURE(LoopbackMatchRoadTest::SetUp());
     peers::CLoopbackTable::Setup setup = peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, kBeans, 1);
     setup.deck = m_deck;
+    setup.wild = m_wild;
     auto rooms = std::make_unique<peers::CLoopbackTable>(setup);
     rooms->AnswerRoomLogins(gamePeer, 101);
     auto signUps = m_signUps;
@@ -319,8 +321,10 @@ protected:
   }
 
   peers::CMatchTable* m_table = nullptr;
-  // Set before SetUp: the deck of every deal (empty: shuffled) and the round's games.
+  // Set before SetUp: the deck of every deal (empty: shuffled), the table's wild ranks and the
+  // round's games.
   std::vector<uint8_t> m_deck;
+  peers::WildRules m_wild;
   int m_roundGames = peers::CMatchTable::kGames;
 
   // Each match play mode of the loopback world reached from the lobby by clicks: the match

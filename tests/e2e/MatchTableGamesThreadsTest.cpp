@@ -598,14 +598,95 @@ TEST_P(MatchEliminationTest, APlayerThePlacesLeaveOutSeesTheEliminationBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, MatchEliminationTest, ::testing::Values(MatchModes()[0]), MatchModeName);
 
-// The loopback game server plays the match tables without wild ranks: its table reads no wild play.
-std::vector<MatchMode> PlainMatchModes() {
-  std::vector<MatchMode> plain;
-  for (const MatchMode& mode : MatchModes())
-    if (*mode.manager == typeid(NLogic::GameUnitManagerChallenge)) plain.push_back(mode);
-  return plain;
+// The wild ranks of a match mode's table: one at the wild tables, two at the two-wild ones.
+int WildRanksOf(const MatchMode& mode) {
+  if (*mode.manager == typeid(NLogic::GameUnitManagerChallengeWild)) return 1;
+  return *mode.manager == typeid(NLogic::GameUnitManagerChallengeWildEx) ? 2 : 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, MatchTableGamesTest, ::testing::ValuesIn(PlainMatchModes()), MatchModeName);
+std::vector<MatchMode> MatchModesOfWildRanks(bool wild) {
+  std::vector<MatchMode> modes;
+  for (const MatchMode& mode : MatchModes())
+    if ((WildRanksOf(mode) > 0) == wild) modes.push_back(mode);
+  return modes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MatchTableGamesTest, ::testing::ValuesIn(MatchModesOfWildRanks(false)), MatchModeName);
+
+// A match of a wild mode, one game of the short hand: the sign-up in the lobby, the game at the
+// table of the mode's wild ranks played through its buttons to its result board. The numbers the
+// game server announces around the deal are the round's, show on the bottom bar (the two of a
+// two-wild table each on its card) and mark exactly the own cards of those numbers; the other
+// seats show their counts as the server holds them after the reveal and at every own turn; the
+// bomb holder's plays, wild cards among them, are taken as the server told them.
+class MatchWildGameTest : public MatchTableGamesTest {
+protected:
+  void SetUp() override {
+    m_deck = peers::tablecards::ShortHandDeck(2, 1);
+    m_wild.ranks = WildRanksOf(GetParam());
+    // Numbers of the player's pairs: the own hand holds wild cards. At a two-wild table the
+    // first one is announced before the deal.
+    m_wild.wild = 7;
+    m_wild.firstWild = m_wild.ranks == 2 ? 9 : 0;
+    m_roundButtonsAtFirstGame = false;
+    MatchTableGamesTest::SetUp();
+  }
+  // The bottom bar's card of a wild number (its first card's number; 0 when it holds none).
+  static int BarCard(const char* bar, const char* panel) {
+    auto* cards = dynamic_cast<cocos2d::ui::LMCardPanel*>(In(Shown(bar), panel));
+    return cards && cards->getCardChildrenCount() > 0 ? cards->getCardAt(0)->getCardData().number : 0;
+  }
+  void ExpectTheWildShown() {
+    const bool two = m_wild.ranks == 2;
+    const char* bar = two ? "Panel_dipaiSLZ_playing" : "Panel_dipaiLZ_playing";
+    ASSERT_TRUE(TickUntil([&] {
+      return BarCard(bar, "Panel_LZBottom_card") == m_wild.wild &&
+             (!two || BarCard(bar, "Panel_TLZBottom_card") == m_wild.firstWild);
+    })) << "the bar's wild cards: "
+        << BarCard(bar, "Panel_LZBottom_card") << ", " << BarCard(bar, "Panel_TLZBottom_card");
+    LMRoundData* round = Store()->getRoundData();
+    EXPECT_EQ(round->m_nWildNumber, m_wild.wild);
+    EXPECT_EQ(round->m_nExWildNumber, m_wild.firstWild);
+    // The reveal redraws the own hand: a card is marked wild when it is of a wild number.
+    ASSERT_TRUE(TickUntil([] { return OwnHand()->getCardChildrenCount() == 17; }));
+    int marked = 0;
+    for (int i = 0; i < OwnHand()->getCardChildrenCount(); ++i) {
+      cocos2d::ui::LMCardWidget* card = OwnHand()->getCardAt(i);
+      const int number = card->getCardData().number;
+      const bool wild = number == m_wild.wild || (two && number == m_wild.firstWild);
+      EXPECT_EQ(card->isLaizi(), wild) << "card " << number;
+      marked += card->isLaizi() ? 1 : 0;
+    }
+    EXPECT_EQ(marked, two ? 4 : 2) << "the own pairs of the wild numbers";
+    ExpectSeatsShowTheStore("after the reveal");
+  }
+};
+
+TEST_P(MatchWildGameTest, AGameOfTheWildTableIsPlayedFromTheSignUpToItsResultBoard) {
+  const MatchMode& c = GetParam();
+  SignUpToTheFirstDeal(c);
+  if (HasFatalFailure()) return;
+  ExpectTheWildShown();
+  if (HasFatalFailure()) return;
+  PlayTheGame(1);
+  if (HasFatalFailure()) return;
+  EXPECT_GT(m_bids, 0) << "the player bid through the panel";
+  EXPECT_GT(m_ownTurns, 0);
+  ExpectTheResultBoardShowsTheStandings();
+  // Every own play and pass went as the table's wild play.
+  int commands = 0;
+  for (const peers::PeerPacket& request : gamePeer.Requests()) {
+    const auto cmd = peers::tablemsg::CommandOf(request);
+    if (!cmd || (cmd->iMsgType != 4 && cmd->iMsgType != 42)) continue;
+    EXPECT_EQ(cmd->iMsgType, m_wild.playMsg());
+    ++commands;
+  }
+  EXPECT_EQ(commands, m_ownTurns) << "a play command each own turn";
+  std::cout << "[ wild match ] mode " << c.playMode << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
+            << m_passes << " passes, " << m_bids << " bids, " << m_table->rooms().actions() << " actions, " << m_checks
+            << " seat checks\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MatchWildGameTest, ::testing::ValuesIn(MatchModesOfWildRanks(true)), MatchModeName);
 
 }  // namespace

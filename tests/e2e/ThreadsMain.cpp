@@ -45,6 +45,7 @@ const Cost kCosts[] = {
     {"LoopbackTablesRoadTest.TheClassicCardsRoomIsEnteredByItsClickOrByQuickStart", 1.7},
     {"LobbySelectionRoadTest.AModeATabAndARoomClickedEnterThatRoomAtTheGamePeer", 1.6},
     {"HeldGameRoadTest.AGameTheServersHoldIsTakenUpAtTheTableThroughTheLoginShownAgain", 1.5},
+    {"MatchWildGameTest.AGameOfTheWildTableIsPlayedFromTheSignUpToItsResultBoard", 1.4},
     {"LoginHandOverRoadTest.AHandLeftAtThePlayersBiddingTurnComesBackAtTheBidding", 1.4},
     {"TableGameTest.AShareNoticeDuringTheGameOpensItsCardAfterTheResultBoard", 1.3},
     {"RankedTableGameTest.TheReverseSkillChangesTheWildRankAtTheBidding", 1.3},

@@ -18,6 +18,7 @@ using tablecards::CodesOf;
 using tablecards::Holds;
 using tablecards::IsBomb;
 using tablecards::PlayableReading;
+using tablecards::PlaysAsOf;
 using tablecards::ReadingsOf;
 using tablecards::SetOf;
 
@@ -27,6 +28,7 @@ constexpr uint16_t kReadyId = 15810;
 constexpr uint16_t kRoomEventId = 15809;
 constexpr int32_t kRoomGameEnd = 6;
 constexpr int32_t kCmdGive = 4;
+constexpr int32_t kCmdWildGive = 42;
 constexpr int32_t kCmdOrder = 6;
 constexpr int32_t kCmdTrust = 8;
 constexpr int32_t kCmdSyncHand = 20;
@@ -83,11 +85,6 @@ int Strength(const std::vector<uint8_t>& hand) {
   }
   for (int n = 1; n <= 13; ++n) strength += perNumber[n] == 4 ? 4 : 0;
   return strength;
-}
-
-std::vector<uint8_t> Sorted(std::vector<uint8_t> codes) {
-  std::sort(codes.begin(), codes.end());
-  return codes;
 }
 
 }  // namespace
@@ -166,6 +163,7 @@ void CLoopbackTable::setPlayerBeans(int64_t beans) {
 std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
   using P = CGamePeer;
   const int player = m_setup.player.chair;
+  const WildRules::Reading reading(m_setup.wild);
   std::vector<P::Out> outs;
   Msgs msgs;
   tablemsg::Talk talk;
@@ -177,7 +175,7 @@ std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
   if (request.msgId == kSitDownId && (m_phase == Phase::kEmpty || m_phase == Phase::kResult)) {
     // A seat free or a hand over: the player sits down (again) and a new hand is dealt.
     outs.push_back(P::ReplyOut(sitDownReply()));
-    outs.push_back(P::PushOut(P::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo())));
+    outs.push_back(P::PushOut(P::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo(m_setup.wild.roomType()))));
     msgs = deal();
   } else if (request.msgId == kLogoutId) {
     // The player leaves the room: answered at once; a seat whose hand is over is let go, so
@@ -212,17 +210,17 @@ std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
         bid(player, cmd->stBody.stOrder.bOrder != 0, msgs);
         runBots(msgs);
         break;
-      case kCmdGive: {
+      case kCmdGive:
+      case kCmdWildGive: {
         if (m_phase != Phase::kPlaying) break;
-        const GameSvr::TableMsgGiveCmd& give = cmd->stBody.stGive;
-        m_lastRefusal = fault(give);
+        WildRules::Play play;
+        m_lastRefusal = fault(*cmd, play);
         if (!m_lastRefusal.empty()) {
           ++m_refusals;
-          msgs.push_back(tablemsg::Notice(player, player, {}, 0, 0, kRefusedPlay));
+          msgs.push_back(m_setup.wild.notice(player, player, {}, kRefusedPlay));
           break;
         }
-        act(player, std::vector<uint8_t>(give.acCards, give.acCards + give.nCardNum), give.iCardType, give.bMaxCard,
-            msgs);
+        act(player, play, msgs);
         runBots(msgs);
         break;
       }
@@ -272,7 +270,7 @@ std::vector<CGamePeer::Out> CLoopbackTable::StartHand() {
   // Nobody sat down: the server seats the player and the bots, as a sit-down's answer does.
   std::vector<CGamePeer::Out> outs = {
       CGamePeer::PushOut(kSitDownId, sitDownReply()),
-      CGamePeer::PushOut(CGamePeer::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo()))};
+      CGamePeer::PushOut(CGamePeer::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo(m_setup.wild.roomType())))};
   for (CGamePeer::Out& out : wrap(deal())) outs.push_back(std::move(out));
   return outs;
 }
@@ -312,6 +310,7 @@ CLoopbackTable::Msgs CLoopbackTable::deal() {
   m_caller = m_candidate = m_landlord = m_onTurn = m_lastChair = m_winner = -1;
   m_robbed = m_callerAsked = false;
   m_last.clear();
+  m_lastPlaysAs.clear();
   m_lastType = m_lastMax = 0;
   std::fill(std::begin(m_plays), std::end(m_plays), 0);
   m_bombs = m_actions = 0;
@@ -324,13 +323,18 @@ CLoopbackTable::Msgs CLoopbackTable::deal() {
   const std::vector<uint8_t>& own = m_dealt[m_setup.player.chair];
   dealMsg.stBody.stDeal.nCardNum = static_cast<int16_t>(own.size());
   std::memcpy(dealMsg.stBody.stDeal.acCards, own.data(), own.size());
-  if (!m_setup.playsItself) return {tablemsg::GameStart(), dealMsg};
+  Msgs out = {tablemsg::GameStart()};
+  for (GameSvr::TableMsg& msg : m_setup.wild.beforeDeal()) out.push_back(msg);
+  out.push_back(dealMsg);
+  for (GameSvr::TableMsg& msg : m_setup.wild.afterDeal()) out.push_back(msg);
+  if (!m_setup.playsItself) return out;
   // The player's seat in trusteeship, as the seat's notice tells it.
   m_playerTrusts = true;
   GameSvr::TableMsg trust = tablemsg::MsgOf(kCmdTrust);
   trust.stBody.stTrust.bTrustChair = static_cast<uint8_t>(m_setup.player.chair);
   trust.stBody.stTrust.iTrustFlags = 1;
-  return {tablemsg::GameStart(), dealMsg, trust};
+  out.push_back(trust);
+  return out;
 }
 
 bool CLoopbackTable::botBids(int chair) const {
@@ -401,7 +405,7 @@ void CLoopbackTable::runBots(Msgs& out) {
 
 std::unique_ptr<CardSet> CLoopbackTable::lastPlay() const {
   if (m_lastChair < 0) return nullptr;
-  auto last = std::make_unique<CardSet>(SetOf(m_last));
+  auto last = std::make_unique<CardSet>(SetOf(m_last, m_lastPlaysAs));
   last->type = m_lastType;
   last->max = m_lastMax;
   return last;
@@ -436,34 +440,34 @@ void CLoopbackTable::playBot(int chair, Msgs& out) {
       if (play == nullptr && bomb != nullptr && m_hands[m_lastChair].size() <= kBombAgainst) play = std::move(bomb);
     }
   }
-  if (play == nullptr) {
-    act(chair, {}, 0, 0, out);
-    return;
-  }
-  act(chair, CodesOf(*play), play->type, play->max, out);
+  WildRules::Play action;
+  if (play != nullptr) action = {CodesOf(*play), PlaysAsOf(*play), play->type, play->max};
+  act(chair, action, out);
 }
 
-std::string CLoopbackTable::fault(const GameSvr::TableMsgGiveCmd& give) const {
+std::string CLoopbackTable::fault(const GameSvr::TableCmd& cmd, WildRules::Play& play) const {
   const int player = m_setup.player.chair;
   if (m_winner >= 0 || m_onTurn != player) return "a play out of turn";
-  if (give.nCardNum < 0 || give.nCardNum > static_cast<int16_t>(sizeof give.acCards)) return "a play of bad size";
-  const std::vector<uint8_t> codes(give.acCards, give.acCards + give.nCardNum);
+  const std::string unread = m_setup.wild.playOf(cmd, play);
+  if (!unread.empty()) return unread;
+  const std::vector<uint8_t>& codes = play.codes;
   if (!Holds(m_hands[player], codes)) return "cards the seat does not hold";
   if (codes.empty()) return m_lastChair < 0 ? "a pass while leading" : std::string();
-  CardSet played = SetOf(codes);
+  CardSet played = SetOf(codes, play.playsAs);
   bool labelRead = false;
   for (const auto& reading : ReadingsOf(played))
-    labelRead = labelRead || (reading->type == give.iCardType && reading->max == give.bMaxCard);
+    labelRead = labelRead || (reading->type == play.type && reading->max == play.max);
   if (!labelRead) return "a type and key card that are not a reading of the cards";
   if (const std::unique_ptr<CardSet> last = lastPlay()) {
-    played.type = give.iCardType;
-    played.max = give.bMaxCard;
+    played.type = play.type;
+    played.max = play.max;
     if (!(played > *last)) return "a play that does not beat the play to beat";
   }
   return std::string();
 }
 
-void CLoopbackTable::act(int chair, const std::vector<uint8_t>& codes, int32_t type, int32_t max, Msgs& out) {
+void CLoopbackTable::act(int chair, const WildRules::Play& play, Msgs& out) {
+  const std::vector<uint8_t>& codes = play.codes;
   ++m_actions;
   m_acts.push_back({chair, codes});
   if (!codes.empty()) {
@@ -471,10 +475,11 @@ void CLoopbackTable::act(int chair, const std::vector<uint8_t>& codes, int32_t t
     for (uint8_t code : codes) hand.erase(std::find(hand.begin(), hand.end(), code));
     m_lastChair = chair;
     m_last = codes;
-    m_lastType = type;
-    m_lastMax = max;
+    m_lastPlaysAs = play.playsAs;
+    m_lastType = play.type;
+    m_lastMax = play.max;
     ++m_plays[chair];
-    if (IsBomb(type)) {
+    if (IsBomb(play.type)) {
       ++m_bombs;
       m_multiple *= 2;
     }
@@ -485,7 +490,7 @@ void CLoopbackTable::act(int chair, const std::vector<uint8_t>& codes, int32_t t
   if (m_onTurn == m_lastChair) m_lastChair = -1;
   // The hand's last notice names the seat that has just gone out as next.
   const int next = m_winner >= 0 ? chair : m_onTurn;
-  out.push_back(tablemsg::Notice(chair, next, Sorted(codes), type, static_cast<int8_t>(max)));
+  out.push_back(m_setup.wild.notice(chair, next, play));
   if (m_winner >= 0) finish(out);
 }
 

@@ -16,6 +16,10 @@
 // doubled per bomb and for a spring; the landlord wins or loses it twice; the seats' levels as
 // their records hold them), then the room's game end and the seats' new beans (money-change
 // events); the table waits for the next ready.
+// A table of wild ranks (Setup::wild) announces its numbers around each deal (the first of two
+// before it, the other after it), names its room type in the base information, takes and tells
+// the plays as wild plays (table message 42: each card with what it stands for) and reads cards
+// with its own numbers.
 // A sit-down after a finished hand (the player left the table and came back, or sat down at
 // another room the game server answers from this table) deals a new hand as the first does. The
 // room logout (15802) is answered; it lets the seat go unless a hand runs.
@@ -25,6 +29,7 @@
 // table's snapshot, the player's seat as the others hear it, the card record and the
 // multiples; the hand then goes on from there. A return during the deal counts as the end of
 // the deal for the player's seat.
+// (A return to a wild table gets the plain table's state: no wild numbers, no cards' stand-ins.)
 #pragma once
 
 #include <cstdint>
@@ -38,6 +43,7 @@
 #include "gen/GameLogic/GameSvrMsgParaKRLTlv/GameSvrMsgParaKRLTlv.h"
 #include "peers/PeerServer.h"
 #include "peers/TableMessages.h"
+#include "peers/WildRules.h"
 
 class CardSet;
 
@@ -68,6 +74,8 @@ public:
     // The deck of every deal in place of a shuffled one: 17 codes a chair from chair 0, the
     // last 3 at the bottom (a short hand for a test); empty: shuffled from the seed.
     std::vector<uint8_t> deck;
+    // The wild ranks and numbers of every deal; no ranks: a plain table.
+    WildRules wild;
   };
   // A setup of the player at that table and chair, bots with the next ids and uins.
   static Setup SetupFor(int16_t tableId, int16_t chair, int32_t playerId, uint32_t uin, int64_t beans, uint32_t seed);
@@ -165,10 +173,10 @@ private:
   void playBot(int chair, Msgs& out);
   // Applies a seat's play (no codes: a pass), notes its notice, moves the turn on; at the end
   // of the hand the multiple, the result and the room's game end follow.
-  void act(int chair, const std::vector<uint8_t>& codes, int32_t type, int32_t max, Msgs& out);
+  void act(int chair, const WildRules::Play& play, Msgs& out);
   void finish(Msgs& out);
   // Why the player's play command is refused; empty when it is good.
-  std::string fault(const GameSvr::TableMsgGiveCmd& give) const;
+  std::string fault(const GameSvr::TableCmd& cmd, WildRules::Play& play) const;
   std::unique_ptr<CardSet> lastPlay() const;
   std::vector<CGamePeer::Out> wrap(const Msgs& msgs) const;
   // The running hand's state for a returning player, in the order the client is to take it.
@@ -197,6 +205,7 @@ private:
   int m_onTurn = -1;
   int m_lastChair = -1;
   std::vector<uint8_t> m_last;
+  std::vector<uint8_t> m_lastPlaysAs;
   int32_t m_lastType = 0;
   int32_t m_lastMax = 0;
   int m_plays[3] = {};

@@ -12,9 +12,6 @@ namespace peers {
 
 namespace {
 
-// The most cards a play command carries.
-constexpr int16_t kMaxPlay = 20;
-
 LMRoundData* Round() {
   LMDataManager* store = LMDataManager::GetInstancePtr();
   return store != nullptr ? store->getRoundData() : nullptr;
@@ -44,12 +41,13 @@ std::string WildRules::playOf(const GameSvr::TableCmd& cmd, Play& play) const {
   if (cmd.iMsgType != playMsg()) return "a play as table message " + std::to_string(cmd.iMsgType);
   const bool wildPlay = ranks > 0;
   const int16_t count = wildPlay ? cmd.stBody.stWildGive.nCardNum : cmd.stBody.stGive.nCardNum;
-  if (count < 0 || count > kMaxPlay) return "a play of " + std::to_string(count) + " cards";
+  const size_t room = wildPlay ? sizeof cmd.stBody.stWildGive.acCards : sizeof cmd.stBody.stGive.acCards;
+  if (count < 0 || static_cast<size_t>(count) > room) return "a play of " + std::to_string(count) + " cards";
   const uint8_t* cards = wildPlay ? cmd.stBody.stWildGive.acCards : cmd.stBody.stGive.acCards;
   play.codes.assign(cards, cards + count);
-  play.playsAs = wildPlay ? std::vector<uint8_t>(cmd.stBody.stWildGive.acPlayAsCards,
-                                                 cmd.stBody.stWildGive.acPlayAsCards + count)
-                          : play.codes;
+  play.playsAs =
+      wildPlay ? std::vector<uint8_t>(cmd.stBody.stWildGive.acPlayAsCards, cmd.stBody.stWildGive.acPlayAsCards + count)
+               : play.codes;
   play.type = wildPlay ? cmd.stBody.stWildGive.iCardType : cmd.stBody.stGive.iCardType;
   play.max = wildPlay ? cmd.stBody.stWildGive.bMaxCard : cmd.stBody.stGive.bMaxCard;
   return std::string();
