@@ -50,7 +50,7 @@ TEST_F(FormsWindowTest, TheTicketFormAndItsConfirmationAreDrawnOverTheLobby) {
   const int before = lobbyMiddle();
   CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_SHOW_PRIVATE_FILL, nullptr);
   step(2);
-  typeInto(control("Pnl_Name", "Txt_Content"), "Li Lei");
+  typeInto(control("Pnl_Name", "Txt_Content"), "李雷");
   typeInto(control("Pnl_Telephone", "Txt_Content"), "13800138000");
   typeInto(control("Pnl_IDCard", "Txt_Content"), "1234");
   typeInto(control("Pnl_EMail", "Txt_Content"), "li@example.org");
@@ -67,7 +67,7 @@ TEST_F(FormsWindowTest, TheTicketFormAndItsConfirmationAreDrawnOverTheLobby) {
   typeInto(control("Pnl_IDCard", "Txt_Content"), "");
   backspace(4);
   typeInto(control("Pnl_IDCard", "Txt_Content"), lmtest::IdentityNumber("19900315"));
-  typeInto(control("Pnl_Address", "Txt_Content"), "1 Long Road, Springfield");
+  typeInto(control("Pnl_Address", "Txt_Content"), "长江路1号");
   tap(control("Btn_Enable"));
   step(2);
   windowtest::Frame frame(m_window.get(), "form_ticket_check.png");
@@ -78,13 +78,13 @@ TEST_F(FormsWindowTest, TheTicketFormAndItsConfirmationAreDrawnOverTheLobby) {
 TEST_F(FormsWindowTest, TheContactAndNumberFormsAreDrawnOverTheLobby) {
   openFitted();
   const int before = lobbyMiddle();
-  outer()->m_mapStringInfo[TextFieldCtrlPersonalInfo::kStrExchangeDescription] = "Deliver %s to:";
-  outer()->m_mapStringInfo[303] = "Prize: %s";
-  outer()->m_mapStringInfo[368] = "Enter your ";
-  outer()->m_mapStringInfo[370] = "phone number";
-  formtest::AskForContact(true, EX_TYPE_GOODS_COUPON, "a rice cooker");
+  outer()->m_mapStringInfo[TextFieldCtrlPersonalInfo::kStrExchangeDescription] = "%s将寄往：";
+  outer()->m_mapStringInfo[303] = "奖品：%s";
+  outer()->m_mapStringInfo[368] = "请输入您的";
+  outer()->m_mapStringInfo[370] = "手机号码";
+  formtest::AskForContact(true, EX_TYPE_GOODS_COUPON, "一台电饭煲");
   step(2);
-  typeInto(control("TextField_Name"), "Zhao Lei");
+  typeInto(control("TextField_Name"), "赵磊");
   typeInto(control("TextField_Telephone"), "13900001111");
   typeInto(control("TextField_PostalCode"), "1000x");
   tap(control("CBtn_Save"));
@@ -97,7 +97,7 @@ TEST_F(FormsWindowTest, TheContactAndNumberFormsAreDrawnOverTheLobby) {
   }
   tap(control(CRecipientExchangePersonInfor::kPostalRoot, "CBtn_Close"));
   step(2);
-  formtest::AskForContact(true, EX_TYPE_TEL_COUPON, "phone credit");
+  formtest::AskForContact(true, EX_TYPE_TEL_COUPON, "话费");
   step(2);
   typeInto(control("TextField_info"), "13900001111");
   windowtest::Frame frame(m_window.get(), "form_number.png");
@@ -115,7 +115,7 @@ TEST_F(FormsWindowTest, TheFeedbackPopupIsDrawnOverTheLobby) {
                              events->GetHandlerByName(LMOuterMainScene::kSceneName),
                              LMFramework::LMEventHandle::None());
   step(30);
-  typeInto(control("TextField_input"), "The cards could be a little larger.");
+  typeInto(control("TextField_input"), "牌可以再大一点。");
   windowtest::Frame frame(m_window.get(), "form_feedback.png");
   EXPECT_NE(frame.colourAt(cocos2d::CCPoint(480, 320)), before);
   expectInside(frame, control("TextField_input"), "TextField_input");

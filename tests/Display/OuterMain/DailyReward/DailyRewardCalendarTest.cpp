@@ -90,19 +90,19 @@ protected:
     gameLogic.reset();
     gameLogic = std::make_unique<NumberedHandler>("lm_GameLogic");
     auto& strings = outer()->m_mapStringInfo;
-    strings[160] = " pcs";
-    strings[186] = "%d days";
-    strings[197] = "Daily reward";
-    strings[198] = "Total reward";
+    strings[160] = "个";
+    strings[186] = "%d天";
+    strings[197] = "每日奖励";
+    strings[198] = "累计奖励";
     // Downloaded texts: what they hold is filled in, never read as a format.
-    strings[206] = "Use a card for it? You hold %d %s%n";
-    strings[207] = "Cards are in the shop";
-    strings[208] = "No make-up card";
-    strings[209] = "Buy one in the shop";
-    strings[214] = "Pack";
-    addItem(kBean, "Bean", "Beans to play with");
-    addItem(kCard, "Card", "A card of the game");
-    addItem(Calendar::kMakeUpCard, "Make-up card", "Signs a missed day");
+    strings[206] = "要用补签卡吗？你有%d张%s%n";
+    strings[207] = "补签卡在商城里";
+    strings[208] = "没有补签卡";
+    strings[209] = "去商城买一张";
+    strings[214] = "礼包";
+    addItem(kBean, "欢乐豆", "玩牌用的豆子");
+    addItem(kCard, "记牌卡", "游戏里的一张卡");
+    addItem(Calendar::kMakeUpCard, "补签卡", "补签漏掉的一天");
     buildMonth({3, 10});
   }
   void TearDown() override {
@@ -226,7 +226,7 @@ TEST_F(DailyRewardCalendarTest, TheMonthShowsTheSignInStateOfEveryDay) {
   const Day kDays[] = {
       {1, false, false, true, false, "1"},  // signed
       {3, true, false, false, false, "3"},  // missed: open to a make-up
-      {10, true, false, false, false, "Pack"},
+      {10, true, false, false, false, "礼包"},
       {30, true, true, false, false, "30"},  // today: highlighted, its flag not shown
       {31, false, false, false, false, "31"},
   };
@@ -256,7 +256,7 @@ TEST_F(DailyRewardCalendarTest, TheMonthShowsTheSignInStateOfEveryDay) {
   EXPECT_FALSE(in(root(), "Btn_ToGame")->isVisible());
   ASSERT_EQ(calendar()->getTotalsGrid()->getItems()->count(), 5u);
   EXPECT_FLOAT_EQ(calendar()->getTotalsGrid()->getSize().width, 93.f * 3 + 60.f * 2);
-  EXPECT_EQ(text(in(totalCell(0), "Label_Days")), "7 days");
+  EXPECT_EQ(text(in(totalCell(0), "Label_Days")), "7天");
   EXPECT_TRUE(in(in(totalCell(0), "Panel_Fore"), "Img_Already")->isVisible());
   EXPECT_FALSE(in(totalCell(0), "Btn_New")->isVisible());
   EXPECT_TRUE(in(totalCell(1), "Img_ArrowNew")->isVisible());
@@ -267,7 +267,7 @@ TEST_F(DailyRewardCalendarTest, TheMonthShowsTheSignInStateOfEveryDay) {
   EXPECT_TRUE(in(last, "Btn_New")->isVisible());
   EXPECT_EQ(in(last, "Btn_New")->getTag(), 2028);
   EXPECT_EQ(text(in(last, "Lbl_ThisDays")), "28天奖励");
-  EXPECT_EQ(text(in(last, "Lbl_NumNow")), "Pack");
+  EXPECT_EQ(text(in(last, "Lbl_NumNow")), "礼包");
   EXPECT_FALSE(in(last, "Lbl_Num")->isVisible());
 }
 
@@ -275,17 +275,17 @@ TEST_F(DailyRewardCalendarTest, PointingAtACellShowsItsRewardsInTheTipsBubble) {
   open();
   DetailTipsSprite* tips = DetailTipsSprite::getInstance();
   moveOnto(dayButton(30));
-  EXPECT_EQ(tips->getTitle(), "Bean") << "one item: its own name and description";
-  EXPECT_EQ(tips->getDetail(), "Beans to play with");
+  EXPECT_EQ(tips->getTitle(), "欢乐豆") << "one item: its own name and description";
+  EXPECT_EQ(tips->getDetail(), "玩牌用的豆子");
   moveOnto(dayButton(10));
-  EXPECT_EQ(tips->getTitle(), "Daily reward");
-  EXPECT_EQ(tips->getDetail(), "Bean1 pcs + Card2 pcs");
+  EXPECT_EQ(tips->getTitle(), "每日奖励");
+  EXPECT_EQ(tips->getDetail(), "欢乐豆1个 + 记牌卡2个");
   EXPECT_TRUE(in(dayCell(10), "Img_CanFix")->isVisible()) << "a missed day can be made up";
   moveAway();
   EXPECT_FALSE(in(dayCell(10), "Img_CanFix")->isVisible());
   moveOnto(in(totalCell(4), "Btn_New"));
-  EXPECT_EQ(tips->getTitle(), "Total reward");
-  EXPECT_EQ(tips->getDetail(), "Bean80 pcs + Card3 pcs");
+  EXPECT_EQ(tips->getTitle(), "累计奖励");
+  EXPECT_EQ(tips->getDetail(), "欢乐豆80个 + 记牌卡3个");
   moveAway();
   EXPECT_EQ(requests(), Log{}) << "pointing asks nothing";
 }
@@ -297,7 +297,7 @@ TEST_F(DailyRewardCalendarTest, AForceCloseUnderThePointerTakesTheCellsTipsAlong
   DetailTipsSprite* tips = DetailTipsSprite::getInstance();
   moveOnto(dayButton(30));
   ASSERT_NE(tips->getShownScene(), nullptr);
-  EXPECT_EQ(tips->getTitle(), "Bean");
+  EXPECT_EQ(tips->getTitle(), "欢乐豆");
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_INNER_OUT_MAIN_FORCE_CLOSE_DIALOG, nullptr);
   step();
   EXPECT_FALSE(windowShowing());
@@ -343,8 +343,8 @@ TEST_F(DailyRewardCalendarTest, SigningTodayAsksOnceAndTheAnswerShowsTheRewards)
   Widget* three = rewards->getDialogPanel()->getOffspringByName("Panel_Reward_3");
   ASSERT_NE(three, nullptr);
   EXPECT_TRUE(three->isVisible()) << "the day's bean and the 28-day pack of two";
-  EXPECT_EQ(text(in(in(three, "Panel_Item_1"), "Lbl_Name")), "Beanx30");
-  EXPECT_EQ(text(in(in(three, "Panel_Item_3"), "Lbl_Name")), "Cardx3");
+  EXPECT_EQ(text(in(in(three, "Panel_Item_1"), "Lbl_Name")), "欢乐豆x30");
+  EXPECT_EQ(text(in(in(three, "Panel_Item_3"), "Lbl_Name")), "记牌卡x3");
 }
 
 TEST_F(DailyRewardCalendarTest, ARefusedSignInLeavesTodayToSignAgain) {
@@ -355,7 +355,7 @@ TEST_F(DailyRewardCalendarTest, ARefusedSignInLeavesTodayToSignAgain) {
 
   // The unit's refusal: its texts, and no day changed.
   LMFramework::LMEventParamBase refusal;
-  refusal.strParam1 = "Sign-in failed(7)";
+  refusal.strParam1 = "签到失败(7)";
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_SHOW_ERROR, &refusal);
   step();
   EXPECT_FALSE(calendar()->isBusy());
@@ -391,9 +391,9 @@ TEST_F(DailyRewardCalendarTest, ANewMonthWhileTheWindowIsOpenShowsItsOwnWeeks) {
   EXPECT_EQ(text(in(dayCell(28), "Label_Day")), "28");
   ASSERT_EQ(calendar()->getTotalsGrid()->getItems()->count(), 3u);
   EXPECT_FLOAT_EQ(calendar()->getTotalsGrid()->getSize().width, 93.f * 2 + 60.f);
-  EXPECT_EQ(text(in(totalCell(0), "Label_Days")), "3 days");
+  EXPECT_EQ(text(in(totalCell(0), "Label_Days")), "3天");
   EXPECT_TRUE(in(totalCell(2), "Img_OtherAnim")->isVisible()) << "the last from its own layout";
-  EXPECT_EQ(text(in(totalCell(2), "Label_Days")), "9 days");
+  EXPECT_EQ(text(in(totalCell(2), "Label_Days")), "9天");
 }
 
 TEST_F(DailyRewardCalendarTest, AMissedDayWithoutACardLeadsToTheShop) {
@@ -402,8 +402,8 @@ TEST_F(DailyRewardCalendarTest, AMissedDayWithoutACardLeadsToTheShop) {
   clickOn(dayButton(3));
   ASSERT_NE(dialog(), nullptr);
   EXPECT_EQ(calendar()->getMakeUpDay(), 0);
-  EXPECT_EQ(text(dialogControl("Label_neir_tips")), "No make-up card");
-  EXPECT_EQ(text(dialogControl("Label_neir02_tips_Copy0")), "Buy one in the shop");
+  EXPECT_EQ(text(dialogControl("Label_neir_tips")), "没有补签卡");
+  EXPECT_EQ(text(dialogControl("Label_neir02_tips_Copy0")), "去商城买一张");
   clickOn(dialogControl("Btn_queding_tips"));
   EXPECT_EQ(locals.take(), (std::vector<std::string>{"100215", "100189"}));
   EXPECT_EQ(requests(), Log{}) << "no make-up without a card";
@@ -416,8 +416,8 @@ TEST_F(DailyRewardCalendarTest, AMissedDayIsMadeUpWithACard) {
   clickOn(dayButton(3));
   EXPECT_EQ(calendar()->getMakeUpDay(), 3);
   ASSERT_NE(dialog(), nullptr);
-  EXPECT_EQ(text(dialogControl("Label_neir_tips")), "Use a card for it? You hold 2 %s%n");
-  EXPECT_EQ(text(dialogControl("Label_neir02_tips_Copy0")), "Cards are in the shop");
+  EXPECT_EQ(text(dialogControl("Label_neir_tips")), "要用补签卡吗？你有2张%s%n");
+  EXPECT_EQ(text(dialogControl("Label_neir02_tips_Copy0")), "补签卡在商城里");
   clickOn(dialogControl("Btn_queding_tips"));
   EXPECT_EQ(requests(), Log{"lm_GameLogic 9,100282 3,30020005"});
   EXPECT_EQ(calendar()->getMakeUpDay(), 0);
@@ -480,9 +480,9 @@ TEST_F(DailyRewardCalendarTest, TheRewardOfASignInHoldsTheDayAndTheReachedTotalU
   }
   LMFramework::LMEventParamGetReward param;
   reward.buildReward(30, 7, 0, param);
-  EXPECT_EQ(param.strItemName[0], "Bean");
+  EXPECT_EQ(param.strItemName[0], "欢乐豆");
   EXPECT_EQ(param.nItemNum[0], 30);
-  EXPECT_EQ(param.strItemName[1], "Card");
+  EXPECT_EQ(param.strItemName[1], "记牌卡");
 }
 
 }  // namespace

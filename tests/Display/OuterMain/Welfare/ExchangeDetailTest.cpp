@@ -110,9 +110,9 @@ TEST_F(ExchangeDetailTest, AffordabilityAndTheLimitsDecideWhatThePlayerCanDo) {
   };
   const Case cases[] = {
       {"exactly the price", 20, false, 0, 0, 0, true, false, false, ""},
-      {"one card short", 19, false, 0, 0, 0, false, true, true, "not enough cards"},
-      {"stock used up", 20, true, 0, 3, 0, false, false, true, "limit reached"},
-      {"own daily limit used up", 20, true, 5, 0, 1, false, false, true, "limit reached"},
+      {"one card short", 19, false, 0, 0, 0, false, true, true, "福卡不足"},
+      {"stock used up", 20, true, 0, 3, 0, false, false, true, "已达兑换上限"},
+      {"own daily limit used up", 20, true, 5, 0, 1, false, false, true, "已达兑换上限"},
       {"within both limits", 25, true, 5, 2, 0, true, false, false, ""},
   };
   for (const Case& c : cases) {
@@ -130,7 +130,7 @@ TEST_F(ExchangeDetailTest, AffordabilityAndTheLimitsDecideWhatThePlayerCanDo) {
     setFukaCount(c.cards);
     openDetail(7);
     ASSERT_NE(popup(), nullptr);
-    EXPECT_EQ(textOf(inPopup("CLab_Title")), "goods 7");
+    EXPECT_EQ(textOf(inPopup("CLab_Title")), "商品7");
     EXPECT_EQ(shownIn("Button_exchange"), c.exchange);
     EXPECT_EQ(shownIn("Button_get"), c.get) << "welfare cards always have a way to get more";
     EXPECT_EQ(shownIn("Panel_tips"), c.tips);
@@ -148,7 +148,7 @@ TEST_F(ExchangeDetailTest, AffordabilityAndTheLimitsDecideWhatThePlayerCanDo) {
                 std::to_string(c.mine));
       EXPECT_EQ(textOf(inPopup(lifetime ? "Label_daylimit_total_limit" : "Label_daylimit02_today_limit")), "3");
     }
-    EXPECT_EQ(textOf(inPopup("Label_price_origin")), "cards 20");
+    EXPECT_EQ(textOf(inPopup("Label_price_origin")), "福卡 20");
     auto* lines = dynamic_cast<cocos2d::ui::ListView*>(inPopup("ListView_Content"));
     ASSERT_NE(lines, nullptr);
     ASSERT_EQ(lines->getItems()->count(), 2u);
@@ -167,8 +167,8 @@ TEST_F(ExchangeDetailTest, ADiscountedPlainGoodsIsExchangedAtItsDiscountPriceAnd
   openDetail(8);
   EXPECT_TRUE(shownIn("Panel_price_with_discount"));
   EXPECT_FALSE(shownIn("Panel_price_no_discount"));
-  EXPECT_EQ(textOf(inPopup("Label_price_origin_price")), "cards 40");
-  EXPECT_EQ(textOf(inPopup("Label_price_discount_price")), "cards 25");
+  EXPECT_EQ(textOf(inPopup("Label_price_origin_price")), "福卡 40");
+  EXPECT_EQ(textOf(inPopup("Label_price_discount_price")), "福卡 25");
   ASSERT_TRUE(shownIn("Button_exchange")) << "the discount price is what the player must own";
   tap(inPopup("Button_exchange"));
   const auto sent = exchangesSent();
@@ -183,7 +183,7 @@ TEST_F(ExchangeDetailTest, ADiscountedPlainGoodsIsExchangedAtItsDiscountPriceAnd
   EXPECT_TRUE(LoadingSprite::getInstance()->isShowing());
   replyExchange(0, 50000008, "");
   EXPECT_FALSE(LoadingSprite::getInstance()->isShowing());
-  EXPECT_EQ(probe.heard, (Lines{"reward 1 image/UI/Welfare/exchange_goods.png goods 8 exchanged", "hide form"}));
+  EXPECT_EQ(probe.heard, (Lines{"reward 1 image/UI/Welfare/exchange_goods.png 商品8 兑换成功", "hide form"}));
   // A reply for other goods: no effect, the form still closed.
   probe.heard.clear();
   lmtest::LogCapture logs;
@@ -211,7 +211,7 @@ TEST_F(ExchangeDetailTest, PingoGoodsSendTheStoredNumberAndPhoneGoodsGoThroughTh
 
   openDetail(10);
   tap(inPopup("Button_exchange"));
-  EXPECT_EQ(probe.heard, Lines{"form 1 1 goods 10"});
+  EXPECT_EQ(probe.heard, Lines{"form 1 1 商品10"});
   EXPECT_EQ(probe.requester, static_cast<void*>(detail()));
   EXPECT_TRUE(exchangesSent().empty()) << "nothing before the form confirms";
   // Another requester's confirmation is not this popup's.
@@ -302,7 +302,7 @@ TEST_F(ExchangeDetailTest, APunishedPlayerIsToldAndNothingIsSent) {
   openDetail(12);
   tap(inPopup("Button_exchange"));
   step(5);
-  EXPECT_EQ(dialogText(), "punished");
+  EXPECT_EQ(dialogText(), "账号受限，暂不能兑换");
   EXPECT_TRUE(exchangesSent().empty());
 }
 

@@ -53,11 +53,11 @@ protected:
     clearStore();
     outer()->m_un64NewBieStartTime = 0;
     auto& strings = outer()->m_mapStringInfo;
-    strings[279] = "exchanged";
-    strings[280] = "exchange failed %d";
-    strings[361] = "not enough %s";
-    strings[362] = "limit reached";
-    strings[367] = "punished";
+    strings[279] = "兑换成功";
+    strings[280] = "兑换失败%d";
+    strings[361] = "%s不足";
+    strings[362] = "已达兑换上限";
+    strings[367] = "账号受限，暂不能兑换";
     sdk.sent.clear();
   }
   void TearDown() override {
@@ -91,10 +91,10 @@ protected:
     item.exType = g.type;
     item.exSrcNum = g.price;
     item.exSrcID = g.source;
-    item.exSrcName = "cards";
+    item.exSrcName = "福卡";
     item.exTargetNum = 1;
     item.exTargetID = 50000000 + g.id;
-    item.exTargetName = "goods " + std::to_string(g.id);
+    item.exTargetName = "商品" + std::to_string(g.id);
     item.exTargetIcon = "image/UI/Welfare/exchange_goods.png";
     item.exBeginTime = static_cast<uint64_t>(now + g.begin);
     item.exEndTime = static_cast<uint64_t>(now + g.end);

@@ -86,8 +86,8 @@ TEST_F(ExchangeTabsTest, SevenCardsMakeTwoPagesAndNoneMakeNoPage) {
 }
 
 TEST_F(ExchangeTabsTest, ACardClickOpensItsSeriesBeforeTheModulePagesHide) {
-  addSeries(5, "cards");
-  addSeries(6, "beans");
+  addSeries(5, "福卡");
+  addSeries(6, "欢乐豆");
   addGoods({11, 6});
   openCentre();
   ASSERT_NO_FATAL_FAILURE(scrollIntoView(cover()));
@@ -104,7 +104,7 @@ TEST_F(ExchangeTabsTest, ACardClickOpensItsSeriesBeforeTheModulePagesHide) {
   // The tabs of both series, the clicked one highlighted and reported.
   ASSERT_NE(tabOf(1), nullptr);
   EXPECT_EQ(tabOf(2), nullptr);
-  EXPECT_EQ(textOf(in(tabOf(0), "Label_tab_name_normal")), "cards");
+  EXPECT_EQ(textOf(in(tabOf(0), "Label_tab_name_normal")), "福卡");
   EXPECT_TRUE(in(tabOf(0), "Button_tab")->isBright());
   EXPECT_FALSE(in(tabOf(1), "Button_tab")->isBright());
   EXPECT_TRUE(in(tabOf(1), "Label_tab_name_clicked")->isVisible());
@@ -112,7 +112,7 @@ TEST_F(ExchangeTabsTest, ACardClickOpensItsSeriesBeforeTheModulePagesHide) {
   EXPECT_EQ(section<NDisplay::CRecipientWelfareExchangeSeries>()->getSelectedSeries(), 6);
   EXPECT_EQ(only({"statistic 26000 26025"}).size(), 1u);
   EXPECT_EQ(cellCount(), 1);
-  EXPECT_EQ(textOf(in(cell(0), "Label_item_title")), "goods 11");
+  EXPECT_EQ(textOf(in(cell(0), "Label_item_title")), "商品11");
 }
 
 TEST_F(ExchangeTabsTest, TheGridListsTheSeriesGoodsOnSaleWithPricesDiscountsAndBadges) {
@@ -135,8 +135,8 @@ TEST_F(ExchangeTabsTest, TheGridListsTheSeriesGoodsOnSaleWithPricesDiscountsAndB
   for (const Goods& g : {plain, discounted, endsNow, later, newbie, other}) addGoods(g);
   ASSERT_NO_FATAL_FAILURE(openSeries(0));
   ASSERT_EQ(cellCount(), 3) << "on sale now, of this series, not for newcomers only";
-  EXPECT_EQ(textOf(in(cell(0), "Label_item_title")), "goods 1");
-  EXPECT_EQ(textOf(in(cell(2), "Label_item_title")), "goods 3") << "a sale ending now is still listed";
+  EXPECT_EQ(textOf(in(cell(0), "Label_item_title")), "商品1");
+  EXPECT_EQ(textOf(in(cell(2), "Label_item_title")), "商品3") << "a sale ending now is still listed";
   // Without limits: no count, the exchange button.
   EXPECT_FALSE(in(cell(0), "Label_item_num_left")->isVisible());
   EXPECT_TRUE(in(cell(0), "Button_exchange")->isVisible());
@@ -210,7 +210,7 @@ TEST_F(ExchangeTabsTest, TabsSwitchTheGridAndAnEmptySeriesShowsThePlaceHolder) {
   tap(in(tabOf(1), "Button_tab"));
   EXPECT_EQ(section<NDisplay::CRecipientWelfareExchangeSeries>()->getSelectedSeries(), 2);
   ASSERT_EQ(cellCount(), 2);
-  EXPECT_EQ(textOf(in(cell(1), "Label_item_title")), "goods 3");
+  EXPECT_EQ(textOf(in(cell(1), "Label_item_title")), "商品3");
   tap(in(tabOf(2), "Button_tab"));
   ASSERT_EQ(cellCount(), 1);
   EXPECT_NE(in(cell(0), "Lab_PlaceHolder"), nullptr) << "the empty series' placeholder";
@@ -220,7 +220,7 @@ TEST_F(ExchangeTabsTest, TabsSwitchTheGridAndAnEmptySeriesShowsThePlaceHolder) {
   // One goods after the placeholder gets a goods cell, though the counts match.
   tap(in(tabOf(0), "Button_tab"));
   ASSERT_EQ(cellCount(), 1);
-  EXPECT_EQ(textOf(in(cell(0), "Label_item_title")), "goods 1");
+  EXPECT_EQ(textOf(in(cell(0), "Label_item_title")), "商品1");
 }
 
 TEST_F(ExchangeTabsTest, ACellOrItsButtonOpensTheDetailAndTheBackButtonReturnsToTheCover) {

@@ -20,9 +20,9 @@ TEST_F(ExchangeWindowTest, TheCoverTheSeriesAndTheDetailAreDrawn) {
   ASSERT_TRUE(lmtest::SendResizeNotice());
   step(3);
   setFukaCount(60);
-  addSeries(1, "cards");
-  addSeries(2, "beans");
-  addSeries(3, "phones");
+  addSeries(1, "福卡");
+  addSeries(2, "欢乐豆");
+  addSeries(3, "手机");
   Goods cheap{1, 1, 4, 20};
   cheap.badge = 1;
   Goods sale{2, 1, 4, 80};
@@ -31,7 +31,7 @@ TEST_F(ExchangeWindowTest, TheCoverTheSeriesAndTheDetailAreDrawn) {
   sale.discountPrice = 50;
   Goods dear{3, 1, 1, 900};
   for (const Goods& g : {cheap, sale, dear}) addGoods(g);
-  exchanges()->m_mapWelfareExchangeDetail[50000001].vecDesc = {"A welfare goods.", "Delivered within a day."};
+  exchanges()->m_mapWelfareExchangeDetail[50000001].vecDesc = {"一件福利商品。", "一天内送达。"};
   openCentre();
   auto* strip = dynamic_cast<cocos2d::ui::ListView*>(in(cover(), "ListView_Container"));
   ASSERT_NE(strip, nullptr);
