@@ -42,22 +42,22 @@ protected:
       return entry;
     };
     // Configured out of order: the rows show by row id.
-    ranked->m_mapFightDuanReward[3] = row(30, "Gold", {{901, 5}, {902, 2}});
-    ranked->m_mapFightDuanReward[1] = row(10, "Bronze", {{901, 1}});
-    ranked->m_mapFightDuanReward[2] = row(20, "Silver", {});
-    ranked->m_mapFightDuanReward[4] = row(40, "Star", {{999, 3}});
+    ranked->m_mapFightDuanReward[3] = row(30, "黄金", {{901, 5}, {902, 2}});
+    ranked->m_mapFightDuanReward[1] = row(10, "青铜", {{901, 1}});
+    ranked->m_mapFightDuanReward[2] = row(20, "白银", {});
+    ranked->m_mapFightDuanReward[4] = row(40, "星耀", {{999, 3}});
     for (int32_t group : {10, 20, 30}) {
       FightDisplayEntry display;
       display.strText[4] = "image/Icon/Competitive/group_" + std::to_string(group) + ".png";
       ranked->m_mapFightDisplay[group] = display;
     }
-    for (auto [id, name] : {std::pair<uint32_t, const char*>{901, "Beans"}, {902, "Diamonds"}}) {
+    for (auto [id, name] : {std::pair<uint32_t, const char*>{901, "欢乐豆"}, {902, "钻石"}}) {
       auto item = std::make_unique<ItemInfo>();
       item->m_nID = id;
       item->m_sName = name;
       LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
     }
-    outer()->m_mapStringInfo[Rewards::kSeasonTextId] = "Season ends %d-%02d-%02d";
+    outer()->m_mapStringInfo[Rewards::kSeasonTextId] = "赛季将于%d-%02d-%02d结束";
     seasonFromRankList(kSeasonEnd);
   }
   void TearDown() override {
@@ -102,7 +102,7 @@ protected:
   static std::string seasonLine() {
     const DateTime end = DateTime::fromSeconds(kSeasonEnd);
     char line[64];
-    std::snprintf(line, sizeof line, "Season ends %d-%02d-%02d", end.m_nYear, end.m_nMonth, end.m_nDay);
+    std::snprintf(line, sizeof line, "赛季将于%d-%02d-%02d结束", end.m_nYear, end.m_nMonth, end.m_nDay);
     return line;
   }
 };
@@ -116,8 +116,7 @@ TEST_F(FightDuanRewardTest, RowsInTableOrderTheSeasonDateAndTheCloseButton) {
   cocos2d::ui::Widget* panel = control(Rewards::kRootName);
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
-  const std::vector<std::string> expected = {"Bronze | Beansx1", "Silver | ", "Gold | Beansx5  Diamondsx2",
-                                             "Star | x3"};
+  const std::vector<std::string> expected = {"青铜 | 欢乐豆x1", "白银 | ", "黄金 | 欢乐豆x5  钻石x2", "星耀 | x3"};
   EXPECT_EQ(rows(), expected) << "an unknown item shows an empty name";
   EXPECT_EQ(text(panel, "Lab_SeasonReardTips"), seasonLine());
   cocos2d::ui::Widget* rowTemplate = control("Img_DuanReward_bg")->getChildByName("Pnl_Item");

@@ -171,7 +171,7 @@ TEST_F(LobbyAvatarWindowTest, TheLobbyAvatarAndTheRolesTabAreDrawn) {
     GoodData g;
     g.m_nGoodID = static_cast<uint32_t>(i % 2 ? kOther : kWorn);
     g.m_nGoodSeq = 10 + i;
-    g.m_strFoodName = "Role " + std::to_string(i + 1);
+    g.m_strFoodName = "角色" + std::to_string(i + 1);
     g.m_fPrice = 5000.0f * (i + 1);
     g.m_nMoneytype = 1;
     goods.push_back(g);

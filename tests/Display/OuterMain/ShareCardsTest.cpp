@@ -80,7 +80,7 @@ protected:
     outer()->m_mapStringInfo[NDisplay::sharecard::kStrSaved] = "picture saved";
     LMPlayerData* self = LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(0);
     self->m_uUin = kUin;
-    self->SetNickname("Ann");
+    self->SetNickname("安妮");
     shares()->reset();
     LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(0);
     NDisplay::DisplayServices::bagPanel = &bag;
@@ -234,7 +234,7 @@ TEST_F(ShareCardsTest, TheCardShowsEachOffersRolePicturesAndCards) {
     EXPECT_EQ(texture(cardControl("Img_Role")), "image/Icon/AvatarShare/" + role + "_big.png");
     EXPECT_EQ(texture(cardControl("Img_Event")),
               "image/Icon/AvatarShare/ShareEvent_" + std::to_string(c.eventPicture) + ".png");
-    EXPECT_EQ(text(cardControl("Lab_Nickname")), "Ann");
+    EXPECT_EQ(text(cardControl("Lab_Nickname")), "安妮");
     EXPECT_FALSE(cardControl("Lab_RewardTips")->isVisible());
     if (c.role) {
       EXPECT_EQ(texture(cardControl("Img_RoleName")), "image/Icon/AvatarShare/Name_" + role + ".png");

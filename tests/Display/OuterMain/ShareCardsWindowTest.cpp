@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(ShareCardsWindowTest, TheEventCardItsSavedPictureAndTheNewRoleDialogAreDrawn) {
-  LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(0)->SetNickname("Ann");
+  LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(0)->SetNickname("安妮");
   openFitted();
   MRReactRtiMsgPara::CNotifyShareInfo offer;
   offer.iTemplateId = 2000;

@@ -21,7 +21,7 @@ protected:
   TreasurePackageWindowTest() { m_bWindowed = true; }
   void SetUp() override {
     LobbyScreenFixture::SetUp();
-    treasurebox::AddBoxItem(CRecipientTreasurePackage::kMysteryPack, "Mystery pack", "Something inside");
+    treasurebox::AddBoxItem(CRecipientTreasurePackage::kMysteryPack, "神秘礼包", "里面有好东西");
   }
   void TearDown() override {
     LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(0);
@@ -50,7 +50,7 @@ TEST_F(TreasurePackageWindowTest, TheBoxDialogCoversTheLobbyAndItsButtonConfirms
   // Back from a room of the first configured scene, whose mode shows packages at once.
   outer()->getSceneDataBySceneID(kFirstScene)->nPlayMode = 2;
   LMDataManager::GetInstancePtr()->getInGameUserData()->setSceneID(kFirstScene);
-  grant(treasurebox::OneBox(CRecipientTreasurePackage::kMysteryPack, "A gift for the week: open it from the bag"));
+  grant(treasurebox::OneBox(CRecipientTreasurePackage::kMysteryPack, "本周的礼物：到背包里打开"));
   ASSERT_NE(notice(), nullptr);
   cocos2d::ui::Widget* root = notice()->getRewardRoot();
   windowtest::Frame frame(m_window.get(), "lobby_treasure_box.png");

@@ -76,8 +76,8 @@ TEST_F(LevelUpItemsTest, ChooserChoosesItemsCountsAndGrades) {
   EXPECT_FALSE(shown(w("Button_levelup")));
   openChooser();
   EXPECT_EQ(cellOrder(), (std::vector<uint32_t>{kLarge, kMiddle, kSmall}));
-  EXPECT_EQ(text(part(kLarge, "Label_item_name")), "Large ") << "cut at the 1 before the 2";
-  EXPECT_EQ(text(part(kMiddle, "Label_item_name")), "Middle card");
+  EXPECT_EQ(text(part(kLarge, "Label_item_name")), "大号") << "cut at the 1 before the 2";
+  EXPECT_EQ(text(part(kMiddle, "Label_item_name")), "中经验卡");
   EXPECT_EQ(text(part(kSmall, "Label_item_jingyan")), "经验：50");
   EXPECT_EQ(text(part(kSmall, "Label_itemNum")), "3个");
   EXPECT_TRUE(shown(part(kMiddle, "Img_jieshu_2")));
@@ -192,7 +192,7 @@ TEST_F(LevelUpItemsTest, BeansCheckAndFailedAnswers) {
   click(w("Button_add_all"));
   requests.take();
   click(w("Button_levelup"));
-  EXPECT_EQ(dialogText(), "Not enough beans");
+  EXPECT_EQ(dialogText(), "欢乐豆不足");
   EXPECT_EQ(requests.take(), std::vector<std::string>{});
   LMDialogManager* dialogs = LMDialogManager::peekInstance();
   ASSERT_NE(dialogs->getCurrentDialog(), nullptr);
@@ -206,8 +206,8 @@ TEST_F(LevelUpItemsTest, BeansCheckAndFailedAnswers) {
   requests.take();
   click(w("Button_levelup"));
   EXPECT_EQ(requests.take().size(), 1u);
-  answer(7, 0, 0, "refused");
-  EXPECT_EQ(dialogText(), "refused");
+  answer(7, 0, 0, "\xc9\xfd\xbc\xb6\xca\xa7\xb0\xdc");  // 升级失败 in GBK
+  EXPECT_EQ(dialogText(), "升级失败");
   EXPECT_EQ(context().m_vecSelectedItems.size(), 3u) << "a failure keeps the choice";
   settle(12);
   if (dialogs->getCurrentDialog())
@@ -215,14 +215,14 @@ TEST_F(LevelUpItemsTest, BeansCheckAndFailedAnswers) {
   settle(12);
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_AVATAR_LEVELUP_RSP, nullptr);
   step();
-  EXPECT_EQ(dialogText(), "Timed out");
+  EXPECT_EQ(dialogText(), "请求超时");
 }
 
 // More than 32 kinds chosen: the request carries the 32 of highest grade and is priced on them;
 // at the highest level the upgrade button stays disabled; without a price divisor the price is 1.
 TEST_F(LevelUpItemsTest, RequestCutsTo32ItemsAndEdgePrices) {
   for (uint32_t id : {kSmall, kMiddle, kLarge}) ItemInfoManager::getInstance()->deltItemInfoByID(id, -1);
-  for (uint32_t i = 0; i < 33; ++i) addItem(7200 + i, i == 0 ? 1 : 2, 10, 1, "Bulk");
+  for (uint32_t i = 0; i < 33; ++i) addItem(7200 + i, i == 0 ? 1 : 2, 10, 1, "批量");
   own(kFox, 200, 31);
   openWindow(kFox);
   click(w("Button_add_all"));

@@ -73,7 +73,7 @@ protected:
     units->addUnit(levelUpUnit, NLogic::CBehaviorAvatarLevelUp::kUnitName);
     for (int id : {kFox, kOwl, kBear}) {
       configure(id, "Juese01", "idle", "dazhaohu", "idle");
-      LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[id].strAvatarName = "Role" + std::to_string(id);
+      LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[id].strAvatarName = "角色" + std::to_string(id);
       LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[id].strAvatarDesc = "About " + std::to_string(id);
       const int thresholds[] = {100, 300, 600, 1000, 1500};
       for (int level = 1; level <= 5; ++level) {
@@ -95,13 +95,13 @@ protected:
     goods({kFox, kOwl, kBear});
     LMCommonInfoManager::getInstance()->m_nUpgradeAvatarPriceDiffer = 10;
     LMCommonInfoManager::getInstance()->m_nSuppressScore_Max = 100;
-    addItem(kSmall, 1, 50, 3, "Small card1");
-    addItem(kMiddle, 2, 100, 2, "Middle card2");
-    addItem(kLarge, 3, 300, 1, "Large 1 card2");
+    addItem(kSmall, 1, 50, 3, "小经验卡1");
+    addItem(kMiddle, 2, 100, 2, "中经验卡2");
+    addItem(kLarge, 3, 300, 1, "大号1经验卡2");
     auto& strings = outer()->m_mapStringInfo;
-    strings[55] = "Timed out";
-    strings[124] = "Not enough beans";
-    strings[125] = "Not enough diamonds";
+    strings[55] = "请求超时";
+    strings[124] = "欢乐豆不足";
+    strings[125] = "钻石不足";
     requests.record({LM_EV_UI_AVATAR_LEVELUP_REQ, LM_EV_UI_SKILL_LEVELUP_REQ, LM_EV_LGE_REQ_ROLE_CHANGE_AVATAR,
                      LM_EV_UI_BUY_GOODS_REQ, LM_EV_UTE_HIDE_AVATAR_LEVEL_UP_VIEW, LM_EV_UTE_SHOW_SHOP_TREASURE,
                      LM_EV_UTE_HIDE_SHOP, LM_EV_UTE_SHOW_SHOP_BEAN, LM_EV_UTE_SHOW_SHOP_DIAMOND});
@@ -130,7 +130,7 @@ protected:
       GoodData g;
       g.m_nGoodID = static_cast<uint32_t>(id);
       g.m_nGoodSeq = ++seq;
-      g.m_strFoodName = "Role" + std::to_string(id);
+      g.m_strFoodName = "角色" + std::to_string(id);
       g.m_nMoneytype = 2;
       g.m_fPrice = 100.0f;
       list.push_back(g);

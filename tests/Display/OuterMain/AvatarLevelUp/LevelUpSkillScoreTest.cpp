@@ -34,10 +34,10 @@ protected:
       r.description = description;
       rows.push_back(r);
     };
-    row(kSkillA1, 400, 2, "Bombs L1", "bombs twice");
-    row(kSkillA2, 800, 2, "Bombs L2", "bombs thrice");
-    row(kSkillB1, 300, 1, "Peek L1", "sees a card");
-    row(kSkillB1 + 1, 600, 1, "Peek L2", "sees two cards");
+    row(kSkillA1, 400, 2, "炸弹加成L1", "炸弹翻两倍");
+    row(kSkillA2, 800, 2, "炸弹加成L2", "炸弹翻三倍");
+    row(kSkillB1, 300, 1, "透视L1", "看一张牌");
+    row(kSkillB1 + 1, 600, 1, "透视L2", "看两张牌");
     rows[0].discountRate = 7500;
     rows[0].discountStart = kNow - 100;
     rows[0].discountEnd = kNow + 100;
@@ -96,10 +96,10 @@ TEST_F(LevelUpSkillScoreTest, OneSkillUpgrade) {
   EXPECT_TRUE(shown(w("Panel_Skill_not_Empty")));
   EXPECT_TRUE(shown(w("Panel_jineng_item_skill1")));
   EXPECT_FALSE(shown(w("Panel_jineng_item_skill2")));
-  EXPECT_EQ(text(w("Label_jineng_name")), "Bombs ");
+  EXPECT_EQ(text(w("Label_jineng_name")), "炸弹加成");
   EXPECT_EQ(text(w("Label_jineng_dengji")), "Lv.1");
-  EXPECT_EQ(text(w("Label_curr_jineng")), "bombs twice");
-  EXPECT_EQ(text(w("Label_max_jineng")), "最高级：bombs thrice");
+  EXPECT_EQ(text(w("Label_curr_jineng")), "炸弹翻两倍");
+  EXPECT_EQ(text(w("Label_max_jineng")), "最高级：炸弹翻三倍");
   EXPECT_TRUE(shown(w("Panel_jineng_cannot_qianghua")));
   EXPECT_EQ(text(w("Label_qianghua_shuoming")), "角色5级可强化技能");
 
@@ -115,7 +115,7 @@ TEST_F(LevelUpSkillScoreTest, OneSkillUpgrade) {
   EXPECT_EQ(text(w("Panel_originPrice_Skill", "Label_OriginPrice")), "400");
 
   selfPlayer()->m_n64Diamond = 299;
-  upgradeFallsShort("Not enough diamonds", "100199");
+  upgradeFallsShort("钻石不足", "100199");
 
   selfPlayer()->m_n64Diamond = 300;
   openWindow(kOwl);
@@ -131,8 +131,8 @@ TEST_F(LevelUpSkillScoreTest, OneSkillUpgrade) {
   EXPECT_EQ(text(w("Label_jineng_dengji")), "Lv.2");
   EXPECT_EQ(text(w("Label_qianghua_shuoming")), "技能已升到最高级");
 
-  answerSkill(9, 0, "refused");
-  EXPECT_EQ(dialogText(), "refused");
+  answerSkill(9, 0, "\xc9\xfd\xbc\xb6\xca\xa7\xb0\xdc");  // 升级失败 in GBK
+  EXPECT_EQ(dialogText(), "升级失败");
 }
 
 // Several skills: the buttons of the list (the third hidden), the first chosen, a click chooses
@@ -150,11 +150,11 @@ TEST_F(LevelUpSkillScoreTest, SeveralSkillsAndTheirButtons) {
   EXPECT_FALSE(shown(w("Btn_jineng_item_skill3")));
   EXPECT_FALSE(first->isBright()) << "the first is chosen";
   EXPECT_TRUE(shown(NDisplay::FindNamedWidget(second, "Img_skill_lock_icon")));
-  EXPECT_EQ(text(w("Label_curr_jineng")), "bombs twice");
+  EXPECT_EQ(text(w("Label_curr_jineng")), "炸弹翻两倍");
   click(second);
   EXPECT_FALSE(second->isBright());
   EXPECT_TRUE(first->isBright());
-  EXPECT_EQ(text(w("Label_curr_jineng")), "sees a card");
+  EXPECT_EQ(text(w("Label_curr_jineng")), "看一张牌");
   EXPECT_EQ(text(w("Label_qianghua_shuoming")), "角色4级可解锁技能");
 
   hold(kFox, E_AVATAR_TYPE_BY_TIME, 72);
@@ -176,7 +176,7 @@ TEST_F(LevelUpSkillScoreTest, BeanPricedSkillIsHeldAgainstTheBeans) {
   ASSERT_TRUE(shown(w("Panel_jineng_can_qianghua")));
   EXPECT_TRUE(shown(w("Img_icon_qianghua_bean")));
   EXPECT_EQ(text(w("Label_qianghua_price")), "300");
-  upgradeFallsShort("Not enough beans", "100188");
+  upgradeFallsShort("欢乐豆不足", "100188");
 
   selfPlayer()->m_n64Bean = 300;
   openWindow(kFox);

@@ -82,7 +82,7 @@ TEST_F(LevelUpWindowTest, ArrowsWalkTheRoleShopInACircle) {
   openWindow(kBear);
   click(w("Button_jiantou_right"));
   EXPECT_EQ(context().m_nAvatarID, kFox) << "right on the last shows the first";
-  EXPECT_EQ(text(w("Panel_title_tab_0", "Label_title_name")), "Role10012");
+  EXPECT_EQ(text(w("Panel_title_tab_0", "Label_title_name")), "角色10012");
   click(w("Button_jiantou_left"));
   EXPECT_EQ(context().m_nAvatarID, kBear) << "left on the first shows the last";
   click(w("Button_jiantou_left"));

@@ -74,8 +74,8 @@ TEST_F(MailDetailTest, AMailWithAttachmentsShowsItsItemsAndReceives) {
   // The pointer on a cell shows the item's tips; leaving hides them.
   hover(cell(2));
   DetailTipsSprite* tips = DetailTipsSprite::getInstance();
-  EXPECT_EQ(tips->getTitle(), "Diamond");
-  EXPECT_EQ(tips->getDetail(), "Diamond described");
+  EXPECT_EQ(tips->getTitle(), "钻石");
+  EXPECT_EQ(tips->getDetail(), "钻石的说明");
   ASSERT_NE(tips->getPlainBox(), nullptr);
   EXPECT_TRUE(tips->getPlainBox()->isVisible());
   hoverAway();

@@ -72,7 +72,7 @@ TEST_F(MailPanelTest, OpeningShowsTheTabOfTheNewestMailAndTheTabsSwitch) {
   EXPECT_EQ(selectedTab(), 1) << "the newest mail (9) is a system mail";
   EXPECT_TRUE(seen(LMMailDialog::kListPanel));
   EXPECT_EQ(rowCount(), 1);
-  EXPECT_EQ(TextOf(control(LMMailDialog::kTipsLabel)), "system mails");
+  EXPECT_EQ(TextOf(control(LMMailDialog::kTipsLabel)), "系统邮件");
   EXPECT_FALSE(Seen(control(LMMailDialog::kRecvAllButton))) << "no system mail carries anything";
 
   clickOn(tab(0));
@@ -81,7 +81,7 @@ TEST_F(MailPanelTest, OpeningShowsTheTabOfTheNewestMailAndTheTabsSwitch) {
   ASSERT_EQ(rowCount(), 2);
   EXPECT_EQ(TextOf(FindIn(row(0), LMMailItem::kTitle)), "friend ...") << "friend mails newest first";
   EXPECT_EQ(TextOf(FindIn(row(1), LMMailItem::kTitle)), "friend two");
-  EXPECT_EQ(TextOf(control(LMMailDialog::kTipsLabel)), "beans 7 mails 3");
+  EXPECT_EQ(TextOf(control(LMMailDialog::kTipsLabel)), "今天收了7豆，还能收3封");
   cocos2d::ui::Widget* all = control(LMMailDialog::kRecvAllButton);
   ASSERT_NE(all, nullptr);
   EXPECT_TRUE(all->isVisible() && all->isEnabled() && all->isBright() && all->isTouchEnabled());
@@ -165,7 +165,7 @@ TEST_F(MailPanelTest, ReceivingOneMailShowsAllItsRewardsAtOnce) {
 
   answerReceive(3, 0, 0, {6}, {{40000001, 1100, 100}, {40000010, 25, 5}, {30000000, 9, 2}});
   EXPECT_FALSE(seen(LMMailDialog::kLoadingPanel));
-  EXPECT_EQ(m_mainUi->rewards, (Lines{"40000001x100:Beans 40000010x5:Diamond 30000000x2:Power"}));
+  EXPECT_EQ(m_mainUi->rewards, (Lines{"40000001x100:欢乐豆 40000010x5:钻石 30000000x2:体力"}));
   ASSERT_EQ(rowCount(), 1) << "the received mail left the list";
   EXPECT_EQ(TextOf(FindIn(row(0), LMMailItem::kTitle)), "other");
   EXPECT_TRUE(PlayerInfoProbe::queries.empty()) << "no avatar";
@@ -184,13 +184,13 @@ TEST_F(MailPanelTest, ReceivingAllMergesTheRewardsAndShowsThemOneAfterTheOther) 
 
   clickOn(tab(0));
   answerReceive(7, 0, 0, {3, 2}, {{40000001, 110, 10}, {40000010, 4, 1}, {40000001, 130, 20}});
-  EXPECT_EQ(m_mainUi->rewards, (Lines{"40000001x30:Beans"})) << "merged by id, one at a time";
+  EXPECT_EQ(m_mainUi->rewards, (Lines{"40000001x30:欢乐豆"})) << "merged by id, one at a time";
   EXPECT_EQ(dialog()->getPendingRewards().size(), 1u);
   EXPECT_TRUE(seen(LMMailDialog::kEmptyPanel)) << "the friend tab is empty now";
 
   // The lobby's reward effect ends: the next reward.
   CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_FINISH, nullptr);
-  EXPECT_EQ(m_mainUi->rewards, (Lines{"40000001x30:Beans", "40000010x1:Diamond"}));
+  EXPECT_EQ(m_mainUi->rewards, (Lines{"40000001x30:欢乐豆", "40000010x1:钻石"}));
   CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_FINISH, nullptr);
   EXPECT_EQ(m_mainUi->rewards.size(), 2u) << "nothing left";
 
@@ -205,7 +205,7 @@ TEST_F(MailPanelTest, AFullListScrollsAndOnlyTheRowsInItTakeClicks) {
   // A whole fetch reply of friend mails with beans: the list shows four rows and a bit of the
   // fifth; the others lie below it, over the hint line, until it is scrolled.
   std::vector<MailResponseMessage> mails;
-  for (int id = 10001; id <= 10030; ++id) mails.push_back(MakeMail(id, 10, "beans", "1,40000001,0,1"));
+  for (int id = 10001; id <= 10030; ++id) mails.push_back(MakeMail(id, 10, "欢乐豆", "1,40000001,0,1"));
   openWith(mails);
   ASSERT_EQ(rowCount(), 30);
   cocos2d::ui::ListView* rows = list(LMMailDialog::kMailList);
@@ -240,9 +240,9 @@ TEST_F(MailPanelTest, FiveDistinctRewardsOfOneMailGoFourAtOnceThenTheRest) {
   openWith({MakeMail(6, 10, "many", "1,1,0,1")});
   clickOn(FindIn(row(0), LMMailItem::kGetButton));
   answerReceive(3, 0, 0, {6}, {{1, 1, 1}, {2, 2, 2}, {40000001, 3, 3}, {40000010, 4, 4}, {30000000, 5, 5}});
-  EXPECT_EQ(m_mainUi->rewards, (Lines{"1x1:One 2x2:Two 40000001x3:Beans 40000010x4:Diamond"}));
+  EXPECT_EQ(m_mainUi->rewards, (Lines{"1x1:One 2x2:Two 40000001x3:欢乐豆 40000010x4:钻石"}));
   CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_FINISH, nullptr);
-  EXPECT_EQ(m_mainUi->rewards.back(), "30000000x5:Power");
+  EXPECT_EQ(m_mainUi->rewards.back(), "30000000x5:体力");
 }
 
 TEST_F(MailPanelTest, AnAvatarIsOfferedForSharingBeforeTheOtherRewards) {
@@ -253,7 +253,7 @@ TEST_F(MailPanelTest, AnAvatarIsOfferedForSharingBeforeTheOtherRewards) {
   EXPECT_TRUE(m_mainUi->rewards.empty()) << "the share offer comes first";
   EXPECT_EQ(PlayerInfoProbe::queries, (std::vector<int64_t>{8}));
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_SHARE_CONTINUE, nullptr);
-  EXPECT_EQ(m_mainUi->rewards, (Lines{"40000001x5:Beans 40000010x2:Diamond"})) << "with the first request's show-all";
+  EXPECT_EQ(m_mainUi->rewards, (Lines{"40000001x5:欢乐豆 40000010x2:钻石"})) << "with the first request's show-all";
 }
 
 // The failure tips by the service's code.
@@ -266,15 +266,9 @@ struct FailCase {
 TEST_F(MailPanelTest, AFailedRequestShowsTheTipsOfItsCode) {
   mailbox()->m_nMaxDailyRecvBeanNum = 5000;
   const FailCase cases[] = {
-      {-1, 0, "receiving failed"},
-      {0, 3, "receiving failed"},
-      {1016, 0, "mail gone"},
-      {1024, 0, "mail gone"},
-      {1019, 0, "hearts full"},
-      {1020, 0, "power full"},
-      {1023, 0, "at most 5000 beans a day"},
-      {1027, 0, "paytoken过期"},
-      {1021, 0, "未知的领取失败 cgiRet = 1021"},
+      {-1, 0, "领取失败"},           {0, 3, "领取失败"},        {1016, 0, "邮件已过期"},
+      {1024, 0, "邮件已过期"},       {1019, 0, "爱心已满"},     {1020, 0, "体力已满"},
+      {1023, 0, "每天最多领5000豆"}, {1027, 0, "paytoken过期"}, {1021, 0, "未知的领取失败 cgiRet = 1021"},
   };
   openWith({MakeMail(6, 10, "x", "1,40000001,0,1")});
   for (const FailCase& c : cases) {
@@ -299,7 +293,7 @@ TEST_F(MailPanelTest, AFailedRequestShowsTheTipsOfItsCode) {
   advance(19.f);
   EXPECT_EQ(TipsText(), "<none>");
   advance(1.5f);
-  EXPECT_EQ(TipsText(), "receiving failed");
+  EXPECT_EQ(TipsText(), "领取失败");
   EXPECT_FALSE(seen(LMMailDialog::kLoadingPanel));
 }
 

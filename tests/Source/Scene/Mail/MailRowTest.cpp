@@ -64,10 +64,10 @@ TEST_F(MailRowTest, TheContentLineNamesTheConfiguredAttachments) {
   openWith({MakeMail(5, 10, "a", "1,40000001,0,100;1,40000010,0,5"), MakeMail(4, 10, "b", "1,999,0,1;1,40000001,0,3"),
             MakeMail(3, 10, "c", "1,40000001,0,3;1,999,0,1"), MakeMail(2, 10, "d", "1,40000001;x;1,40000010,0,2"),
             MakeMail(1, 10, "e")});
-  EXPECT_EQ(TextOf(FindIn(row(0), LMMailItem::kContent)), "送你Beansx100,Diamondx5");
-  EXPECT_EQ(TextOf(FindIn(row(1), LMMailItem::kContent)), "Beansx3") << "a missing first item drops the prefix";
-  EXPECT_EQ(TextOf(FindIn(row(2), LMMailItem::kContent)), "送你Beansx3,") << "a missing last item leaves the comma";
-  EXPECT_EQ(TextOf(FindIn(row(3), LMMailItem::kContent)), "送你Diamondx2") << "malformed entries are skipped";
+  EXPECT_EQ(TextOf(FindIn(row(0), LMMailItem::kContent)), "送你欢乐豆x100,钻石x5");
+  EXPECT_EQ(TextOf(FindIn(row(1), LMMailItem::kContent)), "欢乐豆x3") << "a missing first item drops the prefix";
+  EXPECT_EQ(TextOf(FindIn(row(2), LMMailItem::kContent)), "送你欢乐豆x3,") << "a missing last item leaves the comma";
+  EXPECT_EQ(TextOf(FindIn(row(3), LMMailItem::kContent)), "送你钻石x2") << "malformed entries are skipped";
   EXPECT_EQ(TextOf(FindIn(row(4), LMMailItem::kContent)), "");
   EXPECT_TRUE(Seen(FindIn(row(0), LMMailItem::kGetButton)));
   EXPECT_FALSE(Seen(FindIn(row(0), LMMailItem::kCheckButton)));

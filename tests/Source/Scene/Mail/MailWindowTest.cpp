@@ -26,12 +26,12 @@ protected:
 };
 
 TEST_F(MailWindowTest, TheRowsAndTheDetailAreDrawnOverThePanel) {
-  MailResponseMessage system = MakeMail(1000, 1000, "Weekly gifts", "1,40000001,0,100;1,40000010,0,5");
-  system.szMsgContent = "Thanks for playing this week. Here are your gifts.";
+  MailResponseMessage system = MakeMail(1000, 1000, "每周礼物", "1,40000001,0,100;1,40000010,0,5");
+  system.szMsgContent = "感谢你这周的陪伴，这是送你的礼物。";
   enter();
   open();
-  answerFetch({MakeMail(3, 10, "Beans from a friend", "1,40000001,0,100", kNow - 300),
-               MakeMail(2, 11, "Hello", "", kNow - 7200), system});
+  answerFetch({MakeMail(3, 10, "好友送的欢乐豆", "1,40000001,0,100", kNow - 300),
+               MakeMail(2, 11, "你好", "", kNow - 7200), system});
   clickOn(tab(0));
   step(2);
   windowtest::Frame list(m_window.get(), "mail_list.png");

@@ -166,7 +166,7 @@ inline MailResponseMessage MakeMail(int id, int type, const std::string& title, 
   mail.unMsgID = id;
   mail.unMsgType = type;
   mail.szMsgTitle = title;
-  mail.szMsgContent = "content of " + std::to_string(id);
+  mail.szMsgContent = "邮件内容" + std::to_string(id);
   mail.szItemInfo = items;
   mail.nDate = date;
   mail.uiSenderUin = 1000u + static_cast<uint32_t>(id);
@@ -197,16 +197,16 @@ protected:
     mailbox()->resetAllInfo();
     mailbox()->SetMsgStatus(E_MESSAGE_WATTING);
     LMOuterGameData* outer = store->getOuterGameData();
-    outer->m_mapStringInfo[LMMailDialog::kStrFriendHint] = "beans %d mails %d";
-    outer->m_mapStringInfo[LMMailDialog::kStrSystemHint] = "system mails";
-    outer->m_mapStringInfo[LMMailDialog::kStrRecvFailed] = "receiving failed";
-    outer->m_mapStringInfo[LMMailDialog::kStrMailGone] = "mail gone";
-    outer->m_mapStringInfo[LMMailDialog::kStrHeartLimit] = "hearts full";
-    outer->m_mapStringInfo[LMMailDialog::kStrPowerLimit] = "power full";
-    outer->m_mapStringInfo[LMMailDialog::kStrBeanLimit] = "at most %d beans a day";
-    addItem(40000001, "Beans", "bean.png");
-    addItem(40000010, "Diamond", "diamond.png");
-    addItem(30000000, "Power", "power.png");
+    outer->m_mapStringInfo[LMMailDialog::kStrFriendHint] = "今天收了%d豆，还能收%d封";
+    outer->m_mapStringInfo[LMMailDialog::kStrSystemHint] = "系统邮件";
+    outer->m_mapStringInfo[LMMailDialog::kStrRecvFailed] = "领取失败";
+    outer->m_mapStringInfo[LMMailDialog::kStrMailGone] = "邮件已过期";
+    outer->m_mapStringInfo[LMMailDialog::kStrHeartLimit] = "爱心已满";
+    outer->m_mapStringInfo[LMMailDialog::kStrPowerLimit] = "体力已满";
+    outer->m_mapStringInfo[LMMailDialog::kStrBeanLimit] = "每天最多领%d豆";
+    addItem(40000001, "欢乐豆", "bean.png");
+    addItem(40000010, "钻石", "diamond.png");
+    addItem(30000000, "体力", "power.png");
     LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[kAvatar];
     for (const char* key : {CRecipientMail::kLobbyRedDot, CRecipientMail::kTableRedDot}) {
       CRemindWareData* reminders = CRemindWareData::getInstance();
@@ -258,7 +258,7 @@ protected:
     item->m_nID = static_cast<uint32_t>(id);
     item->m_sName = name;
     item->m_sIconName = icon;
-    item->m_sDescribe = name + " described";
+    item->m_sDescribe = name + "的说明";
     LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
   }
   static LMMailData* mailbox() { return LMDataManager::GetInstancePtr()->getMailData(); }
