@@ -52,7 +52,7 @@ protected:
     addItem(kCard, "Card", "image/Icon/Item/card.png", "llcustom@bag_ui");
     addItem(kTicket, "Ticket", "image/Icon/Item/ticket.png", "");
     addItem(CRecipientGetReward::kPackItem, "Pack", "image/Icon/Item/pack.png", "");
-    outer()->m_mapStringInfo[CRecipientGetReward::kStrPack] = "Gift pack";
+    outer()->m_mapStringInfo[CRecipientGetReward::kStrPack] = "礼包";
     m_bus.listen(
         {LOCAL_EVENT_RECIPIENT_GET_REWARD_FINISH, LOCAL_EVENT_RECIPIENT_MISSION_REWARD_FINISH, LM_EV_UI_MUSIC_CONTROL});
   }
@@ -143,7 +143,7 @@ TEST_F(RewardPopupTest, GrantedItemsAreShownWithIconsNamesAmountsEffectsAndSound
   };
   EXPECT_EQ(LabelText(item(1, "Lbl_Name")), "Beansx1150") << "beans with the 15 percent bonus";
   EXPECT_EQ(LabelText(item(2, "Lbl_Name")), "Ticketx100") << "no bonus on other items";
-  EXPECT_EQ(LabelText(item(3, "Lbl_Name")), "Gift packx3");
+  EXPECT_EQ(LabelText(item(3, "Lbl_Name")), "礼包x3");
   EXPECT_EQ(LabelText(item(3, "Label_Num")), "1");
   EXPECT_EQ(IconOf(item(1, "Img_Item")), "image/Icon/Item/beans.png");
   EXPECT_EQ(IconOf(item(3, "Img_Item")), "image/Icon/Item/pack.png");
@@ -475,7 +475,7 @@ TEST_F(RewardPopupTest, MissionRewardsShowTheirItemsAndEndWithTheirOwnEvent) {
   EXPECT_EQ(shownRewardPanels(panel), Lines{"Panel_Reward_2"});
   cocos2d::ui::Widget* row = missionControl("Panel_Reward_2");
   EXPECT_EQ(LabelText(FindIn(FindIn(row, "Panel_Item_1"), "Label_Num")), "Beansx1000") << "no bonus here";
-  EXPECT_EQ(LabelText(FindIn(FindIn(row, "Panel_Item_2"), "Label_Num")), "Gift packx2");
+  EXPECT_EQ(LabelText(FindIn(FindIn(row, "Panel_Item_2"), "Label_Num")), "礼包x2");
   EXPECT_EQ(IconOf(FindIn(FindIn(row, "Panel_Item_2"), "Img_Item")), "image/Icon/Item/pack.png");
   EXPECT_TRUE(Shown(missionControl("Btn_OK")));
   EXPECT_EQ(scene()->played, Lines{"Panel_Tips"});
@@ -568,7 +568,7 @@ protected:
 TEST_F(PopupWindowTest, ThePopupsAreDrawnOverTheScene) {
   enter();
   LMFramework::LMEventParamGetReward param =
-      reward(&m_asker, {{kBeans, 1000, "Beans"}, {kCard, 1, "Card"}, {0, 3, "ignored"}});
+      reward(&m_asker, {{kBeans, 1000, "欢乐豆"}, {kCard, 1, "记牌卡"}, {0, 3, "不显示"}});
   param.nShowType = 2;
   grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, param);
   EXPECT_TRUE(drawn("reward_popup.png", control("Img_RewardBox")));
@@ -576,16 +576,16 @@ TEST_F(PopupWindowTest, ThePopupsAreDrawnOverTheScene) {
 
   LMFramework::LMEventParamGetReward welfare = reward(&m_asker, {});
   welfare.bWelfareReward = 1;
-  welfare.strWelfareName = "A week of cards";
-  welfare.strWelfareTips = "Sent to your bag";
+  welfare.strWelfareName = "一周的福卡";
+  welfare.strWelfareTips = "已放入背包";
   CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT, &welfare);
   EXPECT_TRUE(drawn("mission_reward_popup.png", missionControl("Img_RewardBox")));
   clickOn(missionControl("Btn_OK"));
 
   ExplanationBlock& block = LMCommonTipsConfig::getInstance()[5];
   block.m_nBlockID = 5;
-  block.m_strTitle = "Rules";
-  block.m_vecParagraph = {{"Entry", "One line"}, {"Second", "Two lines\nof text"}};
+  block.m_strTitle = "规则";
+  block.m_vecParagraph = {{"入场", "只有一行"}, {"第二段", "分成两行\n的文字"}};
   LMFramework::LMEventParamBase explanation;
   explanation.nParam1 = 5;
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_TIPS_SHOW_COMMON_EXPLANATION, &explanation);
@@ -595,7 +595,7 @@ TEST_F(PopupWindowTest, ThePopupsAreDrawnOverTheScene) {
   clickOn(FindIn(panel, "Btn_Close"));
 
   LMFramework::LMEventParamBase error;
-  error.strParam1 = "Room entry failed";
+  error.strParam1 = "进入房间失败";
   error.strParam2 = "errCode :10512";
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_SHOW_ERROR, &error);
   frames(40);

@@ -16,21 +16,29 @@ protected:
 TEST_F(MatchTableWindowTest, EnrolmentPanelAndPodiumAreDrawn) {
   runEmptyScene();
   atMatchTable(2);
-  Intro intro{0, 1, 5, 30, "Spring Cup", {}};
+  // The match server's texts are GBK: 春季杯, 第1名：5000欢乐豆 and so on.
+  Intro intro{0, 1, 5, 30, "\xb4\xba\xbc\xbe\xb1\xad", {}};
   intro.rows = {
-      "1st\xa3\xba"
-      "5000 beans",
-      "2nd\xa3\xba"
-      "3000 beans",
-      "3rd\xa3\xba"
-      "1000 beans",
-      "4th-10th:200 beans"};
+      "\xb5\xda"
+      "1\xc3\xfb\xa3\xba"
+      "5000\xbb\xb6\xc0\xd6\xb6\xb9",
+      "\xb5\xda"
+      "2\xc3\xfb\xa3\xba"
+      "3000\xbb\xb6\xc0\xd6\xb6\xb9",
+      "\xb5\xda"
+      "3\xc3\xfb\xa3\xba"
+      "1000\xbb\xb6\xc0\xd6\xb6\xb9",
+      "\xb5\xda"
+      "4-10\xc3\xfb:200\xbb\xb6\xc0\xd6\xb6\xb9"};
   injectIntro(intro);
   // Enrolled players wait at the table: the match server's notice slides in.
   NovaMatch::MatchInfoRecord info;
   info.nPlayerStatus = 0;
   info.nSessionStatus = 0;
-  const char kCentre[] = "Round 1$Top 9 go on";
+  const char kCentre[] =
+      "\xb5\xda"
+      "1\xc2\xd6$\xc7\xb0"
+      "9\xc3\xfb\xbd\xfa\xbc\xb6";  // 第1轮$前9名晋级
   info.stRoundInfoExt.nRoundCenterStringLen = sizeof kCentre - 1;
   std::memcpy(info.stRoundInfoExt.szRoundCenterString, kCentre, sizeof kCentre - 1);
   injectMatchInfo(info);
@@ -45,12 +53,12 @@ TEST_F(MatchTableWindowTest, EnrolmentPanelAndPodiumAreDrawn) {
       << "the enrol button is drawn";
 
   round()->m_bResultClosed = true;
-  challenge()->m_strMatchName = "Spring Cup";
+  challenge()->m_strMatchName = "春季杯";
   NovaMatch::MatchInfoRecord end;
   end.nPlayerStatus = 0;
   end.nSessionStatus = 7;
   end.iRank = 1;
-  const char kRewards[] = "a,40000001,5000,Beans";
+  const char kRewards[] = "a,40000001,5000,\xbb\xb6\xc0\xd6\xb6\xb9";  // 欢乐豆
   end.iDescLen = sizeof kRewards - 1;
   std::memcpy(end.szDesc, kRewards, sizeof kRewards - 1);
   injectMatchInfo(end);

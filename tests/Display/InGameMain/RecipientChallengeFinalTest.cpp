@@ -135,7 +135,7 @@ TEST_F(RecipientChallengeFinalTest, BoardsShowTheirTextsAndRewards) {
 
   atMatchTable(1);
   round()->m_bResultClosed = true;
-  seat(0)->SetNickname("Ann");
+  seat(0)->SetNickname("安妮");
   injectMatchEnd(0, 9, "a,40000001,500,Beans");
   challenge()->m_strMatchName = "Winter Cup";
   ASSERT_EQ(shownBoard(), "other");
@@ -144,7 +144,7 @@ TEST_F(RecipientChallengeFinalTest, BoardsShowTheirTextsAndRewards) {
   EXPECT_FALSE(other->getOffspringByName("Pnl_Rewards_1")->isVisible());
   EXPECT_FALSE(other->getOffspringByName("Lbl_Date")->isVisible());
   EXPECT_EQ(textOf(other->getOffspringByName("Fnt_Rank")), "rank 9");
-  EXPECT_EQ(textOf(other->getOffspringByName("Lbl_Nick")), "Congratulations  Ann");
+  EXPECT_EQ(textOf(other->getOffspringByName("Lbl_Nick")), "恭喜  安妮");
   EXPECT_EQ(textOf(other->getOffspringByName("Lbl_Date")), "2026.01.02");
   steps(0.6f);
   EXPECT_TRUE(other->getOffspringByName("Fnt_Rank")->isVisible());
@@ -219,7 +219,7 @@ TEST_F(RecipientChallengeFinalTest, NextLeadsToTheNextMatchOrTheLobby) {
   clickOn(board("Btn_Next"));
   EXPECT_EQ(requests(), (Log{"100317", "100534"}));
   ASSERT_NE(dialog(), nullptr);
-  EXPECT_EQ(dialogText(), "you have 5000 beans");
+  EXPECT_EQ(dialogText(), "你有5000欢乐豆");
   pressDialogButton("Btn_queding_tips");
   EXPECT_TRUE(atLobby());
   EXPECT_EQ(requests(), (Log{"100006"})) << "the dialog's way out leaves the room like every other";

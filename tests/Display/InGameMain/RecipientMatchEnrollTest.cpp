@@ -277,8 +277,8 @@ TEST_F(RecipientMatchEnrollTest, EnrolClickGoesThroughTheBeanCheck) {
   EXPECT_TRUE(locals.take().empty());
   ASSERT_NE(dialog(), nullptr);
   EXPECT_EQ(dialog()->getLayoutFile(), "image/UI/Tips_1/Tips_2.json");
-  EXPECT_EQ(dialogText(), "you have 5000 beans");
-  EXPECT_EQ(dialogText("Label_neir02_tips_Copy0"), "too many for this match");
+  EXPECT_EQ(dialogText(), "你有5000欢乐豆");
+  EXPECT_EQ(dialogText("Label_neir02_tips_Copy0"), "超出本场比赛的携带上限");
   pressDialogButton("Btn_queding_tips");
   EXPECT_EQ(locals.take(), (Log{"100006"}));
   EXPECT_TRUE(atLobby());

@@ -285,13 +285,13 @@ TEST_F(RecipientWidgetChallengeTest, AStagedRoundShowsItsStripOfStages) {
   sitAtTheMatch();
   NovaMatch::MatchInfoRecord r = running(2);
   r.nFixRoundNum = 2;
-  setStages(r, {"32", "16", "", "Final"}, 1);
+  setStages(r, {"32", "16", "", "\xbe\xf6\xc8\xfc"}, 1);  // the final, 决赛 in GBK
   injectMatchInfo(r);
   EXPECT_FALSE(visible("Img_head_BG"));
   cocos2d::ui::Widget* strip = part("Panel_Stages_ctn");
   ASSERT_EQ(strip->getChildrenCount(), 4u);
   const int each = static_cast<int>(part("Panel_Stages")->getSize().width) / 4;
-  const char* kNames[] = {"32", "16", "", "Final"};
+  const char* kNames[] = {"32", "16", "", "决赛"};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     // Added from the last stage to the first.
@@ -491,7 +491,7 @@ TEST_F(RecipientWidgetChallengeWindowTest, TheProgressAndTheStagesAreDrawn) {
     EXPECT_TRUE(frame.drawnOverCloth(part("Img_head_BG")));
   }
   NovaMatch::MatchInfoRecord s = running(2);
-  setStages(s, {"Top 96", "Top 24", "Top 6", "Final"}, 1);
+  setStages(s, {"96\xc7\xbf", "24\xc7\xbf", "6\xc7\xbf", "\xbe\xf6\xc8\xfc"}, 1);  // 96强, 24强, 6强, 决赛 in GBK
   injectMatchInfo(s);
   steps(0.3f);
   const windowtest::Frame frame(m_window.get(), "table_match_stages.png");

@@ -103,7 +103,7 @@ protected:
       e.iDuobaoID = d.id;
       e.dwCurPeriod = d.period;
       e.dwTotalPeriod = 30;
-      const std::string title = "prize " + std::to_string(d.id);
+      const std::string title = "奖品" + std::to_string(d.id);
       e.set_szTitle(title.data(), title.size());
       const std::string icon = "image/UI/Welfare/prize_detail.png";
       e.set_szIconUrl(icon.data(), icon.size());

@@ -60,7 +60,7 @@ TEST_F(DuobaoDetailTest, AClickOnTheDrawOpensItsDetailWhichAsksForTheDescription
   EXPECT_FLOAT_EQ(w("Img_Tab_Detail")->getPositionY(), 18.0f);
   EXPECT_EQ(texture(w("Img_Tab_LuckyRecord")), NDisplay::CRecipientWelfareDuobaoDetail::kTabHover);
   EXPECT_FLOAT_EQ(w("Img_Tab_LuckyRecord")->getPositionY(), 19.0f);
-  EXPECT_EQ(text("CLab_Title"), "prize 7");
+  EXPECT_EQ(text("CLab_Title"), "奖品7");
   EXPECT_EQ(contentLines(), std::vector<std::string>{"【第3/30期】"});
   EXPECT_EQ(texture(w("Pnl_DuoBaoInfo", "Img_Icon")), "image/UI/Welfare/prize_detail.png");
   EXPECT_TRUE(on("Pnl_StartTypeIcon", "Img_Icon"));

@@ -23,7 +23,7 @@ TEST_F(DuobaoDetailWindowTest, TheOpenPeriodIsDrawnOverTheWelfareCentre) {
   d.mine = 4;
   d.lottery = kDetailNow + 5400;
   openDraw(d);
-  replyDetail(d, 0, 0, "Each bet costs ten welfare cards.$The lucky code is drawn when the period is full.");
+  replyDetail(d, 0, 0, "每次投注要十张福卡。$本期满员时抽出幸运号码。");
   tap(w("CBtn_Add"));
   step(5);
   windowtest::Frame frame(m_window.get(), "welfare_duobao_detail.png");

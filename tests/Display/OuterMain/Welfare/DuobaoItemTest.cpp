@@ -145,7 +145,7 @@ TEST_F(DuobaoItemTest, EachStateAndResultShowsItsImageAndTexts) {
   }
   CWelfareDuobaoItem* drawn = row(make(5, 3, 0, true));
   cocos2d::ui::Widget* lucky = drawn->getChildByName("Img_Finish")->getOffspringByName("Pnl_LuckPlayer");
-  EXPECT_EQ(text(lucky, "CLab_Nickname"), "lucky");
+  EXPECT_EQ(text(lucky, "CLab_Nickname"), "幸运星");
   EXPECT_EQ(text(lucky, "CLab_LuckPlayerJoinTime"), "9");
   EXPECT_EQ(text(lucky, "Label_LuckyCode"), "10000123");
 }

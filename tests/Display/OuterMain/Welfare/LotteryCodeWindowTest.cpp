@@ -53,7 +53,7 @@ TEST_F(LotteryCodeWindowTest, TheCodesOfADrawAreShownInsideTheDialog) {
   replyDraws({d});
   ASSERT_NE(list()->getItem(0), nullptr);
   tap(list()->getItem(0));
-  replyDetail(d, 0, 0, "Each bet costs ten welfare cards.");
+  replyDetail(d, 0, 0, "每次投注要十张福卡。");
   ASSERT_TRUE(on("Pnl_MyJoin"));
   tap(w("CLabMyJoin"));
   ASSERT_NE(popup(), nullptr);

@@ -32,10 +32,10 @@ constexpr int64_t kOctober5 = 1791172800000LL;
 constexpr int64_t kSeptember1 = 1788235200000LL;
 
 std::string Missions(int count) {
-  std::string ini = "[Welfare_Mission_Main]\ntitle=Earn cards\nnums=" + std::to_string(count) + "\n";
+  std::string ini = "[Welfare_Mission_Main]\ntitle=赚福卡\nnums=" + std::to_string(count) + "\n";
   for (int i = 1; i <= count; ++i)
-    ini += "[Welfare_Mission_" + std::to_string(i) + "]\ntitle=Mission " + std::to_string(i) + "\nicon=m" +
-           std::to_string(i) + ".png\ndesc=Do thing %s " + std::to_string(i) + "\nfakeUrl=llcustom@mission_" +
+    ini += "[Welfare_Mission_" + std::to_string(i) + "]\ntitle=任务" + std::to_string(i) + "\nicon=m" +
+           std::to_string(i) + ".png\ndesc=去做第%s件事 " + std::to_string(i) + "\nfakeUrl=llcustom@mission_" +
            std::to_string(i) + "\n";
   return ini;
 }
@@ -98,17 +98,17 @@ TEST_F(MissionPopupTest, TheZoneOpensTheMissionsBelowItAndASecondClickClosesThem
   EXPECT_TRUE(popup()->isShown());
   EXPECT_FALSE(popup()->isOpenedForCards());
   EXPECT_EQ(popup()->getExemptCount(), 2u) << "the zone's two controls";
-  EXPECT_EQ(rows(), (Lines{"Mission 3@0", "Mission 2@100", "Mission 1@200"}));
+  EXPECT_EQ(rows(), (Lines{"任务3@0", "任务2@100", "任务1@200"}));
   cocos2d::ui::Widget* list = inPopup("Panel_ItemContainer");
   EXPECT_FLOAT_EQ(list->getSize().height, 300.0f);
   EXPECT_FLOAT_EQ(list->getPositionY(), -360.0f);
   EXPECT_FLOAT_EQ(inPopup("Img_bg")->getSize().height, 380.0f);
   EXPECT_FLOAT_EQ(inPopup("Img_bg")->getAnchorPoint().x, 0.5f);
-  EXPECT_EQ(textOf(popupRoot(), "Label_Title"), "Earn cards");
+  EXPECT_EQ(textOf(popupRoot(), "Label_Title"), "赚福卡");
   EXPECT_TRUE(visible(inPopup("Label_Title")));
   EXPECT_FALSE(visible(inPopup("Label_TitleEx")));
   EXPECT_TRUE(visible(inPopup("CBtn_Welfare")));
-  EXPECT_EQ(textOf(goButton("Mission 2")->getWidgetParent(), "Label_Item_desc"), "Do thing %s 2")
+  EXPECT_EQ(textOf(goButton("任务2")->getWidgetParent(), "Label_Item_desc"), "去做第%s件事 2")
       << "a downloaded text is shown as it is";
   // The frame hangs at the zone's anchor.
   const cocos2d::CCPoint anchor = control("Pnl_WelfarePopMission")->convertToWorldSpace(cocos2d::CCPoint(0, 0));
@@ -139,7 +139,7 @@ TEST_F(MissionPopupTest, AGoButtonClosesThePopupAndRunsItsCommandAfterTheCheck) 
   clickZone();
   log.clear();
   locals.take();
-  tap(goButton("Mission 2"));
+  tap(goButton("任务2"));
   EXPECT_EQ(popupRoot(), nullptr);
   EXPECT_EQ(only({"statistic", "go"}),
             (Lines{"statistic 26000 26004", "go llcustom@mission_2 0", "go llcustom@mission_2 1"}));
@@ -157,7 +157,7 @@ TEST_F(MissionPopupTest, AGoButtonClosesThePopupAndRunsItsCommandAfterTheCheck) 
   EXPECT_FLOAT_EQ(inPopup("Img_bg")->getAnchorPoint().x, 0.7f);
   log.clear();
   locals.take();
-  tap(goButton("Mission 1"));
+  tap(goButton("任务1"));
   EXPECT_EQ(only({"go"}), (Lines{"go llcustom@mission_1 0", "go llcustom@mission_1 1"}));
   Lines heard = locals.take();
   ASSERT_FALSE(heard.empty());
@@ -188,8 +188,8 @@ TEST_F(MissionPopupTest, WithoutMissionsThePopupStaysBareWithoutExplanation) {
 
 TEST_F(MissionPopupTest, TheYearEndNoticeShowsOnlyWhenTheLeadReachesNextYearAndCardsExist) {
   m_program.write("Config/Welfare.ini", Missions(1));
-  outer()->m_mapStringInfo[458] = "expiring:";
-  outer()->m_mapStringInfo[459] = "cards";
+  outer()->m_mapStringInfo[458] = "即将到期：";
+  outer()->m_mapStringInfo[459] = "福卡";
   struct Case {
     int64_t now;
     int count;
@@ -208,9 +208,9 @@ TEST_F(MissionPopupTest, TheYearEndNoticeShowsOnlyWhenTheLeadReachesNextYearAndC
     ASSERT_NE(popupRoot(), nullptr);
     EXPECT_EQ(visible(inPopup("Panel_Fuka_Year")), c.shown);
     if (c.shown) {
-      EXPECT_EQ(textOf(popupRoot(), "Label_Fuka_Tips2"), "expiring:");
+      EXPECT_EQ(textOf(popupRoot(), "Label_Fuka_Tips2"), "即将到期：");
       EXPECT_EQ(textOf(popupRoot(), "Label_Fuka_Num"), "12");
-      EXPECT_EQ(textOf(popupRoot(), "Label_Fuka_Tips1"), "cards");
+      EXPECT_EQ(textOf(popupRoot(), "Label_Fuka_Tips1"), "福卡");
       locals.take();
       tap(inPopup("Btn_Fuka_Help"));
       EXPECT_EQ(locals.take(), Lines{"100478 n26,0,0 u0 b0"});
@@ -245,8 +245,8 @@ protected:
 // button and the notice inside the frame, and each row's text inside its row.
 TEST_F(MissionPopupWindowTest, ThePopupAndItsRowsLieInsideTheFrameFromBothTriggers) {
   m_program.write("Config/Welfare.ini", Missions(3));
-  outer()->m_mapStringInfo[458] = "Expiring this year:";
-  outer()->m_mapStringInfo[459] = "cards";
+  outer()->m_mapStringInfo[458] = "今年到期：";
+  outer()->m_mapStringInfo[459] = "福卡";
   clock.setWallMs(kOctober5);
   ItemInfo cards;
   cards.m_nID = NLogic::CBehaviorFuka::kFukaItemID;

@@ -73,8 +73,8 @@ protected:
     ItemInfo* card = LMItemInfoConfig::getInstance()->find(NLogic::CBehaviorFuka::kFukaItemID);
     ASSERT_NE(card, nullptr);
     m_strQuantifier = card->m_sQuantifier;
-    card->m_sQuantifier = "pcs";
-    outer()->m_mapStringInfo[387] = "no report";
+    card->m_sQuantifier = "张";
+    outer()->m_mapStringInfo[387] = "暂无周报";
     LMDataManager::GetInstancePtr()->getLoginInfoData()->m_uUin = 1001;
   }
   void TearDown() override {
@@ -108,7 +108,7 @@ protected:
     for (int16_t times : prizeTimes) {
       MRDuoBaoSvrMsgPara::DuoBaoMyAward& a = mine.astMyAward[mine.nAwardNum++];
       a.nAwardTimes = times;
-      const std::string title = "prize " + std::to_string(mine.nAwardNum);
+      const std::string title = "奖品" + std::to_string(mine.nAwardNum);
       a.set_szTitle(title.data(), title.size());
     }
     rsp->nFriendInfoNum = bigFriends + otherFriends > 0 ? 1 : 0;
@@ -117,7 +117,7 @@ protected:
       MRDuoBaoSvrMsgPara::DuoBaoBigAward& a = friends.astBigAward[friends.nBigAwardNum++];
       a.dwGameUin = 200 + i;
       a.set_szTitle("%s%s", 4);
-      a.set_szDesc("desc", 4);
+      a.set_szDesc("说明", 6);
     }
     for (int i = 0; i < otherFriends; ++i) friends.astSmallAward[friends.nSmallAwardNum++].dwGameUin = 300 + i;
     rsp->nBigNamesNum = tops > 0 ? 1 : 0;
@@ -127,10 +127,10 @@ protected:
       p.dwGameUin = 400 + i;
       p.iClientType = 7;
       p.iAccountType = 2;
-      const std::string title = "top " + std::to_string(i + 1);
+      const std::string title = "第" + std::to_string(i + 1) + "名";
       p.set_szTitle(title.data(), title.size());
     }
-    names.set_szExtra("see you", 7);
+    names.set_szExtra("下周见", 9);
     deliver(CBehaviorWelfareWeeklyReport::kMsgId, *rsp);
   }
   void showReport(const std::vector<int16_t>& prizeTimes, int bigFriends, int otherFriends, int tops) {
@@ -185,7 +185,7 @@ TEST_F(WeeklyReportTest, TheAnswerShowsEverySectionWithinItsLimits) {
   EXPECT_EQ(sections(),
             (Lines{"Panel_Temp_MyOwn", "Panel_Temp_MyFriends", "Panel_Temp_OtherFriends", "Panel_Temp_ServerTops"}));
   cocos2d::ui::Widget* own = section("Panel_Temp_MyOwn");
-  EXPECT_EQ(textOf(own, "Label_LastWeekOwn_Num"), "12pcs");
+  EXPECT_EQ(textOf(own, "Label_LastWeekOwn_Num"), "12张");
   EXPECT_EQ(textOf(own, "Label_LastWeekParticipate_Num"),
             "3000000000" + LMConfigMgr::GetInstance()->GetString(CRecipientWelfareWeeklyReport::kTextParticipants))
       << "the unsigned count as it came";
@@ -196,15 +196,15 @@ TEST_F(WeeklyReportTest, TheAnswerShowsEverySectionWithinItsLimits) {
   };
   EXPECT_EQ(textOf(prize(0), "Label_Icon_Reward_num"), "x3");
   EXPECT_EQ(textOf(prize(1), "Label_Icon_Reward_num"), "");
-  EXPECT_EQ(textOf(prize(0), "Label_Icon_Reward_name"), "prize 1");
+  EXPECT_EQ(textOf(prize(0), "Label_Icon_Reward_name"), "奖品1");
   cocos2d::ui::Widget* friends = section("Panel_Temp_MyFriends")->getOffspringByName("Panel_MyFriends_Top3_Container");
   EXPECT_EQ(visibleChildren(friends), 3);
   EXPECT_EQ(textOf(friends, "Label_Friend_Reward"), "%s%s") << "a downloaded text is shown as it is";
   EXPECT_EQ(visibleChildren(section("Panel_Temp_OtherFriends")->getOffspringByName("Panel_OtherFriends_Container")), 6);
   cocos2d::ui::Widget* tops = section("Panel_Temp_ServerTops");
   EXPECT_EQ(visibleChildren(tops->getOffspringByName("Panel_ServerTops_Top5_Container")), 5);
-  EXPECT_EQ(textOf(tops->getOffspringByName("Panel_ServerTops_5"), "Label_Friend_Title"), "top 5");
-  EXPECT_EQ(textOf(tops, "Label_ServerTops_tips1"), "see you");
+  EXPECT_EQ(textOf(tops->getOffspringByName("Panel_ServerTops_5"), "Label_Friend_Title"), "第5名");
+  EXPECT_EQ(textOf(tops, "Label_ServerTops_tips1"), "下周见");
   EXPECT_EQ(textOf(root(), "Label_Bottom_Tips_Time"), "03.02-03.08");
   // The close button hides the popup.
   tap(root()->getOffspringByName("Button_Close"));
@@ -287,7 +287,7 @@ TEST_F(WeeklyReportTest, AFailedReportShowsAMessageInstead) {
   replyReport({}, 0, 0, 0, 5);
   settle();
   EXPECT_EQ(root(), nullptr);
-  EXPECT_EQ(dialogs.texts, Lines{"no report"});
+  EXPECT_EQ(dialogs.texts, Lines{"暂无周报"});
 }
 
 }  // namespace

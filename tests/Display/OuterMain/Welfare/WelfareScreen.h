@@ -165,8 +165,8 @@ protected:
   // missions popup (one downloaded mission), whose button leads into the centre.
   void openCentreByClicks() {
     m_program.write("Config/Welfare.ini",
-                    "[Welfare_Mission_Main]\ntitle=Earn cards\nnums=1\n[Welfare_Mission_1]\ntitle=Play a game\n"
-                    "icon=\ndesc=Any room counts\nfakeUrl=llcustom@mission_ui\n");
+                    "[Welfare_Mission_Main]\ntitle=赚福卡\nnums=1\n[Welfare_Mission_1]\ntitle=玩一局\n"
+                    "icon=\ndesc=任意房间都算\nfakeUrl=llcustom@mission_ui\n");
     tap(control("Button_addFK_main"));
     settle();
     cocos2d::ui::Widget* missions = lobby()->getBody(2)->getOffspringByName("Pnl_Welfare_Mission_Main");
@@ -245,7 +245,7 @@ protected:
       e.dwCurPeriod = d.period;
       e.dwTotalPeriod = 30;
       e.nCornerType = d.corner;
-      const std::string title = "draw " + std::to_string(d.id);
+      const std::string title = "福利夺宝" + std::to_string(d.id);
       e.set_szTitle(title.data(), title.size());
       e.iDuoBaoType = d.type;
       e.dwStartLotteryNum = d.needed;
@@ -260,7 +260,7 @@ protected:
         e.nLuckyPlayerNum = 1;
         MRDuoBaoSvrMsgPara::DuoBaoLuckyPlayer& p = e.stLuckyPlayer[0];
         p.dwGameUin = 4242;
-        p.set_szName("lucky", 5);
+        p.set_szName("幸运星", 9);
         p.dwLuckyCode = 10000123;
         p.dwBoughtTimes = 9;
       }

@@ -60,18 +60,18 @@ protected:
     ASSERT_NE(units, nullptr);
     units->addUnit(new ItemQueryUnit(), NLogic::IItemQuery::kUnitName);
     auto& strings = outer()->m_mapStringInfo;
-    strings[CRecipientXunBao::kStrNoDiamond] = "not enough diamonds";
-    strings[XunbaoAnimationView::kStrBoxName] = "opened the %s";
-    strings[XunbaoMainView::kStrNotice] = "good luck";
-    strings[452] = "normal tips";
-    strings[453] = "high tips";
-    strings[454] = "top tips";
-    addItem(kCard3, "Card three", 1, 3, 30);
-    addItem(kCard5, "Card five", 1, 5, 50);
-    addItem(kCard0, "Card zero", 1, 0, 5);
-    addItem(kCard4, "Card four", 1, 4, 40);
-    addItem(kBeans, "Beans", 33, 0, 0);
-    addItem(kAvatar, "Hero", 28, 0, 0);
+    strings[CRecipientXunBao::kStrNoDiamond] = "钻石不足";
+    strings[XunbaoAnimationView::kStrBoxName] = "打开了%s";
+    strings[XunbaoMainView::kStrNotice] = "祝你好运";
+    strings[452] = "普通宝箱的说明";
+    strings[453] = "高级宝箱的说明";
+    strings[454] = "顶级宝箱的说明";
+    addItem(kCard3, "三号卡", 1, 3, 30);
+    addItem(kCard5, "五号卡", 1, 5, 50);
+    addItem(kCard0, "零号卡", 1, 0, 5);
+    addItem(kCard4, "四号卡", 1, 4, 40);
+    addItem(kBeans, "欢乐豆", 33, 0, 0);
+    addItem(kAvatar, "英雄", 28, 0, 0);
     LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[kAvatar].nAvatarID = kAvatar;
     CRemindWareData* reminders = CRemindWareData::getInstance();
     TRemindWareItem* dot = reminders->createItem();
@@ -120,11 +120,11 @@ protected:
     page.iTopGiftBuyValue = 980;
     page.iSecondsToTakeNormalGiftForFree = freeSeconds;
     page.iNormalGiftPresentItemID = kCard0;
-    page.strNormalGiftDesc = "small box";
+    page.strNormalGiftDesc = "小宝箱";
     page.iHighGiftPresentItemID = kCard4;
-    page.strHighGiftDesc = "big box";
+    page.strHighGiftDesc = "大宝箱";
     page.iTopGiftPresentItemID = kCard5;
-    page.strTopGiftDesc = "grand box";
+    page.strTopGiftDesc = "超级宝箱";
     return page;
   }
   // The behaviour's status event.

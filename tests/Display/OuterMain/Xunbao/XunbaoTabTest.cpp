@@ -43,9 +43,9 @@ TEST_F(XunbaoTabTest, TheTabShowsPricesDiscountsAndTheCountDown) {
   EXPECT_FALSE(find(box(2), "Panel_originPrice_shop")->isVisible());
   EXPECT_EQ(text(find(box(3), "Label_price")), "980");
   EXPECT_FALSE(find(box(3), "Img_zhekou_shop")->isVisible());
-  EXPECT_EQ(text(find(box(1), "Label_tips1")), "normal tips");
-  EXPECT_EQ(text(find(box(3), "Label_tips1")), "top tips");
-  EXPECT_EQ(text(find(tab(), "Label_gonggao_shop")), "good luck");
+  EXPECT_EQ(text(find(box(1), "Label_tips1")), "普通宝箱的说明");
+  EXPECT_EQ(text(find(box(3), "Label_tips1")), "顶级宝箱的说明");
+  EXPECT_EQ(text(find(tab(), "Label_gonggao_shop")), "祝你好运");
 
   // One second is taken off at once, and one each second after.
   EXPECT_EQ(text(find(box(1), "Label_Timetips")), "01:01:00");
@@ -135,7 +135,7 @@ TEST_F(XunbaoTabTest, TooFewDiamondsOfferTheDiamondShopForTheMissingAmount) {
   locals.take();
   clickOn(find(box(2), "Btn_buy_shop"));
   EXPECT_FALSE(loading()) << "no purchase went out";
-  EXPECT_EQ(tipsText(), "not enough diamonds");
+  EXPECT_EQ(tipsText(), "钻石不足");
   ASSERT_NE(tipsControl("Btn_queding_tips"), nullptr);
   clickOn(tipsControl("Btn_queding_tips"));
   EXPECT_EQ(locals.take(), (std::vector<std::string>{"100199 n250,0,0 u0 b0"}));
@@ -177,7 +177,7 @@ TEST_F(XunbaoTabTest, FiveItemsAreRevealedAfterThePresentItemAndOkLeaves) {
   cocos2d::ui::Widget* one = find(scene(), "Panel_goods_1");
   EXPECT_TRUE(seen(find(scene(), "Img_box_libao")));
   EXPECT_TRUE(seen(one));
-  EXPECT_EQ(text(find(one, "Img_goods1", "Label_name")), "Card four");
+  EXPECT_EQ(text(find(one, "Img_goods1", "Label_name")), "四号卡");
   EXPECT_FALSE(find(one, "Img_jieshu_bg4")->isVisible()) << "the present shows no tier";
   EXPECT_TRUE(seen(find(one, "Img_biaoti")));
   EXPECT_FALSE(find(one, "Btn_queding")->isVisible());
@@ -188,16 +188,16 @@ TEST_F(XunbaoTabTest, FiveItemsAreRevealedAfterThePresentItemAndOkLeaves) {
   EXPECT_FALSE(find(scene(), "Img_box_libao")->isVisible());
   cocos2d::ui::Widget* five = find(scene(), "Panel_goods_5");
   EXPECT_TRUE(seen(five));
-  EXPECT_EQ(text(find(five, "Label_tips_item_name")), "opened the big box");
-  EXPECT_EQ(text(find(five, "Img_goods1", "Label_name")), "Card three");
+  EXPECT_EQ(text(find(five, "Label_tips_item_name")), "打开了大宝箱");
+  EXPECT_EQ(text(find(five, "Img_goods1", "Label_name")), "三号卡");
   EXPECT_TRUE(find(five, "Img_goods1", "Img_jieshu_bg3")->isVisible());
   EXPECT_EQ(text(find(five, "Img_goods1", "Label_jieshu_num_3")), "3阶");
-  EXPECT_EQ(text(find(five, "Img_goods2", "Label_name")), "3Card four");
+  EXPECT_EQ(text(find(five, "Img_goods2", "Label_name")), "3四号卡");
   EXPECT_TRUE(find(five, "Img_goods2", "Img_jieshu_bg4")->isVisible());
   EXPECT_FALSE(find(five, "Img_goods2", "Img_jieshu_bg3")->isVisible());
   EXPECT_EQ(text(find(five, "Img_goods2", "Label_jieshu_num_4")), "4阶");
   EXPECT_FALSE(find(five, "Img_goods3", "Img_jieshu_bg3")->isVisible()) << "tier 0: no badge";
-  EXPECT_EQ(text(find(five, "Img_goods4", "Label_name")), "2000Beans");
+  EXPECT_EQ(text(find(five, "Img_goods4", "Label_name")), "2000欢乐豆");
   EXPECT_FALSE(find(five, "Img_goods5", "Img_jieshu_bg3")->isVisible()) << "an avatar shows no tier";
   EXPECT_EQ(text(find(five, "Btn_buyagain", "Label_price")), "300");
   EXPECT_NE(find(five, "Img_effect_caidaiguadian")->getNodeByTag(XunbaoAnimationView::kTagRibbon), nullptr);
@@ -256,7 +256,7 @@ TEST_F(XunbaoTabTest, FifteenItemsWithoutAvatarCanBeSkippedOnce) {
   advance(2.1f);
   cocos2d::ui::Widget* fifteen = find(scene(), "Panel_goods_15");
   ASSERT_TRUE(seen(fifteen));
-  EXPECT_EQ(text(find(fifteen, "Img_goods15", "Label_name")), "Card five");
+  EXPECT_EQ(text(find(fifteen, "Img_goods15", "Label_name")), "五号卡");
   ASSERT_TRUE(xunbao()->getAnimationView()->canSkip());
   ASSERT_TRUE(action(XunbaoAnimationView::kActionFifteen)->isPlaying());
   lmtest::LogCapture capture;
@@ -318,7 +318,7 @@ TEST_F(XunbaoTabTest, TheCatalogueListsTypeOneItemsByTierAndIsKeptUntilTheTabClo
   ASSERT_EQ(grid->getItems()->count(), 4u);
   std::vector<std::string> names;
   for (unsigned i = 0; i < 4; ++i) names.push_back(text(find(grid->getItem(static_cast<int>(i)), "Label_Icon_Name")));
-  EXPECT_EQ(names, (std::vector<std::string>{"Card five", "Card four", "Card three", "Card zero"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"五号卡", "四号卡", "三号卡", "零号卡"}));
   // Four to a row.
   EXPECT_FLOAT_EQ(grid->getItem(0)->getPositionY(), grid->getItem(3)->getPositionY());
   EXPECT_LT(grid->getItem(0)->getPositionX(), grid->getItem(1)->getPositionX());

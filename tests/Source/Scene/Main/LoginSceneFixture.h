@@ -26,7 +26,7 @@ namespace gamescenetest {
 
 class LoginUnit : public LMFramework::CLogicUnit, public NLogic::ILoginStart {
 public:
-  std::string getLoginStartText() override { return "Logging in"; }
+  std::string getLoginStartText() override { return "正在登录"; }
   void loginWithHandOver() override { Note("hand-over login"); }
 };
 

@@ -72,7 +72,7 @@ TEST_F(LoginSceneTest, ResourceStatesOneAndTwoStartTheLoginAtOnceOthersWaitWithT
     // The login, the lobby preloaded, the background information asked for.
     EXPECT_EQ(only({"hand-over", "lobby built", "local 100029"}),
               c.waits ? Log{} : (Log{"hand-over login", "lobby built", "local 100029"}));
-    EXPECT_EQ(label(scene, "Label_wenzi"), "Logging in");
+    EXPECT_EQ(label(scene, "Label_wenzi"), "正在登录");
     runEmptyScene();
     EXPECT_EQ(resources.receiver, nullptr) << "leaving takes the registration back";
   }
