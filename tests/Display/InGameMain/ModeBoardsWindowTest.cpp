@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ModeBoardFixture.h"
+#include "engine/ui/LabelBMFont.h"
 #include "support/WindowFrame.h"
 
 namespace {
@@ -85,6 +86,11 @@ TEST_F(ModeBoardsWindowTest, TheLevelUpPanelIsDrawnOverTheBlurredTable) {
   EXPECT_LT(behind, before / 3) << "sharp table " << before << ", behind the panel " << behind;
   EXPECT_TRUE(frame.drawnOverCloth(panel->getOffspringByName("Btn_GetReward")));
   EXPECT_TRUE(frame.drawnOverCloth(panel->getOffspringByName("Img_Head")));
+  // The new level stands beside its caption in the digits' own colour.
+  auto* level = dynamic_cast<cocos2d::ui::LabelBMFont*>(panel->getOffspringByName("Bmf_Lv"));
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->getStringValue(), "4");
+  EXPECT_GT(frame.countNear(level->getVirtualRenderer(), 0xFFF0C8, 40), 3) << "the level's digits are drawn";
   clickOn(panel->getOffspringByName("Btn_GetReward"));
   EXPECT_FALSE(panel->isVisible());
 }
