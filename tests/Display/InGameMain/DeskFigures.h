@@ -99,11 +99,11 @@ protected:
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_LGE_AVATAR_CHANGE, &param);
     step();
   }
-  // Everyone at the running table on the figure: the player sits down at chair 0 and both
-  // opponents' figures change to it.
-  void seatOnFigure() {
+  // Everyone at the running table of the play mode on the figure: the player sits down at chair
+  // 0 and both opponents' figures change to it.
+  void seatOnFigure(int playMode = 0) {
     for (int chair = 0; chair < 3; ++chair) seat(chair)->SetAvatarID(m_figure);
-    ASSERT_NE(sitDown(0), nullptr);
+    ASSERT_NE(sitDown(playMode), nullptr);
     for (uint32_t chair : {1u, 2u}) avatarChange(chair);
   }
   // The window's frame at a new size, as the program reports each change to the table.

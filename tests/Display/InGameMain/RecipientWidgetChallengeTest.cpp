@@ -468,7 +468,7 @@ protected:
   RecipientWidgetChallengeWindowTest() { m_bWindowed = true; }
 };
 
-// The progress panel at the top right of the table, under the title: the caption, the bar with the
+// The progress panel in the middle of the top of the table, under the bottom cards: the caption, the bar with the
 // head over it and the unfolded bubble below; then the strip of stages of a staged round.
 TEST_F(RecipientWidgetChallengeWindowTest, TheProgressAndTheStagesAreDrawn) {
   runEmptyScene();
@@ -484,8 +484,9 @@ TEST_F(RecipientWidgetChallengeWindowTest, TheProgressAndTheStagesAreDrawn) {
   {
     const windowtest::Frame frame(m_window.get(), "table_match_progress.png");
     int px = 0, py = 0;
-    ASSERT_TRUE(frame.pixelOf(part("LoadingBar_Progress")->convertToWorldSpace(cocos2d::CCPoint(0, 0)), &px, &py));
-    EXPECT_GT(px, frame.width() / 2) << "at the right";
+    cocos2d::ui::Widget* bar = part("LoadingBar_Progress");
+    ASSERT_TRUE(frame.pixelOf(bar->convertToWorldSpace(cocos2d::CCPoint(bar->getSize().width / 2, 0)), &px, &py));
+    EXPECT_NEAR(px, frame.width() / 2, frame.width() / 20) << "in the middle";
     EXPECT_LT(py, frame.height() / 4) << "near the top";
     EXPECT_TRUE(frame.drawnOverCloth(part("Img_QipaoBG")));
     EXPECT_TRUE(frame.drawnOverCloth(part("Img_head_BG")));

@@ -4,9 +4,11 @@
 // of the right seat's desk, and the opponents' information panels clear of their figures' heads;
 // the landlord's full hand of twenty cards leaves the chat's history and buttons in sight; the
 // three figures stand clear of each other, and the own one of the bottom bar, however the window
-// is shaped.
+// is shaped. At the match table the progress panel and the trusteeship's tip and button stand
+// clear of the seats, the bottom cards, the hand and the bar's boxes.
 // LM_WINDOW_SHOTS=<folder> keeps the frames as table_seated.png, table_seated_wide.png,
-// table_full_hand.png, table_full_hand_wide.png and table_figures_<width>x<height>.png.
+// table_full_hand.png, table_full_hand_wide.png, table_figures_<width>x<height>.png and
+// table_match_<width>x<height>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,9 +29,14 @@
 #include "engine/core/base/CCArray.h"
 #include "engine/extension/skeleton/CCSkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "framework/Event/EventManager.h"
+#include "GameLogic/NOVA/NovaMatchRecords.h"
+#include "gen/framework/Event/LMEventId.h"
 #include "platform/Spine/Skeleton.h"
 #include "platform/Spine/SkeletonData.h"
 #include "support/DrawnBoxes.h"
+#include "support/ScreenGeometry.h"
 #include "DeskFigures.h"
 #include "support/TableScreen.h"
 #include "support/WindowFrame.h"
@@ -39,6 +46,9 @@ namespace {
 using cocos2d::extension::CCSkeletonAnimation;
 
 constexpr int kSeatedAvatar = 100;
+constexpr int kMatchMode = 2;
+// The landlord's full hand: every number of two suits, then the two jokers.
+const std::vector<uint8_t> kTwenty = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 53, 54};
 
 class TableSeatsWindowTest : public avatartest::DeskFiguresWindowFixture {
 protected:
@@ -84,12 +94,13 @@ protected:
       if (auto* desk = dynamic_cast<cocos2d::ui::ImageView*>(children->objectAtIndex(i))) return desk;
     return nullptr;
   }
-  // Seated at the normal table with both opponents on the default figure.
-  void seatEveryone() {
+  // Seated at the table of the play mode (the normal one by default) with both opponents on the
+  // default figure.
+  void seatEveryone(int playMode = 0) {
     runEmptyScene();
     seat(1)->SetNickname("右手玩家");
     seat(2)->SetNickname("左手玩家");
-    ASSERT_NO_FATAL_FAILURE(seatOnFigure());
+    ASSERT_NO_FATAL_FAILURE(seatOnFigure(playMode));
     steps(1.f);
   }
 
@@ -196,12 +207,7 @@ TEST_F(TableSeatsWindowTest, TheSeatsFiguresStandClearOfEachOtherAtEveryShape) {
 
 TEST_F(TableSeatsWindowTest, TheLandlordsFullHandLeavesTheChatInSight) {
   ASSERT_NO_FATAL_FAILURE(seatEveryone());
-  std::vector<uint8_t> twenty;  // every number of two suits, then the two jokers
-  for (int number = 1; number <= 13; ++number) twenty.push_back(static_cast<uint8_t>(number));
-  for (int number = 1; number <= 5; ++number) twenty.push_back(static_cast<uint8_t>(13 + number));
-  twenty.push_back(53);
-  twenty.push_back(54);
-  dealOwnHand(twenty);
+  dealOwnHand(kTwenty);
   ASSERT_EQ(handPanel()->getCardChildrenCount(), 20);
   const WindowSize kHandSizes[] = {{800, 600, "table_full_hand.png"}, {1280, 720, "table_full_hand_wide.png"}};
   for (const WindowSize& size : kHandSizes) {
@@ -223,6 +229,84 @@ TEST_F(TableSeatsWindowTest, TheLandlordsFullHandLeavesTheChatInSight) {
           << "the hand " << drawnboxes::Describe(hand) << " lies over " << drawnboxes::Describe(box);
       EXPECT_TRUE(frame.drawnOverCloth(chat));
     }
+  }
+}
+
+// At the match table the progress panel stands in the middle of the top, under the bottom cards
+// and clear of both opponents' figures and name panels, its caption in sight;
+// in trusteeship the tip and the cancel button lie in the bar right of its centre boxes, below the
+// own full hand, at every shape of window.
+TEST_F(TableSeatsWindowTest, AtTheMatchTableTheProgressAndTheTrusteeshipStandClear) {
+  ASSERT_NO_FATAL_FAILURE(seatEveryone(kMatchMode));
+  NovaMatch::MatchInfoRecord info;  // 300 entrants, 120 still in, the player 40th, in game 1
+  info.nPlayerStatus = 3;
+  info.nSessionStatus = 3;
+  info.nGameIdx = 1;
+  info.iRank = 40;
+  info.iLuckyDogNum = 120;
+  info.iPlayerNum = 300;
+  info.iDieOutPoint = 100;
+  kit->injectOtherMsg(NovaMatch::SC_MATCH_MATCH_INFO, std::string(reinterpret_cast<const char*>(&info), sizeof info));
+  step();
+  cocos2d::ui::Widget* bar = control("Panel_BottomBar_Challenge");
+  ASSERT_NE(bar, nullptr) << "the match table's bar";
+  auto in = [bar](const char* name) { return bar->getOffspringByName(name); };
+  CEventManager::GetInstancePtr()->SendEvent(LM_EV_UI_GAMEMSG_DEALCARD, nullptr);
+  steps(0.4f);
+  clickOn(in("Btn_tuoguan_playing"));
+  moveAway();
+  dealOwnHand(kTwenty);
+  ASSERT_EQ(handPanel()->getCardChildrenCount(), 20);
+  ASSERT_TRUE(in("Btn_quxiaotuoguan")->isVisible() && in("Panel_tuoguan_playing")->isVisible()) << "in trusteeship";
+  cocos2d::ui::Widget* progress = control("Pnl_GameProgress");
+  ASSERT_TRUE(progress && progress->isVisible()) << "the progress panel";
+  const std::string caption =
+      static_cast<cocos2d::ui::Label*>(progress->getChildByName("Label_lunci"))->getStringValue();
+  ASSERT_FALSE(caption.empty());
+  const std::vector<std::string> kTexts = {caption, "取消托管", "托管中，点击取消托管恢复出牌"};
+
+  const WindowSize kShapes[] = {{800, 600, "table_match_800x600.png"},
+                                {1280, 720, "table_match_1280x720.png"},
+                                {1600, 900, "table_match_1600x900.png"},
+                                {1600, 700, "table_match_1600x700.png"}};
+  for (const WindowSize& size : kShapes) {
+    SCOPED_TRACE(size.shot);
+    resizeWindow(size.width, size.height);
+    const windowtest::Frame frame(m_window.get(), size.shot);
+    const cocos2d::CCRect panel = drawnboxes::OwnBox(progress->getChildByName("Pnl_ProgressBack"));
+    EXPECT_TRUE(frame.drawnOverCloth(progress->getChildByName("Pnl_ProgressBack")));
+    for (int chair : {1, 2}) {
+      const cocos2d::CCRect figure = figureBox(figureOf(chair));
+      EXPECT_FALSE(drawnboxes::Overlap(panel, figure))
+          << "the progress panel " << drawnboxes::Describe(panel) << " and the figure of chair " << chair << " "
+          << drawnboxes::Describe(figure);
+    }
+    // The bottom cards' panel (hidden until the deal ends) where it shows them.
+    for (const char* name : {"Panel_Rightinformation", "Panel_Leftinformation", "Panel_dipai_playing"}) {
+      const cocos2d::CCRect box = drawnboxes::DrawnBox(control(name));
+      EXPECT_FALSE(drawnboxes::Overlap(panel, box)) << "the progress panel " << drawnboxes::Describe(panel) << " and "
+                                                    << name << " " << drawnboxes::Describe(box);
+    }
+    cocos2d::CCRect hand;
+    for (int i = 0; i < handPanel()->getCardChildrenCount(); ++i)
+      hand = drawnboxes::Union(hand, drawnboxes::OwnBox(handPanel()->getCardAt(i)));
+    const cocos2d::CCRect strip = drawnboxes::OwnBox(in("Pnl_Container"));
+    for (const char* name : {"Img_tuoguan_tips", "Btn_quxiaotuoguan"}) {
+      SCOPED_TRACE(name);
+      const cocos2d::CCRect box = drawnboxes::OwnBox(in(name));
+      EXPECT_TRUE(drawnboxes::Inside(box, strip))
+          << drawnboxes::Describe(box) << " in the bar " << drawnboxes::Describe(strip);
+      EXPECT_FALSE(drawnboxes::Overlap(box, hand))
+          << drawnboxes::Describe(box) << " under the hand " << drawnboxes::Describe(hand);
+      for (const char* part :
+           {"Panel_beikuang_playing", "Panel_fenkuang_playing", "Panel_mingkuang_playing", "Panel_button"}) {
+        const cocos2d::CCRect other = drawnboxes::OwnBox(in(part));
+        EXPECT_FALSE(drawnboxes::Overlap(box, other))
+            << drawnboxes::Describe(box) << " over " << part << " " << drawnboxes::Describe(other);
+      }
+    }
+    EXPECT_EQ(screengeometry::WhyNotSeen(director()->getRunningScene(), kTexts),
+              std::vector<std::string>(kTexts.size()));
   }
 }
 
