@@ -15,6 +15,7 @@
 
 #include "Data/Source/CardManager.h"
 #include "Data/Source/CardSet.h"
+#include "Data/Sub/InGameUserData.h"
 #include "Data/Sub/RoundData.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "GameLogic/Control/LobbyUnitSeams.h"
@@ -103,6 +104,8 @@ protected:
     store->m_bIsTurnToSelf = false;
     store->m_bIsHintDisableGiveBtn = false;
     store->m_bDealChoodeCard = false;
+    // A play's animation cut short by the test's end must not hold the next table's trusteeship.
+    store->getInGameUserData()->m_stUIData.bShowingPlayCardsAni = false;
     store->getCardManager()->Reset();
     store->getCardManager()->hintSet().Clear();
     store->getCardManager()->aiChosen().Clear();
