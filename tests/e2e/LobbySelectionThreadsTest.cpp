@@ -1020,8 +1020,23 @@ TEST_F(LoopbackMatchTable, AGlobalMatchsGamesFollowEachOtherToTheRoundsEnd) {
       m_table->Heard(TrustCommand(1));
       EXPECT_TRUE(m_table->Due().empty()) << "trusteeship on is no game end";
       m_table->Heard(TrustCommand(0));
-      m_now += peers::CMatchTable::kNextWatchedGameSeconds - 1;
+      m_now += peers::CMatchTable::kNextWatchedGameSeconds - peers::CMatchTable::kAssignLeadSeconds - 1;
       EXPECT_TRUE(m_table->Due().empty()) << "the next game waits its seconds";
+      // Shortly before the deal the next table is being assigned, the game just played still
+      // the player's; the session answer says so until the deal.
+      m_now += peers::CMatchTable::kAssignLeadSeconds;
+      const std::vector<peers::CGamePeer::Out> assigning = m_table->Due();
+      EXPECT_EQ(Statuses(assigning),
+                (std::vector<std::tuple<int, int, int>>{{peers::CMatchTable::kPlaying, game - 1, 0}}));
+      const std::vector<Notice> assigned = Notices(assigning);
+      ASSERT_EQ(assigned.size(), 1u);
+      EXPECT_EQ(assigned[0]->nSessionStatus, peers::CMatchTable::kSessionWaitAssign);
+      EXPECT_EQ(assigned[0]->stRoundInfo.wRank, m_table->lastStatus().rank) << "the player's rank kept";
+      EXPECT_EQ(m_table->gamesDealt(), game - 1) << "nothing dealt yet";
+      EXPECT_TRUE(m_table->Due().empty()) << "told once";
+      const auto session = Session();
+      ASSERT_NE(session, nullptr);
+      EXPECT_EQ(session->nSessionStatus, peers::CMatchTable::kSessionWaitAssign);
       ++m_now;
     }
     const std::vector<peers::CGamePeer::Out> dealt = m_table->Due();
@@ -1029,6 +1044,11 @@ TEST_F(LoopbackMatchTable, AGlobalMatchsGamesFollowEachOtherToTheRoundsEnd) {
     EXPECT_EQ(m_table->gamesDealt(), game);
     EXPECT_TRUE(m_table->rooms().handRuns());
     EXPECT_TRUE(m_table->Due().empty()) << "one deal a game";
+    if (game > 1) {
+      const auto session = Session();
+      ASSERT_NE(session, nullptr);
+      EXPECT_NE(session->nSessionStatus, peers::CMatchTable::kSessionWaitAssign) << "the table assigned at the deal";
+    }
     // The deal's end plays the hand through (a deal again when nobody calls asks for another).
     std::vector<peers::CGamePeer::Out> played;
     for (int deal = 0; deal < 10 && m_table->rooms().phase() == peers::CLoopbackTable::Phase::kDealing; ++deal)

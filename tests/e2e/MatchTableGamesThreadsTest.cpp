@@ -503,6 +503,8 @@ protected:
       if (game > 1) {
         m_clockSkip += peers::CMatchTable::kNextGameSeconds + 1;
         ASSERT_TRUE(TickUntil([&] { return m_table->gamesDealt() == game; })) << "game " << game;
+        EXPECT_TRUE(TickUntil([] { return !Shown("Label_MidTips_mid") && !Shown("ImgBg_midTips"); }))
+            << "the assignment's tip goes at the deal";
       }
       PlayTheGame(game);
       if (HasFatalFailure()) return;
@@ -515,6 +517,13 @@ protected:
       EXPECT_EQ(TableText("Panel_BaseTips", "Label_MidTips_up"),
                 "您当前名次为第" + std::to_string(m_table->lastStatus().rank) + "名");
       EXPECT_EQ(TableText("Panel_BaseTips", "Label_MidTips_down"), "还有3桌正在游戏,请等待其它桌结束后确定晋级名单");
+      // Shortly before the next deal the next table is being assigned: the one middle line says so.
+      m_clockSkip += peers::CMatchTable::kNextGameSeconds - peers::CMatchTable::kAssignLeadSeconds;
+      EXPECT_TRUE(TickUntil([] { return lobbyroad::Shown(Shown("Label_MidTips_mid")); })) << "the assignment's tip";
+      EXPECT_EQ(TableText("Panel_BaseTips", "Label_MidTips_mid"), "系统正在为您安排本局对手，请稍候...");
+      EXPECT_FALSE(Shown("Label_MidTips_up")) << "the place's tip gone";
+      EXPECT_FALSE(Shown("Label_MidTips_down"));
+      EXPECT_EQ(m_table->gamesDealt(), 1) << "the deal still to come";
     }
     const peers::CMatchTable::Status& end = m_table->lastStatus();
     ASSERT_EQ(end.rank, 2) << "the short hand's farmers share the second place";

@@ -164,6 +164,7 @@ std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
     std::fill(std::begin(m_totals), std::end(m_totals), 0);
     m_lastStatus = Status();
     m_awaitsGameEnd = false;
+    m_assignDue = m_assigning = false;
     m_enrolled = m_inMatch && (m_match.held || !EnrolsAtTable(m_match.playMode));
     m_nextDeal = m_enrolled ? m_match.startTime : 0;
     m_hellosToDeal = (m_inMatch ? m_match.held : m_rooms->playsItself()) ? kSelfDealHellos : 0;
@@ -182,13 +183,15 @@ std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
     return {CGamePeer::ReplyOut(IntroductionPara(m_match, status))};
   }
   if (request.msgId == kMatchSessionId) {
-    // After a game, its status; before the first, the player's enrolment.
+    // After a game, its status (the next table's assignment once told); before the first, the
+    // player's enrolment.
     Status now = m_lastStatus;
     if (now.game == 0) {
       now.player = m_games > 0 ? kPlaying : m_enrolled ? kEnrolled : kCanEnrol;
       now.game = static_cast<int16_t>(m_games);
       now.games = static_cast<int16_t>(m_roundGames);
     }
+    if (m_assigning) now.session = kSessionWaitAssign;
     return {CGamePeer::ReplyOut(SessionPara(m_match, now, m_clock()))};
   }
   if ((request.msgId == kEnrollId || request.msgId == kCancelEnrollId) && m_games == 0) {
@@ -218,6 +221,7 @@ std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
     // play: the next game waits for the client at the game's end.
     if (m_games < m_roundGames && !m_rooms->playsItself()) m_nextDeal = m_clock() + kNextGameSeconds;
     m_awaitsGameEnd = m_games < m_roundGames && m_rooms->playsItself();
+    m_assignDue = m_games < m_roundGames;
   } else if (m_awaitsGameEnd && request.msgId == CGamePeer::kPlayId) {
     // The client at the game's end takes the player's seat out of trusteeship.
     constexpr int32_t kTrustCmd = 8;
@@ -231,14 +235,29 @@ std::vector<CGamePeer::Out> CMatchTable::Heard(const PeerPacket& request) {
 }
 
 std::vector<CGamePeer::Out> CMatchTable::Due() {
-  if (!m_inMatch || m_nextDeal == 0 || m_clock() < m_nextDeal || m_hellosToDeal > 0 || m_rooms->handRuns()) return {};
+  if (!m_inMatch || m_nextDeal == 0 || m_hellosToDeal > 0 || m_rooms->handRuns()) return {};
+  const time_t now = m_clock();
+  std::vector<CGamePeer::Out> outs;
+  if (m_assignDue && now >= m_nextDeal - kAssignLeadSeconds) {
+    // The game just played stays the player's while the next table is assigned.
+    m_assignDue = false;
+    m_assigning = true;
+    Status assigning;
+    assigning.session = kSessionWaitAssign;
+    assigning.game = static_cast<int16_t>(m_games);
+    assigning.games = static_cast<int16_t>(m_roundGames);
+    assigning.rank = m_lastStatus.rank;
+    outs.push_back(CGamePeer::PushOut(kPlayerStatusId, PlayerStatusPara(m_match, assigning)));
+  }
+  if (now < m_nextDeal) return outs;
   m_nextDeal = 0;
+  m_assigning = false;
   ++m_games;
   Status dealt;
   dealt.game = static_cast<int16_t>(m_games);
   dealt.games = static_cast<int16_t>(m_roundGames);
   dealt.rank = m_lastStatus.rank;
-  std::vector<CGamePeer::Out> outs = {CGamePeer::PushOut(kPlayerStatusId, PlayerStatusPara(m_match, dealt))};
+  outs.push_back(CGamePeer::PushOut(kPlayerStatusId, PlayerStatusPara(m_match, dealt)));
   for (CGamePeer::Out& out : m_rooms->StartHand()) outs.push_back(std::move(out));
   return outs;
 }

@@ -18,7 +18,9 @@
 // status, the round and when the match began, by the game server's clock.
 // kNextGameSeconds after each game's result the next game of the round is told and dealt (at a
 // rooms' table that plays by itself, whose hands reach the client at once and are shown play by
-// play, kNextWatchedGameSeconds after the client's game end: its trusteeship taken off); the
+// play, kNextWatchedGameSeconds after the client's game end: its trusteeship taken off), and
+// kAssignLeadSeconds before that deal the player's status tells the next table being assigned
+// (session status 0, which the session answer names too until the deal); the
 // round's last game ends the match: its status tells the round ended and the match over (the
 // player may enrol for the next match) with the final rank and the rewards; a player ranked
 // below the places the match gives (setPlaces) is eliminated instead, without a reward. Sit-downs and readies at a match
@@ -45,6 +47,7 @@ public:
   static constexpr int kNextGameSeconds = 3;
   static constexpr int kNextWatchedGameSeconds = 8;
   static constexpr int kSelfDealHellos = 2;
+  static constexpr int kAssignLeadSeconds = 1;
   static constexpr uint16_t kPlayerStatusId = 15834;
   static constexpr uint16_t kSynPlayerInfoId = 15835;
   static constexpr uint16_t kEnrollId = 15830;
@@ -57,9 +60,10 @@ public:
   static constexpr int16_t kMatchOver = 4;
   // The player's and the match's status for a player the match's end does not place.
   static constexpr int16_t kEliminated = 5;
-  // The match's status for the player: running; after a game of the round that is not its last,
-  // the player's place at the table told and the next table awaited; over with the player among
-  // the placed.
+  // The match's status for the player: the next table being assigned; running; after a game of
+  // the round that is not its last, the player's place at the table told and the next table
+  // awaited; over with the player among the placed.
+  static constexpr int16_t kSessionWaitAssign = 0;
   static constexpr int16_t kSessionRunning = 1;
   static constexpr int16_t kSessionRanked = 3;
   static constexpr int16_t kSessionOver = 7;
@@ -143,6 +147,8 @@ private:
   bool m_enrolled = false;
   int m_hellosToDeal = 0;
   time_t m_nextDeal = 0;         // when the next game is dealt; 0: none waits
+  bool m_assignDue = false;      // the next table's assignment is still to be told before the deal
+  bool m_assigning = false;      // told, the deal still to come
   bool m_awaitsGameEnd = false;  // the next game waits for the client's game end
 };
 
