@@ -2,6 +2,7 @@
 // bubble and the loading indicator of a pending request.
 #include "Display/OuterMain/DailyReward/DailyRewardCalendar.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Data/Sub/DailyReward/DailyRewardData.h"
@@ -45,6 +46,17 @@ using NDisplay::ShowWidget;
 namespace {
 
 cocos2d::CCScheduler* CalendarScheduler() { return cocos2d::CCDirector::sharedDirector()->getScheduler(); }
+
+// How far the days text of a cumulative reward's cell reaches past the cell's right edge (0
+// when it ends inside).
+float DaysTextOverhang(Widget* pCell) {
+  Widget* days = pCell ? pCell->getOffspringByName("Label_Days") : nullptr;
+  if (!days) return 0.f;
+  cocos2d::CCRect box = days->boundingBox();
+  for (cocos2d::CCNode* up = days->getParent(); up && up != pCell; up = up->getParent())
+    box = cocos2d::CCRectApplyAffineTransform(box, up->nodeToParentTransform());
+  return std::max(0.f, box.getMaxX() - pCell->getSize().width);
+}
 
 // The pointer rests on the widget or on one under it.
 bool PointerRestsIn(cocos2d::CCNode* pNode) {
@@ -230,9 +242,12 @@ void CDailyRewardCalendar::refresh() {
     }
     if (itemModel) itemModel->setVisible(false);
     if (linkModel) linkModel->setVisible(false);
-    m_pTotalsGrid->setSize(
-        cocos2d::CCSize(kTotalCellWidth * static_cast<float>(totals) + kLinkCellWidth * static_cast<float>(totals - 1),
-                        m_pTotalsGrid->getSize().height));
+    // The row's width, and as far again as the last reward's days text runs on past its box (the
+    // others run on over the link that follows): the grid's clipping leaves it whole.
+    Widget* last = m_pTotalsGrid->getItem(m_pTotalsGrid->getItems()->count() - 1);
+    m_pTotalsGrid->setSize(cocos2d::CCSize(kTotalCellWidth * static_cast<float>(totals) +
+                                               kLinkCellWidth * static_cast<float>(totals - 1) + DaysTextOverhang(last),
+                                           m_pTotalsGrid->getSize().height));
   }
   if (m_pTotalsGrid && m_pData) {
     const int cells = static_cast<int>(m_pTotalsGrid->getItems()->count());

@@ -28,6 +28,7 @@
 #include "Source/GUI/CustomGridView.h"
 #include "Source/GUI/DialogManager.h"
 #include "Source/GUI/TipsDialog.h"
+#include "engine/ui/Layout.h"
 #include "Source/Scene/DetailTipsSprite.h"
 #include "Source/Scene/LoadingSprite.h"
 #include "engine/core/base/CCArray.h"
@@ -46,6 +47,10 @@ namespace {
 
 using Calendar = CDailyRewardCalendar;
 using cocos2d::ui::Widget;
+
+// How far the last cumulative reward's days text (140 wide from its box's left edge) runs on past
+// its 93-wide box: the grid of the row reaches that far.
+constexpr float kLastDaysOverhang = 140.f - 93.f;
 
 // 2026-01-30 10:00 in the bench's zone (eight hours east of UTC): the 1st was a Thursday, so the
 // grid starts four cells early and has five weeks.
@@ -255,7 +260,8 @@ TEST_F(DailyRewardCalendarTest, TheMonthShowsTheSignInStateOfEveryDay) {
   EXPECT_TRUE(in(root(), "Btn_GetAllReward")->isVisible());
   EXPECT_FALSE(in(root(), "Btn_ToGame")->isVisible());
   ASSERT_EQ(calendar()->getTotalsGrid()->getItems()->count(), 5u);
-  EXPECT_FLOAT_EQ(calendar()->getTotalsGrid()->getSize().width, 93.f * 3 + 60.f * 2);
+  // Three boxes, two links and the last box's days text past its end.
+  EXPECT_FLOAT_EQ(calendar()->getTotalsGrid()->getSize().width, 93.f * 3 + 60.f * 2 + kLastDaysOverhang);
   EXPECT_EQ(text(in(totalCell(0), "Label_Days")), "7天");
   EXPECT_TRUE(in(in(totalCell(0), "Panel_Fore"), "Img_Already")->isVisible());
   EXPECT_FALSE(in(totalCell(0), "Btn_New")->isVisible());
@@ -390,7 +396,7 @@ TEST_F(DailyRewardCalendarTest, ANewMonthWhileTheWindowIsOpenShowsItsOwnWeeks) {
   EXPECT_EQ(text(in(in(dayCell(1), "Panel_Item"), "Lbl_NumToday")), "7") << "the 1st is today";
   EXPECT_EQ(text(in(dayCell(28), "Label_Day")), "28");
   ASSERT_EQ(calendar()->getTotalsGrid()->getItems()->count(), 3u);
-  EXPECT_FLOAT_EQ(calendar()->getTotalsGrid()->getSize().width, 93.f * 2 + 60.f);
+  EXPECT_FLOAT_EQ(calendar()->getTotalsGrid()->getSize().width, 93.f * 2 + 60.f + kLastDaysOverhang);
   EXPECT_EQ(text(in(totalCell(0), "Label_Days")), "3天");
   EXPECT_TRUE(in(totalCell(2), "Img_OtherAnim")->isVisible()) << "the last from its own layout";
   EXPECT_EQ(text(in(totalCell(2), "Label_Days")), "9天");
@@ -588,7 +594,8 @@ TEST_F(DailyRewardCalendarDrawnTest, EveryPartOfADayCellStaysInSight) {
 // Each cumulative reward's text of the days it needs, in the window's own words (longer than a
 // box is wide), stands clear of every reward box: of the box's picture, of what the box holds,
 // of a claimed box's cover and of the button of the reward today's sign-in reaches; it starts
-// over its own box, stays inside the window and is drawn in sight. That button lies over its
+// over its own box, stays inside the window, is cut by no clipping container (the last one runs
+// on past the row's end) and is drawn in sight. That button lies over its
 // box only, and its own text stays inside it, clear of what the box holds, in sight.
 TEST_F(DailyRewardCalendarDrawnTest, TheDaysOfEachCumulativeRewardStandClearOfTheBoxes) {
   outer()->m_mapStringInfo[Calendar::kTextTotalDays] = "再签到%d天可以领取";
@@ -661,6 +668,14 @@ TEST_F(DailyRewardCalendarDrawnTest, TheDaysOfEachCumulativeRewardStandClearOfTh
     EXPECT_GE(drawn.getMinX(), cell.getMinX() - 0.5f) << "the text starts over its own box, never before it";
     for (const cocos2d::CCRect& other : labels) EXPECT_FALSE(drawnboxes::Overlap(drawn, other)) << "two texts overlap";
     labels.push_back(drawn);
+    // Whole: no clipping container it lies in (the row's grid, the window's panels) cuts it.
+    for (cocos2d::CCNode* up = label->getParent(); up; up = up->getParent()) {
+      auto* holder = dynamic_cast<cocos2d::ui::Layout*>(up);
+      if (!holder || !holder->isClippingEnabled()) continue;
+      const cocos2d::CCRect clip = drawnboxes::OwnBox(holder);
+      EXPECT_TRUE(drawnboxes::Inside(drawn, clip)) << "the text " << drawnboxes::Describe(drawn) << " is cut by "
+                                                   << holder->getName() << " " << drawnboxes::Describe(clip);
+    }
     cocos2d::CCNode* glyphs = dynamic_cast<cocos2d::ui::Label*>(label)->getVirtualRenderer();
     ASSERT_NE(glyphs, nullptr);
     EXPECT_GT(frame.countNear(glyphs, 0, 255) - frame.countNear(glyphs, ground, 40), 20) << "the text is drawn";
