@@ -595,8 +595,16 @@ void CardSet::ArrangeWildFirst() {
 
 bool CardSet::GetType(int32_t* outType) const {
   // A typed set answers its own type, and whether its cards form any type; an untyped one the
-  // type of its first reading. Neither needs the buffer sorted or more than that reading.
+  // type of its first reading. Neither needs the buffer sorted or more than that reading, and
+  // while the packed forms hold, neither needs the cards loaded.
   Prefetch();
+  CCardsEx::TypeFacts facts;
+  if (CCardsEx::typeFactsOfSet(*this, facts)) {
+    int32_t first = 0;
+    const bool found = CCardsRule::FirstTypeOf(facts, &first);
+    if (outType != nullptr) *outType = type != 0 ? type : first;
+    return found;
+  }
   CCardsEx buffer;
   CCardsRule rule;
   const bool found = rule.FindFirstReadingOfSet(*this, buffer);

@@ -461,6 +461,65 @@ int CCardsEx::loadedCount(const CardSet& set) {
   return i;
 }
 
+namespace {
+
+// A one in the byte of a level 0..15 (index 0..15), or nothing (16..31): a card's share of
+// the counts per level, with no branch on whether it counts there.
+struct LevelShare {
+  uint64_t half[2];
+};
+struct LevelShares {
+  LevelShare of[32] = {};
+  constexpr LevelShares() {
+    for (int level = 0; level < CCardsEx::kWildLevel; ++level)
+      of[level].half[level >> 3] = uint64_t{1} << (8 * (level & 7));
+  }
+};
+constexpr LevelShares kLevelShares;
+
+}  // namespace
+
+bool CCardsEx::typeFactsOfSet(const CardSet& set, TypeFacts& facts) {
+  const int n = set.m_count;
+  if (n == 0 || n > TypeFacts::kMaxCount || !set.packedHolds()) return false;
+  uint64_t placed[2] = {0, 0};
+  uint64_t freeFaces[2] = {0, 0};
+  uint32_t numbers = 0;
+  uint32_t wilds = 0;
+  uint32_t frees = 0;
+  // Each card as loadPacked reads it (see packCard), without a branch on its kind: the wild
+  // cards of a deal follow no pattern.
+  for (int i = 0; i < n; ++i) {
+    const uint32_t packed = set.packedAt(i);
+    const uint32_t number = packed & 0xF;
+    const uint32_t wild = packed >> 7 & 1;
+    const uint32_t standsFor = wild & packed >> 8;  // a wild card with a substitute
+    const uint32_t free = wild ^ standsFor;
+    const uint32_t face = static_cast<uint32_t>(kLevelsOfNumbers >> (4 * number) & 0xF);
+    // A substitute's level, else the face's: a free card counts at its face among the free ones.
+    const uint32_t level = face ^ ((face ^ (packed >> 9 & 0xF)) & (0u - standsFor));
+    const LevelShare& asPlaced = kLevelShares.of[level | free << 4];
+    const LevelShare& asFree = kLevelShares.of[level | (free ^ 1) << 4];
+    placed[0] += asPlaced.half[0];
+    placed[1] += asPlaced.half[1];
+    freeFaces[0] += asFree.half[0];
+    freeFaces[1] += asFree.half[1];
+    numbers |= 1u << number;
+    wilds += wild;
+    frees += free;
+  }
+  facts.placed[0] = placed[0];
+  facts.placed[1] = placed[1];
+  facts.freeFaces[0] = freeFaces[0];
+  facts.freeFaces[1] = freeFaces[1];
+  facts.numbers = numbers;
+  facts.count = n;
+  facts.freeCount = static_cast<int>(frees);
+  facts.wildCount = static_cast<int>(wilds);
+  facts.exWildNumber = static_cast<int8_t>(ReadRoundWildNumbers().exWild);
+  return true;
+}
+
 void CCardsEx::initFromSet(const CardSet& set) {
   initFromSetUnsorted(set);
   sortByLevel();

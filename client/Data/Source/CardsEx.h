@@ -80,6 +80,21 @@ public:
   static SetFacts factsOfSet(const CardSet& set);
   // The count of entries loadCards would load from the set.
   static int loadedCount(const CardSet& set);
+  // What the type of a set's first reading depends on, read from its packed forms in one pass
+  // without loading its entries (see CCardsRule::FirstTypeOf).
+  struct TypeFacts {
+    static constexpr int kMaxCount = 20;  // a hand: larger sets are recognised from their entries
+    uint64_t placed[2];                   // entries of each effective level 0..15, a byte each (level l at byte l)
+    uint64_t freeFaces[2];                // free wild cards by the level of their number, a byte each
+    uint32_t numbers;                     // the numbers of all entries, as bits
+    int count;
+    int freeCount;
+    int wildCount;     // entries whose own card is wild, free or not
+    int exWildNumber;  // the round's second wild number, as loading reads it
+  };
+  // False, with `facts` not filled, for an empty set, one of more than kMaxCount cards or one
+  // whose packed forms do not hold.
+  static bool typeFactsOfSet(const CardSet& set, TypeFacts& facts);
   // The two bytes a card set keeps of a card it holds, from which loading reads what it would
   // read of the card (LoadWord in the source): face, wild state and the substitute's level.
   // False for a card that has none (of another class than the two-wild-rank one, or of a face

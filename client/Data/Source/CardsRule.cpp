@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -287,7 +292,7 @@ constexpr int kRecognisers = 19;
 
 // The card counts each recogniser can match (each still checks its own): recognition asks
 // only those whose counts fit, in the fixed order.
-bool Fits(int recogniser, int n) {
+constexpr bool Fits(int recogniser, int n) {
   switch (recogniser) {
     case 0: return n == 1;                 // single
     case 1: return n >= 5;                 // straight
@@ -314,11 +319,36 @@ bool Fits(int recogniser, int n) {
 
 struct CountMasks {
   CountMask byCount[CCardsEx::kMaxEntries + 1] = {};
-  CountMasks() {
+  constexpr CountMasks() {
     for (int n = 0; n <= CCardsEx::kMaxEntries; ++n) {
       for (int r = 0; r < kRecognisers; ++r) byCount[n] |= Fits(r, n) ? CountMask{1} << r : 0;
     }
   }
+};
+constexpr CountMasks kCountMasks;
+
+// The type of the readings of each recogniser by its place in the fixed order; none past them.
+constexpr int32_t kTypeOfPlace[kRecognisers + 1] = {
+    E_CARD_TYPE_SINGLE,
+    E_CARD_TYPE_STRAIGHT,
+    E_CARD_TYPE_PAIR,
+    E_CARD_TYPE_PAIR_STRAIGHT,
+    E_CARD_TYPE_TRIPLE,
+    E_CARD_TYPE_PLANE,
+    E_CARD_TYPE_TRIPLE_WITH_SINGLE,
+    E_CARD_TYPE_TRIPLE_WITH_PAIR,
+    E_CARD_TYPE_PLANE_WITH_SINGLES,
+    E_CARD_TYPE_PLANE_WITH_PAIRS,
+    E_CARD_TYPE_FOUR_WITH_TWO,
+    E_CARD_TYPE_FOUR_WITH_TWO_PAIRS,
+    E_CARD_TYPE_BOMB,
+    E_CARD_TYPE_SOFT_BOMB,
+    E_CARD_TYPE_MIXED_WILD_BOMB,
+    E_CARD_TYPE_LONG_BOMB,
+    E_CARD_TYPE_LONG_WILD_BOMB,
+    E_CARD_TYPE_WILD_BOMB,
+    E_CARD_TYPE_ROCKET,
+    E_CARD_TYPE_NONE,
 };
 
 // Orders the free wild cards as the level sort places them (by the level of their number, high
@@ -478,11 +508,10 @@ bool CCardsRule::RecogniseInto(const CCardsEx& cards, CCardsEx& readings, List l
 
 bool CCardsRule::RecogniseGroup(const CCardsEx& cards, CCardsEx& readings, List list, bool firstOnly, bool unsorted,
                                 uint32_t recognisers, Group& g) {
-  static const CountMasks masks;
   const bool hadReadings = readings.readingCount() > 0;
   g.readings = &readings;
   if (unsorted) OrderFreeWilds(g);
-  const bool found = RunInOrder(masks.byCount[cards.count()] & recognisers, firstOnly, cards, list, g);
+  const bool found = RunInOrder(kCountMasks.byCount[cards.count()] & recognisers, firstOnly, cards, list, g);
   // A first reading that recognition itself gave is one the cards bear out.
   if (!hadReadings && readings.readingCount() > 0) readings.setVerified();
   return found;
@@ -495,6 +524,256 @@ bool CCardsRule::FindFirstReadingOfSet(const CardSet& set, CCardsEx& cards) {
   if (!cards.loadCards(set, facts)) return FindFirstReading(cards);
   GroupFromLoad(cards, facts, g);
   return RecogniseGroup(cards, cards, nullptr, true, true, ~0u, g);
+}
+
+namespace {
+
+// Sixteen byte lanes, level l in lane l; each holds less than 128 (at most a hand of cards),
+// so that signed comparisons, sums and differences of lanes stay within them. A comparison's
+// lane is -1 where it holds, else 0.
+typedef int8_t Lanes __attribute__((vector_size(16)));
+
+constexpr int kFactsCards = CCardsEx::TypeFacts::kMaxCount;
+
+Lanes LanesOf(const void* bytes) {
+  Lanes lanes;
+  std::memcpy(&lanes, bytes, sizeof(lanes));
+  return lanes;
+}
+// Every lane v, for v 0..31, from a table: a broadcast is four instructions.
+constexpr int kBroadcastValues = 32;
+struct Broadcasts {
+  int8_t of[kBroadcastValues][16] = {};
+  constexpr Broadcasts() {
+    for (int v = 0; v < kBroadcastValues; ++v) {
+      for (int8_t& lane : of[v]) lane = static_cast<int8_t>(v);
+    }
+  }
+};
+constexpr Broadcasts kBroadcasts;
+Lanes Broadcast(int value) { return LanesOf(kBroadcasts.of[value]); }
+// Lane l takes lane l - J's value, the lowest J lanes 0.
+template <int J, size_t... I>
+Lanes ShiftUpBy(Lanes lanes, std::index_sequence<I...>) {
+  return __builtin_shufflevector(Lanes{}, lanes, (static_cast<int>(I) >= J ? 16 + static_cast<int>(I) - J : 0)...);
+}
+template <int J>
+Lanes ShiftUp(Lanes lanes) {
+  return ShiftUpBy<J>(lanes, std::make_index_sequence<16>{});
+}
+// The lanes whose top bit is set (where a comparison holds), as bits.
+uint32_t LaneBits(Lanes lanes) {
+#if defined(__SSE2__)
+  __m128i v;
+  std::memcpy(&v, &lanes, sizeof(v));
+  return static_cast<uint32_t>(_mm_movemask_epi8(v));
+#else
+  uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof(halves));
+  const auto gather = [](uint64_t h) {
+    return static_cast<uint32_t>((h >> 7 & 0x0101010101010101ull) * 0x0102040810204080ull >> 56);
+  };
+  return gather(halves[0]) | gather(halves[1]) << 8;
+#endif
+}
+// 1 when a < b, else 0 (a - b within an int), from the sign of a - b hidden from the
+// optimiser: it would otherwise branch on some tests to skip others, and the sets a table meets
+// follow no pattern a branch learns.
+uint32_t Below(int a, int b) {
+  int difference = a - b;
+  __asm__("" : "+r"(difference));
+  return static_cast<uint32_t>(difference) >> 31;
+}
+uint32_t AtMostOf(int a, int b) { return Below(a, b + 1); }
+// For bits below 2^31: whether there are none, exactly one, at most two.
+uint32_t NoBit(uint32_t x) { return Below(static_cast<int>(x), 1); }
+uint32_t OneBit(uint32_t x) { return (NoBit(x) ^ 1) & NoBit(x & (x - 1)); }
+uint32_t AtMostTwoBits(uint32_t x) {
+  const uint32_t rest = x & (x - 1);
+  return NoBit(rest & (rest - 1));
+}
+
+// Each lane summed with the k - 1 below it, for k up to kLongestRun (the triples of a hand's
+// planes): a run's total at its top level.
+constexpr int kLongestRun = 5;
+struct RunMasks {
+  int8_t longer[kLongestRun + 1][kLongestRun - 1][16] = {};  // [k][j - 1]: every lane -1 while j < k
+  int8_t tops[kLongestRun + 1][16] = {};                     // [k]: the tops of runs of k levels in 3..A
+  constexpr RunMasks() {
+    for (int k = 0; k <= kLongestRun; ++k) {
+      for (int j = 1; j < kLongestRun; ++j) {
+        for (int8_t& lane : longer[k][j - 1]) lane = static_cast<int8_t>(j < k ? -1 : 0);
+      }
+      for (int t = 0; t < 16; ++t) tops[k][t] = static_cast<int8_t>(t >= k && t <= kAce ? -1 : 0);
+    }
+  }
+};
+constexpr RunMasks kRunMasks;
+Lanes RunSums(Lanes lanes, int k) {
+  const auto longer = [k](int j) { return LanesOf(kRunMasks.longer[k][j - 1]); };
+  return lanes + (ShiftUp<1>(lanes) & longer(1)) + (ShiftUp<2>(lanes) & longer(2)) + (ShiftUp<3>(lanes) & longer(3)) +
+         (ShiftUp<4>(lanes) & longer(4));
+}
+// Whether a run of k levels within 3..A has a total of at most `most`.
+uint32_t AnyRunAtMost(Lanes lanes, int k, Lanes most) {
+  return NoBit(LaneBits(LanesOf(kRunMasks.tops[k]) & (RunSums(lanes, k) <= most))) ^ 1;
+}
+
+// The recognisers' tests of the free wild cards' count alone, looked up: a run of comparisons
+// of one count is what the optimiser turns into branches.
+struct FreeRules {
+  uint32_t tripleWithSingle;  // fewer than four free wild cards
+  uint32_t threeFree;         // three: a triple with a single at every level, a triple of them
+  uint32_t tripleWithPair;    // fewer than five
+  uint32_t anyHeadsTriple;    // none, one or three: some level always heads a triple with a pair
+  uint32_t twoFree;           // two: a pair of them, or the triple with a pair's other case
+  uint32_t fourFree;          // four: the triple with a pair's last case
+  uint32_t fourWithTwo;       // fewer than six
+  uint32_t fourAnywhere;      // four or more: a four at every level
+  uint32_t fourWithTwoPairs;  // fewer than eight
+  int tripleAt;               // the least natural cards of a triple's level, capped at 3
+  int fourAt;                 // the same for a four
+};
+// And of the card count.
+struct CountRules {
+  CountMask asked;  // the recognisers whose counts fit, a straight's within 3..A
+  uint32_t eight;
+  int half;   // the levels of a pair straight
+  int third;  // of a plane
+  int k4;     // of a plane with singles
+  int k5;     // of a plane with pairs
+};
+struct FactRules {
+  FreeRules byFree[kFactsCards + 1] = {};
+  CountRules byCount[kFactsCards + 1] = {};
+  constexpr FactRules() {
+    for (int f = 0; f <= kFactsCards; ++f) {
+      FreeRules& r = byFree[f];
+      r.tripleWithSingle = f < 4 ? 1 : 0;
+      r.threeFree = f == 3 ? 1 : 0;
+      r.tripleWithPair = f < 5 ? 1 : 0;
+      r.anyHeadsTriple = f <= 1 || f == 3 ? 1 : 0;
+      r.twoFree = f == 2 ? 1 : 0;
+      r.fourFree = f == 4 ? 1 : 0;
+      r.fourWithTwo = f < 6 ? 1 : 0;
+      r.fourAnywhere = f >= 4 ? 1 : 0;
+      r.fourWithTwoPairs = f < 8 ? 1 : 0;
+      r.tripleAt = f >= 2 ? 1 : 3 - f;
+      r.fourAt = f >= 3 ? 1 : 4 - f;
+      CountRules& c = byCount[f];
+      c.asked = kCountMasks.byCount[f] & ~(f > kAce ? CountMask{1} << 1 : 0);
+      c.eight = f == 8 ? 1 : 0;
+      c.half = f / 2;
+      c.third = f / 3;
+      c.k4 = f / 4;
+      c.k5 = f / 5;
+    }
+  }
+};
+constexpr FactRules kFactRules;
+static_assert(kFactsCards / 4 <= kLongestRun && kFactsCards / 5 <= kLongestRun, "the planes of a hand");
+static_assert(kFactsCards + kFactsCards / 5 < kBroadcastValues, "the broadcasts of a hand's counts");
+
+}  // namespace
+
+bool CCardsRule::FirstTypeOf(const CCardsEx::TypeFacts& facts, int32_t* type) {
+  // Each line below is the test by which a recogniser finds a reading or none, worked out from
+  // the recogniser's own checks, on the levels where the counts reach 1, 2, 3 and 4 (bits).
+  const int n = facts.count;
+  const int freeCount = facts.freeCount;
+  const int naturals = n - facts.wildCount;
+  const FreeRules& byFree = kFactRules.byFree[freeCount];
+  const CountRules& byCount = kFactRules.byCount[n];
+  const Lanes zero{};
+  const Lanes counts = LanesOf(facts.placed);
+  const Lanes faces = LanesOf(facts.freeFaces);
+  // atLeast[c]: the levels 0..15 holding c or more entries (c 1..4), atLeast[0] every level.
+  const uint32_t atLeast[5] = {0xFFFF, LaneBits(counts > zero), LaneBits(counts > Broadcast(1)),
+                               LaneBits(counts > Broadcast(2)), LaneBits(counts > Broadcast(3))};
+  const uint32_t present = atLeast[1];
+  const uint32_t placedLevels = present & ~1u;
+  const int low = __builtin_ctz(placedLevels | 1u << kWild) & 0xF;
+  const int high = 31 - __builtin_clz(placedLevels | 1u);
+  const int span = high - low + 1;
+  constexpr uint32_t kPlayLevels = 0x3FFE;  // 3..2, where a triple with a single or a four is made
+  const uint32_t clean = ~present & 1;      // no blank card
+  const uint32_t noJoker = NoBit(present & 0xC000);
+  const uint32_t placed = NoBit(present) ^ 1;
+  const uint32_t plain = NoBit(present & 0xE000);  // nothing above A
+  const uint32_t oneLevel = OneBit(present);
+  const uint32_t upToTwoLevels = AtMostTwoBits(present);
+  // Levels present, the free wild cards' counted as one: at least two, exactly two.
+  const uint32_t facesPresent = LaneBits(faces > zero);
+  const uint32_t anyFree = NoBit(facesPresent) ^ 1;
+  const uint32_t twoOrMore = placed & (anyFree | (oneLevel ^ 1));
+  const uint32_t two = twoOrMore & ((anyFree & oneLevel) | ((anyFree ^ 1) & upToTwoLevels));
+  const uint32_t freeOneNumber = OneBit(facesPresent);
+  // The two free wild cards last in sort order (the lowest faces) print one number.
+  const uint32_t lowestFacesPair = NoBit(LaneBits(faces > Broadcast(1)) & facesPresent & (0u - facesPresent)) ^ 1;
+  const uint32_t allWild = NoBit(static_cast<uint32_t>(naturals));
+  const uint32_t oneNumber = OneBit(facts.numbers);
+  // Levels 1..15 left with an odd count pair up with a free wild card each, the free wild cards
+  // left over among themselves.
+  const Lanes ones = Broadcast(1);
+  const int oddCount = BitCount(LaneBits((counts & ones) > zero) & ~1u);
+
+  // A four with pairs at level x: the free wild cards the four takes and those the odd levels
+  // then need, within the free wild cards: one for a level of three or more, three for one of
+  // one or two, five for an empty one (taken only with four free wild cards or more).
+  const int room = freeCount - oddCount + 1;
+  const uint32_t fourWithPairsLevel = ((NoBit(atLeast[3] & kPlayLevels) ^ 1) & AtMostOf(1, room)) |
+                                      ((NoBit(present & ~atLeast[3] & kPlayLevels) ^ 1) & AtMostOf(3, room)) |
+                                      ((NoBit(~present & kPlayLevels) ^ 1) & byFree.fourAnywhere & AtMostOf(5, room));
+  // Runs of triples: the wild cards each level lacks of three, summed over k levels; for a
+  // plane with pairs, also the change the run makes to the odd levels.
+  const Lanes three = Broadcast(3);
+  const Lanes over = counts > three;
+  const Lanes tripleUsed = (counts & ~over) | (three & over);
+  const Lanes lack = three - tripleUsed;
+  const Lanes frees = Broadcast(freeCount);
+  const uint32_t singlesRun = AnyRunAtMost(lack, byCount.k4, frees);
+  const Lanes pairsCost = lack + ((counts - tripleUsed) & ones) + ((counts & ones) ^ ones);
+  // At most a hand's free wild cards and five levels: within the broadcasts.
+  const int pairsRoom = freeCount + byCount.k5 - oddCount;
+  const uint32_t pairsRun =
+      (Below(pairsRoom, 0) ^ 1) & AnyRunAtMost(pairsCost, byCount.k5, Broadcast(std::max(pairsRoom, 0)));
+
+  const uint32_t single = clean;
+  const uint32_t straight = clean & placed & plain & NoBit(atLeast[2]) & AtMostOf(span, n);
+  const uint32_t pair = clean & ((byFree.twoFree & freeOneNumber) | ((byFree.twoFree ^ 1) & oneLevel & noJoker));
+  const uint32_t pairStraight = clean & placed & plain & NoBit(atLeast[3]) & AtMostOf(span, byCount.half);
+  const uint32_t triple = clean & noJoker & ((byFree.threeFree & freeOneNumber) | ((byFree.threeFree ^ 1) & oneLevel));
+  const uint32_t plane = clean & placed & plain & twoOrMore & NoBit(atLeast[4]) & AtMostOf(span, byCount.third);
+  const uint32_t tripleWithSingle =
+      clean & byFree.tripleWithSingle & upToTwoLevels &
+      (byFree.threeFree | (NoBit(atLeast[byFree.tripleAt] & ~atLeast[4] & kPlayLevels) ^ 1));
+  const uint32_t tripleWithPair = clean & noJoker & byFree.tripleWithPair & upToTwoLevels & NoBit(atLeast[4]) &
+                                  (byFree.anyHeadsTriple | (byFree.twoFree & ((oneLevel ^ 1) | freeOneNumber)) |
+                                   (byFree.fourFree & lowestFacesPair));
+  // Twelve cards of four triples in a run are a plane, found before: no exception needed here.
+  const uint32_t planeWithSingles = clean & placed & ((byCount.eight & two) ^ 1) & singlesRun;
+  const uint32_t planeWithPairs = clean & noJoker & placed & pairsRun;
+  const uint32_t fourWithTwo = clean & byFree.fourWithTwo & twoOrMore &
+                               (byFree.fourAnywhere | (NoBit(atLeast[byFree.fourAt] & kPlayLevels) ^ 1));
+  const uint32_t fourWithTwoPairs = clean & noJoker & byFree.fourWithTwoPairs & twoOrMore & fourWithPairsLevel;
+  const uint32_t noWild = NoBit(static_cast<uint32_t>(facts.wildCount));
+  const uint32_t bomb = clean & noWild & oneLevel & noJoker;
+  const uint32_t naturalsWithWilds = clean & noJoker & oneLevel & (allWild ^ 1);
+  const uint32_t softBomb = naturalsWithWilds & AtMostOf(naturals, 3);
+  const uint32_t mixedWildBomb = allWild & (oneNumber ^ 1);
+  const uint32_t longBomb =
+      (NoBit(static_cast<uint32_t>(facts.exWildNumber)) ^ 1) & naturalsWithWilds & AtMostOf(naturals, 4);
+  const uint32_t longWildBomb = allWild;
+  const uint32_t wildBomb = allWild & oneNumber;
+  const uint32_t rocket = noWild & NoBit(facts.numbers ^ (1u << 14 | 1u << 15));
+
+  const CountMask finds = single | straight << 1 | pair << 2 | pairStraight << 3 | triple << 4 | plane << 5 |
+                          tripleWithSingle << 6 | tripleWithPair << 7 | planeWithSingles << 8 | planeWithPairs << 9 |
+                          fourWithTwo << 10 | fourWithTwoPairs << 11 | bomb << 12 | softBomb << 13 |
+                          mixedWildBomb << 14 | longBomb << 15 | longWildBomb << 16 | wildBomb << 17 | rocket << 18;
+  const CountMask asked = finds & byCount.asked;
+  *type = kTypeOfPlace[__builtin_ctz(asked | CountMask{1} << kRecognisers)];
+  return asked != 0;
 }
 
 void CCardsRule::Emit(const CCardsEx& cards, List list, const Group& g, int type, int key, int length,

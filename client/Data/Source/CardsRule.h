@@ -27,6 +27,11 @@ public:
   bool FindFirstReading(CCardsEx& cards);
   // loadCards of the set into the buffer, then FindFirstReading.
   bool FindFirstReadingOfSet(const CardSet& set, CCardsEx& cards);
+  // FindFirstReading's answer and the type of its first reading (0 when none) for cards with
+  // these facts, without running the recognisers: each recogniser's test of whether it finds a
+  // reading, made on the facts at once and without a branch, and the first in the fixed order
+  // that does.
+  static bool FirstTypeOf(const CCardsEx::TypeFacts& facts, int32_t* type);
   // GetReadings' answer and readings (types and keys alike, in their order) without sorting
   // the buffer first.
   bool FindReadings(CCardsEx& cards);

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Data/CardCorpus.h"
 #include "Data/CardPrint.h"
 #include "Data/CardTestSupport.h"
 #include "Data/Source/CardSet.h"
+#include "Data/Source/CardType.h"
 #include "Data/Source/CardsEx.h"
 #include "Data/Source/CardsRule.h"
 
@@ -191,6 +193,28 @@ TEST(CardsRuleSummaryTest, RecognitionFromTheSortsSummaryIsAsFromACountedOne) {
   }
 }
 
+// Calls same(set, what) on sets held as a table holds them, under their round's wild numbers:
+// 1,500 corpus groups of each wild mode, every typed reading of each (wild cards standing for
+// levels), and a copy of each that reads its cards (a card handed out).
+template <class Same>
+void ForEachHeldSet(uint32_t seed, Same&& same) {
+  const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
+  std::vector<std::unique_ptr<CardSet>> typed;
+  for (WildMode mode : kModes) {
+    for (const CorpusGroup& g : CardCorpus::Make(mode, 1500, seed)) {
+      ScopedWild wild(g.wild, g.exWild);
+      CardSet set;
+      set.AddCardsByCode(g.codes.data(), static_cast<int>(g.codes.size()));
+      same(set, "corpus");
+      set.GetAllTypedSets(typed);
+      for (const auto& reading : typed) same(*reading, "typed reading");
+      CardSet loose(set);
+      if (loose.GetCount() > 0) loose.GetCard(0);
+      same(loose, "a card handed out");
+    }
+  }
+}
+
 // The first reading of a held set, recognised from the summary its packed forms' load gives,
 // is the one recognition finds counting the same set's loaded entries: on the corpus of each
 // wild mode, on every typed reading of its groups (wild cards standing for levels), on hands of
@@ -226,21 +250,7 @@ TEST(CardsRuleSummaryTest, FirstReadingOfASetFromItsLoadIsAsFromACountedOne) {
     found += any ? 1 : 0;
     EXPECT_EQ(a.value(), b.value()) << what << ": " << LevelFaces(counted);
   };
-  const WildMode kModes[] = {WildMode::kClassic, WildMode::kOneWild, WildMode::kTwoWild};
-  std::vector<std::unique_ptr<CardSet>> typed;
-  for (WildMode mode : kModes) {
-    for (const CorpusGroup& g : CardCorpus::Make(mode, 1500, 505)) {
-      ScopedWild wild(g.wild, g.exWild);
-      CardSet set;
-      set.AddCardsByCode(g.codes.data(), static_cast<int>(g.codes.size()));
-      same(set, "corpus");
-      set.GetAllTypedSets(typed);
-      for (const auto& reading : typed) same(*reading, "typed reading");
-      CardSet loose(set);
-      if (loose.GetCount() > 0) loose.GetCard(0);
-      same(loose, "a card handed out");
-    }
-  }
+  ForEachHeldSet(505, same);
   const RuleCards kCases[] = {
       {0, 0, "3 3 3 3 4 4 4 4 5 5 5 5 6 6 6 6 9 9 9 9"},          // a hand of twenty, counts of four
       {9, 4, "9:1 9:2 9:3 9:4 4:1 4:2 4:3 4:4 6 6 6 6 7 7 7 7"},  // eight free wild cards
@@ -257,6 +267,133 @@ TEST(CardsRuleSummaryTest, FirstReadingOfASetFromItsLoadIsAsFromACountedOne) {
   EXPECT_GT(compared, 9000);
   EXPECT_GT(found, 3000);
   EXPECT_GT(substituted, 500);  // wild cards standing for levels were met often
+}
+
+// Every entry of a buffer with its number and both levels, for a failure's message.
+std::string EntryText(const CCardsEx& cards) {
+  std::string text;
+  for (int i = 0; i < cards.count(); ++i) {
+    const CCardsEx::Entry& e = cards.entry(i);
+    text += " " + std::to_string(e.number) + "/" + std::to_string(e.ownLevel) + "/" + std::to_string(e.effLevel);
+  }
+  return text;
+}
+
+// GetType of a set read from its packed forms, without recognisers, answers what recognition of
+// the set's loaded entries does (whether any type is found, the first reading's type), for every
+// type the recognisers find and near each one's edges: the corpus of each wild mode and every
+// typed reading of its groups (wild cards standing for levels), random deals of up to twenty
+// codes with duplicates and blank cards under random wild numbers, random groups of jokers,
+// blank cards, free and standing wild cards, hand-picked groups at the recognisers' edges, and
+// sets that read their cards (a card handed out).
+TEST(CardsRuleSummaryTest, TypeOfAHeldSetFromItsPackedFormsIsItsFirstReadings) {
+  CCardsRule rule;
+  int fromFacts = 0;
+  std::vector<int> typesFound(E_CARD_TYPE_ROCKET + 1, 0);
+  const auto same = [&](const CardSet& set, const char* what) {
+    CCardsEx counted;
+    counted.loadCards(set);
+    const bool any = rule.FindFirstReading(counted);
+    const int32_t first = counted.readingCount() > 0 ? counted.readingType(0) : 0;
+    int32_t type = -1;
+    EXPECT_EQ(set.GetType(&type), any) << what << ":" << EntryText(counted);
+    // A typed set answers its own type.
+    EXPECT_EQ(type, set.type != 0 ? set.type : first) << what << ":" << EntryText(counted);
+    CCardsEx::TypeFacts facts{};
+    if (CCardsEx::typeFactsOfSet(set, facts)) {
+      ++fromFacts;
+      int32_t direct = -1;
+      EXPECT_EQ(CCardsRule::FirstTypeOf(facts, &direct), any) << what << ":" << EntryText(counted);
+      EXPECT_EQ(direct, first) << what << ":" << EntryText(counted);
+    }
+    ++typesFound[static_cast<size_t>(first)];
+  };
+  ForEachHeldSet(2024, same);
+  std::mt19937 rng(8080);
+  for (int round = 0; round < 12000; ++round) {
+    // Wild numbers drawn before the codes (one order on every compiler).
+    const int wild = static_cast<int>(rng() % 14);
+    const int exWild = wild != 0 && rng() % 2 == 0 ? static_cast<int>(1 + rng() % 13) : 0;
+    ScopedWild scoped(wild, exWild);
+    std::vector<uint8_t> codes(1 + rng() % 20);
+    // Mostly a few numbers, so that the counts per level run high; now and then a blank card.
+    const uint32_t spread = 1 + rng() % 6;
+    const uint32_t from = rng() % 13;
+    for (uint8_t& code : codes) {
+      const uint32_t pick = rng() % 16;
+      if (pick == 0) {
+        code = static_cast<uint8_t>(rng() % 8 == 0 ? 0 : 53 + rng() % 2);
+      } else if (pick == 1 && wild != 0) {
+        code = static_cast<uint8_t>((rng() % 2 == 0 || exWild == 0 ? wild : exWild) + 13 * (rng() % 4));
+      } else {
+        code = static_cast<uint8_t>(1 + (from + rng() % spread) % 13 + 13 * (rng() % 4));
+      }
+    }
+    CardSet set;
+    set.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
+    same(set, "random codes");
+  }
+  // Wild cards alone, and the jokers beside them.
+  for (int round = 0; round < 3000; ++round) {
+    ScopedWild scoped(9, 4);
+    // One round in four of two cards, jokers often.
+    std::vector<uint8_t> codes(round % 4 == 0 ? 2 : 1 + rng() % 8);
+    const uint32_t jokers = round % 4 == 0 ? 2 : 6;
+    for (uint8_t& code : codes) {
+      code = static_cast<uint8_t>(rng() % jokers == 0 ? 53 + rng() % 2 : (rng() % 2 == 0 ? 9 : 4) + 13 * (rng() % 4));
+    }
+    CardSet set;
+    set.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
+    same(set, "wild cards");
+  }
+  for (int round = 0; round < 6000; ++round) {
+    ScopedWild scoped(9, 4);
+    const CCardsEx cards = RandomBuffer(rng, 1 + static_cast<int>(rng() % 20), false);
+    CardSet set;
+    cards.toCardSet(set);
+    same(set, "random group");
+  }
+  const RuleCards kCases[] = {
+      {9, 4, "2 9:1 9:2 9:3 9:4"},                // a triple with a pair of the lowest wild cards
+      {9, 4, "2 9:1 9:2 4:1 4:2"},                // the same of the other wild number
+      {9, 4, "2 9:1 9:2 9:3 4:1"},                // the lowest two differ
+      {9, 4, "5 9:1 9:2 9:3 4:1"},                // a straight before any
+      {9, 4, "5 5 5 9:1 4:1"},                    // two wild cards of two numbers beside a triple
+      {9, 4, "5 5 6 9:1 4:1"},                    // and beside a pair
+      {9, 4, "5 6 7 9:1 9:2 9:3 4:1 4:2"},        // a four with two pairs of wild cards
+      {9, 4, "5 6 7 8 9:1 9:2 4:1 4:2"},          // four odd levels, four wild cards
+      {9, 4, "5 5 6 6 9:1 9:2 9:3 4:1"},          // four wild cards, an empty level's four
+      {0, 0, "5 5 5 5 6 6 6 6"},                  // two levels of four
+      {0, 0, "5 5 5 6 6 6 7 7 8 8"},              // a plane with pairs
+      {9, 4, "5 5 5 6 6 6 7 8 9:1 4:1"},          // its pairs from wild cards
+      {9, 4, "5 5 5 6 6 7 7 7 9:1 4:1"},          // a gap the wild cards fill
+      {9, 4, "5 5 5 5 6 6 6 7 7 9:1"},            // four of a level within the run
+      {0, 0, "5 5 5 6 6 6 7 8"},                  // a plane with singles
+      {0, 0, "5 5 5 6 6 6 7 7 7 8 8 8"},          // four triples: a plane first
+      {0, 0, "5 5 5 5 6 6 6 6 7 7 7 7 8 8 8 8"},  // sixteen: a plane with singles of fours
+      {9, 4, "K K K A A A 2 2 9:1 4:1"},          // a 2 past the run
+      {9, 4, "9:1 9:2 9:3 4:1 4:2 4:3"},          // six wild cards alone
+      {9, 0, "9:1 9:2 9:3 9:4 3"},                // a long bomb of one natural card
+      {9, 4, "SJ BJ 9:1 9:2"},                    // jokers and wild cards
+      {0, 0, "SJ BJ"},                            // rocket
+      {0, 0, "SJ SJ"},                            // two small jokers
+      {0, 0, "2 2 2 SJ"},                         // a triple with a joker
+      {9, 4, "3 4 5 6 7 8 9 10 J Q K A 9:1"},     // thirteen cards
+  };
+  for (const RuleCards& c : kCases) {
+    ScopedWild wild(c.wild, c.exWild);
+    CardSet set;
+    const CCardsEx cards = LoadCards(c.cards);
+    cards.toCardSet(set);
+    same(set, c.cards);
+  }
+  EXPECT_GT(fromFacts, 25000);
+  // Every type (ids 11, 12 and 16 to 19 are not used) and none were met as a first reading,
+  // and often enough to reach their edges.
+  for (int32_t t = E_CARD_TYPE_NONE; t <= E_CARD_TYPE_ROCKET; ++t) {
+    if (t == 11 || t == 12 || (t >= 16 && t <= 19)) continue;
+    EXPECT_GT(typesFound[static_cast<size_t>(t)], 10) << "type " << t;
+  }
 }
 
 // Recognition asks only the recognisers whose first checks the summary passes: what it finds
