@@ -491,15 +491,75 @@ GROWING_TEXT = {"Label", "Button", "TextField", "LMButton", "CustomButton"}
 # The font a widget's text takes when its description names none: the engine's own (a button's
 # title 14, a label 10).
 ENGINE_FONT_SIZE = {"Label": 10, "Button": 14, "LMButton": 14, "CustomButton": 14}
+# A line of the window's font is this many times its size high, and a character outside ASCII
+# as wide as the size, one in ASCII at most this part of it: a text's box holds its lines so
+# measured, less what the readers let a text stand out (1.5 units each way).
+LINE_HEIGHT = 1.18
+ASCII_WIDTH = 0.6
+TEXT_SLACK = 3
+
+
+def text_extent(text, font):
+    """The width and height a text of the given font takes in the window's font."""
+    lines = text.split("\n")
+    wide = max(sum(font * (ASCII_WIDTH if ord(c) < 0x80 else 1) for c in line) for line in lines)
+    return wide - TEXT_SLACK, len(lines) * font * LINE_HEIGHT - TEXT_SLACK
+
+
+# What a box grown part of the way keeps off its neighbours and its parent's edges (a frame's
+# rounded corner), at most.
+GROWN_MARGIN = 4
+EDGE_MARGIN = 8
+
+
+def gap_between(a, b):
+    """How far apart two boxes (left, bottom, right, top) stand: the wider of the two gaps."""
+    return max(a[0] - b[2], b[0] - a[2], a[1] - b[3], b[1] - a[3], 0)
+
+
+def grown_by(box, margin):
+    return (box[0] - margin, box[1] - margin, box[2] + margin, box[3] + margin)
+
+
+def placeholder(text):
+    """Whether a widget's text stands for one the code writes (a count, a date, a name): none,
+    or one with a digit or with no letter (a "-" for a number)."""
+    text = str(text or "")
+    return not text.strip() or any(c.isdigit() for c in text) or not any(c.isalpha() for c in text)
+
+
+def title_box(widget, font):
+    """The box a widget's own text takes at a font, in the widget's space: about its middle."""
+    w, h = widget.size()
+    tw, th = (v + TEXT_SLACK for v in text_extent(str(widget.options.get("text", "")), font))
+    return (w / 2 - tw / 2, h / 2 - th / 2, w / 2 + tw / 2, h / 2 + th / 2)
+
+
+def title_meets_parts(widget, font):
+    """Whether the widget's text at MIN_FONT_SIZE meets one of its own children (a price beside
+    a button's title: its text, or the box of a child without one) it stays clear of at `font`."""
+    now, grown = title_box(widget, font), title_box(widget, MIN_FONT_SIZE)
+    for c in widget.children:
+        box = widget_box(c)
+        size = c.options.get("fontSize", ENGINE_FONT_SIZE.get(c.cls))
+        if c.options.get("text") and size and c.size()[0] > 0:
+            x0, y0, x1, y1 = title_box(c, size)
+            box = (box[0] + x0, box[1] + y0, box[0] + x1, box[1] + y1)
+        if lies_over(box, grown) and not lies_over(box, now):
+            return True
+    return False
 
 
 def grow_small_type(parent):
-    """Each text of a font under MIN_FONT_SIZE grown to it, with its box about its anchor, where
-    the box then stays inside its parent and clear of every sibling it was clear of: the text
-    keeps its place in the box and the box its place on the screen. A text of a wrapping area,
-    one placed or sized by percent or by a layout, or one holding widgets of its own keeps its
-    size; so does one without the room (its neighbours would have to move). A text without a font
-    size of its own has the engine's."""
+    """Each text of a font under MIN_FONT_SIZE grown to it, where its box has the room: the box
+    grows with the font about its anchor, as far as it stays inside its parent and clear of every
+    sibling it was clear of, each way at most by the fonts' ratio; the font grows when the box
+    grew by the whole ratio, or when its text then fits the box (a placeholder for a text the
+    code writes, only when the width grew by the whole ratio: the written text is longer). The
+    text keeps its place in the box and the box its place on the screen. A text of a wrapping
+    area or of its content's size keeps its font; a box placed or sized by percent or by a
+    layout, or one holding widgets of its own, keeps its size (the font grows when the text fits
+    it as it is). A text without a font size of its own has the engine's."""
     pw, ph = parent.size()
     for child in parent.children:
         grow_small_type(child)
@@ -508,17 +568,50 @@ def grow_small_type(parent):
         font = o.get("fontSize", ENGINE_FONT_SIZE.get(child.cls) if o.get("text") else None)
         w, h = child.size()
         if (child.cls not in GROWING_TEXT or font is None or font >= MIN_FONT_SIZE or w <= 0 or h <= 0
-                or child.children or "areaWidth" in o or "sizeType" in o or "positionType" in o
-                or "layoutParameter" in o or o.get("ignoreSize")):
+                or "areaWidth" in o or o.get("ignoreSize")):
             continue
-        before = widget_box(child)
-        others = [widget_box(c) for c in parent.children if c is not child]
-        clear = [b for b in others if not lies_over(b, before)]
+        need_w, need_h = text_extent(str(o.get("text", "")), MIN_FONT_SIZE)
         k = MIN_FONT_SIZE / font
-        o["width"], o["height"] = clean_number(round(w * k, 1)), clean_number(round(h * k, 1))
-        box = widget_box(child)
-        inside = pw <= 0 or ph <= 0 or (box[0] >= 0 and box[1] >= 0 and box[2] <= pw and box[3] <= ph)
-        if inside and not any(lies_over(b, box) for b in clear):
+        fixed = (child.children or "sizeType" in o or "positionType" in o or "layoutParameter" in o)
+        if not fixed:
+            before = widget_box(child)
+            clear = [widget_box(c) for c in parent.children if c is not child and not lies_over(widget_box(c), before)]
+            # Grown part of the way, a box keeps off its neighbours and its parent's edges what
+            # it kept off them, up to the margins; a box with a picture grows the same both ways.
+            keep = [min(GROWN_MARGIN, gap_between(b, before)) for b in clear]
+            edges = [min(EDGE_MARGIN, max(0, g)) for g in (before[0], before[1], pw - before[2], ph - before[3])]
+
+            def fits(sx, sy, margins=True):
+                o["width"], o["height"] = clean_number(round(w * sx, 1)), clean_number(round(h * sy, 1))
+                box = widget_box(child)
+                e = edges if margins else (0, 0, 0, 0)
+                inside = pw <= 0 or ph <= 0 or (box[0] >= e[0] and box[1] >= e[1] and box[2] <= pw - e[2]
+                                                  and box[3] <= ph - e[3])
+                return inside and not any(lies_over(b, grown_by(box, m if margins else 0)) for b, m in zip(clear, keep))
+
+            def widest(grow, other):
+                """The greatest ratio in [1, k] one way that fits (the other way at `other`)."""
+                low, high = 1.0, k
+                if grow(high, other):
+                    return high
+                for _ in range(12):
+                    middle = (low + high) / 2
+                    low, high = (middle, high) if grow(middle, other) else (low, middle)
+                return low
+
+            if fits(k, k, margins=False):
+                o["fontSize"] = MIN_FONT_SIZE  # the box as the design drew it, at the new size
+                continue
+            if child.pictures:
+                sx = sy = widest(lambda a, _: fits(a, a), None)  # the picture keeps its shape
+            else:
+                sy = widest(lambda a, b: fits(b, a), 1.0)
+                sx = widest(fits, sy)
+            fits(sx, sy)
+        nw, nh = child.size()
+        if placeholder(o.get("text")) and nw < w * k:
+            o["width"], o["height"] = w, h  # the text the code writes needs the whole width's ratio
+        elif nw >= need_w and nh >= need_h and not title_meets_parts(child, font):
             o["fontSize"] = MIN_FONT_SIZE
         else:
             o["width"], o["height"] = w, h

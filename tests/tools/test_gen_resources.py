@@ -420,17 +420,27 @@ class Generation(unittest.TestCase):
         self.assertFalse(covered["ui/missed.png"])
 
     def test_a_small_font_grows_with_its_box_where_the_box_has_room(self):
-        # Each case: the widget's line under a 400 x 100 panel that holds a 100 x 40 button at
+        # Each case: the widget's lines under a 400 x 100 panel that holds a 100 x 40 button at
         # (50, 50), and the font and size the widget ends with.
         cases = [
             ("room about it: font and box grow about the anchor",
              "Label Lbl_free size 110 20 pos 250 50 text T fontsize 11", 22, (220, 40)),
             ("a button's title and the button grow together",
              "Button Btn_free size 80 30 pos 300 50 text T fontsize 16", 22, (110, 41.2)),
-            ("the grown box would reach the button beside it",
-             "Label Lbl_near size 60 20 pos 150 50 text T fontsize 11", 11, (60, 20)),
-            ("the grown box would leave the panel",
-             "Label Lbl_edge size 100 20 pos 340 50 text T fontsize 11", 11, (100, 20)),
+            ("the box grows up to a margin off the button beside it, and its text fits",
+             "Label Lbl_near size 60 20 pos 150 50 text T fontsize 11", 22, (92, 40)),
+            ("the box grows up to the button beside it, and its text does not fit",
+             "Label Lbl_long size 60 20 pos 150 50 text 很长的一行文字 fontsize 11", 11, (60, 20)),
+            ("a count the code writes needs the whole ratio's width: the room is too narrow",
+             "Label Lbl_count size 60 20 pos 150 50 text 0 fontsize 11", 11, (60, 20)),
+            ("an empty text the code fills needs the whole ratio's width: the room is too narrow",
+             "Label Lbl_name size 60 20 pos 150 50 fontsize 11", 11, (60, 20)),
+            ("a count the code writes grows where the width has the whole ratio",
+             "Label Lbl_count size 60 20 pos 250 50 text - fontsize 11", 22, (120, 40)),
+            ("the box grows up to a margin off the panel's edge",
+             "Label Lbl_edge size 100 20 pos 340 50 text T fontsize 11", 22, (104, 40)),
+            ("a button's picture keeps its shape: both ways grow as far as the panel's top lets",
+             "Button Btn_picture size 60 40 pos 250 70 text 开始 fontsize 14 picture start.png", 22, (66.1, 44)),
             ("a font of 22 already", "Label Lbl_big size 60 30 pos 250 50 text T fontsize 22", 22, (60, 30)),
             ("a wrapping area keeps its size",
              "Label Lbl_area size 100 20 pos 250 50 text T fontsize 11 opt areaWidth 100", 11, (100, 20)),
@@ -438,6 +448,16 @@ class Generation(unittest.TestCase):
              "Label Lbl_on size 40 20 pos 60 50 text T fontsize 20", 22, (44, 22)),
             ("a title of the engine's own 14 points", "Button Btn_close size 28 28 pos 250 50 text X", 22, (44, 44)),
             ("no text: nothing to grow", "Button Btn_plain size 28 28 pos 250 50", None, (28, 28)),
+            ("a box placed by percent keeps its size; its text fits it at 22",
+             "Label Lbl_percent size 60 30 percent 0.6 0.5 text T fontsize 11", 22, (60, 30)),
+            ("a box placed by percent keeps its size; its text does not fit it at 22",
+             "Label Lbl_percent size 60 20 percent 0.6 0.5 text 三个字 fontsize 11", 11, (60, 20)),
+            ("a button with a part of its own keeps its box; the title grows clear of the part",
+             "Button Btn_parts size 120 44 pos 300 50 text 开始 fontsize 14\n"
+             "    Label Lbl_price size 30 20 pos 105 22 text x5 fontsize 22", 22, (120, 44)),
+            ("a button with a part of its own keeps its box; the grown title would meet the part",
+             "Button Btn_parts size 120 44 pos 300 50 text 明牌开始 fontsize 14\n"
+             "    Label Lbl_price size 30 20 pos 105 22 text x5 fontsize 22", 14, (120, 44)),
         ]
         for what, line, font, size in cases:
             with self.subTest(what):
@@ -447,7 +467,9 @@ class Generation(unittest.TestCase):
                 widget = layout.root.children[1]
                 self.assertEqual(widget.options.get("fontSize"), font)
                 self.assertEqual(widget.size(), size)
-                self.assertEqual((widget.options["x"], widget.options["y"]), tuple(map(int, line.split("pos ")[1].split()[:2])))
+                if "pos " in line:
+                    self.assertEqual((widget.options["x"], widget.options["y"]),
+                                     tuple(map(int, line.split("pos ")[1].split()[:2])))
 
     def test_an_effect_of_its_own_size_grows_about_its_centre_and_plays_quoted_timelines(self):
         # A row's hover frame placed by the code at a point left of and below the row's middle:
