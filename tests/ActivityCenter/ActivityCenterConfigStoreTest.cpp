@@ -42,7 +42,7 @@ TEST_F(ActivityConfigStoreTest, RecordsArriveInOrderWithTheirConfigurationNumber
   EXPECT_EQ(found->awardlist(), "[1,2]");
   EXPECT_EQ(found->redflag(), 2);
   EXPECT_EQ(found->leftgetcount(), 4);
-  EXPECT_EQ(found->title(), "title 12");
+  EXPECT_EQ(found->title(), "活动12");
   EXPECT_EQ(store->findConfig(99), nullptr);
   EXPECT_EQ(store->findConfigId(99), -1);
 }
@@ -108,7 +108,7 @@ TEST_F(ActivityConfigStoreTest, UnknownFieldsAreKeptAndKnownOnesStillRead) {
   Parse(Entry(bytes, int32_t(bytes.size())), 4);
   const ActivityCenterConfig* r = store->findConfig(31);
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->title(), "title 31");
+  EXPECT_EQ(r->title(), "活动31");
   EXPECT_FALSE(r->GetReflection()->GetUnknownFields(*r).empty());
 }
 

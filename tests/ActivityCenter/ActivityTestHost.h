@@ -90,7 +90,7 @@ public:
 inline ActivityCenterConfig Record(int32_t id, int32_t order, int32_t type) {
   ActivityCenterConfig r;
   r.set_id(id);
-  r.set_title("title " + std::to_string(id));
+  r.set_title("活动" + std::to_string(id));
   r.set_order(order);
   r.set_titleicon("");
   r.set_titletag("");

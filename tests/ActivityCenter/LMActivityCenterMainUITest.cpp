@@ -173,7 +173,7 @@ TEST_F(ActivityMainUITest, RedDotsOnlyInTheSecondTabOpenItsFirstRedItem) {
   // The item of 4 has lost its red dot; 5 keeps it.
   EXPECT_FALSE(item(2, 1)->getOffspringByName("Img_reddot")->isVisible());
   EXPECT_TRUE(item(2, 2)->getOffspringByName("Img_reddot")->isVisible());
-  EXPECT_EQ(text(item(2, 0), "Label_title"), "title 3");
+  EXPECT_EQ(text(item(2, 0), "Label_title"), "活动3");
 }
 
 TEST_F(ActivityMainUITest, TabsAndTabItemsAreClicked) {

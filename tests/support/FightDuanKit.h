@@ -63,7 +63,8 @@ inline void FillTiers(lmtest::TempDir& dir) {
     }
   for (int group = 1; group <= 4; ++group) {
     FightDisplayEntry display;
-    display.strText[0] = "Group" + std::to_string(group);
+    const char* const kGroupNames[] = {"青铜", "白银", "黄金", "钻石"};
+    display.strText[0] = kGroupNames[group - 1];
     display.strText[1] = GroupIcon(group);
     display.strText[2] = GroupBase(group);
     display.strText[3] = group == 1 ? kAnimBase : "image/CCB/CCBEffect/missing_base.ccbi";

@@ -130,7 +130,7 @@ TEST_F(PicWordModuleTest, TheRecordChoosesTheForm) {
   EXPECT_EQ(text("Panel_only_text", "Label_description"), "words of 1");
   // The title form centres icon and title over the background.
   Show(3);
-  EXPECT_EQ(dynamic_cast<cocos2d::ui::Label*>(find("Label_title"))->getStringValue(), "title 4");
+  EXPECT_EQ(dynamic_cast<cocos2d::ui::Label*>(find("Label_title"))->getStringValue(), "活动4");
   EXPECT_EQ(text("Panel_no_banner", "Label_content"), "words of 4");
   Widget* titleText = find("Panel_title_text");
   Widget* background = find("Img_title_bg");

@@ -40,8 +40,8 @@ protected:
     fightduankit::FillTiers(m_kitDir);
     cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(m_kitDir.path().c_str());
     // Tier 11's row pays two items; tier 21's one unknown to the item table.
-    ranked()->setFightDuanReward(11, 1, "Group1", {{901, 5, 1, 0}, {902, 2, 1, 0}});
-    ranked()->setFightDuanReward(21, 2, "Group2", {{999, 1, 1, 0}});
+    ranked()->setFightDuanReward(11, 1, "黄金组", {{901, 5, 1, 0}, {902, 2, 1, 0}});
+    ranked()->setFightDuanReward(21, 2, "白银组", {{999, 1, 1, 0}});
     for (auto [id, name] : {std::pair<uint32_t, const char*>{901, "Beans"}, {902, "Diamonds"}}) {
       auto item = std::make_unique<ItemInfo>();
       item->m_nID = id;
@@ -182,7 +182,7 @@ TEST_F(CompetitiveSegmentTest, ATieredPlayerSeesBadgeConditionRewardsAndRing) {
 
   EXPECT_TRUE(visible("Pnl_Container01"));
   EXPECT_FALSE(visible("Pnl_Container02"));
-  EXPECT_EQ(text("CLab_SegmentReward"), "Group1奖励") << "the best tier's group names the rewards";
+  EXPECT_EQ(text("CLab_SegmentReward"), "青铜奖励") << "the best tier's group names the rewards";
   EXPECT_EQ(rewardLines(), (std::vector<std::string>{"image/Icon/Item/901.png x5", "image/Icon/Item/902.png x2"}));
   EXPECT_FALSE(part("Pnl_RewardItem")->isVisible()) << "the template stays hidden";
   EXPECT_EQ(rewardItem(0)->getUserDataInt(), 901u);
@@ -202,7 +202,7 @@ TEST_F(CompetitiveSegmentTest, ATieredPlayerSeesBadgeConditionRewardsAndRing) {
   EXPECT_FALSE(visible("Pnl_Condition01"));
   EXPECT_TRUE(visible("Pnl_Condition02"));
   EXPECT_EQ(text("CLab_AddStarScore"), "0");
-  EXPECT_EQ(text("CLab_SegmentReward"), "Group2奖励");
+  EXPECT_EQ(text("CLab_SegmentReward"), "白银奖励");
   EXPECT_EQ(rewardLines(), std::vector<std::string>{"image/UI/main/reward_item.png x1"})
       << "an unknown item keeps the template's picture";
   EXPECT_EQ(text("CLab_Fight2AddStar"), "7/0");

@@ -41,7 +41,7 @@ protected:
     LobbyScreenFixture::SetUp();
     fightduankit::FillTiers(m_kitDir);
     cocos2d::CCFileUtils::sharedFileUtils()->addSearchPath(m_kitDir.path().c_str());
-    outer()->m_mapStringInfo[Inheritance::kStrCarriedOver] = "Your tier carries over";
+    outer()->m_mapStringInfo[Inheritance::kStrCarriedOver] = "你的段位已继承";
     outer()->m_mapStringInfo[Inheritance::kStrPlacement] = "Play to be placed";
     outer()->m_mapSoundInfo[Inheritance::kBaseSound] = "Special_DuanInherit.ogg";
     locals.record({LM_EV_UI_SHOW_COMPETITIVE_SELECT_ROOM, LM_EV_UI_MUSIC_CONTROL});
@@ -114,7 +114,7 @@ TEST_F(InheritanceFightDuanTest, TitleLineAndStatisticByLastSeasonsTier) {
   } kCases[] = {
       {0, 0, Inheritance::kTitlePlacement, "Play to be placed", {"statistic 29100 29118"}, ""},
       {-1, 0, Inheritance::kTitlePlacement, "Play to be placed", {"statistic 29100 29118"}, ""},
-      {21, 3, Inheritance::kTitleCarriedOver, "Your tier carries over", {}, "T21s3"},
+      {21, 3, Inheritance::kTitleCarriedOver, "你的段位已继承", {}, "T21s3"},
   };
   openLobby();
   for (const auto& c : kCases) {

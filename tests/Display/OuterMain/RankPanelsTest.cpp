@@ -191,7 +191,7 @@ TEST_F(RankPanelsTest, TheFriendsTabLoadsOnceAndShowsTheOwnRowAndTheTimeLeft) {
   step();
   EXPECT_FALSE(friends->isEmpty());
   EXPECT_TRUE(shown(fight(rankpanel::kSelfContainer)));
-  EXPECT_EQ(text(control(FightRank::kRootName), rankpanel::kExplanation), "1 days left");
+  EXPECT_EQ(text(control(FightRank::kRootName), rankpanel::kExplanation), "还剩1天");
 
   // Back to the global tab and to the friends again: the loaded, subscribed list stays.
   clickOn(fight("Button_quanjupaihang_di"));
@@ -212,7 +212,7 @@ TEST_F(RankPanelsTest, TheTimeLeftTexts) {
     const char* text;
   };
   for (const Case& c : {Case{0, "ranking over"}, Case{-50, "ranking over"}, Case{3600, "last day"},
-                        Case{90000, "1 days left"}, Case{3 * 86400 + 10, "3 days left"}}) {
+                        Case{90000, "还剩1天"}, Case{3 * 86400 + 10, "还剩3天"}}) {
     deliver(kFriends, 1, 5, 5, 0, kNow + c.left);
     step();
     EXPECT_EQ(text(control(FightRank::kRootName), rankpanel::kExplanation), c.text) << c.left;
@@ -301,7 +301,7 @@ TEST_F(RankPanelsTest, TheMainPagePanelsTabsAndExplanation) {
   deliver(kFriends, 1, 8, 8, 2, kNow + 3 * 86400);
   step();
   EXPECT_FALSE(panel->getController(true)->isEmpty());
-  EXPECT_EQ(text(control(LobbyRank::kRootName), rankpanel::kExplanation), "3 days left");
+  EXPECT_EQ(text(control(LobbyRank::kRootName), rankpanel::kExplanation), "还剩3天");
   EXPECT_TRUE(shown(selfRow(LobbyRank::kRootName, "Panel_Ranking01_self")));
 
   log.clear();

@@ -74,7 +74,7 @@ protected:
     m_savedTime = *LMServersTime::getInstance();
     LMServersTime::getInstance()->setServersTime(kNow);
     auto& strings = outer()->m_mapStringInfo;
-    strings[rankpanel::kStrDaysLeft] = "%d days left";
+    strings[rankpanel::kStrDaysLeft] = "还剩%d天";
     strings[rankpanel::kStrLastDay] = "last day";
     strings[rankpanel::kStrRankingOver] = "ranking over";
     strings[rankpanel::kStrWinRoundRule] = "most games won this week";

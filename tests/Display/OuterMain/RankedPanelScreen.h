@@ -43,7 +43,7 @@ protected:
     // The ranked guide was seen before: a test that wants it clears the marker.
     setFlag(1, kRankedGuideKey, true);
     auto& strings = outer()->m_mapStringInfo;
-    strings[Panel::kStrScoreMissing] = "%d more for a star";
+    strings[Panel::kStrScoreMissing] = "再得%d分升星";
     strings[Panel::kStrAbandonAsk] = "abandon the series?";
   }
   void TearDown() override {

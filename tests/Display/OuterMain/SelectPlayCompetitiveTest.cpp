@@ -310,13 +310,13 @@ TEST_F(SelectPlayCompetitiveTest, AFightDetailForTheShownContinueViewRefreshesIt
   openRanked();
   cocos2d::ui::Widget* view = part("Pnl_Continue");
   EXPECT_EQ(label(view, "Lab_CompetitiveScore"), "10");
-  EXPECT_EQ(label(view, "Lab_AddStarNeedScore"), "30 more for a star");
+  EXPECT_EQ(label(view, "Lab_AddStarNeedScore"), "再得30分升星");
   series(1003, 1, 3, 25, 40);
   rewards.take();
   detail(0, true);
   EXPECT_EQ(views(), "C");
   EXPECT_EQ(label(view, "Lab_CompetitiveScore"), "25");
-  EXPECT_EQ(label(view, "Lab_AddStarNeedScore"), "15 more for a star");
+  EXPECT_EQ(label(view, "Lab_AddStarNeedScore"), "再得15分升星");
   EXPECT_EQ(label(view, "Lab_RoomName"), "中级场");
   EXPECT_FALSE(part("Pnl_Heart_Mode_Three", "Img_Heart_02")->isVisible());
   EXPECT_EQ(rewards.take(), Log{"100620"});
@@ -741,7 +741,7 @@ TEST_F(SelectPlayCompetitiveTest, TheContinueViewShowsTheSeriesHeartsScoreAndRoo
     const char* name;
   };
   const Case cases[] = {
-      {1003, 4, 2, 10, 40, "Pnl_Heart_Mode_Four", {true, true, false, false}, "30 more for a star", "Ranked Expert"},
+      {1003, 4, 2, 10, 40, "Pnl_Heart_Mode_Four", {true, true, false, false}, "再得30分升星", "Ranked Expert"},
       {1002, 3, 3, 40, 40, "Pnl_Heart_Mode_Three", {true, true, true}, "", "初级场"},
       // Any count but four is the three-heart row, whatever the server sends.
       {9999, 6, 1, 50, 40, "Pnl_Heart_Mode_Three", {true, false, false}, "", Panel::kNoRoomText},

@@ -50,7 +50,7 @@ TEST_F(SceneWindowTest, TheSpinnersAndTheTipsBoxShowOverTheScene) {
   ASSERT_NE(region->getPanel(), nullptr);
   // The tips box hangs below-right of the pointer on the left.
   DetailTipsSprite* tips = DetailTipsSprite::getInstance();
-  tips->setTipsContent({"Gold key", "Opens the treasure chest of the week", 140.f});
+  tips->setTipsContent({"金钥匙", "能打开本周的宝箱", 140.f});
   cocos2d::CCEGLView::sharedOpenGLView()->handleMouseMove(5, 5);
   tips->showTips(0);
   for (int i = 0; i < 10; ++i) step();

@@ -195,8 +195,8 @@ TEST_F(FightDuanAnimTest, AnUnchangedResultSpringsTheBubbleAtTheStar) {
   cocos2d::ui::Widget* bubble = find("Img_Bubble");
   EXPECT_TRUE(bubble->isVisible());
   EXPECT_FLOAT_EQ(bubble->getScale(), 1.0f);
-  EXPECT_EQ(text("Lab_Title"), "Kept");
-  EXPECT_EQ(text("Lab_Content"), "Still in Group1");
+  EXPECT_EQ(text("Lab_Title"), "保级成功");
+  EXPECT_EQ(text("Lab_Content"), "仍在青铜段位");
   const float labels = std::max(find("Lab_Title")->getContentSize().width, find("Lab_Content")->getContentSize().width);
   EXPECT_FLOAT_EQ(bubble->getSize().width, std::max(labels, 80.f) + 30.f);
   cocos2d::ui::Widget* star = m_anim->getStarCtrl(FinalBoardWorld::Duan(11, 2));

@@ -173,7 +173,7 @@ TEST_F(CompetitiveFinalTest, AWonGameReplaysTwoFullRingsThenStopsPartWayAndEnds)
   EXPECT_EQ(text(points, "Lab_HavePoint"), "80");
   EXPECT_EQ(text(points, "Lab_FightPoint2AddStar"), "/100");
   EXPECT_EQ(text(points, "Lab_AddFightPoint"), "+230");
-  EXPECT_EQ(text(points, "CLab_Fix2"), "100 points a star");
+  EXPECT_EQ(text(points, "CLab_Fix2"), "每颗星100分");
   auto* ring = dynamic_cast<cocos2d::CCProgressTimer*>(on("Img_LoadingBar")->getNodeByTag(Board::kTagRing));
   ASSERT_NE(ring, nullptr);
   EXPECT_FLOAT_EQ(ring->getPercentage(), 80.f);

@@ -119,12 +119,12 @@ public:
     m_logic = std::make_unique<toolkittest::ScopedLogic>();
     fightduankit::FillTiers(dir);
     LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
-    outer->m_mapStringInfo[NDisplay::CCompetitiveFinalFightDuan::kStrPointsPerStar] = "%d points a star";
+    outer->m_mapStringInfo[NDisplay::CCompetitiveFinalFightDuan::kStrPointsPerStar] = "每颗星%d分";
     outer->m_mapStringInfo[NDisplay::CCompetitiveFinalFightDuan::kStrNewSeason] = kNewSeasonText;
     outer->m_mapStringInfo[NDisplay::CRecipientCompetitiveFinal::kStrRoundOver] = kRoundOverText;
     outer->m_mapStringInfo[NDisplay::CRecipientCompetitiveFinal::kStrEndFailed] = kFailedText;
-    outer->m_mapStringInfo[399] = "Kept";
-    outer->m_mapStringInfo[400] = "Still in %s";
+    outer->m_mapStringInfo[399] = "保级成功";
+    outer->m_mapStringInfo[400] = "仍在%s段位";
 
     m_group = cocos2d::ui::TouchGroup::create();
     pScene->addChild(m_group);

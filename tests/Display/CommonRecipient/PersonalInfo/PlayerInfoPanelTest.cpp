@@ -448,7 +448,7 @@ TEST_F(PlayerInfoPanelWindowTest, TheLobbyPanelShowsARecord) {
   LMPlayerInfoPanelController::getInstance()->attachToLayout(root, nullptr, false);
   NLogic::PlayerInfoRecord& r = PlayerInfoUnit::records[kOtherUin];
   r.uUin = kOtherUin;
-  r.strNickname = "Player";
+  r.strNickname = "王小明";
   r.nGameCount = 4;
   r.nWinCount = 3;
   r.n64Bean = 1200;

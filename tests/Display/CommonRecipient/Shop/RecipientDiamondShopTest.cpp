@@ -80,7 +80,7 @@ protected:
     urls.uninstall();
   }
   static GoodData diamonds(int32_t seq, int32_t count, float price) {
-    GoodData g = goods(seq, std::to_string(count) + " diamonds");
+    GoodData g = goods(seq, std::to_string(count) + "钻石");
     g.m_curCfgShopType = E_DIAMOND_SHOP;
     g.m_nSaleNum = count;
     g.m_fPrice = price;
@@ -124,10 +124,10 @@ protected:
     WeekRechargeMissionCfg cfg;
     cfg.nMissionID = 852;
     // The texts are rich-text markup.
-    cfg.strProgressText = "<font>pay %d, get %d: %d to go</font>";
-    cfg.strCompletedText = "<font>done</font>";
-    cfg.strRewardedText = "<font>taken</font>";
-    cfg.strRewardText = "<font> (a gift)</font>";
+    cfg.strProgressText = "<font>本周充%d送%d，还差%d</font>";
+    cfg.strCompletedText = "<font>已完成</font>";
+    cfg.strRewardedText = "<font>已领取</font>";
+    cfg.strRewardText = "<font>（送礼包）</font>";
     cfg.nTargetCount = 100;
     cfg.nShowNumber = 8;
     DataWeekRechargeMission::getInstance()->setMissionCfgData(cfg);
@@ -165,7 +165,7 @@ TEST_F(DiamondShopTest, TheTabFillsItsGridWithTheDiamondGoodsAndTheRestrictedGoo
   EXPECT_EQ(m_diamond->getGrid()->getParent(), FindIn(content, "ScrollView_shangpin_shop")->getParent());
   EXPECT_EQ(m_diamond->getGrid()->getNumOfItemsInARow(), 4);
   EXPECT_FALSE(FindIn(content, "ScrollView_shangpin_shop")->isVisible());
-  EXPECT_EQ(cellNames(), (Lines{"60 diamonds", "300 diamonds", "980 diamonds", "100 diamonds"}));
+  EXPECT_EQ(cellNames(), (Lines{"60钻石", "300钻石", "980钻石", "100钻石"}));
   EXPECT_EQ(m_diamond->getItems().size(), 4u);
   EXPECT_EQ(cells()[3]->getUserDataInt(), 3u);
   // The pointer over a cell marks it and no other.
@@ -179,7 +179,7 @@ TEST_F(DiamondShopTest, TheTabFillsItsGridWithTheDiamondGoodsAndTheRestrictedGoo
   setTreasureRole(false);
   send(LM_EV_UTE_UPDATE_SHOP);
   EXPECT_EQ(m_diamond->getGrid(), grid);
-  EXPECT_EQ(cellNames(), (Lines{"60 diamonds", "300 diamonds", "980 diamonds"}));
+  EXPECT_EQ(cellNames(), (Lines{"60钻石", "300钻石", "980钻石"}));
 
   // Another tab's events change nothing; its own hide throws the content away.
   sendTab(LM_EV_UTE_SHOP_HIDE_TAB, 5);
@@ -205,14 +205,14 @@ TEST_F(DiamondShopTest, TheWeeklyRechargeMissionShowsItsStateAndSwitchesTheRedDo
     bool dot;
   };
   const Case kCases[] = {
-      {2, 2, "pay 100, get 8: 98 to go (a gift)", 5, "ImageView_Doing", false},
-      {1, 0, "pay 100, get 8: 100 to go (a gift)", 0, "ImageView_Doing", false},
-      {2, 60, "pay 100, get 8: 40 to go (a gift)", 60, "ImageView_Doing", false},
-      {3, 60, "done (a gift)", 100, "Button_GetReward", true},
-      {4, 100, "taken (a gift)", 100, "ImageView_HasGotReward", false},
+      {2, 2, "本周充100送8，还差98（送礼包）", 5, "ImageView_Doing", false},
+      {1, 0, "本周充100送8，还差100（送礼包）", 0, "ImageView_Doing", false},
+      {2, 60, "本周充100送8，还差40（送礼包）", 60, "ImageView_Doing", false},
+      {3, 60, "已完成（送礼包）", 100, "Button_GetReward", true},
+      {4, 100, "已领取（送礼包）", 100, "ImageView_HasGotReward", false},
       // The server's progress at the int range's ends.
-      {2, INT32_MIN, "pay 100, get 8: 2147483647 to go (a gift)", 0, "ImageView_Doing", false},
-      {2, INT32_MAX, "pay 100, get 8: -2147483547 to go (a gift)", 100, "ImageView_Doing", false},
+      {2, INT32_MIN, "本周充100送8，还差2147483647（送礼包）", 0, "ImageView_Doing", false},
+      {2, INT32_MAX, "本周充100送8，还差-2147483547（送礼包）", 100, "ImageView_Doing", false},
   };
   openDiamondTab();
   EXPECT_EQ(reports(), Lines{"10000,10026"});

@@ -62,7 +62,7 @@ TEST_F(MatchWindowTest, TheOfflineOffersQRCodeIsDrawnInBlackAndWhite) {
   TOfflineTicketInfo ticket;
   ticket.iTicketNum = 1;
   ticket.iTicketIndex = 3021;
-  ticket.strName = "Li Lei";
+  ticket.strName = "李雷";
   ticket.strIDCard = "110101199001011234";
   ticket.strPhone = "13800000000";
   LMMatchDataManager::getInstance()->setOfflineTicketInfo(ticket);
