@@ -79,7 +79,7 @@ TEST_F(ShopCellWindowTest, ARegularCellShowsItsPictureItsBuyButtonAndItsPrice) {
 
   GoodData good;
   good.m_nGoodSeq = 1;
-  good.m_strFoodName = "Beans x 15000";
+  good.m_strFoodName = "15000欢乐豆";
   good.m_fPrice = 15000.f;
   good.m_nMoneytype = 1;
   good.m_strTips = "0";

@@ -35,19 +35,19 @@ protected:
     PurchaseFixture::SetUp();
     urls.install();
     bus.listen({LM_EV_UI_BACKGROUND_INFO_RSP, LM_EV_UTE_HIDE_SHOP, LM_EV_UTE_SHOW_SHOP_TREASURE});
-    outer()->m_mapStringInfo[305] = "forever";
-    std::vector<SceneUIData> list = {scene(kDefault, "default", true),       scene(kNight, "night", false),
-                                     scene(kBeach, "beach", false),          scene(kLinked, "linked", false),
-                                     scene(kNoPicture, "no picture", false), scene(kNotSold, "not sold", false)};
+    outer()->m_mapStringInfo[305] = "永久";
+    std::vector<SceneUIData> list = {scene(kDefault, "默认场景", true),    scene(kNight, "夜晚", false),
+                                     scene(kBeach, "海滩", false),         scene(kLinked, "联动场景", false),
+                                     scene(kNoPicture, "无图场景", false), scene(kNotSold, "不出售", false)};
     list[4].sPicUrl = "image/BackGround/missing.png";
     SceneUIDataManager::getInstancePtr()->getSceneUIData() = list;
-    GoodData night = sceneGoods(81, kNight, "night sky", 1, 100.f);
+    GoodData night = sceneGoods(81, kNight, "星空", 1, 100.f);
     night.m_nTag = ShopTagEnum_DisCount;
     night.m_fLimitPrice = 80.f;
-    GoodData linked = sceneGoods(83, kLinked, "linked", 4, 0.f);
+    GoodData linked = sceneGoods(83, kLinked, "联动场景", 4, 0.f);
     linked.m_strFakeUrl = "0";
     stock(RecipientBackGroundShop::kSceneShop,
-          {night, sceneGoods(82, kBeach, "beach", 2, 30.f), linked, sceneGoods(84, kNoPicture, "no picture", 1, 10.f)});
+          {night, sceneGoods(82, kBeach, "海滩", 2, 30.f), linked, sceneGoods(84, kNoPicture, "无图场景", 1, 10.f)});
     selfPlayer()->m_n64Bean = 1000;
     enter();
     bus.take();
@@ -123,11 +123,11 @@ TEST_F(BackGroundShopTest, TheStripShowsOwnedAndSoldScenesWithTheCurrentOneSelec
   ASSERT_NE(m_scenes->getPanel(), nullptr);
   EXPECT_EQ(m_scenes->getPanel()->getParent(), control("Panel_Scene_Shop_Container"));
   // Not sold and not owned, or without its pictures: left out. Goods names before scene names.
-  EXPECT_EQ(titles(), (Lines{"default", "night sky", "beach", "linked"}));
+  EXPECT_EQ(titles(), (Lines{"默认场景", "星空", "海滩", "联动场景"}));
   EXPECT_EQ(selectedId(), kDefault);
   EXPECT_TRUE(FindIn(itemOf(kDefault), "Img_dangqianxuanzhong")->isVisible());
   EXPECT_FALSE(FindIn(itemOf(kNight), "Img_dangqianxuanzhong")->isVisible());
-  EXPECT_EQ(dynamic_cast<cocos2d::ui::Label*>(FindIn(itemOf(kDefault), "Label_lastday"))->getStringValue(), "forever");
+  EXPECT_EQ(dynamic_cast<cocos2d::ui::Label*>(FindIn(itemOf(kDefault), "Label_lastday"))->getStringValue(), "永久");
   EXPECT_FALSE(FindIn(itemOf(kDefault), "Panel_shadow")->isVisible());
   EXPECT_TRUE(FindIn(itemOf(kNight), "Panel_shadow")->isVisible());
   // The current, permanent scene: the centred use panel with its mark instead of the button.

@@ -29,8 +29,8 @@ protected:
   void SetUp() override {
     ShopFixture::SetUp();
     bus.listen({LM_EV_UI_BUY_GOODS_REQ});
-    stock(E_BEAN_SHOP, {goods(11, "beans 1"), goods(12, "beans 2"), goods(13, "beans 3"), goods(14, "beans 4"),
-                        goods(15, "beans 5"), goods(16, "beans 6")});
+    stock(E_BEAN_SHOP, {goods(11, "1万欢乐豆"), goods(12, "2万欢乐豆"), goods(13, "3万欢乐豆"), goods(14, "4万欢乐豆"),
+                        goods(15, "5万欢乐豆"), goods(16, "6万欢乐豆")});
     stock(E_PROPERTY_SHOP, {goods(21, "card counter"), goods(22, "double card")});
   }
   void open(int nEventID) {
@@ -79,7 +79,7 @@ TEST_F(ShopGoodsTabTest, TheBeanTabFillsItsGridInTheFramesContainerAndACellsBuyB
   EXPECT_EQ(m_bean->getGrid()->getItemsMarginHor(), 25.f);
   EXPECT_FALSE(FindIn(root, "ScrollView_shangpin_shop")->isVisible()) << "the grid takes its place";
   EXPECT_FALSE(FindIn(root, "Panel_dangeshangpin_shop")->isVisible());
-  EXPECT_EQ(names(m_bean), (Lines{"beans 1", "beans 2", "beans 3", "beans 4", "beans 5", "beans 6"}));
+  EXPECT_EQ(names(m_bean), (Lines{"1万欢乐豆", "2万欢乐豆", "3万欢乐豆", "4万欢乐豆", "5万欢乐豆", "6万欢乐豆"}));
   EXPECT_EQ(userData(m_bean), (std::vector<unsigned>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(m_bean->getItems().size(), 6u);
   EXPECT_FALSE(m_bean->isDirty());

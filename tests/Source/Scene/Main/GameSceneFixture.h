@@ -289,7 +289,7 @@ protected:
   LMGameScene* enterTable(int playMode) {
     m_store.reset();  // its end empties the scene list
     m_store = std::make_unique<lmtest::OneSceneStore>(kSceneId, playMode);
-    LMDataManager::GetInstancePtr()->getOuterGameData()->m_vecSceneData[0].strSceneName = "Room";
+    LMDataManager::GetInstancePtr()->getOuterGameData()->m_vecSceneData[0].strSceneName = "新手场";
     m_manager->replaceScene(LMGameScene::kSceneName);
     step();
     return dynamic_cast<LMGameScene*>(director()->getRunningScene());

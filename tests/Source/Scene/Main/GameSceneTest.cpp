@@ -117,7 +117,7 @@ TEST_F(GameSceneTest, EnteringAndShowingTellTheNeighboursInOrder) {
   EXPECT_EQ(LMAnimationManager::getInstance()->getRootWidget(), table->getBody(1));
   auto* version = dynamic_cast<cocos2d::ui::Label*>(control("Label_version"));
   ASSERT_NE(version, nullptr);
-  EXPECT_EQ(version->getStringValue(), "版本 2.17.2.15 Room");
+  EXPECT_EQ(version->getStringValue(), "版本 2.17.2.15 新手场");
 }
 
 TEST_F(GameSceneTest, MarqueeTypeFollowsTheMode) {
