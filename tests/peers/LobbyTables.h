@@ -115,20 +115,23 @@ inline std::string SceneTable() {
 // match and the weekend match.
 constexpr int kDailyMatch = 3001;
 constexpr int kWeekendMatch = 3002;
+// Their sessions' resource names: the pictures of their tabs, titles and icons.
+constexpr const char* kDailyMatchResource = "huanle";
+constexpr const char* kWeekendMatchResource = "dajiang";
 
 // The session table: four play modes. Classic (the first mode card) lists the rooms of its first
 // session at once (the classic room and the unnamed normal table), the bean-pool room on its
 // second tab; quick start picks the classic mode's first room that suits the player. Ranked play
 // (the second card, the ranked panel's) lists a session of each ranked family, each with its
 // ranked room. The match mode (the third card) lists its two match sessions, each for a match of
-// the match list and leading to the match panel. The wild mode (the fourth card) lists its two
+// the match list under a resource of its own (its tab's title) and leading to the match panel. The wild mode (the fourth card) lists its two
 // sessions, the wild and the two-wild room. Values keyed by client version apply from version 1 on.
 inline std::string SessionTable() {
   const std::string scene = std::to_string(kClassicScene);
-  auto matchSession = [](int number, int match, const char* colour) {
+  auto matchSession = [](int number, int match, const char* resource, const char* colour) {
     return "[Btn_Session0" + std::to_string(number) +
            "]\nSessionDisplay=1\nRoomPanelIndex=2\nSelectEffect=0\nMatchId=" + std::to_string(match) +
-           "\nBackColor=" + colour + "\nResource=bisai\nGameType=1\n";
+           "\nBackColor=" + colour + "\nResource=" + resource + "\nGameType=1\n";
   };
   auto roomSession = [](int number, const char* resource, int gameType, const std::string& rooms, const char* colour) {
     return "[Btn_Session0" + std::to_string(number) +
@@ -144,8 +147,8 @@ inline std::string SessionTable() {
   };
   return "[all]\nModeCountByVer=1:4\nSessionCountByVer=1:10\nDefaultQuickStart=1\nDefaultGameType=1\n" +
          roomSession(1, "jingdian", 1, scene + "," + std::to_string(kPlainScene), "blue") +
-         rankedSession(2, kRankedScene, 1, "blue") + matchSession(3, kDailyMatch, "green") +
-         matchSession(4, kWeekendMatch, "gold") +
+         rankedSession(2, kRankedScene, 1, "blue") + matchSession(3, kDailyMatch, kDailyMatchResource, "green") +
+         matchSession(4, kWeekendMatch, kWeekendMatchResource, "gold") +
          roomSession(5, "jingdian", 1, std::to_string(kBeanPoolScene), "gold") +
          roomSession(6, "laizi", 4, std::to_string(kWildScene), "green") +
          roomSession(7, "laizi", 4, std::to_string(kTwoWildScene), "gold") +

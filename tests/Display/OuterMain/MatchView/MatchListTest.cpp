@@ -6,7 +6,10 @@
 
 #include <algorithm>
 
+#include "engine/core/platform/CCFileUtils.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LabelAtlas.h"
+#include "peers/LobbyTables.h"
 #include "support/LogCapture.h"
 #include "support/ViewInput.h"
 #include "Display/OuterMain/MatchView/MatchScreen.h"
@@ -22,10 +25,27 @@ protected:
     MatchScreenFixture::SetUp();
     locals.record({LM_EV_UIE_SWITCH_TO_MODE, LM_EV_UIE_SET_QUICKSTART_VISIBLE, LM_EV_UIE_SET_WELFARE_VISIBLE});
   }
-  // Session 1 of the configuration (in mode 3 after the match session) belongs to match 78.
+  // Session 1 of the configuration (in mode 3 after the match session) belongs to match 78; the
+  // two match sessions are named by the loopback world's match resources.
   void secondMatchSession() {
-    outer()->m_SessionCfg.vecSessionBtnCfg[1].nMatchId = 78;
+    std::vector<SESSION_BTN_CFG>& sessions = outer()->m_SessionCfg.vecSessionBtnCfg;
+    sessions[1].nMatchId = 78;
+    sessions[3].strResource = peers::kDailyMatchResource;
+    sessions[1].strResource = peers::kWeekendMatchResource;
     relink();
+  }
+  // The pictures of the tab's title (selected, pointer over, pressed, plain), each a shipped file.
+  static std::vector<std::string> titlePictures(Widget* t) {
+    std::vector<std::string> files;
+    for (int n = 1; n <= 4; ++n) {
+      const std::string words = "Img_words_" + std::to_string(n);
+      auto* picture = dynamic_cast<cocos2d::ui::ImageView*>(t->getOffspringByName(words.c_str()));
+      if (!picture) return {};
+      cocos2d::CCFileUtils* disk = cocos2d::CCFileUtils::sharedFileUtils();
+      const std::string& file = picture->getTextureFile();
+      files.push_back(disk->isFileExist(disk->fullPathForFilename(file.c_str())) ? file : "missing " + file);
+    }
+    return files;
   }
   Widget* tab(int n) { return dialog()->getTabWidget(n); }
   // The number of the tab's visible background, 0 when none or several are.
@@ -128,6 +148,15 @@ TEST_F(MatchListTest, TabsOfTheModesMatchesShareTheStrip) {
       EXPECT_NEAR(box.getMinX() - strip.getMinX(), (static_cast<float>(i) * (c.width + 2.f) + 1.f) * scale, 0.5f) << i;
       EXPECT_NEAR(box.getMinY(), strip.getMinY(), 0.5f) << i;
       EXPECT_EQ(tabState(t), i == 0 ? LMMatchDialog::kTabSelected : LMMatchDialog::kTabNormal) << i;
+    }
+    // Each match's tab reads its own title, from its session's pictures.
+    const std::string folder = "image/Icon/SelectPlay/match_title_";
+    for (size_t i = 0; i < 2; ++i) {
+      const std::string base = folder + (i == 0 ? peers::kDailyMatchResource : peers::kWeekendMatchResource);
+      EXPECT_EQ(
+          titlePictures(tab(static_cast<int>(i))),
+          (std::vector<std::string>{base + ".png", base + "_mouseover.png", base + "_down.png", base + "_normal.png"}))
+          << i;
     }
     EXPECT_EQ(requests->take(), Log{"100304 77 0"}) << "the wanted session's match is selected first";
     runEmptyScene();
