@@ -5,10 +5,13 @@
 // play button, the pass when nothing beats the play, a lead by a click on the lowest card. After
 // the deal and at every own turn the other two seats show what the data store holds: their
 // names, their beans with the unit word, and the figures' remaining-cards counters; the store's
-// counts and beans equal the game server's. At the first game's second own turn the bottom bar's
-// sort (twice) and last round are pressed. The game ends with its result at the table, which the
-// chat history sums up as a match counts it, and whose board shows the world's standings; the
-// round's next game follows, told and dealt by the game server's clock.
+// counts and beans equal the game server's. The first game's own turns press the table's other
+// buttons: the chat's phrase at the first, the bottom bar's sort (twice) and last round at the
+// second, trusteeship on at the third (which it plays, and the next) and off. The game ends with
+// its result at the table, which the chat history sums up as a match counts it, and whose board
+// shows the world's standings; the round's next game follows, told and dealt by the game
+// server's clock; at a normal match on a short play clock, its first own turn on the full clock
+// left to run out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -337,6 +340,55 @@ protected:
     ++m_trusts;
   }
 
+  // A game whose play clock the game server made short: the first own turn on the full clock
+  // (not one that only offers the pass) is left alone and runs out. The client counts the
+  // time-out, warns of it and of the count that starts trusteeship, and plays for the player: the
+  // lead suggestion when he leads, else a pass, which the server takes; trusteeship stays off.
+  // The warning goes after its 3 s.
+  void LetAnOwnTurnTimeOut() {
+    const peers::CLoopbackTable& rooms = m_table->rooms();
+    for (int step = 0; step < 40; ++step) {
+      ASSERT_TRUE(TickUntil([&] { return BidButton() || OwnTurn(); })) << "step " << step;
+      if (cocos2d::ui::Widget* bid = BidButton()) {
+        const size_t bids = rooms.bids().size();
+        Press(bid);
+        ASSERT_TRUE(TickUntil([&] { return rooms.bids().size() != bids || !BidButton(); }));
+        continue;
+      }
+      Tick();
+      ExpectNoTimeOut("before the time-out");
+      const int acted = rooms.actions();
+      if (Store()->getRoundData()->m_bIsSpecialClock) {
+        ASSERT_NO_FATAL_FAILURE(PlayOwnTurn());
+        ASSERT_TRUE(TickUntil([&] { return rooms.actions() > acted; }, kTurnFrames));
+        continue;
+      }
+      const bool leads = Store()->getRoundData()->m_cLastGiveViewChair == 0;
+      const size_t plays = SentCommands(kGiveCmd).size(), trusts = TrustRequests().size();
+      ASSERT_TRUE(TickUntil([&] { return SentCommands(kGiveCmd).size() > plays; }, (kShortClock + 1) * 60))
+          << "played for the player when the clock ran out";
+      EXPECT_EQ(Store()->getRoundData()->m_nTimerOutNumber, 1);
+      const LMOneSceneData* scene = LMDataManager::GetInstancePtr()->getOuterGameData()->getSceneDataBySceneID(
+          Store()->getInGameUserData()->getSceneID());
+      const int limit = scene ? scene->nTimeoutTrust : 2;
+      ASSERT_GT(limit, 1) << "a first time-out starts no trusteeship";
+      EXPECT_TRUE(TickUntil([] { return Shown("Img_TimeOut") != nullptr; }, 10)) << "the warning";
+      EXPECT_EQ(TextOf(In(Shown("Img_TimeOut"), "Lab_TimeOut1")), "您已经超时1次");
+      EXPECT_EQ(TextOf(In(Shown("Img_TimeOut"), "Lab_TimeOut2")), "如果超时" + std::to_string(limit) + "次将托管出牌");
+      const std::vector<std::unique_ptr<GameSvr::TableCmd>> sent = SentCommands(kGiveCmd);
+      EXPECT_EQ(sent.back()->stBody.stGive.nCardNum > 0, leads) << (leads ? "a lead" : "a pass");
+      ASSERT_TRUE(TickUntil([&] { return rooms.actions() > acted; }, kTurnFrames)) << "the server took it";
+      EXPECT_EQ(rooms.refusals(), 0) << rooms.lastRefusal();
+      EXPECT_EQ(TrustRequests().size(), trusts) << "no trusteeship asked for";
+      EXPECT_EQ(Store()->GetSelfPlayer()->m_cTrust, 0);
+      EXPECT_FALSE(Shown("Panel_tuoguan_playing"));
+      EXPECT_TRUE(TickUntil([] { return !Shown("Img_TimeOut"); }, 4 * 60)) << "the warning goes";
+      ++m_timeOuts;
+      return;
+    }
+    FAIL() << "no own turn on the full clock";
+  }
+
   // Every own turn was taken by a click: none counted as timed out, no warning shown.
   void ExpectNoTimeOut(const std::string& when) {
     EXPECT_EQ(Store()->getRoundData()->m_nTimerOutNumber, 0) << when;
@@ -437,12 +489,15 @@ protected:
 
   int m_ownTurns = 0, m_plays = 0, m_passes = 0, m_hints = 0, m_bids = 0, m_checks = 0, m_figureChecks = 0;
   int m_boards = 0, m_beanChecks = 0, m_roundButtons = 0, m_phrases = 0, m_trusts = 0;
+  int m_timeOuts = 0;
   std::unique_ptr<LMConfigMgr> m_configs;
   // The first game's own turn with the round buttons pressed first, where they are.
   static constexpr int kButtonsTurn = 1;
   // The first game's own turn with trusteeship switched on, for it and the next.
   static constexpr int kTrustTurn = 2;
   static constexpr int32_t kGiveCmd = 4, kTrustCmd = 8;
+  // The seconds of the play clock at the round's second game.
+  static constexpr int kShortClock = 3;
   bool m_roundButtonsAtFirstGame = true;
   static constexpr double kDoubleClickSeconds = 0.3;
   // Frames of a third of the turn's 20 s clock.
@@ -463,18 +518,23 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
   EXPECT_EQ(m_trusts, 1) << "two turns in trusteeship";
   ExpectTheChatSumsTheRoundUp(!c.enrolsAtTable);
   ExpectTheResultBoardShowsTheStandings();
-  // The round's next game: told and dealt once the game server's clock reaches it.
+  // The round's next game: told and dealt once the game server's clock reaches it; in one case
+  // with a short play clock, which an own turn is left to run out.
   Tick(20);
   EXPECT_EQ(m_table->gamesDealt(), 1) << "the next game waits its seconds";
+  // One case (the others' tables are of the same kind) lets an own turn of it run out.
+  const bool timesOut = c.playMode == MatchModes()[0].playMode;
+  if (timesOut) m_table->rooms().setPlaySeconds(kShortClock);
   m_clockSkip += peers::CMatchTable::kNextGameSeconds + 1;
   ASSERT_TRUE(TickUntil([&] { return m_table->gamesDealt() == 2; })) << "the round's second game";
   EXPECT_TRUE(TickUntil([] { return TableText("Pnl_GameProgress", "Label_lunci") == "预赛-第2局"; }))
       << TableText("Pnl_GameProgress", "Label_lunci");
   ASSERT_TRUE(TickUntil([] { return Cards()->GetHandCards(0)->GetCount() == 17; })) << "the second deal";
   ExpectSeatsShowTheStore("after the second deal");
+  if (timesOut) ASSERT_NO_FATAL_FAILURE(LetAnOwnTurnTimeOut());
   std::cout << "[ match table ] mode " << c.playMode << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
             << m_hints << " hints, " << m_passes << " passes, " << m_bids << " bids, " << m_checks << " seat checks, "
-            << m_figureChecks << " of figures, " << m_beanChecks << " of beans\n";
+            << m_figureChecks << " of figures, " << m_beanChecks << " of beans, " << m_timeOuts << " time-outs\n";
 }
 
 // A whole match of the short hand, two games a round: each game bid and passed through the

@@ -76,6 +76,8 @@ public:
     std::vector<uint8_t> deck;
     // The wild ranks and numbers of every deal; no ranks: a plain table.
     WildRules wild;
+    // The seconds of a play's clock the base information of each deal names.
+    int32_t playSeconds = 20;
   };
   // A setup of the player at that table and chair, bots with the next ids and uins.
   static Setup SetupFor(int16_t tableId, int16_t chair, int32_t playerId, uint32_t uin, int64_t beans, uint32_t seed);
@@ -127,6 +129,8 @@ public:
   bool playsItself() const { return m_setup.playsItself; }
   // From the next deal on, the table plays by itself (Setup::playsItself).
   void setPlaysItself() { m_setup.playsItself = true; }
+  // From the next deal on, a play's clock has those seconds (Setup::playSeconds).
+  void setPlaySeconds(int32_t seconds) { m_setup.playSeconds = seconds; }
   // Deals made so far (a deal again after nobody called counts).
   int deals() const { return m_deals; }
   const std::vector<uint8_t>& dealt(int chair) const { return m_dealt[chair]; }

@@ -29,10 +29,10 @@ GameSvr::TableMsg MsgOf(int32_t type, int32_t eno) {
   return msg;
 }
 
-GameSvr::TableMsg BaseInfo(int32_t roomType) {
+GameSvr::TableMsg BaseInfo(int32_t roomType, int32_t playSeconds) {
   GameSvr::TableMsg base = MsgOf(13);
   base.stBody.stBaseInfo.iSvrRoomType = roomType;
-  base.stBody.stBaseInfo.iGiveCardLimit = 20;
+  base.stBody.stBaseInfo.iGiveCardLimit = playSeconds;
   return base;
 }
 

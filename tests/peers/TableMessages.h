@@ -21,8 +21,8 @@ namespace peers::tablemsg {
 // A table message of that type and event number with an empty body.
 GameSvr::TableMsg MsgOf(int32_t type, int32_t eno = 0);
 // The base information of a room: its room type (1 classic, 2 one wild, 3 two wild cards), 20
-// seconds a play.
-GameSvr::TableMsg BaseInfo(int32_t roomType = 1);
+// seconds a play (or those seconds).
+GameSvr::TableMsg BaseInfo(int32_t roomType = 1, int32_t playSeconds = 20);
 GameSvr::TableMsg GameStart();
 // The multiple of every seat.
 GameSvr::TableMsg MultiSync(int64_t multiple);
