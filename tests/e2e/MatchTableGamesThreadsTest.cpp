@@ -10,8 +10,8 @@
 // second, trusteeship on at the third (which it plays, and the next) and off. The game ends with
 // its result at the table, which the chat history sums up as a match counts it, and whose board
 // shows the world's standings; the round's next game follows, told and dealt by the game
-// server's clock; at a normal match on a short play clock, its first own turn on the full clock
-// left to run out.
+// server's clock, where an emoji is picked; at a normal match on a short play clock, its first
+// own turn on the full clock left to run out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,38 +44,50 @@ using Phase = peers::CLoopbackTable::Phase;
 class MatchTableGamesTest : public LoopbackMatchModesWorld, public ::testing::WithParamInterface<MatchMode> {
 protected:
   static constexpr int kHello = 1;
-  // The chat's phrase table, read by a configuration manager of the test's.
+  static constexpr int kSmile = 11, kCry = 12;
+  // The chat's tables, read by a configuration manager of the test's.
   void SetUp() override {
     LoopbackMatchModesWorld::SetUp();
-    chattables::Write(dir, {{11, "smile"}}, {{kHello, "Hello", ""}});
+    chattables::Write(dir, {{kSmile, "smile"}, {kCry, "cry"}}, {{kHello, "Hello", ""}});
     m_configs = std::make_unique<LMConfigMgr>(100);
   }
   void TearDown() override {
     m_configs.reset();
     LoopbackMatchModesWorld::TearDown();
   }
-  // The chat's quick phrase at the first own turn: the picker's pick goes to the game server,
-  // whose notice of it writes the own line into the history and fills the own bubble.
-  void SayAPhrase() {
+  // A pick of the chat: the quick phrase at the first own turn, an emoji at the second game's
+  // deal, after the chat's pause that follows a pick. The picker opens at its button and closes at the
+  // pick, which goes to the game server; its notice of it writes the own line into the history
+  // and shows the own bubble (with the phrase's text).
+  void PickAtTheChat(bool phrase) {
     auto* chat = Recipient<NDisplay::CRecipientChat>();
     ASSERT_NE(chat, nullptr);
-    Press(Shown("Btn_kuaijieyu_playing"));
-    ASSERT_TRUE(chat->isVoicePanelShown()) << "the phrase picker";
+    const char* picker = phrase ? "Panel_quickchat_playing" : "Panel_biaoqing_playing";
+    Press(Shown(phrase ? "Btn_kuaijieyu_playing" : "Btn_biaoqing_playing"));
+    ASSERT_TRUE(phrase ? chat->isVoicePanelShown() : chat->isEmojiPanelShown()) << "the picker";
+    EXPECT_TRUE(Shown(picker));
     Tick(30);
     const size_t talks = gamePeer.CountOf(peers::tablemsg::kTalkId);
-    ASSERT_NE(chat->getVoiceList()->getItem(0), nullptr);
-    Click(chat->getVoiceList()->getItem(0));
+    cocos2d::ui::Widget* pick = phrase ? static_cast<cocos2d::ui::Widget*>(chat->getVoiceList()->getItem(0))
+                                       : static_cast<cocos2d::ui::Widget*>(chat->getEmojiGrid()->getItem(1));
+    ASSERT_NE(pick, nullptr);
+    Click(pick);
+    EXPECT_FALSE(Shown(picker)) << "the picker closes at the pick";
     ASSERT_TRUE(TickUntil([&] { return gamePeer.CountOf(peers::tablemsg::kTalkId) == talks + 1; })) << "sent";
     peers::tablemsg::Talk talk;
     for (const peers::PeerPacket& request : gamePeer.Requests()) peers::tablemsg::TalkOf(request, talk);
-    EXPECT_EQ(talk.type, 3);
-    EXPECT_EQ(talk.id, kHello);
+    EXPECT_EQ(talk.type, phrase ? 3 : 7);
+    EXPECT_EQ(talk.id, phrase ? kHello : kCry);
+    const std::string line =
+        "[房间]" + BoardName(m_table->rooms().playerChair()) + ":" + (phrase ? "Hello" : "[Icon/Emoji/emoj_cry.png]");
     ASSERT_TRUE(TickUntil([&] {
       const std::vector<std::string> lines = chattables::HistoryTexts(chat->getHistoryList());
-      return !lines.empty() && lines.back() == "[房间]" + BoardName(m_table->rooms().playerChair()) + ":Hello";
+      return !lines.empty() && lines.back() == line;
     })) << "the history's line";
-    EXPECT_EQ(TextOf(In(Shown("Img_selfqipao_playing"), "Label_talk_playing")), "Hello") << "the own bubble";
-    ++m_phrases;
+    cocos2d::ui::Widget* bubble = Shown("Img_selfqipao_playing");
+    ASSERT_NE(bubble, nullptr) << "the own bubble";
+    if (phrase) EXPECT_EQ(TextOf(In(bubble, "Label_talk_playing")), "Hello");
+    ++(phrase ? m_phrases : m_emoji);
   }
   static LMDataManager* Store() { return LMDataManager::GetInstancePtr(); }
   static CCardManager* Cards() { return Store()->getCardManager(); }
@@ -416,7 +428,7 @@ protected:
       ExpectSeatsShowTheStore("own turn " + std::to_string(m_ownTurns));
       ExpectNoTimeOut("own turn " + std::to_string(m_ownTurns));
       const int acted = rooms.actions();
-      if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == 0) ASSERT_NO_FATAL_FAILURE(SayAPhrase());
+      if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == 0) ASSERT_NO_FATAL_FAILURE(PickAtTheChat(true));
       if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == kButtonsTurn)
         ASSERT_NO_FATAL_FAILURE(PressTheRoundButtons());
       if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == kTrustTurn) {
@@ -488,7 +500,7 @@ protected:
   }
 
   int m_ownTurns = 0, m_plays = 0, m_passes = 0, m_hints = 0, m_bids = 0, m_checks = 0, m_figureChecks = 0;
-  int m_boards = 0, m_beanChecks = 0, m_roundButtons = 0, m_phrases = 0, m_trusts = 0;
+  int m_boards = 0, m_beanChecks = 0, m_roundButtons = 0, m_phrases = 0, m_emoji = 0, m_trusts = 0;
   int m_timeOuts = 0;
   std::unique_ptr<LMConfigMgr> m_configs;
   // The first game's own turn with the round buttons pressed first, where they are.
@@ -531,6 +543,10 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
       << TableText("Pnl_GameProgress", "Label_lunci");
   ASSERT_TRUE(TickUntil([] { return Cards()->GetHandCards(0)->GetCount() == 17; })) << "the second deal";
   ExpectSeatsShowTheStore("after the second deal");
+  // An emoji, the chat's pause after the first game's phrase long over.
+  ASSERT_FALSE(Recipient<NDisplay::CRecipientChat>()->isCoolingDown());
+  ASSERT_NO_FATAL_FAILURE(PickAtTheChat(false));
+  EXPECT_EQ(m_emoji, 1);
   if (timesOut) ASSERT_NO_FATAL_FAILURE(LetAnOwnTurnTimeOut());
   std::cout << "[ match table ] mode " << c.playMode << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
             << m_hints << " hints, " << m_passes << " passes, " << m_bids << " bids, " << m_checks << " seat checks, "
