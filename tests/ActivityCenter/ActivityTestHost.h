@@ -32,10 +32,10 @@ public:
   void getGiftInfoByID(uint32_t uGiftID, ActivityGiftInfo& info) override {
     if (uGiftID != 7001) return;
     info.nItemID = 7001;
-    info.strName = "gem";
+    info.strName = "宝石";
     info.strUnit = "pc";
     info.strIcon = "gem.png";
-    info.strDescription = "a gem";
+    info.strDescription = "一颗宝石";
   }
   // A picture exists when its file is under the picture folder given by the test.
   std::string getValidFilePath(const std::string& strPath, const std::string& strDefaultPath) override {

@@ -77,7 +77,7 @@ ActivityCenterConfig MissionRecord(int32_t id, int32_t order, const std::string&
 
 std::string Single(int id, int type, int count, const std::string& extra = "") {
   return R"({"missionID":)" + std::to_string(id) + R"(,"missiontype":)" + std::to_string(type) + R"(,"count":)" +
-         std::to_string(count) + R"(,"description":"mission )" + std::to_string(id) + "\"" + extra + "}";
+         std::to_string(count) + R"(,"description":"任务)" + std::to_string(id) + "\"" + extra + "}";
 }
 
 MissionStatusEntry Status(int16_t id, int16_t status, int64_t progress) {
@@ -245,7 +245,7 @@ TEST_F(MissionActivityTest, TheStatusAnswerFillsTheItemsInStatusOrder) {
     ASSERT_NE(item, nullptr) << c.id;
     EXPECT_EQ(Text(item, "Label_progress_finish"), c.finish) << c.id;
     EXPECT_EQ(Text(item, "Label_progress_total"), c.total) << c.id;
-    EXPECT_EQ(Text(item, "Label_description"), "mission " + std::to_string(c.id));
+    EXPECT_EQ(Text(item, "Label_description"), "任务" + std::to_string(c.id));
     EXPECT_EQ(StatusPicture(item), c.picture) << c.id;
     EXPECT_EQ(Button(item)->isTouchEnabled(), c.touch) << c.id;
     EXPECT_EQ(Button(item)->isBright(), c.touch) << c.id;
@@ -260,7 +260,7 @@ TEST_F(MissionActivityTest, TheStatusAnswerFillsTheItemsInStatusOrder) {
   EXPECT_EQ(Text(Button(ItemOf(13)), "Label_action_notice"), "once a day");
   // Rewards: two panels of 7001 with short counts; the other two hidden.
   auto* first = dynamic_cast<LMSingleMissionSingleProgress*>(ItemOf(11));
-  EXPECT_EQ(Text(first->rewardPanel(0), "Label_name"), "gem");
+  EXPECT_EQ(Text(first->rewardPanel(0), "Label_name"), "宝石");
   EXPECT_EQ(Text(first->rewardPanel(0), "Label_number"), "2.5万");
   EXPECT_EQ(Text(first->rewardPanel(1), "Label_number"), "2");
   EXPECT_TRUE(first->rewardPanel(1)->isVisible());
@@ -364,9 +364,9 @@ TEST_F(MissionActivityTest, AFailedClaimShowsATipAndChangesNothing) {
 TEST_F(MissionActivityTest, AGroupShowsItsStepsAlongTheBar) {
   Load({MissionRecord(
       5, 1,
-      R"([{"missionID":23,"missiontype":3,"groupID":4,"count":30,"displayorder":3,"description":"step 3"},)"
-      R"({"missionID":21,"missiontype":3,"groupID":4,"count":10,"displayorder":1,"description":"step 1"},)"
-      R"({"missionID":22,"missiontype":3,"groupID":4,"count":20,"displayorder":2,"description":"step 2",)"
+      R"([{"missionID":23,"missiontype":3,"groupID":4,"count":30,"displayorder":3,"description":"第3步"},)"
+      R"({"missionID":21,"missiontype":3,"groupID":4,"count":10,"displayorder":1,"description":"第1步"},)"
+      R"({"missionID":22,"missiontype":3,"groupID":4,"count":20,"displayorder":2,"description":"第2步",)"
       R"("missionaction":"llcustom@openbag~3","rewardlist":[{"productID":7001,"value":1}]}])")});
   Open(5);
   Answer({Status(21, 4, 15), Status(22, 2, 15), Status(23, 2, 15)});
@@ -392,7 +392,7 @@ TEST_F(MissionActivityTest, AGroupShowsItsStepsAlongTheBar) {
   EXPECT_TRUE(finish->isVisible());
   EXPECT_FLOAT_EQ(finish->getSize().width, W / 2);
   EXPECT_FLOAT_EQ(group->getOffspringByName("Img_current_progress")->getPositionX(), 2 * W / 3);
-  EXPECT_EQ(Text(group, "Label_description"), "step 2");
+  EXPECT_EQ(Text(group, "Label_description"), "第2步");
   EXPECT_EQ(Text(group, "Label_progress_finish"), "15");
   EXPECT_EQ(Text(group, "Label_progress_total"), "/20");
   EXPECT_EQ(StatusPicture(group), "text_go.png");
@@ -401,7 +401,7 @@ TEST_F(MissionActivityTest, AGroupShowsItsStepsAlongTheBar) {
   // Touching the third milestone shows the third step.
   Click(group->milestones()[2]);
   EXPECT_EQ(group->shownIndex(), 2);
-  EXPECT_EQ(Text(group, "Label_description"), "step 3");
+  EXPECT_EQ(Text(group, "Label_description"), "第3步");
   EXPECT_EQ(Text(group, "Label_progress_total"), "/30");
   EXPECT_FALSE(group->rewardPanel(0)->isVisible());
   EXPECT_FLOAT_EQ(group->getOffspringByName("Img_current_progress")->getPositionX(), W);
@@ -509,8 +509,8 @@ TEST_F(MissionActivityWindowTest, TheMissionsAreDrawnInTheDialog) {
       5, 1,
       "[" + Single(11, 1, 5, R"(,"missionaction":"llcustom@openbag~1","rewardlist":[{"productID":7001,"value":2}])") +
           "," + Single(12, 1, 20, R"(,"rewardtype":1)") +
-          R"(,{"missionID":21,"missiontype":3,"groupID":4,"count":10,"displayorder":1,"description":"step 1","rewardtype":2},)"
-          R"({"missionID":22,"missiontype":3,"groupID":4,"count":20,"displayorder":2,"description":"step 2"}])")});
+          R"(,{"missionID":21,"missiontype":3,"groupID":4,"count":10,"displayorder":1,"description":"第1步","rewardtype":2},)"
+          R"({"missionID":22,"missiontype":3,"groupID":4,"count":20,"displayorder":2,"description":"第2步"}])")});
   Open(5);
   // Where the panel holds the dialog: over the whole window, its middle at the window's middle.
   CentreDialog();

@@ -91,7 +91,7 @@ TEST_F(PrizeModuleTest, TheRingShowsTheAwardListAndTheChances) {
     ASSERT_NE(module->slotEffect(i), nullptr) << "every slot carries its highlight effect";
     EXPECT_EQ(slot->getNodeByTag(LMPrizeActivity::kSlotEffectTag), module->slotEffect(i));
   }
-  EXPECT_EQ(text(module->slotImage(0), "Label_name"), "gem");
+  EXPECT_EQ(text(module->slotImage(0), "Label_name"), "宝石");
   EXPECT_EQ(text(module->slotImage(0), "Label_unit"), "3pc");
   EXPECT_EQ(text(module->slotImage(2), "Label_unit"), "1.23万pc");
   EXPECT_EQ(module->slotImage(2)->getChildByName("Panel_with_gift")->getUserDataInt(), 7001u);
