@@ -9,8 +9,12 @@
 // card to the match panel with the matches the directory lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
+#include "Data/DataContext.h"
+#include "Data/Source/CardType.h"
 #include "Data/Sub/ServersTime.h"
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Display/InGameMain/RecipientWidgetBankrupt.h"
@@ -1203,6 +1207,112 @@ TEST_F(LoopbackMatchTable, AHeldMatchCountsThePlayerEnrolledAndDealsAtTheSecondH
   EXPECT_TRUE(m_table->Due().empty()) << "before the start";
   m_now = kStart;
   EXPECT_EQ(Statuses(m_table->Due()), (std::vector<std::tuple<int, int, int>>{{peers::CMatchTable::kPlaying, 1, 0}}));
+}
+
+// The rooms' table with two wild ranks (6, announced before the deal, and 9 after it), the
+// player holding the short hand's bombs: the deal tells the room type and both numbers around
+// the own cards; the player, first to bid, calls and leads. A plain play message is refused at
+// this table, as is a wild card standing for a card that makes no reading; a 3 with a 6 standing
+// for a 3 goes as the pair of threes, and its notice tells each card with its stand-in, listed
+// by code. The table reads cards with its own numbers and leaves the client's as they were.
+class LoopbackWildTable : public LoopbackMatchTable {
+protected:
+  // The card model's wild numbers live in the client's data store.
+  void SetUp() override {
+    if (LMDataManager::GetInstancePtr() != nullptr) return;
+    ASSERT_TRUE(m_data.Start());
+    m_started = true;
+  }
+  void TearDown() override {
+    if (m_started) m_data.Stop();
+  }
+  // The player's wild play: the cards, what each stands for, the type and key card.
+  static peers::PeerPacket WildPlay(const std::vector<uint8_t>& codes, const std::vector<uint8_t>& playsAs,
+                                    int32_t type, int32_t max) {
+    auto cmd = std::make_unique<GameSvr::TableCmd>();
+    cmd->iMsgType = 42;
+    GameSvr::TableMsgWildGiveCmd& give = cmd->stBody.stWildGive;
+    give.nCardNum = static_cast<int16_t>(codes.size());
+    std::copy(codes.begin(), codes.end(), give.acCards);
+    std::copy(playsAs.begin(), playsAs.end(), give.acPlayAsCards);
+    give.iCardType = type;
+    give.bMaxCard = static_cast<uint8_t>(max);
+    return Command(*cmd);
+  }
+  static bool Tells(const std::vector<peers::CGamePeer::Out>& outs, const GameSvr::TableMsg& msg) {
+    const std::string carried = peers::tablemsg::Carried(msg);
+    for (const peers::CGamePeer::Out& out : outs)
+      if (std::find(out.carried.begin(), out.carried.end(), carried) != out.carried.end()) return true;
+    return false;
+  }
+  CDataContext m_data;
+  bool m_started = false;
+};
+
+TEST_F(LoopbackWildTable, TellsItsNumbersAroundTheDealAndTakesWildPlaysWithTheirStandIns) {
+  peers::CLoopbackTable::Setup setup = peers::CLoopbackTable::SetupFor(7, 1, 101, lobbytest::kUin, 5000, 1);
+  setup.deck = peers::tablecards::ShortHandDeck(1, 0);
+  setup.wild = {2, 9, 6};
+  peers::CLoopbackTable table(setup);
+  LMRoundData* round = LMDataManager::GetInstancePtr()->getRoundData();
+  round->m_nWildNumber = 0;
+  round->m_nExWildNumber = 0;
+
+  const std::vector<peers::CGamePeer::Out> dealt = table.Heard(Request(15803));
+  const std::string base = peers::tablemsg::GameData(peers::tablemsg::BaseInfo(3));
+  EXPECT_TRUE(std::any_of(dealt.begin(), dealt.end(), [&](const peers::CGamePeer::Out& out) {
+    return out.para == base;
+  })) << "the two-wild room type";
+  GameSvr::TableMsg deal = peers::tablemsg::MsgOf(1);
+  deal.stBody.stDeal.nCardNum = 17;
+  std::copy(table.dealt(1).begin(), table.dealt(1).end(), deal.stBody.stDeal.acCards);
+  const std::vector<std::string> order = peers::tablemsg::CarriedAll(
+      {peers::tablemsg::GameStart(), peers::tablemsg::WildCard(6, 1), deal, peers::tablemsg::WildCard(9, 2)});
+  ASSERT_FALSE(dealt.empty());
+  EXPECT_EQ(dealt.back().carried, order) << "the first number before the own cards, the second after them";
+
+  table.Heard(DealEnd());
+  ASSERT_EQ(table.bidderOnTurn(), 1);
+  auto call = std::make_unique<GameSvr::TableCmd>();
+  call->iMsgType = 6;
+  call->stBody.stOrder.bOrder = 1;
+  table.Heard(Command(*call));
+  ASSERT_EQ(table.landlord(), 1) << "the bombs' holder";
+  ASSERT_EQ(table.onTurn(), 1);
+
+  // The pair of threes, a 6 standing for a 3, as the table's card model reads it.
+  const std::vector<uint8_t> pair = {6, 3};
+  std::unique_ptr<CardSet> reading;
+  {
+    const peers::WildRules::Reading numbers(setup.wild);
+    reading = peers::tablecards::PlayableReading(peers::tablecards::SetOf(pair, {3, 3}), nullptr);
+  }
+  ASSERT_NE(reading, nullptr);
+  EXPECT_EQ(reading->type, E_CARD_TYPE_PAIR);
+
+  auto plain = std::make_unique<GameSvr::TableCmd>();
+  plain->iMsgType = 4;
+  plain->stBody.stGive.nCardNum = 1;
+  plain->stBody.stGive.acCards[0] = 3;
+  plain->stBody.stGive.iCardType = reading->type;
+  EXPECT_TRUE(Tells(table.Heard(Command(*plain)), peers::tablemsg::WildNotice(1, 1, {}, 0, 0, {}, 1)))
+      << "the wild table's refusal";
+  EXPECT_EQ(table.lastRefusal(), "a play as table message 4");
+  table.Heard(WildPlay(pair, {4, 3}, reading->type, reading->max));
+  EXPECT_EQ(table.lastRefusal(), "a type and key card that are not a reading of the cards") << "a 6 as a 4";
+  EXPECT_EQ(table.refusals(), 2);
+  EXPECT_EQ(table.actions(), 0);
+
+  const std::vector<peers::CGamePeer::Out> played = table.Heard(WildPlay(pair, {3, 3}, reading->type, reading->max));
+  EXPECT_EQ(table.lastRefusal(), "");
+  EXPECT_EQ(table.refusals(), 2);
+  EXPECT_GE(table.actions(), 1);
+  EXPECT_EQ(table.hand(1).size(), 18u);
+  EXPECT_TRUE(Tells(
+      played, peers::tablemsg::WildNotice(1, 2, {3, 6}, reading->type, static_cast<int8_t>(reading->max), {3, 3})))
+      << "the play told by code, each card with its stand-in";
+  EXPECT_EQ(round->m_nWildNumber, 0) << "the client's numbers left as they were";
+  EXPECT_EQ(round->m_nExWildNumber, 0);
 }
 
 }  // namespace
