@@ -175,7 +175,8 @@ std::vector<CGamePeer::Out> CLoopbackTable::Heard(const PeerPacket& request) {
   if (request.msgId == kSitDownId && (m_phase == Phase::kEmpty || m_phase == Phase::kResult)) {
     // A seat free or a hand over: the player sits down (again) and a new hand is dealt.
     outs.push_back(P::ReplyOut(sitDownReply()));
-    outs.push_back(P::PushOut(P::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo(m_setup.wild.roomType(), m_setup.playSeconds))));
+    outs.push_back(P::PushOut(P::kGameDataId,
+                              tablemsg::GameData(tablemsg::BaseInfo(m_setup.wild.roomType(), m_setup.playSeconds))));
     msgs = deal();
   } else if (request.msgId == kLogoutId) {
     // The player leaves the room: answered at once; a seat whose hand is over is let go, so
@@ -270,7 +271,8 @@ std::vector<CGamePeer::Out> CLoopbackTable::StartHand() {
   // Nobody sat down: the server seats the player and the bots, as a sit-down's answer does.
   std::vector<CGamePeer::Out> outs = {
       CGamePeer::PushOut(kSitDownId, sitDownReply()),
-      CGamePeer::PushOut(CGamePeer::kGameDataId, tablemsg::GameData(tablemsg::BaseInfo(m_setup.wild.roomType(), m_setup.playSeconds)))};
+      CGamePeer::PushOut(CGamePeer::kGameDataId,
+                         tablemsg::GameData(tablemsg::BaseInfo(m_setup.wild.roomType(), m_setup.playSeconds)))};
   for (CGamePeer::Out& out : wrap(deal())) outs.push_back(std::move(out));
   return outs;
 }

@@ -112,21 +112,32 @@ TEST_F(RecipientMatchEnrollTest, NoAverageOrNoPlayersLeaveTheCountUnchanged) {
 // first three, rows alternate; the list scrolls.
 TEST_F(RecipientMatchEnrollTest, RewardRowsSplitAtTheColonAndTheListScrolls) {
   atMatchTable(2);
-  Intro intro{0, 1, 5, 3, "Spring Cup", {}};
+  // The match server's texts are GBK: 春季杯, 第1名：500欢乐豆, 第2名:300欢乐豆, 仅限第3名 ...
+  Intro intro{0, 1, 5, 3, "\xb4\xba\xbc\xbe\xb1\xad", {}};
   intro.rows = {
-      "1st\xa3\xba"
-      "500 beans",
-      "2nd:300 beans",
-      "3rd place only",
-      "4th:100",
-      "5th:50",
-      "6th:40",
-      "7th:30",
-      "8th:20",
-      "9th:10",
-      "10th:5"};
+      "\xb5\xda"
+      "1\xc3\xfb\xa3\xba"
+      "500\xbb\xb6\xc0\xd6\xb6\xb9",
+      "\xb5\xda"
+      "2\xc3\xfb:300\xbb\xb6\xc0\xd6\xb6\xb9",
+      "\xbd\xf6\xcf\xde\xb5\xda"
+      "3\xc3\xfb",
+      "\xb5\xda"
+      "4\xc3\xfb:100",
+      "\xb5\xda"
+      "5\xc3\xfb:50",
+      "\xb5\xda"
+      "6\xc3\xfb:40",
+      "\xb5\xda"
+      "7\xc3\xfb:30",
+      "\xb5\xda"
+      "8\xc3\xfb:20",
+      "\xb5\xda"
+      "9\xc3\xfb:10",
+      "\xb5\xda"
+      "10\xc3\xfb:5"};
   injectIntro(intro);
-  EXPECT_EQ(textOf(kEnroll, "Lab_title"), "Spring Cup");
+  EXPECT_EQ(textOf(kEnroll, "Lab_title"), "春季杯");
   auto* title = dynamic_cast<cocos2d::ui::Label*>(control(kEnroll, "Lab_title"));
   ASSERT_NE(title, nullptr);
   EXPECT_TRUE(title->isOutlineEnabled());
@@ -137,10 +148,10 @@ TEST_F(RecipientMatchEnrollTest, RewardRowsSplitAtTheColonAndTheListScrolls) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->getItems()->count(), intro.rows.size());
   auto row = [list](unsigned i) { return static_cast<cocos2d::ui::Widget*>(list->getItems()->objectAtIndex(i)); };
-  EXPECT_EQ(textOf(row(0)->getOffspringByName("Lab_rank")), "1st");
-  EXPECT_EQ(textOf(row(0)->getOffspringByName("Lab_Reward")), "500 beans");
-  EXPECT_EQ(textOf(row(1)->getOffspringByName("Lab_rank")), "2nd");
-  EXPECT_EQ(textOf(row(2)->getOffspringByName("Lab_rank")), "3rd place only");
+  EXPECT_EQ(textOf(row(0)->getOffspringByName("Lab_rank")), "第1名");
+  EXPECT_EQ(textOf(row(0)->getOffspringByName("Lab_Reward")), "500欢乐豆");
+  EXPECT_EQ(textOf(row(1)->getOffspringByName("Lab_rank")), "第2名");
+  EXPECT_EQ(textOf(row(2)->getOffspringByName("Lab_rank")), "仅限第3名");
   EXPECT_FALSE(row(2)->getOffspringByName("Lab_Reward")->isVisible());
   for (unsigned i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
@@ -168,9 +179,27 @@ TEST_F(RecipientMatchEnrollTest, RewardRowsSplitAtTheColonAndTheListScrolls) {
 // board) replaces the rows of the first: the template stays outside the list and hidden.
 TEST_F(RecipientMatchEnrollTest, ASecondIntroductionReplacesTheRewardRows) {
   atMatchTable(2);
-  injectIntro({0, 1, 5, 3, "Cup", {"1st:500", "2nd:300", "3rd:100"}});
-  injectIntro({1, 1, 5, 3, "Next cup", {"1st:900", "2nd:600"}});
-  EXPECT_EQ(textOf(kEnroll, "Lab_title"), "Next cup");
+  injectIntro({0,
+               1,
+               5,
+               3,
+               "\xb1\xad\xc8\xfc",
+               {"\xb5\xda"
+                "1\xc3\xfb:500",
+                "\xb5\xda"
+                "2\xc3\xfb:300",
+                "\xb5\xda"
+                "3\xc3\xfb:100"}});
+  injectIntro({1,
+               1,
+               5,
+               3,
+               "\xcf\xc2\xd2\xbb\xb3\xa1\xb1\xad\xc8\xfc",
+               {"\xb5\xda"
+                "1\xc3\xfb:900",
+                "\xb5\xda"
+                "2\xc3\xfb:600"}});  // 下一场杯赛, 第1名:900 ... in GBK
+  EXPECT_EQ(textOf(kEnroll, "Lab_title"), "下一场杯赛");
   auto* list = dynamic_cast<cocos2d::ui::CustomListView*>(control(kEnroll, "ListView_Reward"));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->getItems()->count(), 2u);

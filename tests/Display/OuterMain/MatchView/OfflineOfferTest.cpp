@@ -91,18 +91,18 @@ protected:
 TEST_F(OfflineOfferTest, TheActivationOpensTheOfferFilledWithTheTicket) {
   ASSERT_NE(offer(), nullptr) << "the offer is made with the panel, hidden";
   EXPECT_FALSE(offer()->isVisible());
-  holdTicket(0, "Li Lei");
+  holdTicket(0, "李雷");
   answerActivation(0);
   ASSERT_NE(offer(), nullptr);
   EXPECT_TRUE(offer()->isVisible());
   EXPECT_FALSE(shown(offer(), "Pnl_Message")) << "the details wait for their button";
   Widget* invitation = in(offer(), "Pnl_Invitation");
-  EXPECT_EQ(text(invitation, "Lbl_PlayerName"), "Li Lei");
+  EXPECT_EQ(text(invitation, "Lbl_PlayerName"), "李雷");
   EXPECT_EQ(text(invitation, "Lbl_Desc"), "You are invited to the finals");
   EXPECT_EQ(text(invitation, "Label_Title"), "Invitation");
   EXPECT_EQ(text(offer(), "Lbl_ID"), "3021");
   EXPECT_EQ(text(in(offer(), "Pnl_MsgID"), "Lbl_Content"), "3021");
-  EXPECT_EQ(text(in(offer(), "Pnl_MsgName"), "Lbl_Content"), "Li Lei");
+  EXPECT_EQ(text(in(offer(), "Pnl_MsgName"), "Lbl_Content"), "李雷");
   EXPECT_EQ(text(in(offer(), "Pnl_MsgPIN"), "Lbl_Content"), "110101199001011234");
   EXPECT_EQ(text(in(offer(), "Pnl_MsgPhone"), "Lbl_Content"), "13800000000");
   EXPECT_EQ(text(in(offer(), "Pnl_Message"), "Lbl_Desc_QRCode"), "Show this code at the venue");
@@ -115,11 +115,11 @@ TEST_F(OfflineOfferTest, TheQRCodeHoldsTheTicketInTheDownloadedFormatsOrder) {
     const char* text;
   };
   const Case cases[] = {
-      {"ID:%s NAME:%s PIN:%s TEL:%s", "ID:3021 NAME:Li Lei PIN:110101199001011234 TEL:13800000000"},
-      {"%s/%s", "3021/Li Lei"},      // fewer conversions: the rest is left out
+      {"ID:%s NAME:%s PIN:%s TEL:%s", "ID:3021 NAME:李雷 PIN:110101199001011234 TEL:13800000000"},
+      {"%s/%s", "3021/李雷"},        // fewer conversions: the rest is left out
       {"%n%p%s %d", "%n%p3021 %d"},  // never a format: the rest stays text
   };
-  holdTicket(1, "Li Lei");
+  holdTicket(1, "李雷");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
     outer()->m_mapStringInfo[284] = c.format;
@@ -146,7 +146,7 @@ TEST_F(OfflineOfferTest, TheQRCodeLiesInsideItsFrameClearOfTheSaveButton) {
     return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
            inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
   };
-  holdTicket(1, "Li Lei");
+  holdTicket(1, "李雷");
   showOfferEvent();
   ASSERT_NE(qrSprite(), nullptr);
   Widget* frame = in(offer(), "Img_QRCode");
@@ -161,7 +161,7 @@ TEST_F(OfflineOfferTest, TheQRCodeLiesInsideItsFrameClearOfTheSaveButton) {
 }
 
 TEST_F(OfflineOfferTest, WithoutATicketOrANameNothingShows) {
-  for (const auto& [num, name] : std::vector<std::pair<int, std::string>>{{0, "Li Lei"}, {1, ""}, {-1, "Li"}}) {
+  for (const auto& [num, name] : std::vector<std::pair<int, std::string>>{{0, "李雷"}, {1, ""}, {-1, "李"}}) {
     SCOPED_TRACE(num);
     holdTicket(num, name);
     showOfferEvent();
@@ -172,7 +172,7 @@ TEST_F(OfflineOfferTest, WithoutATicketOrANameNothingShows) {
 }
 
 TEST_F(OfflineOfferTest, TheDetailsButtonShowsAndHidesTheTicketsDetails) {
-  holdTicket(1, "Li Lei");
+  holdTicket(1, "李雷");
   showOfferEvent();
   clickOn(in(offer(), "Btn_CheckInvitation"));
   step(2);
@@ -189,7 +189,7 @@ TEST_F(OfflineOfferTest, TheCodeIsSavedToTheDesktopWithoutAlphaAndTheTipsFollow)
   dir.write("Desktop/我是参赛的二维码.png", "an older file");
   lmtest::ScopedEnv desktop("XDG_DESKTOP_DIR", nullptr);
   lmtest::ScopedEnv home("HOME", dir.path().c_str());
-  holdTicket(1, "Li Lei");
+  holdTicket(1, "李雷");
   showOfferEvent();
   clickOn(in(offer(), "Btn_CheckInvitation"));
   step(2);
@@ -214,7 +214,7 @@ TEST_F(OfflineOfferTest, WithoutADesktopNothingIsWrittenButTheTipsCome) {
   lmtest::TempDir dir;
   lmtest::ScopedEnv desktop("XDG_DESKTOP_DIR", dir.file("missing").c_str());
   lmtest::ScopedEnv home("HOME", dir.file("nohome").c_str());
-  holdTicket(1, "Li Lei");
+  holdTicket(1, "李雷");
   showOfferEvent();
   clickOn(in(offer(), "Btn_CheckInvitation"));
   step(2);
@@ -227,7 +227,7 @@ TEST_F(OfflineOfferTest, WithoutADesktopNothingIsWrittenButTheTipsCome) {
 }
 
 TEST_F(OfflineOfferTest, ClosingDropsTheOfferAndTheNextShowMakesAFreshOne) {
-  holdTicket(1, "Li Lei");
+  holdTicket(1, "李雷");
   showOfferEvent();
   Widget* first = offer();
   ASSERT_NE(first, nullptr);
@@ -253,7 +253,7 @@ TEST_F(OfflineOfferTest, ActivationFailuresShowTheirTexts) {
       {7, "Activation failed: 7|"},
       {-5, "Activation failed: 4294967291|"},  // the code read as the server's unsigned number
   };
-  holdTicket(1, "Li Lei");
+  holdTicket(1, "李雷");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
     answerActivation(c.result);
