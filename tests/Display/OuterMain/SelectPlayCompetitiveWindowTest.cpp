@@ -1,6 +1,6 @@
 // The ranked panel drawn in a real window on the tests' own X server, the lobby fitted to the
 // window: the start view's sessions, the room list of a session with its recommended room
-// ringed, and the continue view of a running series with its hearts.
+// ringed under the session's title, and the continue view of a running series with its hearts.
 // LM_WINDOW_SHOTS=<folder> keeps the frames as ranked_sessions.png, ranked_rooms.png and
 // ranked_continue.png, and lobby_after_ranked.png.
 #include <gtest/gtest.h>
@@ -59,6 +59,12 @@ TEST_F(SelectPlayCompetitiveWindowTest, TheSessionsRoomsAndRunningSeriesAreDrawn
       EXPECT_NE(frame.colourAt(rooms->getItem(i), 0.5f, 0.5f), ground(frame)) << "room " << i;
     // The ring lies along the recommended room's edge, not along its neighbour's.
     EXPECT_NE(frame.colourAt(marked->getItemRoot(), 0.5f, 0.995f), frame.colourAt(plain->getItemRoot(), 0.5f, 0.995f));
+    // The session's title heads the room column from its first room on (the rooms fill the list
+    // from its left edge, one room or many), above the rooms.
+    const cocos2d::CCRect title = viewinput::WorldBox(part("Pnl_SelectRoom", "Img_SessionTitle"));
+    const cocos2d::CCRect first = viewinput::WorldBox(rooms->getItem(0));
+    EXPECT_NEAR(title.getMinX(), first.getMinX(), 1.f) << "the title starts over the first room";
+    EXPECT_GE(title.getMinY(), first.getMaxY()) << "above the rooms";
   }
   runEmptyScene();
   step();
