@@ -23,11 +23,13 @@
 #include "ActivityCenter/ActivityTestHost.h"
 #include "Data/Sub/DataMission.h"
 #include "engine/core/director/CCEGLView.h"
+#include "engine/core/label/CCLabelFreeType.h"
 #include "engine/core/window/SdlWindow.h"
 #include "engine/core/tree/CCScene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchGroup.h"
+#include "support/DrawnBoxes.h"
 #include "support/EngineFixture.h"
 #include "support/SettableClock.h"
 #include "support/TempProgramDir.h"
@@ -534,6 +536,28 @@ TEST_F(MissionActivityWindowTest, TheMissionsAreDrawnInTheDialog) {
   ASSERT_TRUE(x >= 0 && y >= 0 && x < width && y < height);
   const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
   EXPECT_GT(pixels[at] + pixels[at + 1] + pixels[at + 2], 30) << "the button is drawn";
+  // Every text a row shows (its description, progress, rewards' names and counts, the button's
+  // notice) is drawn inside that row's ground.
+  for (LMMissionItemUIBase* item : module->shownItems()) {
+    Widget* ground = item->getOffspringByName("ImageView_bg");
+    ASSERT_NE(ground, nullptr);
+    const cocos2d::CCRect row = drawnboxes::OwnBox(ground);
+    std::vector<cocos2d::CCNode*> todo = {item};
+    while (!todo.empty()) {
+      cocos2d::CCNode* node = todo.back();
+      todo.pop_back();
+      if (!node->isVisible()) continue;
+      if (cocos2d::CCArray* children = node->getChildren())
+        for (unsigned i = 0; i < children->count(); ++i)
+          todo.push_back(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)));
+      auto* label = dynamic_cast<cocos2d::ui::Label*>(node);
+      if (!label || label->getStringValue().empty() || !label->getVirtualRenderer()) continue;
+      const cocos2d::CCRect text = drawnboxes::OwnBox(label->getVirtualRenderer());
+      EXPECT_TRUE(drawnboxes::Inside(text, row))
+          << item->getMissionData()->nMissionID << " " << label->getName() << " '" << label->getStringValue() << "' "
+          << drawnboxes::Describe(text) << " leaves its row " << drawnboxes::Describe(row);
+    }
+  }
 }
 
 }  // namespace missionuitest
