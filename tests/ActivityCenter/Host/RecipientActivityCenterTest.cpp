@@ -551,7 +551,7 @@ TEST_F(ActivityPanelTest, TheCentresRequestsForRewardsTipsRedDotsSoundsAndPictur
   auto item = std::make_unique<ItemInfo>();
   item->m_nID = 7001;
   item->m_sName = "Gem";
-  item->m_sDescribe = "A shiny gem";
+  item->m_sDescribe = "一颗闪亮的宝石";
   LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
   ActivityCenterEventManager* bus = ActivityCenterEventManager::getInstance();
 
@@ -578,7 +578,7 @@ TEST_F(ActivityPanelTest, TheCentresRequestsForRewardsTipsRedDotsSoundsAndPictur
   hover.m_bValue = true;
   bus->sendEvent(AC_EV_ITEM_HOVER, &hover);
   EXPECT_EQ(tips->getTitle(), "Gem");
-  EXPECT_EQ(tips->getDetail(), "A shiny gem");
+  EXPECT_EQ(tips->getDetail(), "一颗闪亮的宝石");
   hover.m_nIntValue2 = 7002;
   tips->setTipsContent({"before", "", 0.f});
   bus->sendEvent(AC_EV_ITEM_HOVER, &hover);

@@ -54,7 +54,7 @@ protected:
     addItem(kBeans, "image/Icon/Item/40000001.png");
     addItem(31000004, "image/Icon/Item/31000004.png");
     LMOuterGameData* texts = LMDataManager::GetInstancePtr()->getOuterGameData();
-    texts->m_mapStringInfo[214] = "Gift pack";
+    texts->m_mapStringInfo[214] = "礼包";
     texts->m_mapStringInfo[339] = "Tomorrow's gift";
     m_recipients.push_back([] { return new CRecipientRetention(); });
   }
@@ -231,10 +231,10 @@ TEST_F(RetentionTest, CloseContinueAndTheQuitQuestionsOtherButtonsKeepTheProgram
     EXPECT_EQ(layout(), s.layout);
     if (std::string(s.layout) == kRetentionLayout) {
       expectOnly("Panel_dangejiangli", "Btn_Jixuwan_Playing");
-      EXPECT_EQ(text("Panel_dangejiangli", "Lab_jiangpin_1"), "Gift pack") << "three rewards make a pack";
+      EXPECT_EQ(text("Panel_dangejiangli", "Lab_jiangpin_1"), "礼包") << "three rewards make a pack";
       EXPECT_EQ(picture("Panel_dangejiangli", "Img_jiangpin_1"), "image/UI/main/libao_mrjl.png");
     } else {
-      EXPECT_EQ(text("Label_neir_tips"), "Quit the game?");
+      EXPECT_EQ(text("Label_neir_tips"), "确定退出游戏吗？");
     }
     clickOn(control(s.button));
     frame(2);
@@ -351,9 +351,9 @@ TEST_P(RetentionAlmostDone, ShowsTheProgressAndSendsTheMainUiToTheMission) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, RetentionAlmostDone,
-                         ::testing::Values(AlmostCase{2, 0.5f, "Play %d rounds", "Play 4 rounds", true, 55},
-                                           AlmostCase{0, 0.f, "Play %d rounds %s", "Play %d rounds %s", false, 0},
-                                           AlmostCase{3, 0.5f, "100% done soon", "100% done soon", true, 77}));
+                         ::testing::Values(AlmostCase{2, 0.5f, "再玩%d局", "再玩4局", true, 55},
+                                           AlmostCase{0, 0.f, "再玩%d局%s", "再玩%d局%s", false, 0},
+                                           AlmostCase{3, 0.5f, "100%即将完成", "100%即将完成", true, 77}));
 
 TEST_F(RetentionTest, TomorrowsSignInAndCumulativeGiftsFillBothSlots) {
   CDailyRewardData* daily = CDailyRewardData::getInstance();
@@ -374,7 +374,7 @@ TEST_F(RetentionTest, TomorrowsSignInAndCumulativeGiftsFillBothSlots) {
   ASSERT_EQ(layout(), kRetentionLayout);
   expectOnly("Panel_lianggejiangli", "Btn_Jixuwan_Playing");
   EXPECT_EQ(picture("Panel_lianggejiangli", "Img_jiangpin_1"), "image/UI/main/libao_mrjl.png");
-  EXPECT_EQ(text("Panel_lianggejiangli", "Lab_jiangpin_1"), "Gift pack");
+  EXPECT_EQ(text("Panel_lianggejiangli", "Lab_jiangpin_1"), "礼包");
   EXPECT_EQ(picture("Panel_lianggejiangli", "Img_jiangpin_2"), "image/Icon/Item/40000001.png");
   EXPECT_EQ(text("Panel_lianggejiangli", "Lab_jiangpin_2"), "x800");
   EXPECT_EQ(message(), (Lines{"明天签到有额外|fffeec", "签到礼包|ffd235", "，记得一定要回来哦~|fffeec"}));
@@ -385,7 +385,7 @@ TEST_F(RetentionTest, TheNewbieAndNextDayGiftDialogsShowTheirGifts) {
   auto day = std::make_unique<NewbieGiftDayItem>();
   day->nDay = 2;
   day->strIconURL = "31000001";
-  day->strRewardDesc = "Beans x100";
+  day->strRewardDesc = "欢乐豆x100";
   NewbieGiftBagData::getInstance()->vecDayItem.push_back(std::move(day));
   LMRetentionData* data = LMRetentionData::GetInstancePtr();
   data->m_bHasNewbieGiftNextDay = true;
@@ -395,7 +395,7 @@ TEST_F(RetentionTest, TheNewbieAndNextDayGiftDialogsShowTheirGifts) {
   ASSERT_EQ(layout(), kRetentionLayout);
   expectOnly("Panel_dangejiangli", "Btn_Jixuwan_Playing");
   EXPECT_EQ(picture("Panel_dangejiangli", "Img_jiangpin_1"), "image/Icon/Item/31000001.png");
-  EXPECT_EQ(text("Panel_dangejiangli", "Lab_jiangpin_1"), "Beans x100");
+  EXPECT_EQ(text("Panel_dangejiangli", "Lab_jiangpin_1"), "欢乐豆x100");
   EXPECT_EQ(message(), (Lines{"明天可以领取专属|fffeec", "新手礼包|ffd235", "，记得一定要回来哦~|fffeec"}));
   clickOn(control("Btn_Jixuwan_Playing"));
   frame(2);
@@ -414,7 +414,7 @@ TEST_F(RetentionTest, TheNewbieAndNextDayGiftDialogsShowTheirGifts) {
 TEST_F(RetentionTest, ANewbieGiftIconNameWithAFolderIsNotLoaded) {
   auto day = std::make_unique<NewbieGiftDayItem>();
   day->strIconURL = "../../secret";
-  day->strRewardDesc = "Beans x100";
+  day->strRewardDesc = "欢乐豆x100";
   NewbieGiftBagData::getInstance()->vecDayItem.push_back(std::move(day));
   LMRetentionData::GetInstancePtr()->m_bHasNewbieGiftNextDay = true;
   enter();
@@ -423,7 +423,7 @@ TEST_F(RetentionTest, ANewbieGiftIconNameWithAFolderIsNotLoaded) {
   ASSERT_EQ(layout(), kRetentionLayout);
   const std::string shownPicture = picture("Panel_dangejiangli", "Img_jiangpin_1");
   EXPECT_EQ(shownPicture.find("secret"), std::string::npos) << shownPicture;
-  EXPECT_EQ(text("Panel_dangejiangli", "Lab_jiangpin_1"), "Beans x100");
+  EXPECT_EQ(text("Panel_dangejiangli", "Lab_jiangpin_1"), "欢乐豆x100");
 }
 
 // Content whose facts are missing when the dialog comes up: the dialog closes and the plain
@@ -444,7 +444,7 @@ TEST_P(RetentionMissingFacts, FallBackToTheQuitQuestion) {
   frame(3);
   ASSERT_NE(current(), nullptr);
   EXPECT_EQ(layout(), kQuitLayout);
-  EXPECT_EQ(text("Label_neir_tips"), "Quit the game?");
+  EXPECT_EQ(text("Label_neir_tips"), "确定退出游戏吗？");
   EXPECT_EQ(queued(), 1u) << "the retention dialog is gone";
   clickOn(control("Btn_queding_tips"));
   EXPECT_TRUE(quitRequested());
@@ -480,7 +480,7 @@ TEST_F(RetentionTest, AMissionClaimedBeforeItsDialogComesUpGivesTheQuitQuestion)
   ASSERT_NE(current(), nullptr);
   EXPECT_NE(current(), daily);
   EXPECT_EQ(layout(), kQuitLayout);
-  EXPECT_EQ(text("Label_neir_tips"), "Quit the game?");
+  EXPECT_EQ(text("Label_neir_tips"), "确定退出游戏吗？");
   EXPECT_EQ(queued(), 1u);
   EXPECT_FALSE(quitRequested());
 }

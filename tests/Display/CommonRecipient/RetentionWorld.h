@@ -182,7 +182,7 @@ protected:
     lua_State* L = engine->getLuaStack()->getLuaState();
     lmbindings::OpenFrameworkBindings(L);
     lmbindings::OpenDataBindings(L);
-    LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[192] = "Quit the game?";
+    LMDataManager::GetInstancePtr()->getOuterGameData()->m_mapStringInfo[192] = "确定退出游戏吗？";
     m_scenes = std::make_unique<LMSceneManager>();
     for (const char* name : {LMSceneManager::kOuterMainScene, LMSceneManager::kGameScene}) {
       m_scenes->registerScene(name, [this] {
