@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -19,6 +20,7 @@
 #include "Display/InGameMain/RecipientResultCompetitive.h"
 #include "Display/InGameMain/RecipientWidgetBankrupt.h"
 #include "LoopbackLobbyWorld.h"
+#include "Source/GUI/RichElement.h"
 #include "peers/TableCards.h"
 
 namespace {
@@ -444,6 +446,53 @@ protected:
       if (TextShown(dynamic_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), text)) return true;
     return false;
   }
+  // The board's shown progress box: the player's tier's milestones and its star's score on the
+  // bar, and the text of the score the star still needs at one of the scores given (the score
+  // before the game, or after it once the bar has run); the board offers the next game, not the
+  // run's end.
+  static void ExpectTheTiersProgress(cocos2d::ui::Widget* board, std::initializer_list<int32_t> scores) {
+    cocos2d::ui::Widget* box = nullptr;
+    for (const char* holder : {"Pnl_CurtainLose", ""}) {
+      cocos2d::ui::Widget* parent = *holder ? board->getOffspringByName(holder) : board;
+      cocos2d::ui::Widget* found = parent ? parent->getOffspringByName("Pnl_GotScoreBar") : nullptr;
+      if (lobbyroad::Shown(found)) {
+        box = found;
+        break;
+      }
+    }
+    ASSERT_NE(box, nullptr) << "the progress box";
+    cocos2d::ui::Widget* points = box->getOffspringByName("Pnl_Progress");
+    ASSERT_TRUE(lobbyroad::Shown(points));
+    int shown = 0;
+    cocos2d::CCArray* children = points->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+      shown += static_cast<cocos2d::CCNode*>(children->objectAtIndex(i))->isVisible();
+    EXPECT_EQ(shown, static_cast<int>(std::size(peers::kTierMilestones)) + 1) << "the milestones and the star's score";
+    auto* text = dynamic_cast<cocos2d::ui::RichText*>(box->getOffspringByName("RLab_Txt"));
+    ASSERT_NE(text, nullptr) << "the score text";
+    ASSERT_FALSE(text->getElements().empty());
+    const std::string missing = text->getElements().front()->getText();
+    bool matches = false;
+    for (int32_t score : scores)
+      matches = matches || missing == "还差" + std::to_string(peers::kScoreToStar - score) + "分,";
+    EXPECT_TRUE(matches) << missing;
+    // The text stands on its plate, inside the box, not beside the board.
+    const auto* plate = box->getOffspringByName("Img_Txt");
+    const float textLeft = text->convertToWorldSpace(cocos2d::CCPointZero).x;
+    const float textRight = text->convertToWorldSpace(cocos2d::CCPoint(text->getContentSize().width, 0)).x;
+    const float plateLeft = plate->convertToWorldSpace(cocos2d::CCPointZero).x;
+    const float plateRight = plate->convertToWorldSpace(cocos2d::CCPoint(plate->getContentSize().width, 0)).x;
+    EXPECT_GT(textRight, textLeft) << "the text has a width";
+    EXPECT_GE(textLeft, plateLeft) << "the text's left end on the plate";
+    EXPECT_LE(textRight, plateRight) << "the text's right end on the plate";
+    EXPECT_GE(plateLeft, box->convertToWorldSpace(cocos2d::CCPointZero).x) << "the plate in the box";
+    EXPECT_LE(plateRight, box->convertToWorldSpace(cocos2d::CCPoint(box->getSize().width, 0)).x)
+        << "the plate in the box";
+    cocos2d::ui::Widget* buttons = board->getOffspringByName("Pnl_Buttons");
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_TRUE(buttons->getOffspringByName("Pnl_NextGame")->isVisible()) << "the next game offered";
+    EXPECT_FALSE(buttons->getOffspringByName("Pnl_ForceEnd")->isVisible()) << "the run's end not offered";
+  }
   std::shared_ptr<peers::RankedRuns> runs;
   // The newbie spotlight over the lobby, when shown.
   cocos2d::ui::Widget* GuideMask() {
@@ -468,6 +517,7 @@ TEST_P(LoopbackRankedModesRoadTest, TheFamilysRoomEnrolsAndOpensItsTable) {
   })) << "the ranked panel's sessions, the run asked for: view "
       << ranks->getSubPanel();
   Settle();
+  EXPECT_TRUE(TextShown(ranks->getSelectPlay(), "青铜III")) << "the player's tier on the ranked panel";
   cocos2d::ui::Widget* sessionItem =
       RankedItem("ListView_SelectSession", static_cast<unsigned>(c.road.sessionEntry), -1);
   ASSERT_NE(sessionItem, nullptr);
@@ -515,6 +565,11 @@ TEST_P(LoopbackRankedModesRoadTest, TheFamilysRoomEnrolsAndOpensItsTable) {
   EXPECT_NE(ShownBoard(), nullptr);
   EXPECT_FALSE(TextShown(m_engine.director()->getRunningScene(), peers::StringTexts().at(83)))
       << "the settlement failure";
+  // The player's tier as the fight service told it, whose progress the board shows.
+  const LMCompetitiveData* tiers = LMDataManager::GetInstancePtr()->getCompetitiveData();
+  EXPECT_EQ(tiers->m_iCurFightDuanID, peers::kPlayerTier);
+  EXPECT_EQ(tiers->m_iFightScore2AddStar, peers::kScoreToStar);
+  ExpectTheTiersProgress(ShownBoard()->getResultLayout(), {1000, runs->Score()});
   // The game's points as the table settled them: a win's points (the player's multiple's and the
   // round win's) on the board and in the run's score, a loss's heart taken in the client's run
   // and the world's, which the next room login names.
@@ -673,7 +728,12 @@ TEST(LoopbackRankedRuns, AnEnrolmentBeginsARunAndTheEndOfTheFightEndsIt) {
   EXPECT_EQ(running->stFightInfo.iCurHeart, 2);
   EXPECT_EQ(running->stFightInfo.iMaxHeartCout, 3);
   EXPECT_GT(running->stFightInfo.iRoundEndLeftTime, 0) << "time left to play";
-  EXPECT_EQ(running->stFightDuanInfo.iFightScore2AddStar, 0) << "no star's score reached at once";
+  // The player's tier of the world's tier table, whose star's score stands above the run's.
+  EXPECT_EQ(running->stFightDuanInfo.iFightDuanID, peers::kPlayerTier);
+  EXPECT_EQ(running->stFightDuanInfo.iFightStar, peers::kPlayerStar);
+  EXPECT_EQ(running->stFightDuanInfo.iFightScore2AddStar, peers::kScoreToStar);
+  EXPECT_GT(running->stFightDuanInfo.iFightScore2AddStar, running->stFightInfo.iCurScore)
+      << "no star's score reached at once";
 
   FightSvr::CReqEndFight end;
   end.dwUin = player.uin;
@@ -688,6 +748,9 @@ TEST(LoopbackRankedRuns, AnEnrolmentBeginsARunAndTheEndOfTheFightEndsIt) {
   EXPECT_EQ(ended->stFightInfo.iSceneID, peers::kRankedWildScene);
   EXPECT_EQ(ended->iEndReason, 3);
   EXPECT_EQ(ended->nFightStarChangeInfoNum, 0);
+  EXPECT_EQ(ended->stBeforeEndFightDuanInfo.iFightDuanID, peers::kPlayerTier) << "the tier as it was";
+  EXPECT_EQ(ended->stAfterEndFightDuanInfo.iFightDuanID, peers::kPlayerTier);
+  EXPECT_EQ(ended->stAfterEndFightDuanInfo.iFightStar, peers::kPlayerStar);
   EXPECT_EQ(runs.Ends(), 1);
   EXPECT_EQ(runs.Hearts(), 0);
   const auto after = detail();

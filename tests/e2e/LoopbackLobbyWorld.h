@@ -55,6 +55,7 @@
 #include "peers/MatchTable.h"
 #include "peers/PackedPara.h"
 #include "peers/PlayerInfoAnswers.h"
+#include "peers/RankedTables.h"
 #include "peers/WildRules.h"
 #include "sdk/Transaction/GameSvrBytes.h"
 #include "sdk/Transaction/RoomFixture.h"
@@ -169,6 +170,8 @@ protected:
     ASSERT_TRUE(shipped) << "the client ships the number-unit table";
     dir.write("Config/ChineserNumbe.ini",
               std::string((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>()));
+    // The world's rank tiers, their rewards and the tier groups' texts.
+    for (const auto& [path, bytes] : peers::RankedTableFiles()) dir.write(path, bytes);
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_PROGRAM_INIT, nullptr);
     const SESSION_CFG& cfg = Outer()->m_SessionCfg;
     ASSERT_EQ(cfg.vecModeBtnCfg.size(), 4u) << "the session table read: the classic, ranked, match and wild modes";
@@ -193,6 +196,11 @@ protected:
       EXPECT_EQ(read->strSceneName, room.name);
     }
     EXPECT_EQ(Outer()->getStringByID(8), peers::StringTexts().at(8)) << "the string table read";
+    const LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+    EXPECT_EQ(ranked->findFightDuanEntry(peers::kPlayerTier, peers::kPlayerStar).strName, "青铜III")
+        << "the tier table read";
+    EXPECT_EQ(ranked->getDuanGroupName(peers::kPlayerTier), "青铜") << "the tier groups read";
+    EXPECT_EQ(ranked->getFightDuanRewards(peers::kPlayerTier).size(), 2u) << "the tier rewards read";
   }
   void TearDown() override {
     LobbySelectionRoadTest::TearDown();

@@ -38,6 +38,7 @@
 #include "gen/sdk/MissionSvr/MissionMsgPara.h"
 #include "gen/sdk/ReportMsgPara/ReportMsgPara.h"
 #include "peers/LobbyTables.h"
+#include "peers/RankedTables.h"
 #include "peers/MatchEntry.h"
 #include "peers/PackedPara.h"
 #include "peers/PeerServer.h"
@@ -540,17 +541,28 @@ inline std::string GroupConfigPara(const PeerPacket& request) {
 
 // The fight service's memory of the player's ranked run: none at first; an enrolment in a ranked
 // room (16202) is taken, echoes the room's scene and begins a run there of two hearts of three
-// (the stamina the room takes paid, a week left to play, never ranked: no tier and so no star's
-// score to reach); the fight detail (16201) tells the run as it stands (no new season); the end
-// of the fight (16204) ends the run and tells it as it ended, the end reason asked for echoed,
-// the tier unchanged and no star won or lost (this world ranks nobody). A game of the run won
+// (the stamina the room takes paid, a week left to play); the player stands in the first tier of
+// the world's tier table (peers/RankedTables.h) with the star's score and fight points of that
+// table, far above a run's first score; the fight detail (16201) tells the run and the tier as
+// they stand (no new season); the end of the fight (16204) ends the run and tells it as it ended,
+// the end reason asked for echoed, the tier unchanged and no star won or lost. A game of the run won
 // adds its points to the run's score, a game lost takes a heart (GameEnded). The game server
 // seats the player with the run's hearts (Hearts): a ranked table whose player has none ends the
 // run at its entry. An empty answer: the request did not unpack.
 class RankedRuns {
 public:
   static constexpr int32_t kLeftTime = 7 * 86400;
-  explicit RankedRuns(const LobbyPlayer& player) : m_player(player) { m_run.chInFight = 0; }
+  explicit RankedRuns(const LobbyPlayer& player) : m_player(player) {
+    m_run.chInFight = 0;
+    m_tier.iFightSeasonID = kSeason;
+    m_tier.iFightDuanID = kPlayerTier;
+    m_tier.iFightStar = kPlayerStar;
+    m_tier.iFightPoint = 0;
+    m_tier.iBestFightDuanID = kPlayerTier;
+    m_tier.iFightPoint2AddStar = kPointsToStar;
+    m_tier.iFightScore2AddStar = kScoreToStar;
+  }
+  const FightSvr::TFightDuanInfo& Tier() const { return m_tier; }
 
   // A run in that scene, as an enrolment there begins it.
   void Begin(int32_t scene) {
@@ -602,6 +614,7 @@ public:
     rsp->stFightInfo = Run();
     rsp->iTotalGameCnt = 0;
     rsp->chIsNeed2EndFight = 0;
+    rsp->stFightDuanInfo = m_tier;
     rsp->chIsNewFightSeason = 0;
     return PackedPara(*rsp);
   }
@@ -628,6 +641,8 @@ public:
     rsp->iResult = 0;
     rsp->dwUin = m_player.uin;
     rsp->stFightInfo = Run();
+    rsp->stBeforeEndFightDuanInfo = m_tier;
+    rsp->stAfterEndFightDuanInfo = m_tier;
     rsp->nFightStarChangeInfoNum = 0;
     rsp->iFightPointChg = 0;
     rsp->iEndReason = req->iEndReason;
@@ -648,6 +663,7 @@ private:
   }
   LobbyPlayer m_player;
   FightSvr::TFightInfo m_run;
+  FightSvr::TFightDuanInfo m_tier;
   int m_ends = 0;
 };
 

@@ -77,6 +77,7 @@
 #include "peers/LobbyAnswers.h"
 #include "peers/LobbyServices.h"
 #include "peers/LobbyTables.h"
+#include "peers/RankedTables.h"
 #include "peers/OperationsPeer.h"
 #include "platform/Cassia/OperationsService.h"
 #include "peers/LoginServicePeer.h"
@@ -771,6 +772,13 @@ int main(int argc, char** argv) {
       !WriteFile(dir + "bincfg/AvatarCfg_pc.bin", AvatarTable())) {
     std::fprintf(stderr, "local-servers: cannot write the avatar table into %s\n", dir.c_str());
     return 1;
+  }
+  // The rank tiers the fight service ranks the player in, their rewards and the groups' texts.
+  for (const auto& [path, bytes] : peers::RankedTableFiles()) {
+    if (!WriteFile(dir + path, bytes)) {
+      std::fprintf(stderr, "local-servers: cannot write %s into %s\n", path.c_str(), dir.c_str());
+      return 1;
+    }
   }
   // The operations service the program's operations library asks at the login (the launcher's
   // key is the player's token), found through the environment the client inherits (standing for

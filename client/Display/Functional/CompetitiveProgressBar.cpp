@@ -247,7 +247,9 @@ void CCompetitiveProgressBar::updateScoreText(int nScore) {
   // One pixel below the label's lower-left corner, however often the text changes.
   float y = text->getPositionY() - 1.f;
   if (label) y = label->getPositionY() - label->getAnchorPoint().y * label->getContentSize().height - 1.f;
-  text->setPosition(cocos2d::CCPoint(14.f - width, y));
+  // The text's left end 14 in from the frame's left end (its children count from there), so the
+  // frame, 30 wider than the text, holds it whichever way it grew.
+  text->setPosition(cocos2d::CCPoint(14.f + text->getAnchorPoint().x * text->getContentSize().width, y));
 }
 
 void CCompetitiveProgressBar::playScoreAnim(int nFromScore, int nToScore) {

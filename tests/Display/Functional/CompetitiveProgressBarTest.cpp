@@ -44,6 +44,7 @@ protected:
     root.child("ImageView", "Img_Txt")
         .size(150, 30)
         .pos(400, 60)
+        .anchor(1, 0.5)
         .option("ignoreSize", false)
         .child("Label", "Lab_Txt")
         .pos(10, 12)
@@ -185,7 +186,9 @@ TEST_F(CompetitiveProgressBarTest, TheScoreTextTellsWhatIsMissing) {
   ASSERT_EQ(elements.size(), 5u) << "text, reached, star, not reached, star";
   const float width = m_root->getChildByName("Img_Txt")->getSize().width;
   EXPECT_GE(width, 150.f) << "at least 120 + 30";
-  EXPECT_FLOAT_EQ(text->getPositionX(), 14.f - width);
+  const float textLeft = text->getPositionX() - text->getAnchorPoint().x * text->getContentSize().width;
+  EXPECT_FLOAT_EQ(textLeft, 14.f) << "on the frame, which grew to the left of its right end";
+  EXPECT_LE(textLeft + text->getContentSize().width, width - 16.f) << "the text ends on the frame";
   Widget* label = m_root->getOffspringByName("Lab_Txt");
   const float y = 12.f - 0.5f * label->getContentSize().height - 1.f;
   EXPECT_FLOAT_EQ(text->getPositionY(), y) << "one below the label's lower-left corner";
