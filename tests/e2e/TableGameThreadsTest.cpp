@@ -2413,6 +2413,11 @@ void RankedTableGameTest::PlayTheRankedGame(const seededgame::Mode& mode, uint32
   ASSERT_TRUE(RunUntil([&] { return board->getResultLayout() && Shown(board->getResultLayout()); })) << Dump();
   BoardShot();
   ASSERT_TRUE(RunUntil([&] { return Shown(OnBoard("Pnl_Layout")); }));
+  if (!won) {
+    // The loss is told once: by the lose curtain's title, not by the normal board's ribbon too.
+    EXPECT_TRUE(Shown(OnBoard("Img_Fail"))) << "the curtain's title";
+    EXPECT_FALSE(Shown(OnBoard("Img_Lose"))) << "the ribbon's loss";
+  }
   Click(OnBoard("Pnl_Layout"));
   ASSERT_TRUE(RunUntil([&] { return Shown(OnBoard("Btn_EndRound")); }));
   EXPECT_FALSE(board->canSkip());
