@@ -463,11 +463,20 @@ protected:
     ASSERT_NE(box, nullptr) << "the progress box";
     cocos2d::ui::Widget* points = box->getOffspringByName("Pnl_Progress");
     ASSERT_TRUE(lobbyroad::Shown(points));
-    int shown = 0;
+    // The points stand one after another along the bar, on it.
+    std::vector<float> places;
     cocos2d::CCArray* children = points->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i)
-      shown += static_cast<cocos2d::CCNode*>(children->objectAtIndex(i))->isVisible();
-    EXPECT_EQ(shown, static_cast<int>(std::size(peers::kTierMilestones)) + 1) << "the milestones and the star's score";
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+      auto* point = static_cast<cocos2d::ui::Widget*>(children->objectAtIndex(i));
+      if (!point->isVisible()) continue;
+      places.push_back(point->getPositionX());
+      EXPECT_FLOAT_EQ(point->getPositionY(), 0.f);
+    }
+    ASSERT_EQ(places.size(), std::size(peers::kTierMilestones) + 1) << "the milestones and the star's score";
+    for (size_t i = 0; i < places.size(); ++i) {
+      EXPECT_GT(places[i], i == 0 ? 0.f : places[i - 1] + 10.f) << "point " << i << " after the one before";
+      EXPECT_LT(places[i], points->getSize().width) << "point " << i << " on the bar";
+    }
     auto* text = dynamic_cast<cocos2d::ui::RichText*>(box->getOffspringByName("RLab_Txt"));
     ASSERT_NE(text, nullptr) << "the score text";
     ASSERT_FALSE(text->getElements().empty());
