@@ -58,7 +58,9 @@ protected:
   // After LogIn: the engine and the UI contexts, the lobby scene registered (not shown yet), the
   // UI's event centre in place of the world's recorder of "lm_mainUI".
   void StartScreen() {
-    ASSERT_NO_FATAL_FAILURE(m_ui.Start(dir, 960, 640, false));
+    ASSERT_NO_FATAL_FAILURE(m_ui.Start(dir, 960, 640, m_windowed));
+    // Only the frames a test reads are drawn; the others run undrawn.
+    if (m_ui.window) m_ui.window->drawOnDemand(true);
     LMOuterMainScene::resetOnceDuties();
     m_manager = std::make_unique<LMSceneManager>();
     m_manager->registerScene(LMOuterMainScene::kSceneName, &LMOuterMainScene::create);
@@ -137,6 +139,7 @@ protected:
   }
 
   localworld::CPictureServer m_pictures{LM_SERVED_PICTURE_DIR};
+  bool m_windowed = false;  // a real window, set before SetUp
   uistart::ClientUi m_ui;
   uistart::ClientUi::Engine& m_engine = m_ui.engine;
   std::unique_ptr<LMSceneManager> m_manager;

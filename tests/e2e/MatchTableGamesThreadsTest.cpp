@@ -34,6 +34,7 @@
 #include "peers/TableMessages.h"
 #include "support/ChatTables.h"
 #include "support/SeatFigures.h"
+#include "support/WindowFrame.h"
 #include "GameLogic/Logic/HandOrder.h"
 
 namespace {
@@ -420,6 +421,7 @@ protected:
       if (rooms.phase() == Phase::kResult) break;
       if (cocos2d::ui::Widget* bid = BidButton()) {
         ++m_bids;
+        if (game == 1 && m_bids == 1) ASSERT_NO_FATAL_FAILURE(Shot("bid", bid));
         const int actions = static_cast<int>(rooms.bids().size());
         Press(bid);
         ASSERT_TRUE(TickUntil([&] { return static_cast<int>(rooms.bids().size()) != actions || !BidButton(); }));
@@ -435,6 +437,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TakeTurnsInTrusteeship());
         continue;
       }
+      if (game == 1 && m_ownTurns == 0)
+        ASSERT_NO_FATAL_FAILURE(Shot("turn", Shown("Btn_chupai") ? Shown("Btn_chupai") : Shown("Btn_yaobuqi")));
       ASSERT_NO_FATAL_FAILURE(PlayOwnTurn());
       // Taken by the click, long before the turn's clock could run out and play for the player.
       ASSERT_TRUE(TickUntil([&] { return rooms.actions() > acted || rooms.refusals() > 0; }, kTurnFrames))
@@ -499,6 +503,20 @@ protected:
     ++m_boards;
   }
 
+  // In a window, its next frame, saved as match_<name>.png when LM_WINDOW_SHOTS names a folder:
+  // what the step shows is drawn over the table's cloth.
+  void Shot(const std::string& name, cocos2d::CCNode* shown) {
+    if (!m_ui.window) return;
+    SCOPED_TRACE(name);
+    ASSERT_NE(shown, nullptr);
+    Tick();
+    windowtest::Frame frame(m_ui.window.get(), "match_" + name + ".png");
+    ASSERT_EQ(frame.width(), 960);
+    EXPECT_TRUE(frame.drawnOverCloth(shown));
+    ++m_shots;
+  }
+
+  int m_shots = 0;
   int m_ownTurns = 0, m_plays = 0, m_passes = 0, m_hints = 0, m_bids = 0, m_checks = 0, m_figureChecks = 0;
   int m_boards = 0, m_beanChecks = 0, m_roundButtons = 0, m_phrases = 0, m_emoji = 0, m_trusts = 0;
   int m_timeOuts = 0;
@@ -587,12 +605,14 @@ protected:
       ExpectTheResultBoardShowsTheStandings();
       if (HasFatalFailure()) return;
       if (game > 1) break;
+      ASSERT_NO_FATAL_FAILURE(Shot("result", board->getResultLayout()));
       ASSERT_EQ(m_table->lastStatus().session, peers::CMatchTable::kSessionRanked);
       ASSERT_TRUE(TickUntil([&] { return !board->getResultLayout()->isVisible(); })) << "the result board closes";
       EXPECT_TRUE(TickUntil([] { return lobbyroad::Shown(Shown("Label_MidTips_up")); })) << "the middle tip";
       EXPECT_EQ(TableText("Panel_BaseTips", "Label_MidTips_up"),
                 "您当前名次为第" + std::to_string(m_table->lastStatus().rank) + "名");
       EXPECT_EQ(TableText("Panel_BaseTips", "Label_MidTips_down"), "还有3桌正在游戏,请等待其它桌结束后确定晋级名单");
+      ASSERT_NO_FATAL_FAILURE(Shot("place", Shown("Label_MidTips_up")));
       // Shortly before the next deal the next table is being assigned: the one middle line says so.
       m_clockSkip += peers::CMatchTable::kNextGameSeconds - peers::CMatchTable::kAssignLeadSeconds;
       EXPECT_TRUE(TickUntil([] { return lobbyroad::Shown(Shown("Label_MidTips_mid")); })) << "the assignment's tip";
@@ -659,6 +679,26 @@ TEST_P(MatchToItsEndTest, TheRoundsGamesArePlayedToTheFinalBoard) {
 
 // A normal and a global match: the two final boards.
 INSTANTIATE_TEST_SUITE_P(Modes, MatchToItsEndTest, ::testing::Values(MatchModes()[0], MatchModes()[4]), MatchModeName);
+
+// A normal match drawn in a real window: pictures of the first bid, the first own turn, the first
+// result board, the place's tip between the games and the podium (LM_WINDOW_SHOTS keeps them as
+// match_bid.png, match_turn.png, match_result.png, match_place.png and match_final.png), each
+// with what it shows drawn over the cloth.
+class MatchToItsEndInWindowTest : public MatchToItsEndTest {
+protected:
+  MatchToItsEndInWindowTest() { m_windowed = true; }
+};
+
+TEST_P(MatchToItsEndInWindowTest, TheMatchIsDrawnInAWindow) {
+  PlayTheMatch(GetParam());
+  if (HasFatalFailure()) return;
+  cocos2d::ui::Widget* top = In(Recipient<NDisplay::CRecipientChallengeFinal>()->getFinalRoot(), "Pnl_WinTop");
+  ASSERT_TRUE(TickUntil([&] { return lobbyroad::Shown(top); })) << "the podium";
+  ASSERT_NO_FATAL_FAILURE(Shot("final", In(top, "Img_Silver")));
+  EXPECT_EQ(m_shots, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, MatchToItsEndInWindowTest, ::testing::Values(MatchModes()[0]), MatchModeName);
 
 // The same match that places only its winner: the player, second, is eliminated at its end, and
 // the final board is the elimination board with the player's place and the next match offered.

@@ -30,6 +30,7 @@ const Cost kCosts[] = {
     {"RankedTableGameTest.AWholeRankedGameEndsOnTheRankedBoard", 4.5},
     {"ReentryTableGameTest.AGameLostOnAnOwnTurnIsPlayedOnAtTheTableToItsResult", 3.9},
     {"MatchTableGamesTest.TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextGameFollows", 1.8},
+    {"MatchToItsEndInWindowTest.TheMatchIsDrawnInAWindow", 9.0},
     {"MatchToItsEndTest.TheRoundsGamesArePlayedToTheFinalBoard", 3.2},
     {"MatchEliminationTest.APlayerThePlacesLeaveOutSeesTheEliminationBoard", 3.2},
     {"LoopbackMatchModesRoadTest.TheSeriesSignUpStartsItsMatchTableAndItsFirstGame", 2.6},
