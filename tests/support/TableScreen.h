@@ -63,6 +63,12 @@ public:
   LocalRecorder() : EventRecorder(&TableEventLine) {}
 };
 
+// Where the table's code places the right seat's open hand it puts at x on a table 1280 across:
+// the same share of the hand's own table.
+inline float RightOpenHandX(const cocos2d::ui::Widget* hand, float x) {
+  return x / 1280.f * hand->getWidgetParent()->getSize().width;
+}
+
 class TableScreenFixture : public gamescenetest::GameSceneFixture {
 protected:
   // The panels of a mode, added to the scene in this order: a test names them.

@@ -89,7 +89,7 @@ void CRecipientDeal::setProvider(IProvider* pProvider) {
     if (!side) continue;
     side->setVerticalType(1);
     side->setSize(cocos2d::CCSize(240, 112));
-    if (i == 1) side->setPositionX(770);
+    if (i == 1) PlaceRightOpenHand(side, 770);
   }
   for (const char* name : kNoShuffle)
     if (auto* panel = dynamic_cast<LMCardPanel*>(FindNamedWidget(pRoot, name))) panel->clear();
@@ -182,7 +182,7 @@ void CRecipientDeal::startDeal() {
       }
       if (i > 0 && m_pHandCardContainer[i]) {
         m_pHandCardContainer[i]->setSize(cocos2d::CCSize(240, m_pHandCardContainer[i]->getSize().height));
-        if (i == 1) m_pHandCardContainer[i]->setPositionX(770);
+        if (i == 1) PlaceRightOpenHand(m_pHandCardContainer[i], 770);
       }
     }
     if (m_pHandCardContainer[0]) m_pHandCardContainer[0]->setCardsTouchable(false);
@@ -359,7 +359,7 @@ void CRecipientDeal::showOtherHand(int nViewChair) {
   const bool bBothShown = right && left && right->m_bShare && left->m_bShare;
   if (!bBothShown) {
     panel->setSize(cocos2d::CCSize(440, 112));
-    if (nViewChair == 1) panel->setPositionX(570);
+    if (nViewChair == 1) PlaceRightOpenHand(panel, 570);
     if (const CardSet* hand = cards()->GetHandCards(nViewChair)) panel->addCardSet(hand, true, true);
   } else {
     for (int i = 1; i < 3; ++i) {
@@ -367,7 +367,7 @@ void CRecipientDeal::showOtherHand(int nViewChair) {
       if (!side) continue;
       side->clear();
       side->setSize(cocos2d::CCSize(240, 112));
-      if (i == 1) side->setPositionX(770);
+      if (i == 1) PlaceRightOpenHand(side, 770);
       if (const CardSet* hand = cards()->GetHandCards(i)) side->addCardSet(hand, true, true);
     }
   }

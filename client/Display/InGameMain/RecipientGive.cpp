@@ -148,7 +148,7 @@ void CRecipientGive::setProvider(IProvider* pProvider) {
   for (int i = 1; i < 3; ++i) {
     if (!m_pHandPanels[i]) continue;
     m_pHandPanels[i]->setSize(cocos2d::CCSize(240, 112));
-    if (i == 1) m_pHandPanels[i]->setPositionX(770);
+    if (i == 1) tablewidgets::PlaceRightOpenHand(m_pHandPanels[i], 770);
   }
   Widget* buttons = FindNamedWidget(pRoot, kButtons);
   const bool bStyle = localRecordInt("GiveCardStyle", "Style", 0) != 0;

@@ -26,6 +26,7 @@
 #include "Display/InGameMain/RecipientGive.h"
 #include "Display/InGameMain/SingClockGroup.h"
 #include "Display/InGameMain/TableAccess.h"
+#include "Display/InGameMain/TableWidgets.h"
 #include "Display/Logic/DisplayServices.h"
 #include "Display/Logic/IProvider.h"
 #include "GameLogic/Control/GetBehavior.h"
@@ -738,7 +739,7 @@ void CRecipientGive::showShareCards(int c) {
   const bool bBothShown = right && left && right->m_bShare && left->m_bShare;
   if (!bBothShown) {
     panel->setSize(cocos2d::CCSize(440, 112));
-    if (c == 1) panel->setPositionX(570);
+    if (c == 1) tablewidgets::PlaceRightOpenHand(panel, 570);
     panel->addCardSet(cards()->GetHandCards(c), true, true);
   } else {
     for (int chair = 1; chair < 3; ++chair)
@@ -748,7 +749,7 @@ void CRecipientGive::showShareCards(int c) {
       m_pHandPanels[2]->addCardSet(cards()->GetHandCards(2), true, true);
     }
     if (m_pHandPanels[1]) {
-      m_pHandPanels[1]->setPositionX(770);
+      tablewidgets::PlaceRightOpenHand(m_pHandPanels[1], 770);
       m_pHandPanels[1]->clear();
       m_pHandPanels[1]->addCardSet(cards()->GetHandCards(1), true, true);
     }

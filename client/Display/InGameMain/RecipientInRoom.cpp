@@ -214,8 +214,7 @@ void CRecipientInRoom::clearCardPanels(bool bResize) {
     if (!bResize || chair == 0 || !m_pHandCardPanel[chair]) continue;
     m_pHandCardPanel[chair]->setSize(cocos2d::CCSize(kSideHandWidth, kSideHandHeight));
     if (chair == 1) {
-      const cocos2d::CCPoint at = m_pHandCardPanel[chair]->getPosition();
-      m_pHandCardPanel[chair]->setPosition(cocos2d::CCPoint(kRightHandX, at.y));
+      PlaceRightOpenHand(m_pHandCardPanel[chair], kRightHandX);
     }
   }
 }

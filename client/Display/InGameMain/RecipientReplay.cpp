@@ -55,12 +55,12 @@ void CRecipientReplay::onReplay(int, LMFramework::LMEventParam*) {
     const int other = 3 - notShown;
     if (cocos2d::ui::LMCardPanel* panel = m_pHandPanels[other]) {
       panel->setSize(cocos2d::CCSize(kOneShownWidth, kShownHeight));
-      if (other == 1) panel->setPositionX(kOneShownRightX);
+      if (other == 1) tablewidgets::PlaceRightOpenHand(panel, kOneShownRightX);
     }
   } else {
     for (int c = 1; c < 3; ++c)
       if (m_pHandPanels[c]) m_pHandPanels[c]->setSize(cocos2d::CCSize(kBothShownWidth, kShownHeight));
-    if (m_pHandPanels[1]) m_pHandPanels[1]->setPositionX(kBothShownRightX);
+    if (m_pHandPanels[1]) tablewidgets::PlaceRightOpenHand(m_pHandPanels[1], kBothShownRightX);
   }
   for (int c = 0; c < 3; ++c) {
     refreshHandCards(c);

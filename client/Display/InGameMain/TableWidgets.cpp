@@ -69,6 +69,17 @@ void AddFollowingHolder(cocos2d::ui::Widget* pHolder, cocos2d::ui::Widget* pRoot
   pHolder->addChild(pRoot);
 }
 
+void PlaceRightOpenHand(cocos2d::ui::Widget* pPanel, float fX) {
+  if (!pPanel) return;
+  constexpr float kTableAcross = 1280.f;
+  const float share = fX / kTableAcross;
+  cocos2d::ui::Widget* parent = pPanel->getWidgetParent();
+  const float width = parent ? parent->getSize().width : kTableAcross;
+  pPanel->setPositionType(cocos2d::ui::POSITION_PERCENT);
+  pPanel->setPositionX(share * width);
+  pPanel->setPositionPercent(cocos2d::CCPoint(share, pPanel->getPositionPercent().y));
+}
+
 void SetRelativeTopMargin(cocos2d::ui::Widget* pWidget, float fTop, cocos2d::ui::Widget* pLayout) {
   auto* relative = pWidget ? dynamic_cast<cocos2d::ui::RelativeLayoutParameter*>(
                                  pWidget->getLayoutParameter(cocos2d::ui::LAYOUT_PARAMETER_RELATIVE))

@@ -49,6 +49,10 @@ void AddFollowingHolder(cocos2d::ui::Widget* pHolder, cocos2d::ui::Widget* pRoot
 // The top margin of the widget's relative layout parameter (nothing when it has none), the
 // parameter set back and `pLayout` laid out again when it is a layout (the marquee's room).
 void SetRelativeTopMargin(cocos2d::ui::Widget* pWidget, float fTop, cocos2d::ui::Widget* pLayout);
+// Places the right seat's open hand across the table: at x on a table 1280 across (the client of
+// a 16:9 window up to 1280 wide), on any other width at the same share of it, and there again
+// after every resize (its share is kept), between the bottom cards and the right seat.
+void PlaceRightOpenHand(cocos2d::ui::Widget* pPanel, float fX);
 // A voice of the seat (music kind 1).
 void PlayVoice(int nResType, int8_t cViewChair, int nValue = 0);
 // The show-cards multiples of a skill: the value list of the skill's record in the avatar-skill

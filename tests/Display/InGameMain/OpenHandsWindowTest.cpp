@@ -1,9 +1,10 @@
 // The other seats' open hands drawn in a real window on the tests' own X server, at the shipped
 // normal table with the figures seated: both opponents show their cards during the play, then
 // each plays a pair. The open hands, the figures with their card counters and the played cards
-// each keep a place of their own, at the tests' window and at a wide one, and the side seats'
-// names stay in sight beside them.
-// LM_WINDOW_SHOTS=<folder> keeps the frames as table_open_hands.png and table_open_hands_wide.png.
+// each keep a place of their own, clear of the bottom cards, at the tests' window and after
+// resizes to wider ones, and the side seats' names stay in sight beside them.
+// LM_WINDOW_SHOTS=<folder> keeps the frames as table_open_hands.png, table_open_hands_wide.png,
+// table_open_hands_1600x900.png and table_open_hands_1600x700.png.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -103,7 +104,10 @@ TEST_F(OpenHandsWindowTest, BothOpenHandsLieClearOfTheFiguresCountersAndPlays) {
   const struct {
     float width, height;
     const char* shot;
-  } kFrames[] = {{800, 600, "table_open_hands.png"}, {1280, 720, "table_open_hands_wide.png"}};
+  } kFrames[] = {{800, 600, "table_open_hands.png"},
+                 {1280, 720, "table_open_hands_wide.png"},
+                 {1600, 900, "table_open_hands_1600x900.png"},
+                 {1600, 700, "table_open_hands_1600x700.png"}};
   for (const auto& f : kFrames) {
     SCOPED_TRACE(f.shot);
     resizeTo(f.width, f.height);
@@ -137,6 +141,14 @@ TEST_F(OpenHandsWindowTest, BothOpenHandsLieClearOfTheFiguresCountersAndPlays) {
         EXPECT_FALSE(drawnboxes::Overlap(a, placed[j].box))
             << placed[i].name << " " << Describe(a) << " and " << placed[j].name << " " << Describe(placed[j].box);
     }
+    // Shown at the first size, the right hand keeps its share of the table's width after every
+    // resize; the bottom cards' panel (where it shows them from the deal's end on) lies clear of
+    // both hands.
+    EXPECT_FLOAT_EQ(openRight->getPositionX(), tablescreen::RightOpenHandX(openRight, 770.f));
+    const CCRect bottomCards = drawnboxes::OwnBox(control("Panel_dipai_playing"));
+    for (const auto& cards : {placed[0], placed[1]})
+      EXPECT_FALSE(drawnboxes::Overlap(bottomCards, cards.box))
+          << "the bottom cards " << Describe(bottomCards) << " and " << cards.name << " " << Describe(cards.box);
     // The side seats' name panels (their names, beans and the strip under them) lie clear of
     // the open hands drawn after them.
     for (const char* seat : {"Panel_Rightinformation", "Panel_Leftinformation"}) {

@@ -184,7 +184,7 @@ TEST_F(RecipientDealTest, OtherSeatsShowingTheirHandsOpenThem) {
   EXPECT_TRUE(right->isVisible());
   EXPECT_EQ(right->getCardChildrenCount(), 5);
   EXPECT_EQ(right->getSize().width, 440);
-  EXPECT_EQ(right->getPositionX(), 570);
+  EXPECT_FLOAT_EQ(right->getPositionX(), tablescreen::RightOpenHandX(right, 570));
   Log log = locals.take();
   EXPECT_EQ(heard(log, "100236 3 MusicEx/MusicEx_Exciting.ogg"), 1);
   EXPECT_EQ(heard(log, "100236 1 Man/Man_Share"), 1);
@@ -193,7 +193,7 @@ TEST_F(RecipientDealTest, OtherSeatsShowingTheirHandsOpenThem) {
   EXPECT_EQ(left->getCardChildrenCount(), 3);
   EXPECT_EQ(right->getCardChildrenCount(), 5);
   for (auto* side : {right, left}) EXPECT_EQ(side->getSize().width, 240);
-  EXPECT_EQ(right->getPositionX(), 770);
+  EXPECT_FLOAT_EQ(right->getPositionX(), tablescreen::RightOpenHandX(right, 770));
 
   // During play a report changes nothing; a report without a seat is logged.
   round()->m_nCurSOSection = 7;

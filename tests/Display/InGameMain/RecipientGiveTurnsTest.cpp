@@ -399,7 +399,7 @@ TEST_F(RecipientGiveTurnsTest, ShownHandsOpenAcrossTheTableAndLoseTheirPlays) {
   EXPECT_EQ(open(2)->getCardChildrenCount(), 5);
   EXPECT_FLOAT_EQ(open(1)->getSize().width, 240.f);
   EXPECT_FLOAT_EQ(open(2)->getSize().width, 240.f);
-  EXPECT_FLOAT_EQ(open(1)->getPositionX(), 770.f);
+  EXPECT_FLOAT_EQ(open(1)->getPositionX(), tablescreen::RightOpenHandX(open(1), 770.f));
 
   // The left seat plays its pair of threes out of the open hand.
   locals.take();

@@ -187,7 +187,7 @@ TEST_F(RecipientInRoomTest, AllowedStartSendsTheReadyAndCountsTheWaitDown) {
   EXPECT_EQ(handPanel()->getCardChildrenCount(), 0);
   EXPECT_EQ(right->getSize().width, 240.f);
   EXPECT_EQ(right->getSize().height, 112.f);
-  EXPECT_EQ(right->getPosition().x, 770.f);
+  EXPECT_FLOAT_EQ(right->getPosition().x, tablescreen::RightOpenHandX(right, 770.f));
   EXPECT_EQ(right->getPosition().y, 300.f);
   EXPECT_EQ(labelText("Label_ccDifen"), "房间0 底分50");
 }
@@ -241,7 +241,8 @@ TEST_F(RecipientInRoomTest, TheFirstOfTwoWildRanksEmptiesTheCardPanelsAsANewGame
     EXPECT_FLOAT_EQ(hand(name)->getSize().width, 240.f);
     EXPECT_FLOAT_EQ(hand(name)->getSize().height, 112.f);
   }
-  EXPECT_FLOAT_EQ(hand("Panel_rightMing_card")->getPositionX(), 770.f);
+  EXPECT_FLOAT_EQ(hand("Panel_rightMing_card")->getPositionX(),
+                  tablescreen::RightOpenHandX(hand("Panel_rightMing_card"), 770.f));
   EXPECT_FLOAT_EQ(hand("Panel_leftMing_card")->getPositionX(), 600.f);
 }
 

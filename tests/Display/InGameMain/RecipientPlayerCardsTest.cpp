@@ -110,7 +110,8 @@ TEST_F(RecipientPlayerCardsTest, ReEntryRedrawsHandsShownHandsAndPlaysBySection)
     EXPECT_FLOAT_EQ(rightShown->getSize().width, c.rightWidth);
     EXPECT_FLOAT_EQ(rightShown->getSize().height, 112.f);
     EXPECT_FLOAT_EQ(leftShown->getSize().width, c.leftWidth);
-    EXPECT_FLOAT_EQ(rightShown->getPositionX(), c.rightX < 0 ? rightXBefore : c.rightX);
+    EXPECT_FLOAT_EQ(rightShown->getPositionX(),
+                    c.rightX < 0 ? rightXBefore : tablescreen::RightOpenHandX(rightShown, c.rightX));
     EXPECT_EQ(codesIn(cardPanel("Panel_leftGive_card")), (std::vector<int>{40}));
     EXPECT_EQ(cardsIn(cardPanel("Panel_rightGive_card")), 0);
     EXPECT_FALSE(control("Panel_SeftTips_playing", "Img_handup")->isVisible());
