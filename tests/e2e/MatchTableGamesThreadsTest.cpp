@@ -154,6 +154,18 @@ protected:
         EXPECT_EQ(seatfigures::HeldCards(v), seatfigures::HeldCardsFor(count)) << "the figure's held cards";
         ++m_figureChecks;
       }
+      // Off turn, the seat's played cards as the store holds them, and the pass mark after its pass.
+      const bool onTurn = v == Store()->getRoundData()->m_cOnTurnViewChair;
+      auto* played = dynamic_cast<cocos2d::ui::LMCardPanel*>(TableWidget(kPlayedPanels[v]));
+      ASSERT_NE(played, nullptr);
+      EXPECT_EQ(played->getCardChildrenCount(), onTurn ? 0 : Cards()->GetGivenCards(v)->GetCount()) << "played";
+      const bool passed = !onTurn && m_table->rooms().passedLast(seat->m_cChair);
+      EXPECT_EQ(lobbyroad::Shown(In(TableWidget(NDisplay::tablewidgets::kSeatTips[v]), "Img_buchu")), passed)
+          << "the pass mark";
+      if (passed) {
+        ++m_passMarks;
+        EXPECT_EQ(Cards()->GetGivenCards(v)->GetCount(), 0) << "a pass holds no play";
+      }
       EXPECT_FALSE(seat->GetNickname().empty());
       EXPECT_EQ(SeatName(v), seat->GetNickname()) << "the seat's name";
       // A match with beans shows the seat's beans as the store holds them, the sit-down's.
@@ -519,6 +531,9 @@ protected:
   int m_shots = 0;
   int m_ownTurns = 0, m_plays = 0, m_passes = 0, m_hints = 0, m_bids = 0, m_checks = 0, m_figureChecks = 0;
   int m_boards = 0, m_beanChecks = 0, m_roundButtons = 0, m_phrases = 0, m_emoji = 0, m_trusts = 0;
+  int m_passMarks = 0;  // pass marks seen against the server
+  static constexpr const char* kPlayedPanels[3] = {"Panel_selfGive_card", "Panel_rightGive_card",
+                                                   "Panel_leftGive_card"};
   int m_timeOuts = 0;
   std::unique_ptr<LMConfigMgr> m_configs;
   // The first game's own turn with the round buttons pressed first, where they are.
@@ -797,6 +812,7 @@ TEST_P(MatchWildGameTest, AGameOfTheWildTableIsPlayedFromTheSignUpToItsResultBoa
   if (HasFatalFailure()) return;
   EXPECT_GT(m_bids, 0) << "the player bid through the panel";
   EXPECT_GT(m_ownTurns, 0);
+  EXPECT_GT(m_passMarks, 0) << "the bots' passes before the own turns";
   ExpectTheResultBoardShowsTheStandings();
   // Every own play and pass went as the table's wild play.
   int commands = 0;
@@ -809,7 +825,7 @@ TEST_P(MatchWildGameTest, AGameOfTheWildTableIsPlayedFromTheSignUpToItsResultBoa
   EXPECT_EQ(commands, m_ownTurns) << "a play command each own turn";
   std::cout << "[ wild match ] mode " << c.playMode << ": " << m_ownTurns << " own turns, " << m_plays << " plays, "
             << m_passes << " passes, " << m_bids << " bids, " << m_table->rooms().actions() << " actions, " << m_checks
-            << " seat checks\n";
+            << " seat checks, " << m_passMarks << " pass marks\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MatchWildGameTest, ::testing::ValuesIn(MatchModesOfWildRanks(true)), MatchModeName);

@@ -156,6 +156,12 @@ const tablemsg::SeatRecord& CLoopbackTable::seatAt(int chair) const {
   return m_setup.player;
 }
 
+bool CLoopbackTable::passedLast(int chair) const {
+  for (auto it = m_acts.rbegin(); it != m_acts.rend(); ++it)
+    if (it->chair == chair) return it->codes.empty();
+  return false;
+}
+
 void CLoopbackTable::setPlayerBeans(int64_t beans) {
   if (!handRuns()) m_beans[m_setup.player.chair] = beans;
 }

@@ -145,6 +145,8 @@ public:
   // Plays and passes made this hand, by every seat.
   int actions() const { return m_actions; }
   int64_t multiple() const { return m_multiple; }
+  // Whether the seat's latest action of the hand was a pass.
+  bool passedLast(int chair) const;
   int refusals() const { return m_refusals; }
   // Why the player's last play command was refused; empty when it went.
   const std::string& lastRefusal() const { return m_lastRefusal; }
