@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,6 +28,7 @@
 #include "resources/Manifest.h"
 #include "resources/Seek.h"
 #include "support/TempDir.h"
+#include "peers/LobbyTables.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
@@ -60,6 +62,17 @@ protected:
   }
   Widget* load(const std::string& name) { return GUIReader::shareReader()->widgetFromJsonFile(name.c_str()); }
 };
+
+// A format of the loopback world's string table with its one integer ("%d") filled in.
+std::string worldText(int id, int value) {
+  const std::map<int, const char*>& texts = peers::StringTexts();
+  auto it = texts.find(id);
+  if (it == texts.end()) return "missing string " + std::to_string(id);
+  std::string text = it->second;
+  const size_t at = text.find("%d");
+  return at == std::string::npos ? "no number in string " + std::to_string(id)
+                                 : text.replace(at, 2, std::to_string(value));
+}
 
 TEST_F(GeneratedResourcesTest, EveryLayoutLoadsAndEveryPictureItNamesExists) {
   int layouts = 0;
@@ -245,6 +258,14 @@ TEST_F(GeneratedResourcesTest, NumberLabelsDrawWithTheirGeneratedFonts) {
       {"image/UI/result/ResultLoseCompetitive.json", "LabBMF_Title", {"12连胜", "胜利"}},
       // A label whose layout names no font: the default one.
       {"image/UI/result/ResultWinCompetitive.json", "LabBMF_Score", {"1500", "-20", "+35"}},
+      // Lines of the world's string table: the match's game banner and final rank (default
+      // font), the ranked pop-up's farmer, landlord and skill points.
+      {"image/UI/playing_pc/InGame_CompetitiveVS.json", "Bmf_Round", {worldText(86, 1), worldText(86, 12)}},
+      {"image/UI/result/Final_Challenge.json", "Fnt_Rank", {worldText(221, 3), worldText(221, 128)}},
+      {"image/UI/playing_pc/InGame_BottomBar_Competitive.json",
+       "LabelBMFont_yazhi",
+       {worldText(300, 7), worldText(301, -4)}},
+      {"image/UI/playing_pc/InGame_BottomBar_Competitive.json", "LabelBMFont_jineng", {worldText(302, 30)}},
   };
   for (const auto& t : kTexts) {
     Widget* root = load(t.layout);

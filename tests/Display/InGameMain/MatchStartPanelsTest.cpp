@@ -57,7 +57,7 @@ TEST_F(MatchStartPanelsTest, RankedFirstGameShowsTheVersusIntroThenTheRoundBanne
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_GAME_START_AFTER_BEHAVIOR_COMPETITIVE, nullptr);
   step();
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(textOf(panel->getOffspringByName("Bmf_Round")), "Game 1");
+  EXPECT_EQ(textOf(panel->getOffspringByName("Bmf_Round")), "第1局");
   EXPECT_TRUE(panel->getOffspringByName("Pnl_CompetitiveVS")->isVisible());
   EXPECT_FALSE(panel->getOffspringByName("Pnl_Round")->isVisible());
   cocos2d::ui::Widget* light = panel->getOffspringByName("Img_BgLight");
@@ -85,7 +85,7 @@ TEST_F(MatchStartPanelsTest, RankedFirstGameShowsTheVersusIntroThenTheRoundBanne
   store()->getCompetitiveData()->m_stFightInfor.iFinishGameCount = 2;
   CEventManager::GetInstancePtr()->SendEvent(LM_EV_GAME_START_AFTER_BEHAVIOR_COMPETITIVE, nullptr);
   step();
-  EXPECT_EQ(textOf(panel->getOffspringByName("Bmf_Round")), "Game 2");
+  EXPECT_EQ(textOf(panel->getOffspringByName("Bmf_Round")), "第2局");
   EXPECT_FALSE(panel->getOffspringByName("Pnl_CompetitiveVS")->isVisible());
   EXPECT_TRUE(panel->getOffspringByName("Pnl_Round")->isVisible());
   EXPECT_EQ(Only(locals.take(), "1001"), (Log{"100112"}));

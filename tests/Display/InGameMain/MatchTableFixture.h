@@ -60,10 +60,10 @@ protected:
       inRoom = added<NDisplay::CRecipientInRoom>(provider);
     };
     auto& strings = store()->getOuterGameData()->m_mapStringInfo;
-    strings[86] = "Game %d";
+    strings[86] = "第%d局";
     strings[219] = "你有%lld欢乐豆";
     strings[220] = "超出本场比赛的携带上限";
-    strings[221] = "rank %d";
+    strings[221] = "第%d名";
     strings[223] = " 冠军";
     strings[224] = " 亚军";
     strings[225] = " 季军";

@@ -143,7 +143,7 @@ TEST_F(RecipientChallengeFinalTest, BoardsShowTheirTextsAndRewards) {
   EXPECT_FALSE(other->getOffspringByName("Fnt_Rank")->isVisible());
   EXPECT_FALSE(other->getOffspringByName("Pnl_Rewards_1")->isVisible());
   EXPECT_FALSE(other->getOffspringByName("Lbl_Date")->isVisible());
-  EXPECT_EQ(textOf(other->getOffspringByName("Fnt_Rank")), "rank 9");
+  EXPECT_EQ(textOf(other->getOffspringByName("Fnt_Rank")), "第9名");
   EXPECT_EQ(textOf(other->getOffspringByName("Lbl_Nick")), "恭喜  安妮");
   EXPECT_EQ(textOf(other->getOffspringByName("Lbl_Date")), "2026.01.02");
   steps(0.6f);
@@ -180,7 +180,7 @@ TEST_F(RecipientChallengeFinalTest, RewardCountBeyondThePanelsShowsNone) {
   round()->m_bResultClosed = true;
   injectMatchEnd(5, 12);
   ASSERT_EQ(shownBoard(), "eliminate");
-  EXPECT_EQ(textOf(board("Lbl_Rank")), "rank 12");
+  EXPECT_EQ(textOf(board("Lbl_Rank")), "第12名");
   EXPECT_TRUE(board("Btn_Next")->isVisible());
   EXPECT_FALSE(board("Btn_GotoNext")->isVisible());
 }
