@@ -315,8 +315,8 @@ TEST_F(DiamondShopTest, RestrictedGoodsAreCheckedBeforeThePayPage) {
                                "?diamondCount=100&seq=12&currency_group=moneygod&debug=false~700*550|1"});
   EXPECT_EQ(reports(), Lines{"25000,25001: 100 12"});
 
-  checkReply(7, 12, "sold out today");
-  EXPECT_EQ(dialogText(), "sold out today");
+  checkReply(7, 12, "今日已售罄");
+  EXPECT_EQ(dialogText(), "今日已售罄");
   press("Btn_queding_tips");
   EXPECT_TRUE(bus.take().empty());
   EXPECT_TRUE(reports().empty());
@@ -334,7 +334,7 @@ TEST_F(DiamondShopTest, RestrictedGoodsAreCheckedBeforeThePayPage) {
   press("Btn_queding_tips");
   EXPECT_EQ(reports(), Lines{"15000,15002"});
   EXPECT_EQ(bus.take(), Lines{"100191"});
-  checkReply(7, 12, "sold out today");
+  checkReply(7, 12, "今日已售罄");
   EXPECT_EQ(currentDialog(), nullptr);
   openDiamondTab();
 

@@ -22,8 +22,8 @@ protected:
     strings->m_mapStringInfo[64] = "purchase failed";
     strings->m_mapStringInfo[122] = "buy for %d diamonds: %s?";
     strings->m_mapStringInfo[126] = "buy for %d beans: %s?";
-    strings->m_mapStringInfo[248] = "busy, later";
-    strings->m_mapStringInfo[307] = "scene %s is yours";
+    strings->m_mapStringInfo[248] = "系统繁忙，请稍后再试";
+    strings->m_mapStringInfo[307] = "购买%s后可以在牌桌上使用";
     strings->m_mapStringInfo[374] = "no diamonds for %s";
     strings->m_mapStringInfo[377] = "pay %.1f yuan for %d diamonds to buy %s";
     strings->m_mapStringInfo[455] = "%d yuan left today";
@@ -37,7 +37,7 @@ protected:
     stock(E_PROPERTY_SHOP,
           {priced(31, "card marker", E_PROPERTY_SHOP, 2, 50), priced(32, "gift", E_PROPERTY_SHOP, 3, 9)});
     stock(E_ROLE_SHOP, {priced(11, "farmer", E_ROLE_SHOP, 2, 300)});
-    stock(10, {priced(41, "night sky", 10, 2, 100)});
+    stock(10, {priced(41, "星空", 10, 2, 100)});
     GoodData cheap = priced(61, "6 yuan", E_DIAMOND_SHOP, 0, 6.f);
     cheap.m_nSaleNum = 600;
     GoodData small = priced(62, "30 yuan", E_DIAMOND_SHOP, 0, 30.f);
@@ -276,17 +276,17 @@ TEST_F(ShopBuyCheckerTest, EveryAnswerIsShownWithItsSound) {
   const Case kCases[] = {
       {"beans bought", 0, 21, E_BEAN_SHOP, "", {"100200"}, {}, {"7/100236 1 Special/Special_huodemarlodou.ogg"}},
       {"a prop bought", 0, 31, E_PROPERTY_SHOP, "", {"100200"}, {}, {"7/100236 1 Special/Special_huodedaoju.ogg"}},
-      {"a scene bought", 0, 41, 10, "", {}, {"scene night sky is yours"}, {}},
+      {"a scene bought", 0, 41, 10, "", {}, {"购买星空后可以在牌桌上使用"}, {}},
       {"a role bought", 0, 11, E_ROLE_SHOP, "", {}, {}, {}},
       {"refused with a text",
        3,
        21,
        E_BEAN_SHOP,
-       "sold out",
+       "今日已售罄",
        {},
-       {"sold out"},
+       {"今日已售罄"},
        {"7/100236 1 Special/Special_Goumaishibai.ogg"}},
-      {"busy", 208, 21, E_BEAN_SHOP, "", {}, {"busy, later"}, {"7/100236 1 Special/Special_Goumaishibai.ogg"}},
+      {"busy", 208, 21, E_BEAN_SHOP, "", {}, {"系统繁忙，请稍后再试"}, {"7/100236 1 Special/Special_Goumaishibai.ogg"}},
       {"another failure",
        5,
        21,

@@ -126,7 +126,7 @@ protected:
     ASSERT_TRUE(LogIn());
     LMCommonInfoManager::getInstance()->m_bEnableWelfareSystem = true;
     LMOuterGameData* outer = LMDataManager::GetInstancePtr()->getOuterGameData();
-    outer->m_mapStringInfo[CRecipientWelfareDuobaoDetail::kStrBetAccepted] = "bet accepted";
+    outer->m_mapStringInfo[CRecipientWelfareDuobaoDetail::kStrBetAccepted] = "投注成功";
     if (!LMItemInfoConfig::getInstance()->find(kCard)) {
       auto card = std::make_unique<ItemInfo>();
       card->m_nID = kCard;
@@ -240,7 +240,7 @@ TEST_F(DuobaoBetRoadTest, TheClickedBetReachesThePeerAndItsAnswerShowsInThePopup
 
   // The acceptance: its note and picture, the player's bets of the period and the sold count
   // from the counters asked for again.
-  EXPECT_EQ(text("CLab_Txt"), "bet accepted");
+  EXPECT_EQ(text("CLab_Txt"), "投注成功");
   auto* picture = dynamic_cast<cocos2d::ui::ImageView*>(inPopup("Img_Result"));
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->getTextureFile(), CRecipientWelfareDuobaoDetail::kBetAccepted);

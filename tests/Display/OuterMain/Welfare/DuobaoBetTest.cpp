@@ -201,7 +201,7 @@ TEST_F(DuobaoBetTest, TheBetClickSendsTheCountAndTheReplyShowsTheResult) {
   // Accepted whole: the list and the counters are asked for again, the button comes back.
   replyBet(d, 0, 3, 3, 3);
   EXPECT_TRUE(on("Pnl_DuobaoBet"));
-  EXPECT_EQ(text("CLab_Txt"), "bet accepted");
+  EXPECT_EQ(text("CLab_Txt"), "投注成功");
   EXPECT_EQ(texture(w("Img_Result")), CRecipientWelfareDuobaoDetail::kBetAccepted);
   EXPECT_EQ(locals.take(), std::vector<std::string>{"100512"});
   EXPECT_EQ(taken(CBehaviorWelfareDuobao::kDetailMsgId), std::vector<std::string>{"7 3 2"});
@@ -209,13 +209,13 @@ TEST_F(DuobaoBetTest, TheBetClickSendsTheCountAndTheReplyShowsTheResult) {
   EXPECT_EQ(detail()->getDuobaoInfo().dwMyBoughtTimes, 3) << "the store's count after the bet";
   // Partly accepted: the note on a second line.
   replyBet(d, 0, 10, 7, 10);
-  EXPECT_EQ(text("CLab_Txt"), "bet accepted\n(由于同时夺宝人次过多，本次成功投注7注)");
+  EXPECT_EQ(text("CLab_Txt"), "投注成功\n(由于同时夺宝人次过多，本次成功投注7注)");
   // Refused, with and without the server's words.
-  replyBet(d, 5, 3, 0, 0, "sold out");
-  EXPECT_EQ(text("CLab_Txt"), "sold out\nbet refused\n错误码5");
+  replyBet(d, 5, 3, 0, 0, "今日已售罄");
+  EXPECT_EQ(text("CLab_Txt"), "今日已售罄\n投注失败\n错误码5");
   EXPECT_EQ(texture(w("Img_Result")), CRecipientWelfareDuobaoDetail::kBetRefused);
   replyBet(d, 6, 3, 0, 0);
-  EXPECT_EQ(text("CLab_Txt"), "bet refused\n错误码6");
+  EXPECT_EQ(text("CLab_Txt"), "投注失败\n错误码6");
   EXPECT_TRUE(detail()->isShown());
 }
 
@@ -269,7 +269,7 @@ TEST_F(DuobaoBetTest, APunishedPlayerGetsTheTipsAndNoBetIsSent) {
   EXPECT_TRUE(taken(CBehaviorWelfareDuobao::kBetMsgId).empty());
   cocos2d::ui::Widget* tips = dialogRoot();
   ASSERT_NE(tips, nullptr);
-  EXPECT_EQ(text(tips->getOffspringByName("Label_neir_tips")), "no bets under punishment");
+  EXPECT_EQ(text(tips->getOffspringByName("Label_neir_tips")), "您的账号暂时不能参与夺宝");
   EXPECT_TRUE(std::none_of(log.begin(), log.end(),
                            [](const std::string& line) { return line.rfind("statistic 26000 26021", 0) == 0; }));
   dismissDialog();

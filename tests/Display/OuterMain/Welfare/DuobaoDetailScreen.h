@@ -46,9 +46,9 @@ protected:
   void SetUp() override {
     clock.setWallMs(static_cast<int64_t>(kDetailNow) * 1000 + 300);
     WelfareScreenFixture::SetUp();
-    outer()->m_mapStringInfo[363] = "bet accepted";
-    outer()->m_mapStringInfo[364] = "bet refused";
-    outer()->m_mapStringInfo[366] = "no bets under punishment";
+    outer()->m_mapStringInfo[363] = "投注成功";
+    outer()->m_mapStringInfo[364] = "投注失败";
+    outer()->m_mapStringInfo[366] = "您的账号暂时不能参与夺宝";
     selfPlayer()->m_shPunishType = 0;
     LMDataManager::GetInstancePtr()->getWelfareDuobaoLuckyPlayerData()->setLuckyPlayers(-1, 0, {});
     locals.record({LM_EV_UTU_WELFARE_LOTTERY_CODE, LM_EV_UTU_WELFARE_REFRESH_DUOBAO_LIST, LM_EV_UTU_WELFARE_TO_GET_FUKA,

@@ -247,7 +247,7 @@ TEST_F(ExchangeDetailTest, WhileAnExchangeWaitsForItsAnswerNoFurtherOneIsSent) {
   for (int click = 0; click < 3; ++click) tap(inPopup("Button_exchange"));
   EXPECT_EQ(exchangesSent().size(), 1u) << "the price is spent once";
   // The answer, or the loading's end without one, lets the player exchange again.
-  replyExchange(17, 0, "sold out today");
+  replyExchange(17, 0, "今日已售罄");
   step(5);
   dismissDialog();
   tap(inPopup("Button_exchange"));
@@ -255,7 +255,7 @@ TEST_F(ExchangeDetailTest, WhileAnExchangeWaitsForItsAnswerNoFurtherOneIsSent) {
   runFor(10.2f);
   tap(inPopup("Button_exchange"));
   EXPECT_EQ(exchangesSent().size(), 3u);
-  replyExchange(17, 0, "sold out today");
+  replyExchange(17, 0, "今日已售罄");
   step(5);
   dismissDialog();
   sdk.sent.clear();
@@ -276,9 +276,9 @@ TEST_F(ExchangeDetailTest, RefusalsShowTheServersTextOrTheFilledFailureText) {
   setFukaCount(5);
   openDetail(11);
   tap(inPopup("Button_exchange"));
-  replyExchange(17, 0, "sold out today");
+  replyExchange(17, 0, "今日已售罄");
   step(5);
-  EXPECT_EQ(dialogText(), "sold out today");
+  EXPECT_EQ(dialogText(), "今日已售罄");
   dismissDialog();
   // A downloaded text is filled, never used as a format.
   outer()->m_mapStringInfo[280] = "failed %s%n code %d";

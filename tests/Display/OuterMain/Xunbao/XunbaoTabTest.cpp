@@ -154,13 +154,13 @@ TEST_F(XunbaoTabTest, RepliesCountOnlyWhileTheTabIsShownAndFailuresShowTheServer
   log.clear();
   clickOn(find(box(2), "Btn_buy_shop"));
   EXPECT_TRUE(loading());
-  answerBuy(Failed("sold out today"));
+  answerBuy(Failed("今日已售罄"));
   EXPECT_FALSE(loading());
-  EXPECT_EQ(tipsText(), "sold out today");
+  EXPECT_EQ(tipsText(), "今日已售罄");
   EXPECT_EQ(scene(), nullptr) << "no animation for a failure";
   EXPECT_EQ(only({"query", "items"}), (Log{"query 267", "items"}));
   advance(11.f);
-  EXPECT_EQ(tipsText(), "sold out today") << "the time-out was stopped";
+  EXPECT_EQ(tipsText(), "今日已售罄") << "the time-out was stopped";
 }
 
 TEST_F(XunbaoTabTest, FiveItemsAreRevealedAfterThePresentItemAndOkLeaves) {
