@@ -10,11 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <set>
 
 #include "Data/DataContext.h"
+#include "Data/Sub/BankruptCareInfoManager.h"
+#include "GameLogic/Logic/BehaviorPlayerInfo.h"
+#include "GameLogic/NOVA/NovaEventHandler.h"
 #include "Data/Source/CardType.h"
 #include "Data/Sub/ServersTime.h"
 #include "Display/InGameMain/RecipientResultCompetitive.h"
@@ -161,6 +165,7 @@ protected:
   static constexpr uint32_t kTablePlayerId = 101;
   static constexpr int64_t kWorldBeans = 12000;
   static constexpr int16_t kWorldLevel = 12;
+  static constexpr int32_t kPoolSeconds = 1800;
   void SetUp() override {
     // The directory's player, as the local-servers tool's: the login's player information and
     // the profile the lobby's strip asks for.
@@ -170,6 +175,9 @@ protected:
     owner.level = kWorldLevel;
     owner.experience = 3400;
     owner.beans = kWorldBeans;
+    // The player holds the world's bean pool, half an hour left on the client's server clock.
+    owner.poolEnd = LMServersTime::getInstance()->calcCurServersTime() + kPoolSeconds;
+    owner.poolScene = peers::kBeanPoolScene;
     const peers::BitflagRecords records = peers::PlayerInfoRecords(owner);
     directory.SetReplyMaker(kPlayerInfoQuery, [records](const peers::PeerPacket& request) {
       return peers::BitflagAnswer(request, records);
@@ -177,6 +185,14 @@ protected:
     directory.SetReplyMaker(16010,
                             [owner](const peers::PeerPacket& request) { return peers::ProfilePara(request, owner); });
     ASSERT_NO_FATAL_FAILURE(LoopbackTablesWorld::SetUp());
+    // The login's own player information query, of the login's bits (this world's login stops
+    // before its after-login chain): the pool among them.
+    auto* info = Unit<NLogic::CBehaviorPlayerInfo>();
+    ASSERT_NE(info, nullptr);
+    info->QueryInfoBitFlag(NovaEventHandler::kLoginQueryFlag);
+    ASSERT_TRUE(RunUntil([] {
+      return LMDataManager::GetInstancePtr()->getBankruptCareInfoManager()->getTaoDouStatus() == 1;
+    })) << "the pool told";
     // What the login scene's player information query takes from the directory (this world's
     // login runs below the game logic, which makes that query), in place of the selection
     // tests' own purse.
@@ -202,9 +218,27 @@ protected:
   }
 };
 
+// The time left on the lobby's bean-pool entrance, in seconds; -1 while no entrance shows.
+int PoolEntranceSecondsLeft() {
+  LMOuterMainScene* lobby = lobbyroad::Lobby();
+  cocos2d::ui::Widget* entrance = lobby ? lobby->getRootWidget()->getOffspringByName("pnl_Taodou") : nullptr;
+  auto* label = dynamic_cast<cocos2d::ui::Label*>(entrance ? entrance->getOffspringByName("Label_CountDown") : nullptr);
+  if (!lobbyroad::Shown(label)) return -1;
+  int hours = 0, minutes = 0, seconds = 0;
+  if (std::sscanf(label->getStringValue().c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3) return -1;
+  return hours * 3600 + minutes * 60 + seconds;
+}
+
 TEST_F(LoopbackStripTest, TheStripShowsTheWorldsBeansAndLevelBeforeAndAfterATableVisit) {
   OpenClassicMode();
   ASSERT_NO_FATAL_FAILURE(ExpectTheStrip("in the lobby"));
+  // The pool the login's player information told: the lobby's bean-pool entrance counts its
+  // half hour down.
+  ASSERT_TRUE(TickUntil([] { return PoolEntranceSecondsLeft() >= 0; })) << "the bean-pool entrance";
+  const int left = PoolEntranceSecondsLeft();
+  EXPECT_GT(left, kPoolSeconds - 120) << "the bean-pool entrance's time left";
+  EXPECT_LE(left, kPoolSeconds);
+  EXPECT_EQ(LMDataManager::GetInstancePtr()->getBankruptCareInfoManager()->getSceneId(), peers::kBeanPoolScene);
   NDisplay::UIRoomItem* room = ListedRoom(peers::kClassicScene);
   ASSERT_NE(room, nullptr) << "the classic mode lists its room";
   RecommendRoomOf(peers::kClassicScene);

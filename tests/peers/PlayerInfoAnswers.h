@@ -94,6 +94,18 @@ inline std::string NewbieGuideRecord(bool finished) {
   return TlvValue(guide);
 }
 
+// The player's bean pool (the record of kBeanPoolBit): its status (1 running), when it ends
+// (server seconds) and the room it is played in.
+constexpr int64_t kBeanPoolBit = 512;
+inline std::string BeanPoolRecord(int32_t status, int32_t endTime, int32_t scene) {
+  LogicSvc_PersonalInfo::TLVRSPQueryTaoDouInfo pool;
+  pool.iResult = 0;
+  pool.iTaoDouStatus = status;
+  pool.iEndTimeStamp = endTime;
+  pool.iSceneId = scene;
+  return TlvValue(pool);
+}
+
 // The player's records a directory holds, by the query bit each answers: bit 2^(n-1) is
 // answered by the record of type n.
 using BitflagRecords = std::map<int64_t, std::string>;
@@ -136,13 +148,17 @@ struct ProfileOwner {
   int64_t beans = 0;
   int32_t power = 5;       // none of it refilling
   int32_t registered = 0;  // the registration's time stamp
+  // A bean pool held: running until poolEnd (server seconds, 0: none) in the room of poolScene.
+  int32_t poolEnd = 0;
+  int32_t poolScene = 0;
 };
 
 // The player information the login and the lobby ask for (16033, beans, power, avatars, the
 // player's level and the newbie-guide flag among its bits): the owner's beans, power with none
 // refilling, the default avatar as the one role the player holds and wears (the shop's roles
 // tab lists it beside the roles on sale), the owner's level and experience and the guide
-// finished, so that the login screen goes on to the lobby, which shows them. The lobby's
+// finished, so that the login screen goes on to the lobby, which shows them; a bean pool held
+// runs until its end, which the lobby's bean-pool entrance counts down. The lobby's
 // profile asks for the power alone: without its record that query went unanswered and timed
 // out. A record that does not pack is empty.
 inline BitflagRecords PlayerInfoRecords(const ProfileOwner& owner) {
@@ -162,11 +178,13 @@ inline BitflagRecords PlayerInfoRecords(const ProfileOwner& owner) {
   play.iTotalGame = 120;
   play.iWinGame = 64;
   play.iRegTime = owner.registered;
-  return {{1, TlvValue(beans)},
-          {4, TlvValue(power)},
-          {kAvatarListBit, AvatarListRecord(owner.uin, {HeldAvatar{}})},
-          {16, TlvValue(play)},
-          {kNewbieGuideBit, NewbieGuideRecord(true)}};
+  BitflagRecords records = {{1, TlvValue(beans)},
+                            {4, TlvValue(power)},
+                            {kAvatarListBit, AvatarListRecord(owner.uin, {HeldAvatar{}})},
+                            {16, TlvValue(play)},
+                            {kNewbieGuideBit, NewbieGuideRecord(true)}};
+  if (owner.poolEnd > 0) records[kBeanPoolBit] = BeanPoolRecord(1, owner.poolEnd, owner.poolScene);
+  return records;
 }
 
 // A player's profile (16010) as the personal-information panel and the lobby's strip take it:

@@ -715,7 +715,14 @@ int main(int argc, char** argv) {
   report.SetReplyMaker(23801, peers::QualityReportPara);
   AnswerProfile(login, pictures.HeadUrl());
   AnswerResourceConfig(login);
-  for (const auto& [bit, record] : peers::PlayerInfoRecords(WorldPlayer(beans->Now()))) {
+  // The directory's player holds the pool the table names: the lobby's entrance counts it down.
+  const auto player = [beans, pool = *table.pool] {
+    peers::ProfileOwner self = WorldPlayer(beans->Now());
+    self.poolEnd = pool.endTime;
+    self.poolScene = peers::kBeanPoolScene;
+    return self;
+  };
+  for (const auto& [bit, record] : peers::PlayerInfoRecords(player())) {
     if (record.empty()) {
       std::fprintf(stderr, "local-servers: the player information of bit %lld does not pack\n",
                    static_cast<long long>(bit));
@@ -724,8 +731,8 @@ int main(int argc, char** argv) {
   }
   // The bits asked for, the beans as they stand (the mail service adds a mail's beans, a game
   // its result).
-  directory.SetReplyMaker(16033, [beans](const peers::PeerPacket& request) {
-    return peers::BitflagAnswer(request, peers::PlayerInfoRecords(WorldPlayer(beans->Now())));
+  directory.SetReplyMaker(16033, [player](const peers::PeerPacket& request) {
+    return peers::BitflagAnswer(request, peers::PlayerInfoRecords(player()));
   });
 
   const std::string list = ServerList(directory.Port(), report.Port(), game.Port(), login.Base());
