@@ -6,8 +6,8 @@
 // the deal and at every own turn the other two seats show what the data store holds: their
 // names, their beans with the unit word, and the figures' remaining-cards counters; the store's
 // counts and beans equal the game server's. The first game's own turns press the table's other
-// buttons: the chat's phrase at the first, the bottom bar's sort (twice) and last round at the
-// second, trusteeship on at the third (which it plays, and the next) and off. The game ends with
+// buttons: the chat's phrase at the first, the bottom bar's sort (twice), last round and card
+// counter (offered, then in use and following the plays) at the second, trusteeship on at the third (which it plays, and the next) and off. The game ends with
 // its result at the table, which the chat history sums up as a match counts it, and whose board
 // shows the world's standings; the round's next game follows, told and dealt by the game
 // server's clock, where an emoji is picked; at a normal match on a short play clock, its first
@@ -32,6 +32,7 @@
 #include "Source/Card/CardWidget.h"
 #include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "peers/TableMessages.h"
+#include "support/CardCounters.h"
 #include "support/ChatTables.h"
 #include "support/SeatFigures.h"
 #include "support/WindowFrame.h"
@@ -51,9 +52,11 @@ protected:
     LoopbackMatchModesWorld::SetUp();
     chattables::Write(dir, {{kSmile, "smile"}, {kCry, "cry"}}, {{kHello, "Hello", ""}});
     m_configs = std::make_unique<LMConfigMgr>(100);
+    cardcounters::Offer(nullptr);
   }
   void TearDown() override {
     m_configs.reset();
+    cardcounters::Clear();
     LoopbackMatchModesWorld::TearDown();
   }
   // A pick of the chat: the quick phrase at the first own turn, an emoji at the second game's
@@ -287,6 +290,40 @@ protected:
     ASSERT_TRUE(TickUntil([] { return !Store()->m_bIsShowingLastRound; })) << "the last round's view ends";
     ++m_roundButtons;
   }
+  // The bottom bar's card counter: without one its button offers the round shop's counters and
+  // sends nothing; once the server reports one used, it shows for every number the cards the
+  // other two seats hold (at this turn and at every later own turn of the game), and its button
+  // hides and shows it.
+  void PressTheCardCounter() {
+    auto* offer = Recipient<NDisplay::CRecipientRoundQuickBuy>();
+    ASSERT_NE(offer, nullptr);
+    const size_t commands = gamePeer.CountOf(peers::CGamePeer::kPlayId);
+    Press(Shown("Btn_jipaiqi_playing"));
+    ASSERT_NO_FATAL_FAILURE(
+        cardcounters::ExpectTheOffer(offer, peers::StringTexts().at(NDisplay::CRecipientBottomBar::kStrQuickBuyTitle)));
+    EXPECT_FALSE(lobbyroad::Shown(Counter())) << "no counter without one used";
+    Click(In(offer->getRootWidget(), "Button_close"));
+    EXPECT_EQ(offer->getRootWidget(), nullptr);
+    gamePeer.Push(peers::CGamePeer::kGameDataId, peers::tablemsg::GameData(cardcounters::CounterUsed()));
+    ASSERT_TRUE(TickUntil([&] { return lobbyroad::Shown(Counter()); })) << "the counter in use";
+    m_counterInUse = true;
+    ASSERT_NO_FATAL_FAILURE(ExpectTheCounterShowsTheOthersHands("when used"));
+    Press(Shown("Btn_jipaiqi_playing"));
+    EXPECT_FALSE(lobbyroad::Shown(Counter())) << "hidden by its button";
+    Press(Shown("Btn_jipaiqi_playing"));
+    EXPECT_TRUE(lobbyroad::Shown(Counter())) << "shown again";
+    EXPECT_EQ(gamePeer.CountOf(peers::CGamePeer::kPlayId), commands) << "nothing sent to the table";
+  }
+  static cocos2d::ui::Widget* Counter() { return TableWidget("Panel_jipaiqi_root"); }
+  void ExpectTheCounterShowsTheOthersHands(const std::string& when) {
+    SCOPED_TRACE(when);
+    std::vector<std::vector<uint8_t>> others;
+    for (int chair = 0; chair < 3; ++chair)
+      if (chair != m_table->rooms().playerChair()) others.push_back(m_table->rooms().hand(chair));
+    cardcounters::ExpectShows(Counter(), others);
+    ++m_counterChecks;
+  }
+
   // The chat history's round summary once the result is in: the own line first, then the left
   // seat's and the right seat's, each with the name and the change the match counts (beans and
   // points at a normal match, points alone at a global one).
@@ -443,8 +480,12 @@ protected:
       ExpectNoTimeOut("own turn " + std::to_string(m_ownTurns));
       const int acted = rooms.actions();
       if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == 0) ASSERT_NO_FATAL_FAILURE(PickAtTheChat(true));
-      if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == kButtonsTurn)
+      if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == kButtonsTurn) {
         ASSERT_NO_FATAL_FAILURE(PressTheRoundButtons());
+        ASSERT_NO_FATAL_FAILURE(PressTheCardCounter());
+      } else if (m_counterInUse && game == 1) {
+        ASSERT_NO_FATAL_FAILURE(ExpectTheCounterShowsTheOthersHands("own turn " + std::to_string(m_ownTurns)));
+      }
       if (m_roundButtonsAtFirstGame && game == 1 && m_ownTurns == kTrustTurn) {
         ASSERT_NO_FATAL_FAILURE(TakeTurnsInTrusteeship());
         continue;
@@ -534,6 +575,8 @@ protected:
   int m_passMarks = 0;  // pass marks seen against the server
   static constexpr const char* kPlayedPanels[3] = {"Panel_selfGive_card", "Panel_rightGive_card",
                                                    "Panel_leftGive_card"};
+  int m_counterChecks = 0;
+  bool m_counterInUse = false;
   int m_timeOuts = 0;
   std::unique_ptr<LMConfigMgr> m_configs;
   // The first game's own turn with the round buttons pressed first, where they are.
@@ -561,6 +604,7 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
   EXPECT_EQ(m_roundButtons, 1) << "sort and last round pressed";
   EXPECT_EQ(m_phrases, 1) << "a phrase said";
   EXPECT_EQ(m_trusts, 1) << "two turns in trusteeship";
+  EXPECT_GT(m_counterChecks, 2) << "the card counter followed the plays";
   ExpectTheChatSumsTheRoundUp(!c.enrolsAtTable);
   ExpectTheResultBoardShowsTheStandings();
   // The round's next game: told and dealt once the game server's clock reaches it; in one case

@@ -87,6 +87,7 @@
 #include "gen/GameLogic/FightSvr/FightSvrMsgPara.h"
 #include "framework/Event/EventManager.h"
 #include "support/SeededGame.h"
+#include "support/CardCounters.h"
 #include "support/ChatTables.h"
 #include "Data/Sub/ShopData.h"
 #include "Display/CommonRecipient/Shop/RecipientRoundQuickBuy.h"
@@ -1589,15 +1590,12 @@ protected:
   static constexpr int kHello = 1, kWellPlayed = 2;
   static constexpr int kSmile = 11, kCry = 12;
   static constexpr uint32_t kPhrasesAndEmoji = 0x44;
-  static constexpr const char* kCounterOffer = "Count the cards";
-  static constexpr const char* kCounterNames[2] = {"Counter for a day", "Counter for a week"};
 
   void TearDown() override {
     SeededTableGame::TearDown();
     if (!m_configs) return;
     m_configs.reset();
-    LMItemInfoConfig::getInstance()->clear();
-    ShopDataManager::getInstancePtr()->m_mapGoodData.clear();
+    cardcounters::Clear();
   }
   // The table's chat tables and the card counters (items of the counter kind, which the round
   // shop sells and the player owns none of), and the game server's answer to a chat.
@@ -1606,26 +1604,7 @@ protected:
     chattables::Write(dir, {{kSmile, "smile"}, {kCry, "cry"}},
                       {{kHello, "Hello", ""}, {kWellPlayed, "Well played", ""}});
     m_configs = std::make_unique<LMConfigMgr>(100);
-    std::vector<GoodData> goods;
-    for (size_t i = 0; i < 2; ++i) {
-      auto item = std::make_unique<ItemInfo>();
-      item->m_nID = NDisplay::CRecipientBottomBar::kCounterItems[i];
-      item->m_nType = NDisplay::CRecipientBottomBar::kCounterItemType;
-      item->m_sName = kCounterNames[i];
-      LMItemInfoConfig::getInstance()->addItemInfo(std::move(item));
-      GoodData good;
-      good.m_nGoodSeq = static_cast<int32_t>(71 + i);
-      good.m_nGoodID = NDisplay::CRecipientBottomBar::kCounterItems[i];
-      good.m_strFoodName = kCounterNames[i];
-      good.m_fPrice = 500.f;
-      good.m_nMoneytype = 1;
-      good.m_nMinNum = 1;
-      good.m_nMaxNum = 99;
-      good.m_curCfgShopType = NDisplay::CRecipientRoundQuickBuy::kRoundShop;
-      goods.push_back(good);
-    }
-    ShopDataManager::getInstancePtr()->m_mapGoodData[NDisplay::CRecipientRoundQuickBuy::kRoundShop] = goods;
-    store()->getOuterGameData()->m_mapStringInfo[NDisplay::CRecipientBottomBar::kStrQuickBuyTitle] = kCounterOffer;
+    cardcounters::Offer(cardcounters::kOffer);
     gamePeer.SetReply(peers::tablemsg::kTalkId, peers::tablemsg::TalkReply());
   }
   // The room allows the chat's phrases and emoji (its talk switches) where every button is pressed.
@@ -1723,19 +1702,11 @@ protected:
     Click(Control("Btn_jipaiqi_playing"));
     cocos2d::ui::Widget* box = offer->getRootWidget();
     ASSERT_TRUE(Shown(box)) << "the quick-buy offer";
-    EXPECT_EQ(TextOf(In(box, "Label_tips")), kCounterOffer);
-    ASSERT_EQ(offer->getItems().size(), 2u);
-    for (int i = 0; i < 2; ++i) {
-      cocos2d::ui::Widget* cell = In(box, ("Panel_dangeshangpin_shop_" + std::to_string(i)).c_str());
-      EXPECT_EQ(TextOf(In(cell, "Label_mingcheng2_shop")), kCounterNames[i]) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(cardcounters::ExpectTheOffer(offer, cardcounters::kOffer));
     EXPECT_FALSE(Shown(Counter())) << "no counter without one used";
     Click(In(box, "Button_close"));
     EXPECT_EQ(offer->getRootWidget(), nullptr);
-    GameSvr::TableMsg used = peers::tablemsg::MsgOf(33);
-    used.stBody.stUseItem.stItemList.iItemCount = 1;
-    used.stBody.stUseItem.stItemList.astItem[0].unItemId = NDisplay::CRecipientBottomBar::kCounterItems[0];
-    server.Push({used});
+    server.Push({cardcounters::CounterUsed()});
     ASSERT_TRUE(RunUntil([&] { return Shown(Counter()); })) << "the counter in use";
     ExpectTheCounterShowsTheUnseenCards("when used");
     Frames(30);  // past the double-click time
@@ -1753,18 +1724,10 @@ protected:
   // as the server has them.
   void ExpectTheCounterShowsTheUnseenCards(const std::string& when) const {
     SCOPED_TRACE(when);
-    int unseen[16] = {};
-    for (int chair = 0; chair < 3; ++chair) {
-      if (chair == seededgame::Referee::ownChair()) continue;
-      const CardSet held = peers::tablecards::SetOf(m_referee->handOf(chair));
-      for (int i = 0; i < held.GetCount(); ++i) ++unseen[held.GetCard(static_cast<int16_t>(i))->getNumber()];
-    }
-    for (int number = 1; number <= 15; ++number) {
-      const std::string name = "Atl_Num_" + LMRecordCardUI::numberName(number);
-      auto* figure = dynamic_cast<cocos2d::ui::LabelAtlas*>(In(Counter(), name.c_str()));
-      ASSERT_NE(figure, nullptr) << name;
-      EXPECT_EQ(figure->getStringValue(), std::to_string(unseen[number])) << name;
-    }
+    std::vector<std::vector<uint8_t>> others;
+    for (int chair = 0; chair < 3; ++chair)
+      if (chair != seededgame::Referee::ownChair()) others.push_back(m_referee->handOf(chair));
+    cardcounters::ExpectShows(Counter(), others);
   }
   // The result board's change-table button: the board closes and the player sits down again
   // (a sit-down, not the ready of a player who stays); the answer seats two new players, whom
