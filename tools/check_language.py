@@ -4,8 +4,10 @@
     check_language.py --root SOURCE_ROOT
 
 Read: every `text "..."` and `label ...` of the layout descriptions (resources/layouts), every
-picture's `label` of resources/pictures.desc and every text of the loopback world's string
-table (tests/peers/LobbyTables.h), the texts the screens show. A text fails when it holds a
+picture's `label` of resources/pictures.desc and of the pictures the loopback world serves
+(resources/served.desc), every value of the text tables the client ships (resources/tables)
+and every text of the loopback world's string table (tests/peers/LobbyTables.h), the texts the
+screens show. A text fails when it holds a
 Latin word (two letters or more) that is not on the list below of words players of this client
 read as they are (VIP tiers, the level's "LV.", a versus board's "VS"). Numbers, signs and
 single letters pass. Exit status 1 with one line per text: "file:line: text".
@@ -58,6 +60,20 @@ def string_table_texts(path):
                 yield number, value
 
 
+def table_texts(path):
+    """(line, value) of a shipped text table: the value after a key's "=" (key=value) or after
+    its first blank (key value); sections and comments are not shown."""
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            stripped = line.strip()
+            if not stripped or stripped[0] in "#;[":
+                continue
+            key, sep, value = stripped.partition("=")
+            if not sep:
+                key, _, value = stripped.partition(" ")
+            yield number, value.strip()
+
+
 def sources(root):
     """(path, reader) of every description the screens' texts come from."""
     for base, dirs, files in os.walk(os.path.join(root, "resources", "layouts")):
@@ -65,7 +81,14 @@ def sources(root):
         for name in sorted(files):
             if name.endswith(".layout"):
                 yield os.path.join(base, name), layout_texts
-    yield os.path.join(root, "resources", "pictures.desc"), layout_texts
+    for name in ("pictures.desc", "served.desc"):
+        path = os.path.join(root, "resources", name)
+        if os.path.exists(path):
+            yield path, layout_texts
+    for base, dirs, files in os.walk(os.path.join(root, "resources", "tables")):
+        dirs.sort()
+        for name in sorted(files):
+            yield os.path.join(base, name), table_texts
     table = os.path.join(root, "tests", "peers", "LobbyTables.h")
     if os.path.exists(table):
         yield table, string_table_texts

@@ -1,6 +1,7 @@
 """The on-screen language check (tools/check_language.py) over a small fixture tree: English words in a
 layout's texts and labels, a picture's label and the world's string table fail; Chinese texts,
-numbers, single letters and the kept words (VIP tiers, LV., VS) pass."""
+numbers, single letters and the kept words (VIP tiers, LV., VS) pass. The world's served pictures'
+labels and the client's shipped text tables count as well."""
 
 import contextlib
 import importlib.util
@@ -23,6 +24,8 @@ CLEAN = {
                                       '  Label Lab_vs size 60 20 text "VS" fontsize 14\n'),
     "resources/pictures.desc": "picture ui/bean.png 40 40 icon label 豆 10\npicture ui/tier.png 40 40 icon label SVIP3\n",
     "tests/peers/LobbyTables.h": 'const Row kRows[] = {\n      {187, "版本"},\n      {12, "第 3 局"},\n};\n',
+    "resources/served.desc": "# English comment\npicture notice.png 720 480 backdrop label 欢迎\n",
+    "resources/tables/Config/Units.ini": "# The units\n[units]\n10000 万\nname=亿\n",
 }
 
 
@@ -59,6 +62,13 @@ class LanguageCheck(unittest.TestCase):
             ("an English text of the world's string table",
              {"tests/peers/LobbyTables.h": 'const Row kRows[] = {\n      {187, "Version"},\n};\n'},
              1, ["tests/peers/LobbyTables.h:2: Version"]),
+            ("an English label of a served picture",
+             {"resources/served.desc": "picture notice.png 720 480 backdrop label Welcome\n"},
+             1, ["resources/served.desc:1: Welcome"]),
+            ("English values of a shipped table, after a blank or an equals sign",
+             {"resources/tables/Config/Units.ini": "[units]\n10000 ten thousand\nname=hundred million\n"},
+             1, ["resources/tables/Config/Units.ini:2: ten thousand",
+                 "resources/tables/Config/Units.ini:3: hundred million"]),
         ]
         for what, changes, code, lines in cases:
             with self.subTest(what):
