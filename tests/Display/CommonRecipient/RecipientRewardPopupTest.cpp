@@ -16,6 +16,7 @@
 #include "PopupWorld.h"
 #include "Source/ResManager/SpriteCCB.h"
 #include "engine/ui/ImageView.h"
+#include "engine/core/label/CCLabelFreeType.h"
 #include "engine/ui/Label.h"
 #include "framework/Event/Param/LMEventParamGetReward.h"
 #include "support/LogCapture.h"
@@ -493,6 +494,28 @@ TEST_F(RewardPopupTest, MissionRewardsShowTheirItemsAndEndWithTheirOwnEvent) {
   EXPECT_EQ(m_mission->getDialogPanel(), nullptr);
   EXPECT_EQ(takeBus(), Lines{std::to_string(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_FINISH) + " asker"});
   EXPECT_EQ(takeLogic(), (Lines{"logic finish 100546 asker", "query 287", "items"}));
+}
+
+// The mail dialog shows a claimed mail's rewards through this popup, sending them to the UI's
+// event centre: the title says what was got, true of a mail's rewards as of a mission's, and
+// stands over the box unclipped.
+TEST_F(RewardPopupTest, AClaimedMailsRewardsAreTitledAsAnyReward) {
+  enter();
+  std::string mail = "mail dialog";
+  LMFramework::LMEventParamGetReward param = reward(&mail, {{kBeans, 100, "欢乐豆"}});
+  grant(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT, param);
+  ASSERT_NE(m_mission->getDialogPanel(), nullptr);
+  EXPECT_TRUE(Shown(m_mission->getDialogPanel()));
+  cocos2d::ui::Widget* title = missionControl("Lab_Tips");
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(Shown(title));
+  EXPECT_EQ(LabelText(title), "恭喜获得") << "not a finished mission's title";
+  auto* label = dynamic_cast<cocos2d::ui::Label*>(title);
+  ASSERT_NE(label, nullptr);
+  EXPECT_LE(label->getVirtualRenderer()->getContentSize().width, title->getSize().width) << "the title is clipped";
+  EXPECT_EQ(LabelText(FindIn(FindIn(missionControl("Panel_Reward_1"), "Panel_Item_1"), "Label_Num")), "欢乐豆x100");
+  clickOn(missionControl("Btn_OK"));
+  EXPECT_EQ(m_mission->getDialogPanel(), nullptr);
 }
 
 TEST_F(RewardPopupTest, AWelfareMissionRewardShowsOnlyItsOwnPanel) {
