@@ -49,10 +49,10 @@ class RewardPopupTest : public PopupFixture {
 protected:
   void SetUp() override {
     PopupFixture::SetUp();
-    addItem(kBeans, "Beans", "image/Icon/Item/beans.png", "0");
-    addItem(kCard, "Card", "image/Icon/Item/card.png", "llcustom@bag_ui");
-    addItem(kTicket, "Ticket", "image/Icon/Item/ticket.png", "");
-    addItem(CRecipientGetReward::kPackItem, "Pack", "image/Icon/Item/pack.png", "");
+    addItem(kBeans, "欢乐豆", "image/Icon/Item/beans.png", "0");
+    addItem(kCard, "福卡", "image/Icon/Item/card.png", "llcustom@bag_ui");
+    addItem(kTicket, "参赛券", "image/Icon/Item/ticket.png", "");
+    addItem(CRecipientGetReward::kPackItem, "宝箱", "image/Icon/Item/pack.png", "");
     outer()->m_mapStringInfo[CRecipientGetReward::kStrPack] = "礼包";
     m_bus.listen(
         {LOCAL_EVENT_RECIPIENT_GET_REWARD_FINISH, LOCAL_EVENT_RECIPIENT_MISSION_REWARD_FINISH, LM_EV_UI_MUSIC_CONTROL});
@@ -129,7 +129,7 @@ TEST_F(RewardPopupTest, GrantedItemsAreShownWithIconsNamesAmountsEffectsAndSound
   enter();
   ASSERT_EQ(dialog(), nullptr) << "made on first use";
   LMFramework::LMEventParamGetReward param =
-      reward(&m_asker, {{kBeans, 1000, "Beans"}, {kTicket, 100, "Ticket"}, {0, 3, "ignored"}});
+      reward(&m_asker, {{kBeans, 1000, "欢乐豆"}, {kTicket, 100, "参赛券"}, {0, 3, "忽略"}});
   param.nBonusPercent = 15;
   lmtest::LogCapture log;
   grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, param);
@@ -142,8 +142,8 @@ TEST_F(RewardPopupTest, GrantedItemsAreShownWithIconsNamesAmountsEffectsAndSound
   auto item = [&](int n, const char* name) {
     return FindIn(FindIn(row, ("Panel_Item_" + std::to_string(n)).c_str()), name);
   };
-  EXPECT_EQ(LabelText(item(1, "Lbl_Name")), "Beansx1150") << "beans with the 15 percent bonus";
-  EXPECT_EQ(LabelText(item(2, "Lbl_Name")), "Ticketx100") << "no bonus on other items";
+  EXPECT_EQ(LabelText(item(1, "Lbl_Name")), "欢乐豆x1150") << "beans with the 15 percent bonus";
+  EXPECT_EQ(LabelText(item(2, "Lbl_Name")), "参赛券x100") << "no bonus on other items";
   EXPECT_EQ(LabelText(item(3, "Lbl_Name")), "礼包x3");
   EXPECT_EQ(LabelText(item(3, "Label_Num")), "1");
   EXPECT_EQ(IconOf(item(1, "Img_Item")), "image/Icon/Item/beans.png");
@@ -170,7 +170,7 @@ TEST_F(RewardPopupTest, GrantedItemsAreShownWithIconsNamesAmountsEffectsAndSound
   const cocos2d::CCPoint at = toWindow(item(2, "Img_Item")->convertToWorldSpace(cocos2d::CCPoint(48, 48)));
   ASSERT_NO_FATAL_FAILURE(viewinput::Move(at, "the item"));
   frames(2);
-  EXPECT_EQ(DetailTipsSprite::getInstance()->getTitle(), "Ticket");
+  EXPECT_EQ(DetailTipsSprite::getInstance()->getTitle(), "参赛券");
 
   // OK closes it: the player information is refreshed and the asker hears the end once, on the
   // bus and as a module-local event to the logic.
@@ -186,7 +186,7 @@ TEST_F(RewardPopupTest, TheCloseButtonsAndTheBackgroundCloseItOnce) {
   enter();
   for (const char* button : {"Btn_OK", "Btn_Close", "Pnl_GetReward"}) {
     SCOPED_TRACE(button);
-    LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kTicket, 1, "Ticket"}});
+    LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kTicket, 1, "参赛券"}});
     grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, param);
     ASSERT_NE(dialog(), nullptr);
     takeBus();
@@ -203,8 +203,8 @@ TEST_F(RewardPopupTest, TheCloseButtonsAndTheBackgroundCloseItOnce) {
 // The use-now button: only when every item with a command names the same one, and never while a
 // round is being played.
 TEST_F(RewardPopupTest, UseNowIsOfferedOnlyForOneCommonCommandOutsideAPlayedRound) {
-  addItem(60000001, "Other", "image/Icon/Item/other.png", "llcustom@shop_ui");
-  addItem(60000002, "Same", "image/Icon/Item/same.png", "llcustom@bag_ui");
+  addItem(60000001, "其他", "image/Icon/Item/other.png", "llcustom@shop_ui");
+  addItem(60000002, "同款", "image/Icon/Item/same.png", "llcustom@bag_ui");
   struct Case {
     const char* name;
     std::vector<Item> items;
@@ -212,15 +212,15 @@ TEST_F(RewardPopupTest, UseNowIsOfferedOnlyForOneCommonCommandOutsideAPlayedRoun
     const char* target;
   };
   const Case cases[] = {
-      {"one command", {{kCard, 1, "Card"}}, false, "llcustom@bag_ui"},
+      {"one command", {{kCard, 1, "福卡"}}, false, "llcustom@bag_ui"},
       {"same command twice, items without one between",
-       {{kCard, 1, "Card"}, {kBeans, 5, "Beans"}, {60000002, 1, "Same"}},
+       {{kCard, 1, "福卡"}, {kBeans, 5, "欢乐豆"}, {60000002, 1, "同款"}},
        false,
        "llcustom@bag_ui"},
-      {"two commands", {{kCard, 1, "Card"}, {60000001, 1, "Other"}}, false, ""},
-      {"no command", {{kBeans, 5, "Beans"}, {kTicket, 1, "Ticket"}}, false, ""},
+      {"two commands", {{kCard, 1, "福卡"}, {60000001, 1, "其他"}}, false, ""},
+      {"no command", {{kBeans, 5, "欢乐豆"}, {kTicket, 1, "参赛券"}}, false, ""},
       {"unknown item", {{70000000, 1, "Unknown"}}, false, ""},
-      {"in a played round", {{kCard, 1, "Card"}}, true, ""},
+      {"in a played round", {{kCard, 1, "福卡"}}, true, ""},
   };
   enter();
   LMDataManager* store = LMDataManager::GetInstancePtr();
@@ -251,7 +251,7 @@ TEST_F(RewardPopupTest, UseNowIsOfferedOnlyForOneCommonCommandOutsideAPlayedRoun
 
 // Use-now closes the popup, runs the command and reports it; the welfare command is counted too.
 TEST_F(RewardPopupTest, UseNowRunsTheCommandAndReportsIt) {
-  addItem(60000003, "Welfare", "image/Icon/Item/welfare.png", "llcustom@welfare_ui");
+  addItem(60000003, "福利", "image/Icon/Item/welfare.png", "llcustom@welfare_ui");
   struct Case {
     int item;
     Lines urls;
@@ -309,7 +309,7 @@ TEST_F(RewardPopupTest, TheShowTypeChoosesTheTitle) {
   enter();
   for (const Case& c : cases) {
     SCOPED_TRACE("show type " + std::to_string(c.showType) + " bonus " + std::to_string(c.bonus));
-    LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kTicket, 1, "Ticket"}});
+    LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kTicket, 1, "参赛券"}});
     param.nShowType = c.showType;
     param.nBonusPercent = c.bonus;
     param.strDesc = c.desc;
@@ -340,16 +340,16 @@ TEST_F(RewardPopupTest, TheBonusTextIsFilledSafelyAndPrefixedForLuxuryMembers) {
   outer()->m_mapStringInfo[CRecipientGetReward::kStrBonusSocial] = "%s%n%d bonus %p";
   LMDataManager::GetInstancePtr()->GetSelfPlayer()->m_acLoginExtra[2] = 0x01;  // bit 16
   enter();
-  LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kBeans, 100, "Beans"}});
+  LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kBeans, 100, "欢乐豆"}});
   param.nBonusPercent = 10;
   grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, param);
   EXPECT_EQ(LabelText(control("Desc_Reward")), "豪华%s%n10 bonus %p");
-  EXPECT_EQ(LabelText(FindIn(control("Panel_Reward_1"), "Lbl_Name")), "Beansx110");
+  EXPECT_EQ(LabelText(FindIn(control("Panel_Reward_1"), "Lbl_Name")), "欢乐豆x110");
 }
 
 TEST_F(RewardPopupTest, ItClosesItselfAfterItsSecondsAndReportsOnce) {
   enter();
-  LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kTicket, 1, "Ticket"}});
+  LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kTicket, 1, "参赛券"}});
   param.fAutoCloseSec = 3.0f;
   grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, param);  // 20 frames
   takeBus();
@@ -369,7 +369,7 @@ TEST_F(RewardPopupTest, TheDetailTipsOfAnItemGoWithThePopup) {
   enter();
   for (const bool replaced : {false, true}) {
     SCOPED_TRACE(replaced ? "replaced" : "closed by itself");
-    LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kTicket, 1, "Ticket"}});
+    LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kTicket, 1, "参赛券"}});
     param.fAutoCloseSec = 2.0f;
     grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, param);
     cocos2d::ui::Widget* icon = FindIn(FindIn(control("Panel_Reward_1"), "Panel_Item_1"), "Img_Item");
@@ -379,7 +379,7 @@ TEST_F(RewardPopupTest, TheDetailTipsOfAnItemGoWithThePopup) {
     frames(2);
     ASSERT_NE(DetailTipsSprite::getInstance()->getShownScene(), nullptr);
     if (replaced) {
-      LMFramework::LMEventParamGetReward next = reward(&m_second, {{kCard, 1, "Card"}, {kBeans, 9, "Beans"}});
+      LMFramework::LMEventParamGetReward next = reward(&m_second, {{kCard, 1, "福卡"}, {kBeans, 9, "欢乐豆"}});
       grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, next);
       ASSERT_TRUE(Shown(dialog()));
     } else {
@@ -399,11 +399,11 @@ TEST_F(RewardPopupTest, TheDetailTipsOfAnItemGoWithThePopup) {
 // the one on screen and no self-close follows.
 TEST_F(RewardPopupTest, ANewRewardReplacesTheOldOneAndLeavingTheSceneEndsIt) {
   enter();
-  LMFramework::LMEventParamGetReward first = reward(&m_asker, {{kTicket, 1, "Ticket"}});
+  LMFramework::LMEventParamGetReward first = reward(&m_asker, {{kTicket, 1, "参赛券"}});
   first.fAutoCloseSec = 1.0f;
   grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, first);
   takeBus();
-  LMFramework::LMEventParamGetReward second = reward(&m_second, {{kCard, 1, "Card"}, {kBeans, 9, "Beans"}});
+  LMFramework::LMEventParamGetReward second = reward(&m_second, {{kCard, 1, "福卡"}, {kBeans, 9, "欢乐豆"}});
   second.fAutoCloseSec = 2.0f;
   grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, second);
   EXPECT_EQ(takeBus(), (Lines{std::to_string(LOCAL_EVENT_RECIPIENT_GET_REWARD_FINISH) + " asker",
@@ -422,10 +422,10 @@ TEST_F(RewardPopupTest, ANewRewardReplacesTheOldOneAndLeavingTheSceneEndsIt) {
 // time of its own stays up until the player closes it.
 TEST_F(RewardPopupTest, AReplacingRewardWithoutSecondsIsNotClosedByTheOldOnesTimer) {
   enter();
-  LMFramework::LMEventParamGetReward first = reward(&m_asker, {{kTicket, 1, "Ticket"}});
+  LMFramework::LMEventParamGetReward first = reward(&m_asker, {{kTicket, 1, "参赛券"}});
   first.fAutoCloseSec = 1.0f;
   grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, first);
-  LMFramework::LMEventParamGetReward second = reward(&m_second, {{kCard, 1, "Card"}});
+  LMFramework::LMEventParamGetReward second = reward(&m_second, {{kCard, 1, "福卡"}});
   grant(LOCAL_EVENT_RECIPIENT_GET_REWARD_EFFECT, second);
   takeBus();
   frames(200);
@@ -463,7 +463,7 @@ TEST_F(RewardPopupTest, ItemCountsOutsideTheSlotsAreCut) {
 
 TEST_F(RewardPopupTest, MissionRewardsShowTheirItemsAndEndWithTheirOwnEvent) {
   enter();
-  LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kBeans, 1000, "Beans"}, {0, 2, "ignored"}});
+  LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kBeans, 1000, "欢乐豆"}, {0, 2, "忽略"}});
   param.nBonusPercent = 50;
   // The mission logic raises it on the local bus.
   CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT, &param);
@@ -475,7 +475,7 @@ TEST_F(RewardPopupTest, MissionRewardsShowTheirItemsAndEndWithTheirOwnEvent) {
   EXPECT_EQ(dialog(), nullptr) << "the other popup stays closed";
   EXPECT_EQ(shownRewardPanels(panel), Lines{"Panel_Reward_2"});
   cocos2d::ui::Widget* row = missionControl("Panel_Reward_2");
-  EXPECT_EQ(LabelText(FindIn(FindIn(row, "Panel_Item_1"), "Label_Num")), "Beansx1000") << "no bonus here";
+  EXPECT_EQ(LabelText(FindIn(FindIn(row, "Panel_Item_1"), "Label_Num")), "欢乐豆x1000") << "no bonus here";
   EXPECT_EQ(LabelText(FindIn(FindIn(row, "Panel_Item_2"), "Label_Num")), "礼包x2");
   EXPECT_EQ(IconOf(FindIn(FindIn(row, "Panel_Item_2"), "Img_Item")), "image/Icon/Item/pack.png");
   EXPECT_TRUE(Shown(missionControl("Btn_OK")));
@@ -520,11 +520,11 @@ TEST_F(RewardPopupTest, AClaimedMailsRewardsAreTitledAsAnyReward) {
 
 TEST_F(RewardPopupTest, AWelfareMissionRewardShowsOnlyItsOwnPanel) {
   enter();
-  LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kCard, 1, "Card"}});
+  LMFramework::LMEventParamGetReward param = reward(&m_asker, {{kCard, 1, "福卡"}});
   param.bWelfareReward = 1;
   param.strWelfareIcon = "image/Icon/Item/card.png";
-  param.strWelfareName = "A week of cards";
-  param.strWelfareTips = "Sent to your bag";
+  param.strWelfareName = "一周福卡";
+  param.strWelfareTips = "已放入背包";
   // A panel raises it to its scene as a module-local event.
   scene()->sendLocalEvent(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT, &param);
   frames(20);
@@ -532,8 +532,8 @@ TEST_F(RewardPopupTest, AWelfareMissionRewardShowsOnlyItsOwnPanel) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(shownRewardPanels(panel), Lines{"Panel_Welfare_Reward"});
   EXPECT_EQ(IconOf(missionControl("Img_icon")), "image/Icon/Item/card.png");
-  EXPECT_EQ(LabelText(missionControl("Label_name")), "A week of cards");
-  EXPECT_EQ(LabelText(missionControl("Label_tips")), "Sent to your bag");
+  EXPECT_EQ(LabelText(missionControl("Label_name")), "一周福卡");
+  EXPECT_EQ(LabelText(missionControl("Label_tips")), "已放入背包");
   EXPECT_TRUE(Shown(missionControl("Btn_OK")));
   EXPECT_FALSE(Shown(missionControl("CBtn_ToUse"))) << "no use-now for a welfare reward";
   clickOn(missionControl("Btn_OK"));
@@ -541,16 +541,16 @@ TEST_F(RewardPopupTest, AWelfareMissionRewardShowsOnlyItsOwnPanel) {
 }
 
 TEST_F(RewardPopupTest, MissionUseNowRunsTheCommonCommandOnly) {
-  addItem(60000001, "Other", "image/Icon/Item/other.png", "llcustom@shop_ui");
-  addItem(60000003, "Welfare", "image/Icon/Item/welfare.png", "llcustom@welfare_ui");
+  addItem(60000001, "其他", "image/Icon/Item/other.png", "llcustom@shop_ui");
+  addItem(60000003, "福利", "image/Icon/Item/welfare.png", "llcustom@welfare_ui");
   enter();
-  LMFramework::LMEventParamGetReward differ = reward(&m_asker, {{kCard, 1, "Card"}, {60000001, 1, "Other"}});
+  LMFramework::LMEventParamGetReward differ = reward(&m_asker, {{kCard, 1, "福卡"}, {60000001, 1, "其他"}});
   CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT, &differ);
   frames(20);
   EXPECT_FALSE(Shown(missionControl("CBtn_ToUse")));
   EXPECT_TRUE(Shown(missionControl("Btn_OK")));
 
-  LMFramework::LMEventParamGetReward welfare = reward(&m_second, {{60000003, 1, "Welfare"}, {kBeans, 3, "Beans"}});
+  LMFramework::LMEventParamGetReward welfare = reward(&m_second, {{60000003, 1, "福利"}, {kBeans, 3, "欢乐豆"}});
   CEventManager::GetInstancePtr()->SendEvent(LOCAL_EVENT_RECIPIENT_MISSION_REWARD_EFFECT, &welfare);
   frames(20);
   EXPECT_EQ(takeLogic(), (Lines{"logic finish 100546 asker"})) << "the replaced popup's asker";
