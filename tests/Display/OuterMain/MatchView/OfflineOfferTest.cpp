@@ -38,13 +38,13 @@ protected:
     MatchScreenFixture::SetUp();
     auto& strings = outer()->m_mapStringInfo;
     strings[284] = "ID:%s NAME:%s PIN:%s TEL:%s";
-    strings[287] = "Activation failed: ";
-    strings[289] = "Saved";
-    strings[290] = "The code is on your desktop";
-    strings[292] = "This ticket was used";
-    strings[449] = "You are invited to the finals";
-    strings[450] = "Show this code at the venue";
-    strings[451] = "Invitation";
+    strings[287] = "激活失败：";
+    strings[289] = "保存成功";
+    strings[290] = "二维码图片已保存";
+    strings[292] = "门票已经使用过了";
+    strings[449] = "凭二维码到现场领取门票";
+    strings[450] = "请保存二维码";
+    strings[451] = "参赛邀请";
     dialogs.record({LM_EV_LOCAL_UI_SHOW_DIALOG});
     openLobby();
     settle();
@@ -98,14 +98,14 @@ TEST_F(OfflineOfferTest, TheActivationOpensTheOfferFilledWithTheTicket) {
   EXPECT_FALSE(shown(offer(), "Pnl_Message")) << "the details wait for their button";
   Widget* invitation = in(offer(), "Pnl_Invitation");
   EXPECT_EQ(text(invitation, "Lbl_PlayerName"), "李雷");
-  EXPECT_EQ(text(invitation, "Lbl_Desc"), "You are invited to the finals");
-  EXPECT_EQ(text(invitation, "Label_Title"), "Invitation");
+  EXPECT_EQ(text(invitation, "Lbl_Desc"), "凭二维码到现场领取门票");
+  EXPECT_EQ(text(invitation, "Label_Title"), "参赛邀请");
   EXPECT_EQ(text(offer(), "Lbl_ID"), "3021");
   EXPECT_EQ(text(in(offer(), "Pnl_MsgID"), "Lbl_Content"), "3021");
   EXPECT_EQ(text(in(offer(), "Pnl_MsgName"), "Lbl_Content"), "李雷");
   EXPECT_EQ(text(in(offer(), "Pnl_MsgPIN"), "Lbl_Content"), "110101199001011234");
   EXPECT_EQ(text(in(offer(), "Pnl_MsgPhone"), "Lbl_Content"), "13800000000");
-  EXPECT_EQ(text(in(offer(), "Pnl_Message"), "Lbl_Desc_QRCode"), "Show this code at the venue");
+  EXPECT_EQ(text(in(offer(), "Pnl_Message"), "Lbl_Desc_QRCode"), "请保存二维码");
   EXPECT_EQ(dialogs.take(), std::vector<std::string>{});
 }
 
@@ -196,7 +196,7 @@ TEST_F(OfflineOfferTest, TheCodeIsSavedToTheDesktopWithoutAlphaAndTheTipsFollow)
   dialogs.take();
   clickOn(in(offer(), "Btn_Download"));
   step(2);
-  EXPECT_EQ(dialogs.take(), std::vector<std::string>{"Saved|The code is on your desktop"});
+  EXPECT_EQ(dialogs.take(), std::vector<std::string>{"保存成功|二维码图片已保存"});
   const std::string path = dir.file("Desktop/我是参赛的二维码.png");
   cocos2d::CCImage saved;
   ASSERT_TRUE(saved.initWithImageFile(path.c_str())) << "the older file was replaced by a picture";
@@ -221,7 +221,7 @@ TEST_F(OfflineOfferTest, WithoutADesktopNothingIsWrittenButTheTipsCome) {
   dialogs.take();
   clickOn(in(offer(), "Btn_Download"));
   step(2);
-  EXPECT_EQ(dialogs.take(), std::vector<std::string>{"Saved|The code is on your desktop"});
+  EXPECT_EQ(dialogs.take(), std::vector<std::string>{"保存成功|二维码图片已保存"});
   struct stat st;
   EXPECT_NE(stat(dir.file("nohome/Desktop").c_str(), &st), 0);
 }
@@ -249,9 +249,9 @@ TEST_F(OfflineOfferTest, ActivationFailuresShowTheirTexts) {
     const char* dialog;
   };
   const Case cases[] = {
-      {16008, "This ticket was used|"},
-      {7, "Activation failed: 7|"},
-      {-5, "Activation failed: 4294967291|"},  // the code read as the server's unsigned number
+      {16008, "门票已经使用过了|"},
+      {7, "激活失败：7|"},
+      {-5, "激活失败：4294967291|"},  // the code read as the server's unsigned number
   };
   holdTicket(1, "李雷");
   for (const Case& c : cases) {
