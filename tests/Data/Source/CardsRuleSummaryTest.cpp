@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/CardCorpus.h"
@@ -283,9 +284,10 @@ std::string EntryText(const CCardsEx& cards) {
 // the set's loaded entries does (whether any type is found, the first reading's type), for every
 // type the recognisers find and near each one's edges: the corpus of each wild mode and every
 // typed reading of its groups (wild cards standing for levels), random deals of up to twenty
-// codes with duplicates and blank cards under random wild numbers, random groups of jokers,
-// blank cards, free and standing wild cards, hand-picked groups at the recognisers' edges, and
-// sets that read their cards (a card handed out).
+// codes with duplicates and blank cards under random wild numbers, the same sets once cards
+// left, moved, copied and refilled, random groups of jokers, blank cards, free and standing
+// wild cards, hand-picked groups at the recognisers' edges, and sets that read their cards (a
+// card handed out).
 TEST(CardsRuleSummaryTest, TypeOfAHeldSetFromItsPackedFormsIsItsFirstReadings) {
   CCardsRule rule;
   int fromFacts = 0;
@@ -332,6 +334,26 @@ TEST(CardsRuleSummaryTest, TypeOfAHeldSetFromItsPackedFormsIsItsFirstReadings) {
     CardSet set;
     set.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
     same(set, "random codes");
+    // The counts follow the cards as they leave (one of each code picked), move, are copied
+    // and come again.
+    std::vector<uint8_t> leaving;
+    for (const uint8_t code : codes) {
+      if (rng() % 3 == 0) leaving.push_back(code);
+    }
+    CardSet gone;
+    gone.AddCardsByCode(leaving.data(), static_cast<int>(leaving.size()));
+    set.Remove(gone);
+    same(set, "cards removed");
+    CardSet moved(std::move(set));
+    same(moved, "moved");
+    same(set, "moved from");
+    CardSet copied;
+    copied.AddCardsByCode(codes.data(), 1);
+    copied = moved;
+    same(copied, "copied");
+    moved.Clear();
+    moved.AddCardsByCode(codes.data(), static_cast<int>(codes.size()));
+    same(moved, "refilled");
   }
   // Wild cards alone, and the jokers beside them.
   for (int round = 0; round < 3000; ++round) {
