@@ -661,6 +661,94 @@ INSTANTIATE_TEST_SUITE_P(Modes, LoopbackRankedModesRoadTest,
                            return "mode" + std::to_string(info.param.playMode);
                          });
 
+// A shown widget of that name under the node (depth first), or null.
+cocos2d::ui::Widget* ShownNamed(cocos2d::CCNode* node, const std::string& name) {
+  if (node == nullptr || !node->isVisible()) return nullptr;
+  auto* widget = dynamic_cast<cocos2d::ui::Widget*>(node);
+  if (widget && widget->getName() == name) return widget;
+  cocos2d::CCArray* children = node->getChildren();
+  for (unsigned i = 0; children && i < children->count(); ++i)
+    if (cocos2d::ui::Widget* found = ShownNamed(static_cast<cocos2d::CCNode*>(children->objectAtIndex(i)), name))
+      return found;
+  return nullptr;
+}
+
+// The player ends his ranked run himself, from the lobby: with a run under way the ranked card
+// opens the ranked panel on the run's continue view (the run's score and the score its star
+// still needs); its abandon button asks first, and the dialog's confirmation sends the run's end
+// (16204, reason 3: given up) for the run's room; the fight service ends the run, and the panel
+// goes back to the ranked sessions, no run on.
+class LoopbackRankedRunEndTest : public LoopbackRankedModesRoadTest {};
+
+TEST_P(LoopbackRankedRunEndTest, TheRankedPanelsAbandonEndsTheRun) {
+  using NDisplay::LMSelectPlayCompetitive;
+  const RoomMode& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(EnterTheLobbyOver(c.scene));
+  // A run under way at the fight service: the ranked panel's first showing learns it (the fight
+  // detail), the change-mode button closes the panel, and the ranked card opens it again on the
+  // run.
+  runs->Begin(c.scene);
+  const LMCompetitiveData* ranked = LMDataManager::GetInstancePtr()->getCompetitiveData();
+  Click(lobbyroad::ModeButton(2));
+  auto* ranks = lobbyroad::Panel<LMSelectPlayCompetitive>();
+  ASSERT_NE(ranks, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return ranked->m_stFightInfor.bInStyle; })) << "the run told";
+  Settle();
+  for (int steps = 0; GuideMask() != nullptr && steps <= kGuideSteps; ++steps) {
+    Click(ranks->getSelectPlay());
+    Settle();
+  }
+  cocos2d::ui::Widget* change = ShownNamed(ranks->getSelectPlay(), "Btn_huanwanfa");
+  ASSERT_NE(change, nullptr) << "the change-mode button";
+  Click(change);
+  Settle();
+  Click(lobbyroad::ModeButton(2));
+  ASSERT_TRUE(TickUntil([&] {
+    return lobbyroad::Shown(ranks->getSelectPlay()) && ranks->getSubPanel() == LMSelectPlayCompetitive::kSubContinue;
+  })) << "the run's continue view: view "
+      << ranks->getSubPanel();
+  Settle();
+  cocos2d::CCNode* lobby = m_engine.director()->getRunningScene();
+  // A player new to ranked play first meets the spotlight's steps, each closed by a click.
+  for (int steps = 0; GuideMask() != nullptr && steps <= kGuideSteps; ++steps) {
+    Click(ranks->getSelectPlay());
+    Settle();
+  }
+  ASSERT_EQ(GuideMask(), nullptr) << "the spotlight is through";
+  EXPECT_TRUE(TextShown(lobby, "1000")) << "the run's score";
+  EXPECT_TRUE(TextShown(lobby, "还差" + std::to_string(peers::kScoreToStar - 1000) + "分晋级")) << "the star's score";
+  cocos2d::ui::Widget* abandon = ShownNamed(lobby, "CBtn_Abandon");
+  ASSERT_NE(abandon, nullptr) << "the abandon button";
+  Click(abandon);
+  Settle();
+  EXPECT_EQ(directory.CountOf(16204), 0u) << "nothing ended before the confirmation";
+  cocos2d::ui::Widget* confirm = nullptr;
+  ASSERT_TRUE(TickUntil([&] {
+    return (confirm = ShownNamed(m_engine.director()->getRunningScene(), "Btn_queding_tips")) != nullptr;
+  })) << "the abandon's question";
+  Click(confirm);
+  ASSERT_TRUE(TickUntil([&] { return directory.CountOf(16204) == 1; })) << "the run's end";
+  const auto end = Decode<FightSvr::CReqEndFight>(Sent(16204).back());
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->iEndReason, LMSelectPlayCompetitive::kEndAbandoned);
+  EXPECT_EQ(end->dwUin, lobbytest::kUin);
+  EXPECT_FALSE(runs->InFight()) << "the run ended at the fight service";
+  EXPECT_EQ(runs->Ends(), 1);
+  ASSERT_TRUE(TickUntil([&] {
+    return !LMDataManager::GetInstancePtr()->getCompetitiveData()->m_stFightInfor.bInStyle &&
+           ranks->getSubPanel() == LMSelectPlayCompetitive::kSubSessions && lobbyroad::Shown(ranks->getSelectPlay());
+  })) << "the ranked sessions again, no run on: view "
+      << ranks->getSubPanel();
+  EXPECT_EQ(directory.CountOf(16204), 1u);
+  EXPECT_FALSE(AtTheTable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LoopbackRankedRunEndTest,
+    ::testing::Values(RoomMode{
+        4, peers::kRankedScene, {2, 0, 1}, &typeid(NLogic::CGameUnitManagerCompetitive), GameSceneMode::Competitive}),
+    [](const ::testing::TestParamInfo<RoomMode>& info) { return "mode" + std::to_string(info.param.playMode); });
+
 // Each match play mode from the series' sign-up in the lobby to its first game dealt at its match
 // table (LoopbackMatchModesWorld::SignUpToTheFirstDeal).
 class LoopbackMatchModesRoadTest : public LoopbackMatchModesWorld, public ::testing::WithParamInterface<MatchMode> {};
