@@ -55,7 +55,7 @@ protected:
     addItem(31000004, "image/Icon/Item/31000004.png");
     LMOuterGameData* texts = LMDataManager::GetInstancePtr()->getOuterGameData();
     texts->m_mapStringInfo[214] = "礼包";
-    texts->m_mapStringInfo[339] = "Tomorrow's gift";
+    texts->m_mapStringInfo[339] = "明日登录可以领取礼包";
     m_recipients.push_back([] { return new CRecipientRetention(); });
   }
   void TearDown() override {
@@ -267,7 +267,7 @@ TEST_F(RetentionTest, TheNextDayGiftStillNeedingGamesSendsToAGameInTheLobbyAndKe
   ASSERT_EQ(layout(), kRetentionLayout);
   expectOnly("Panel_Mingrilibao", "Btn_Quduiju_Playing");
   EXPECT_EQ(picture("Panel_Mingrilibao", "Img_jiangpin_1"), "image/Icon/Item/31000003.png");
-  EXPECT_EQ(text("Panel_Mingrilibao", "Lab_jiangpin_1"), "Tomorrow's gift");
+  EXPECT_EQ(text("Panel_Mingrilibao", "Lab_jiangpin_1"), "明日登录可以领取礼包");
   EXPECT_EQ(message(), (Lines{"再对局2局，就能获得|fffeec", "明日礼包|ffd235", "，赢取丰厚奖励哦~|fffeec"}));
   clickOn(control("Btn_Quduiju_Playing"));
   EXPECT_EQ(quick.heard, (Lines{std::to_string(LOCAL_EVENT_RECIPIENT_NORIFY_QUICK_ENTERGAME)}));
@@ -288,15 +288,15 @@ TEST_F(RetentionTest, TheNextDayGiftStillNeedingGamesSendsToAGameInTheLobbyAndKe
 
 TEST_F(RetentionTest, ACompletedMissionIsShownAndItsButtonOpensTheMissionPanel) {
   MissionSysItem& m = mission(501, 3, 1, 3);  // its progress counter lags behind
-  m.strDesc = "Win %d games";
-  m.strRewardDesc = "%d beans";
+  m.strDesc = "赢%d局";
+  m.strRewardDesc = "%d欢乐豆";
   m.nRewardValue = 200;
   enter();
   closeWindow();
   ASSERT_EQ(layout(), kRetentionLayout);
   expectOnly("Panel_Renwu", "Btn_Qulingqu_Playing");
-  EXPECT_EQ(text("Panel_Renwu", "Lab_renwushuoming"), "Win 3 games");
-  EXPECT_EQ(text("Panel_Renwu", "Lab_jiangping"), "200 beans");
+  EXPECT_EQ(text("Panel_Renwu", "Lab_renwushuoming"), "赢3局");
+  EXPECT_EQ(text("Panel_Renwu", "Lab_jiangping"), "200欢乐豆");
   EXPECT_EQ(text("Panel_Renwu", "Lab_jindushu_renwu"), "3/3");
   EXPECT_EQ(picture("Panel_Renwu", "Img_jiangping_zuan"), "image/Icon/Item/40000001.png");
   auto* bar = dynamic_cast<cocos2d::ui::LoadingBar*>(control("LoadingBar_jindu_renwu"));
@@ -407,7 +407,7 @@ TEST_F(RetentionTest, TheNewbieAndNextDayGiftDialogsShowTheirGifts) {
   ASSERT_EQ(layout(), kRetentionLayout);
   expectOnly("Panel_Mingrilibao", "Btn_Jixuwan_Playing");
   EXPECT_EQ(picture("Panel_Mingrilibao", "Img_jiangpin_1"), "image/Icon/Item/31000004.png");
-  EXPECT_EQ(text("Panel_Mingrilibao", "Lab_jiangpin_1"), "Tomorrow's gift");
+  EXPECT_EQ(text("Panel_Mingrilibao", "Lab_jiangpin_1"), "明日登录可以领取礼包");
   EXPECT_EQ(message(), (Lines{"您已获得了|fffeec", "明日礼包|ffd235", "，明天记得来开启哦~|fffeec"}));
 }
 

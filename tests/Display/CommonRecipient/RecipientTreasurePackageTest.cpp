@@ -75,13 +75,13 @@ protected:
     m_savedBag = NDisplay::DisplayServices::bagPanel;
     NDisplay::DisplayServices::bagPanel = &m_bag;
     auto& strings = outer()->m_mapStringInfo;
-    strings[215] = "No answer, try again";
-    strings[258] = "Refused %s%n";
-    strings[262] = "Your packs wait in the bag";
-    strings[263] = "opens from the bag";
-    treasurebox::AddBoxItem(Treasure::kDiamondPack, "Diamond pack", "Diamonds inside");
-    treasurebox::AddBoxItem(Treasure::kMysteryPack, "Mystery pack", "Something inside");
-    treasurebox::AddItem(kBean, "Bean", "Beans to play with", 1);
+    strings[215] = "领取失败，请稍后再试";
+    strings[258] = "开启失败%s%n";
+    strings[262] = "礼包已放入背包";
+    strings[263] = "在背包中打开";
+    treasurebox::AddBoxItem(Treasure::kDiamondPack, "钻石礼包", "内含钻石");
+    treasurebox::AddBoxItem(Treasure::kMysteryPack, "神秘礼包", "内含惊喜");
+    treasurebox::AddItem(kBean, "欢乐豆", "牌局用的豆子", 1);
     LMOneSceneData room;
     room.unSceneID = kRoom;
     outer()->m_vecSceneData.push_back(room);
@@ -201,15 +201,15 @@ TEST_F(TreasurePackageTest, APackageShowsAtOnceOrAfterTheResultBoardByPlayMode) 
     CEventManager::GetInstancePtr()->SendEvent(LM_EV_UIE_GET_INROOM, nullptr);
     EXPECT_FALSE(m_treasure->isResultPanelShown());
     EXPECT_FALSE(m_treasure->isResultFinished());
-    grant({{kBean, 300}}, "won");
-    EXPECT_EQ(m_treasure->getPackage().strDescribe, "won");
+    grant({{kBean, 300}}, "赢得");
+    EXPECT_EQ(m_treasure->getPackage().strDescribe, "赢得");
     EXPECT_EQ(rewardNames().empty(), !c.atOnce);
     EXPECT_EQ(std::count(LogicNotes::heard.begin(), LogicNotes::heard.end(), "items"), 2)
         << "the unit and the notice fetch the items again";
     local(LOCAL_EVENT_RECIPIENT_RESULT_SHOW_START);
     EXPECT_EQ(rewardNames().empty(), !c.atOnce) << "the board has started, not finished";
     local(LOCAL_EVENT_RECIPIENT_RESULT_SHOW_FINISH);
-    EXPECT_EQ(rewardNames(), c.afterBoard ? Lines{"Beanx300"} : Lines{});
+    EXPECT_EQ(rewardNames(), c.afterBoard ? Lines{"欢乐豆x300"} : Lines{});
     EXPECT_EQ(m_treasure->isPackageWaiting(), !c.afterBoard);
     if (!rewardNames().empty()) clickOn(FindIn(m_reward->getDialogPanel(), "Btn_OK"));
     EXPECT_EQ(rewardNames(), Lines{});
@@ -219,7 +219,7 @@ TEST_F(TreasurePackageTest, APackageShowsAtOnceOrAfterTheResultBoardByPlayMode) 
   // and so does a room the data does not know.
   playMode(0);
   grant({{kBean, 5}}, "");
-  EXPECT_EQ(rewardNames(), Lines{"Beanx5"});
+  EXPECT_EQ(rewardNames(), Lines{"欢乐豆x5"});
   clickOn(FindIn(m_reward->getDialogPanel(), "Btn_OK"));
   playMode(7);
   grant({{kBean, 6}}, "");
@@ -233,8 +233,8 @@ TEST_F(TreasurePackageTest, APackageShowsAtOnceOrAfterTheResultBoardByPlayMode) 
 TEST_F(TreasurePackageTest, APackageOfPlainItemsGoesToTheRewardPopupFourAtMost) {
   playMode(3);
   enter();
-  grant({{kBean, 1}, {kBean, 2}, {kBean, 3}, {kBean, 4}, {kBean, 5}, {kBean, 6}}, "six");
-  EXPECT_EQ(rewardNames(), (Lines{"Beanx1", "Beanx2", "Beanx3", "Beanx4"}));
+  grant({{kBean, 1}, {kBean, 2}, {kBean, 3}, {kBean, 4}, {kBean, 5}, {kBean, 6}}, "六份");
+  EXPECT_EQ(rewardNames(), (Lines{"欢乐豆x1", "欢乐豆x2", "欢乐豆x3", "欢乐豆x4"}));
   EXPECT_EQ(m_reward->getSourceID(), m_treasure);
   ASSERT_NE(m_treasure->getRewardRoot(), nullptr) << "prepared";
   EXPECT_FALSE(m_treasure->getRewardRoot()->isVisible()) << "no box, no box dialog";
@@ -243,11 +243,11 @@ TEST_F(TreasurePackageTest, APackageOfPlainItemsGoesToTheRewardPopupFourAtMost) 
 TEST_F(TreasurePackageTest, ABoxShowsItsDialogWhichTheFirstEntryPictures) {
   playMode(2);
   enter();
-  grant({{Treasure::kMysteryPack, 1}, {kBean, 20}, {kBean, 30}}, "A gift for the week");
+  grant({{Treasure::kMysteryPack, 1}, {kBean, 20}, {kBean, 30}}, "每周礼物");
   ASSERT_NE(m_treasure->getRewardRoot(), nullptr);
   EXPECT_TRUE(Shown(m_treasure->getRewardRoot()));
   EXPECT_EQ(m_treasure->getRewardRoot()->getParent(), scene()->getBody(2));
-  EXPECT_EQ(LabelText(dialog("Lab_Describe")), "A gift for the week");
+  EXPECT_EQ(LabelText(dialog("Lab_Describe")), "每周礼物");
   EXPECT_EQ(picture("Img_TreasureBox"), "image/UI/RewardDialog/lihe/TreasurePackage_31000004.png");
   EXPECT_EQ(picture("Img_Box_Name"), "image/UI/RewardDialog/shenmilibao.png");
   EXPECT_EQ(rewardNames(), Lines{}) << "the other items are not handed on";
@@ -255,8 +255,8 @@ TEST_F(TreasurePackageTest, ABoxShowsItsDialogWhichTheFirstEntryPictures) {
 
   // The box's hover tips: its description and the note of a kind-36 item.
   moveOn(dialog("Img_TreasureBox"));
-  EXPECT_EQ(DetailTipsSprite::getInstance()->getTitle(), "Mystery pack");
-  EXPECT_EQ(DetailTipsSprite::getInstance()->getDetail(), "Something inside,opens from the bag");
+  EXPECT_EQ(DetailTipsSprite::getInstance()->getTitle(), "神秘礼包");
+  EXPECT_EQ(DetailTipsSprite::getInstance()->getDetail(), "内含惊喜,在背包中打开");
 
   clickOn(dialog("CBtn_OK"));
   EXPECT_EQ(m_treasure->getRewardRoot(), nullptr) << "confirmed: the dialog goes";
@@ -285,7 +285,7 @@ TEST_F(TreasurePackageTest, ABoxOpenedFromTheBagShowsItsItemsAndLeavesTheBag) {
   EXPECT_EQ(m_treasure->getBoxType(), 1);
   answerOpen(0, {{kBean, 40}, {kBean, 60}});
   EXPECT_FALSE(LoadingSprite::getInstance()->isShowing());
-  EXPECT_EQ(rewardNames(), (Lines{"Beanx40", "Beanx60"}));
+  EXPECT_EQ(rewardNames(), (Lines{"欢乐豆x40", "欢乐豆x60"}));
   EXPECT_EQ(ItemInfoManager::getInstance()->getItemCount(Treasure::kDiamondPack, ItemInfoManager::kAnySeq), 0);
   EXPECT_EQ(m_bag.calls, (Lines{"page", "tab"}));
   EXPECT_EQ(bus.heard, (Lines{"100505", "100355"})) << "the unit asks for the reminder check after";
@@ -299,13 +299,13 @@ TEST_F(TreasurePackageTest, ABoxOpenedFromTheBagShowsItsItemsAndLeavesTheBag) {
   answerOpen(3, {});
   EXPECT_FALSE(LoadingSprite::getInstance()->isShowing());
   frames(30);
-  EXPECT_EQ(tipsText(), "Refused %s%n");
+  EXPECT_EQ(tipsText(), "开启失败%s%n");
   EXPECT_EQ(ItemInfoManager::getInstance()->getItemCount(Treasure::kDiamondPack, ItemInfoManager::kAnySeq), 1);
   EXPECT_EQ(m_bag.calls, (Lines{"page", "tab"}));
 
   // The result is the server's number, the largest too: its text is the one 255 ids on, counted
   // round in the table's unsigned ids.
-  outer()->m_mapStringInfo[static_cast<uint32_t>(INT32_MAX) + 255u] = "Refused for good";
+  outer()->m_mapStringInfo[static_cast<uint32_t>(INT32_MAX) + 255u] = "无法开启";
   clickOn(FindIn(LMDialogManager::getInstance()->getCurrentDialog()->getRootWidget(), "Btn_queding_tips"));
   frames(30);
   ASSERT_EQ(tipsText(), "<no tips>");
@@ -313,7 +313,7 @@ TEST_F(TreasurePackageTest, ABoxOpenedFromTheBagShowsItsItemsAndLeavesTheBag) {
   answerOpen(INT32_MAX, {});
   EXPECT_FALSE(LoadingSprite::getInstance()->isShowing());
   frames(30);
-  EXPECT_EQ(tipsText(), "Refused for good");
+  EXPECT_EQ(tipsText(), "无法开启");
   EXPECT_EQ(ItemInfoManager::getInstance()->getItemCount(Treasure::kDiamondPack, ItemInfoManager::kAnySeq), 1);
 }
 
@@ -325,9 +325,9 @@ TEST_F(TreasurePackageTest, AnOpenRequestWithoutAnswerStopsAfterTenSeconds) {
   EXPECT_EQ(tipsText(), "<no tips>");
   frames(62);
   EXPECT_FALSE(LoadingSprite::getInstance()->isShowing());
-  EXPECT_EQ(tipsText(), "No answer, try again");
+  EXPECT_EQ(tipsText(), "领取失败，请稍后再试");
   frames(700);
-  EXPECT_EQ(tipsText(), "No answer, try again") << "once";
+  EXPECT_EQ(tipsText(), "领取失败，请稍后再试") << "once";
 }
 
 TEST_F(TreasurePackageTest, TheFirstConfirmationShowsTheBagBubbleForFiveSecondsOnce) {
@@ -349,7 +349,7 @@ TEST_F(TreasurePackageTest, TheFirstConfirmationShowsTheBagBubbleForFiveSecondsO
   clickOn(dialog("CBtn_OK"));
   EXPECT_TRUE(m_treasure->isBubbleChecked());
   EXPECT_TRUE(bubble->bOperateShow);
-  EXPECT_EQ(bubble->strText, "Your packs wait in the bag");
+  EXPECT_EQ(bubble->strText, "礼包已放入背包");
   EXPECT_EQ(bus.heard, Lines{"100355"});
   frames(5 * 60 + 5);
   EXPECT_FALSE(bubble->bOperateShow);

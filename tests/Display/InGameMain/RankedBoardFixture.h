@@ -73,11 +73,11 @@ protected:
       provider->addRecipient(guide);
     };
     LMOuterGameData* outer = store()->getOuterGameData();
-    outer->m_mapStringInfo[125] = "diamonds short";
-    outer->m_mapStringInfo[81] = "relive failed";
-    outer->m_mapStringInfo[413] = "bonus %d";
-    outer->m_mapStringInfo[414] = "keep %d wins";
-    outer->m_mapStringInfo[416] = "relive for %d?";
+    outer->m_mapStringInfo[125] = "钻石不足";
+    outer->m_mapStringInfo[81] = "复活失败，请稍后再试";
+    outer->m_mapStringInfo[413] = "连胜加成%d";
+    outer->m_mapStringInfo[414] = "已连胜%d局";
+    outer->m_mapStringInfo[416] = "花费%d钻石复活吗？";
     for (int s = 403; s <= 410; ++s) outer->m_mapStringInfo[s] = "guide " + std::to_string(s);
     LMPlayerConfigManager::getInstance()->initSections();
     for (int key : {10005, 10007, 10008, 10009}) LMPlayerConfigManager::getInstance()->setValue(1, key, true);

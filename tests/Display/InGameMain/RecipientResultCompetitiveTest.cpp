@@ -188,8 +188,8 @@ TEST_F(RecipientResultCompetitiveTest, FightFiguresAtTheIntRangesEndsRunBothSequ
   waitFor(2.0f);
   EXPECT_TRUE(shownOnBoard("Pnl_Buttons"));
   ASSERT_TRUE(shownOnBoard("Panel_lianshengfu"));
-  EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Tips"), "bonus 15%");
-  EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Txt"), "keep " + std::to_string(kHighest) + " wins");
+  EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Tips"), "连胜加成15%");
+  EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Txt"), "已连胜" + std::to_string(kHighest) + "局");
 }
 
 TEST_F(RecipientResultCompetitiveTest, EndPanelFollowsHeartsAndScore) {
@@ -296,8 +296,8 @@ TEST_F(RecipientResultCompetitiveTest, StreakItemUseSwitchesToTheStreakCurtain) 
   loseWithStreakAtStake();
   ASSERT_TRUE(shownOnBoard("Panel_lianshengfu")) << "a streak at stake and items held";
   EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Cnt"), "2");
-  EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Tips"), "bonus 15%");
-  EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Txt"), "keep 2 wins");
+  EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Tips"), "连胜加成15%");
+  EXPECT_EQ(textIn("Pnl_UseContinueWin", "Lab_Txt"), "已连胜2局");
   sequence();
   takeRequests();
   clickOn(onBoard("Btn_Use"));
@@ -366,7 +366,7 @@ TEST_F(RecipientResultCompetitiveTest, ReliveClickByDiamondsAndCounts) {
       EXPECT_EQ(heard.size(), 1u) << "no request";
       ASSERT_NE(dialog(), nullptr);
       EXPECT_EQ(dialog()->getDialogId(), 37);
-      EXPECT_EQ(dialogText(), "diamonds short");
+      EXPECT_EQ(dialogText(), "钻石不足");
       if (c.missing > 0) {
         EXPECT_EQ(static_cast<int>(dialog()->getUserDataInt()), c.missing);
         sequence();
@@ -388,9 +388,8 @@ TEST_F(RecipientResultCompetitiveTest, ReliveRepliesByCode) {
     const char* text;
   };
   const Case cases[] = {
-      {10000, 0, 37, "diamonds short"}, {10007, 30, 38, "relive for 30?"},
-      {10007, 0, 0, "relive failed"},   {10011, 0, -1, ""},
-      {12345, 0, 0, "relive failed"},
+      {10000, 0, 37, "钻石不足"}, {10007, 30, 38, "花费30钻石复活吗？"}, {10007, 0, 0, "复活失败，请稍后再试"},
+      {10011, 0, -1, ""},         {12345, 0, 0, "复活失败，请稍后再试"},
   };
   atRankedTable();
   for (const Case& c : cases) {
