@@ -69,6 +69,7 @@ the program's classes made from them) its bottom-left corner, every other widget
 
 import argparse
 import colorsys
+import copy
 import hashlib
 import json
 import math
@@ -650,6 +651,7 @@ class Picture:
         self.named = False  # the label is one a description gave
         self.covered = False  # some layout shows it behind a later widget: it carries no label
         self.styled = False  # the style is one a description gave, not the plain box or a widget kind's
+        self.shown = None  # (x, y, w, h): the only part the code shows; the drawing stays inside it
 
 
 STYLES = {"charmap", "box", "button", "panel", "head", "icon", "bar", "ball", "check", "mask", "font", "backdrop",
@@ -667,10 +669,12 @@ def description_lines(path):
 
 def parse_pictures(path):
     """resources/pictures.desc: pictures and sheets the code loads by name.
-        picture PATH W H [STYLE] [label TEXT]
+        picture PATH W H [STYLE] [label TEXT] [shown X Y W H]
         sheet PATH.plist
-          FRAME W H [STYLE] [label TEXT]
+          FRAME W H [STYLE] [label TEXT] [shown X Y W H]
     A style may also name a kind of picture (coin, lock, face, ...), for a name that does not say it.
+    'shown' names the window (from the top left) through which the code shows the picture: the
+    drawing is made inside it and the rest stays clear.
     """
     pictures, sheets = [], {}
     current = None
@@ -690,11 +694,17 @@ def parse_pictures(path):
         w, h = need_numbers(path, number, body[1:], 2, body[0], True)
         if w <= 0 or h <= 0 or w > 4096 or h > 4096:
             raise DescriptionError(path, number, "picture sizes lie between 1 and 4096")
-        style, label, styled = "box", None, False
+        style, label, styled, shown = "box", None, False, None
         extra = body[3:]
         while extra:
             if extra[0] == "label" and len(extra) >= 2:
                 label, extra = extra[1], extra[2:]
+            elif extra[0] == "shown":
+                shown = tuple(int(v) for v in need_numbers(path, number, extra[1:], 4, "shown", True))
+                sx, sy, sw, sh = shown
+                if sx < 0 or sy < 0 or sw <= 0 or sh <= 0 or sx + sw > w or sy + sh > h:
+                    raise DescriptionError(path, number, "the shown window lies inside the picture")
+                extra = extra[5:]
             elif extra[0] in STYLES or extra[0] in KIND_PAINTERS:
                 style, extra, styled = extra[0], extra[1:], extra[0] != "box"
             else:
@@ -702,6 +712,7 @@ def parse_pictures(path):
         picture = Picture(body[0], (int(w), int(h)), label, style, f"{path}:{number}")
         picture.named = label is not None
         picture.styled = styled
+        picture.shown = shown
         if indented:
             current.append(picture)
         else:
@@ -1459,6 +1470,7 @@ class Plan:
             old.size = picture.size  # the largest use decides; smaller uses scale it down
         old.nines += picture.nines
         old.covered = old.covered or picture.covered
+        old.shown = old.shown or picture.shown
         if picture.named and picture.label and not old.named and not old.covered:
             old.label, old.named = picture.label, True  # what it shows, where no use covers it
         if picture.styled and not old.styled:
@@ -1956,6 +1968,12 @@ class Painter:
     def picture(self, picture):
         w, h = picture.size
         image = self.Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        if picture.shown:
+            x, y, sw, sh = picture.shown
+            inner = copy.copy(picture)
+            inner.size, inner.shown, inner.nines = (sw, sh), None, []
+            image.paste(self.picture(inner), (x, y))
+            return image
         draw = self.ImageDraw.Draw(image)
         style = picture.style
         if style == "charmap":

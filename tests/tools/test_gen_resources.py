@@ -85,6 +85,9 @@ class Refusals(unittest.TestCase):
         ("custom not JSON", LAYOUT, "layout 960 640\nLayout a custom {x\n", 2, "not JSON"),
         ("unclosed quote", LAYOUT, 'layout 960 640\nLayout a text "open\n', 2, "cannot split"),
         ("picture size", "pictures.desc", "picture a.png 0 10\n", 1, "between 1 and 4096"),
+        ("shown window outside", "pictures.desc", "picture a.png 20 20 shown 5 5 20 10\n", 1,
+         "lies inside the picture"),
+        ("shown window short", "pictures.desc", "picture a.png 20 20 shown 1 2\n", 1, "'shown' needs 4 values"),
         ("sound kind", "sounds.desc", "a.ogg whistle\n", 1, "click|tone|chord|deal|play|bomb|rocket|win|lose|alarm|music"),
         ("skeleton kind", "skeletons.desc", "bones A\n", 1, "'spine NAME' or"),
         ("skeleton path", "skeletons.desc", "spine ../A\n", 1, "not a skeleton name"),
@@ -818,6 +821,18 @@ class Generation(unittest.TestCase):
                 self.assertEqual(body, (122, 78, 44, 255))
                 self.assertGreater(sum(top[:3]), sum(body[:3]), "the top edge is lighter")
                 self.assertEqual(len({desk.getpixel((x, 60)) for x in range(20, 220)}), 1, "no words on it")
+
+    def test_a_picture_shown_through_a_window_is_drawn_inside_it(self):
+        with tempfile.TemporaryDirectory() as folder:
+            pictures, _ = gen_resources.parse_pictures(
+                write(folder, "pictures.desc", "picture ui/role_big.png 220 300 box label Role shown 1 50 159 249\n"))
+        picture = pictures[0]
+        self.assertEqual(picture.shown, (1, 50, 159, 249))
+        image = gen_resources.Painter(None).picture(picture)
+        self.assertEqual(image.size, (220, 300))
+        self.assertEqual(image.getbbox(), (1, 50, 160, 299), "all it draws lies in the window")
+        whole = gen_resources.Painter(None).picture(gen_resources.Picture("ui/role_big.png", (159, 249), "Role", "box", ""))
+        self.assertEqual(image.crop((1, 50, 160, 299)).tobytes(), whole.tobytes(), "the picture of the window's size")
 
     def test_a_nine_slice_picture_takes_its_insets_size_and_rounds_within_its_corners(self):
         from PIL import Image

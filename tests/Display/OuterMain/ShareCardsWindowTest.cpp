@@ -4,6 +4,7 @@
 // the saved picture as share_saved_card.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -11,7 +12,11 @@
 #include "Display/CommonRecipient/PingoShare/RecipientCommonShare.h"
 #include "Display/CommonRecipient/PingoShare/RecipientPingoShare.h"
 #include "GameLogic/Logic/BehaviorPingoShare.h"
+#include "engine/core/platform/CCFileUtils.h"
+#include "engine/core/sprites/CCSprite.h"
 #include "engine/core/textures/CCImage.h"
+#include "engine/core/textures/CCTexture2D.h"
+#include "engine/ui/ImageView.h"
 #include "gen/GameLogic/MRReactRtiMsgPara/MRReactRtiMsgPara.h"
 #include "support/LobbyScreen.h"
 #include "support/ScriptedSaveDialog.h"
@@ -38,6 +43,71 @@ protected:
   lmtest::TempDir pictures;
   lmtest::ScopedSaveDialog saveDialog;
 };
+
+// The box (pixels, y from the top) of a shipped picture's pixels that pass keep(pixel, the first
+// pixel of its row, its row); empty when none does.
+template <typename Keep>
+cocos2d::CCRect pixelBox(const std::string& file, Keep keep) {
+  cocos2d::CCImage image;
+  const std::string path = cocos2d::CCFileUtils::sharedFileUtils()->fullPathForFilename(file);
+  if (!image.initWithImageFile(path.c_str()) || !image.hasAlpha()) {
+    ADD_FAILURE() << "no picture with clear pixels: " << file;
+    return cocos2d::CCRect();
+  }
+  const int w = image.getWidth(), h = image.getHeight();
+  const unsigned char* data = image.getData();
+  int left = w, top = h, right = -1, bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = data + static_cast<size_t>(y) * w * 4;
+    for (int x = 0; x < w; ++x)
+      if (keep(row + static_cast<size_t>(x) * 4, row, y)) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  }
+  if (right < 0) return cocos2d::CCRect();
+  return cocos2d::CCRect(left, top, right + 1 - left, bottom + 1 - top);
+}
+
+// What a picture draws: its pixels that are not clear.
+cocos2d::CCRect drawnPixels(const std::string& file) {
+  return pixelBox(file, [](const unsigned char* p, const unsigned char*, int) { return p[3] != 0; });
+}
+
+cocos2d::ui::ImageView* imageOf(cocos2d::ui::Widget* parent, const char* name) {
+  return dynamic_cast<cocos2d::ui::ImageView*>(parent->getOffspringByName(name));
+}
+
+cocos2d::CCSprite* spriteOf(cocos2d::ui::ImageView* image) {
+  return image ? dynamic_cast<cocos2d::CCSprite*>(image->getVirtualRenderer()) : nullptr;
+}
+
+// A box of a sprite's picture (pixels, y from the top) where the sprite draws it in the world:
+// its texture window maps onto its quad.
+cocos2d::CCRect worldBoxOfPixels(cocos2d::CCSprite* sprite, const cocos2d::CCRect& pixels) {
+  const cocos2d::CCRect window = sprite->getTextureRect();
+  const cocos2d::CCPoint offset = sprite->getOffsetPosition();
+  const cocos2d::CCPoint low = sprite->convertToWorldSpace(
+      cocos2d::CCPoint(offset.x + pixels.getMinX() - window.getMinX(), offset.y + window.getMaxY() - pixels.getMaxY()));
+  const cocos2d::CCPoint high = sprite->convertToWorldSpace(
+      cocos2d::CCPoint(offset.x + pixels.getMaxX() - window.getMinX(), offset.y + window.getMaxY() - pixels.getMinY()));
+  return cocos2d::CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+// The part of a drawing (pixels, y from the top) that a sprite's texture window shows.
+cocos2d::CCRect shownPixels(cocos2d::CCSprite* sprite, const cocos2d::CCRect& drawn) {
+  const cocos2d::CCRect window = sprite->getTextureRect();
+  const float left = std::max(window.getMinX(), drawn.getMinX());
+  const float top = std::max(window.getMinY(), drawn.getMinY());
+  const float right = std::min(window.getMaxX(), drawn.getMaxX());
+  const float bottom = std::min(window.getMaxY(), drawn.getMaxY());
+  return cocos2d::CCRect(left, top, std::max(0.f, right - left), std::max(0.f, bottom - top));
+}
+
+std::string text(const cocos2d::CCRect& box) {
+  return std::to_string(box.getMinX()) + "," + std::to_string(box.getMinY()) + " " + std::to_string(box.size.width) +
+         "x" + std::to_string(box.size.height);
+}
 
 TEST_F(ShareCardsWindowTest, TheEventCardItsSavedPictureAndTheNewRoleDialogAreDrawn) {
   LMDataManager::GetInstancePtr()->GetPlayerDataByViewChair(0)->SetNickname("安妮");
@@ -68,6 +138,24 @@ TEST_F(ShareCardsWindowTest, TheEventCardItsSavedPictureAndTheNewRoleDialogAreDr
       EXPECT_TRUE(fits(widget)) << name;
       EXPECT_GE(frame.colourAt(widget, 0.5f, 0.5f), 0) << name;
     }
+    // The role picture is shown through a window of its texture: all it draws lies in that
+    // window, and on the card the saved picture holds.
+    cocos2d::ui::ImageView* rolePicture = imageOf(shown, "Img_Role");
+    cocos2d::CCSprite* role = spriteOf(rolePicture);
+    ASSERT_NE(role, nullptr);
+    const cocos2d::CCRect drawn = drawnPixels(rolePicture->getTextureFile());
+    ASSERT_GT(drawn.size.width, 0.f) << rolePicture->getTextureFile();
+    const cocos2d::CCRect seen = shownPixels(role, drawn);
+    EXPECT_TRUE(seen.equals(drawn)) << "drawn " << text(drawn) << ", shown " << text(seen);
+    // Where the window reaches past the picture its edge pixels repeat: those edges are clear.
+    const cocos2d::CCRect window = role->getTextureRect();
+    const cocos2d::CCSize picture = role->getTexture()->getContentSizeInPixels();
+    EXPECT_TRUE(window.getMinX() >= 0 || drawn.getMinX() > 0) << text(drawn);
+    EXPECT_TRUE(window.getMinY() >= 0 || drawn.getMinY() > 0) << text(drawn);
+    EXPECT_TRUE(window.getMaxX() <= picture.width || drawn.getMaxX() < picture.width) << text(drawn);
+    EXPECT_TRUE(window.getMaxY() <= picture.height || drawn.getMaxY() < picture.height) << text(drawn);
+    EXPECT_TRUE(viewinput::Within(worldBoxOfPixels(role, drawn),
+                                  viewinput::WorldBox(shown->getOffspringByName("Pnl_BackGround"))));
   }
   // The saved picture holds the card as drawn: more than one colour.
   saveDialog.script.path = pictures.file("card.png");
@@ -102,6 +190,28 @@ TEST_F(ShareCardsWindowTest, TheEventCardItsSavedPictureAndTheNewRoleDialogAreDr
       EXPECT_TRUE(fits(widget)) << name;
       EXPECT_GE(frame.colourAt(widget, 0.5f, 0.5f), 0) << name;
     }
+    // The scenery's subtitle (the marks over its upper part, where each row is of one colour
+    // but for them) is whole in the dialog and clear of the role picture's drawing and the title.
+    cocos2d::ui::Widget* dialog = queue->getRoleDialog();
+    cocos2d::ui::ImageView* sceneryPicture = imageOf(dialog, "Img_Background_Scenery");
+    cocos2d::ui::ImageView* rolePicture = imageOf(dialog, "Img_Role");
+    cocos2d::CCSprite* scenery = spriteOf(sceneryPicture);
+    cocos2d::CCSprite* role = spriteOf(rolePicture);
+    ASSERT_TRUE(scenery && role);
+    const int band = static_cast<int>(scenery->getTextureRect().size.height * 0.4f);
+    const cocos2d::CCRect marks =
+        pixelBox(sceneryPicture->getTextureFile(), [band](const unsigned char* p, const unsigned char* row, int y) {
+          return y < band && (p[0] != row[0] || p[1] != row[1] || p[2] != row[2]);
+        });
+    ASSERT_GT(marks.size.width, 0.f) << sceneryPicture->getTextureFile();
+    const cocos2d::CCRect subtitle = worldBoxOfPixels(scenery, marks);
+    EXPECT_TRUE(
+        viewinput::Within(subtitle, viewinput::WorldBox(dialog->getOffspringByName("Img_RewardDialog_Content"))))
+        << text(subtitle);
+    const cocos2d::CCRect figure = worldBoxOfPixels(role, drawnPixels(rolePicture->getTextureFile()));
+    EXPECT_FALSE(figure.intersectsRect(subtitle)) << "figure " << text(figure) << ", subtitle " << text(subtitle);
+    const cocos2d::CCRect title = viewinput::WorldBox(dialog->getOffspringByName("Lab_Title"));
+    EXPECT_FALSE(title.intersectsRect(subtitle)) << "title " << text(title) << ", subtitle " << text(subtitle);
   }
 }
 
