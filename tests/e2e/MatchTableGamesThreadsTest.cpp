@@ -32,6 +32,8 @@
 #include "Source/Card/CardWidget.h"
 #include "ConfigTables/ResTable/LMConfigMgr.h"
 #include "peers/TableMessages.h"
+#include "Data/Sub/AvatarBaseData.h"
+#include "Source/Avatar/AvatarFixture.h"
 #include "support/CardCounters.h"
 #include "support/ChatTables.h"
 #include "support/SeatFigures.h"
@@ -53,10 +55,14 @@ protected:
     chattables::Write(dir, {{kSmile, "smile"}, {kCry, "cry"}}, {{kHello, "Hello", ""}});
     m_configs = std::make_unique<LMConfigMgr>(100);
     cardcounters::Offer(nullptr);
+    // The seats' desk figures: the default figure for every seat.
+    LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig[LMAvatarBase::kDefaultAvatarId] =
+        avatartest::avatarConfig(LMAvatarBase::kDefaultAvatarId, "Moren");
   }
   void TearDown() override {
     m_configs.reset();
     cardcounters::Clear();
+    LMAvatarBaseData::GetInstancePtr()->m_mapAvatarConfig.clear();
     LoopbackMatchModesWorld::TearDown();
   }
   // A pick of the chat: the quick phrase at the first own turn, an emoji at the second game's
@@ -463,6 +469,8 @@ protected:
     const peers::CLoopbackTable& rooms = m_table->rooms();
     ASSERT_TRUE(
         TickUntil([&] { return Cards()->GetHandCards(0)->GetCount() == 17 && *Cards()->GetHandCount(1) == 17; }));
+    // The deal's animation over: the bidding asks the player, or has gone past him.
+    ASSERT_TRUE(TickUntil([&] { return BidButton() || rooms.phase() != Phase::kDealing; }));
     ExpectSeatsShowTheStore("after the deal");
     for (int step = 0; step < 80; ++step) {
       ASSERT_TRUE(TickUntil([&] { return rooms.phase() == Phase::kResult || BidButton() || OwnTurn(); }))
@@ -619,6 +627,7 @@ TEST_P(MatchTableGamesTest, TheFirstGameIsPlayedThroughTheTableAndTheRoundsNextG
   EXPECT_TRUE(TickUntil([] { return TableText("Pnl_GameProgress", "Label_lunci") == "预赛-第2局"; }))
       << TableText("Pnl_GameProgress", "Label_lunci");
   ASSERT_TRUE(TickUntil([] { return Cards()->GetHandCards(0)->GetCount() == 17; })) << "the second deal";
+  ASSERT_TRUE(TickUntil([&] { return BidButton() || m_table->rooms().phase() != Phase::kDealing; }));
   ExpectSeatsShowTheStore("after the second deal");
   // An emoji, the chat's pause after the first game's phrase long over.
   ASSERT_FALSE(Recipient<NDisplay::CRecipientChat>()->isCoolingDown());
@@ -842,6 +851,8 @@ protected:
       marked += card->isLaizi() ? 1 : 0;
     }
     EXPECT_EQ(marked, two ? 4 : 2) << "the own pairs of the wild numbers";
+    // The figures' counters once the deal's animation is over.
+    ASSERT_TRUE(TickUntil([&] { return BidButton() || m_table->rooms().phase() != Phase::kDealing; }));
     ExpectSeatsShowTheStore("after the reveal");
   }
 };
