@@ -262,6 +262,12 @@ TEST_F(GeneratedResourcesTest, NumberLabelsDrawWithTheirGeneratedFonts) {
       // font), the ranked pop-up's farmer, landlord and skill points.
       {"image/UI/playing_pc/InGame_CompetitiveVS.json", "Bmf_Round", {worldText(86, 1), worldText(86, 12)}},
       {"image/UI/result/Final_Challenge.json", "Fnt_Rank", {worldText(221, 3), worldText(221, 128)}},
+      // The podium's ribbon: a match's name and the place won.
+      {"image/UI/result/Final_Challenge.json",
+       "Bmf_Title",
+       {std::string("经典比赛") + peers::StringTexts().at(223),
+        std::string("天地癞子比赛") + peers::StringTexts().at(224),
+        std::string("欢乐大奖赛") + peers::StringTexts().at(225), "每日欢乐赛"}},
       {"image/UI/playing_pc/InGame_BottomBar_Competitive.json",
        "LabelBMFont_yazhi",
        {worldText(300, 7), worldText(301, -4)}},
