@@ -2212,7 +2212,7 @@ def card_frames(painter, scale, prefix):
         w, h = image.size
         draw.rounded_rectangle((1, 1, w - 2, h - 2), max(2, w // 8), outline=colour, width=max(1, s(3)))
         draw_suit(draw, 5, (w * 0.15, h * 0.2, w * 0.85, h * 0.7), colour)
-        painter.text(draw, (0, h * 0.72, w, h * 0.95), "SMALL" if number == 14 else "BIG", colour, size=s(20))
+        painter.text(draw, (0, h * 0.72, w, h * 0.95), "小王" if number == 14 else "大王", colour, size=s(20))
         frames[f"{prefix}king_huase_{number}.png"] = image
     return frames
 
