@@ -604,7 +604,7 @@ void TableGameTest::ConfigureTheLobby() {
 void TableGameTest::OpenTheLobby() {
   LMOneSceneData& room = store()->getOuterGameData()->m_vecSceneData.at(0);
   room.strShowIconName = "chuji";
-  room.strSceneName = "Table";
+  room.strSceneName = "新手场";
   room.nBaseScore = 10;
   // For every bean count from the room's start range on, shown and recommended so.
   room.n64BeanLow = room.n64BeanShowLow = room.n64BeanPromoLow = room.n64BeanStartLow;
@@ -915,7 +915,7 @@ TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
   LMOneSceneData dear = outer->m_vecSceneData[0];
   dear.unSceneID = kDearScene;
   dear.n64BeanPromoLow = 1000000;
-  dear.strSceneName = "Dear";
+  dear.strSceneName = "高级场";
   dear.strShowIconName = "gaoji";
   outer->m_vecSceneData.push_back(dear);
   outer->m_vecSceneData[0].n64BeanPromoUp = -1;
@@ -936,7 +936,7 @@ TEST_F(TableGameTest, LobbyQuickStartReachesTheTableScene) {
   // The quick start enters the session and asks the table to seat the player on entry.
   m_tableRecordsFrom = capture.records().size();
   ASSERT_NO_FATAL_FAILURE(lobbyroad::ClickOn(lobbyroad::Control("Pnl_QuickSelect", "Btn_QuickStart_main")));
-  EXPECT_EQ(outerRoom->getRecommandSceneName(), "Table") << "the room the beans suit, not the dear one";
+  EXPECT_EQ(outerRoom->getRecommandSceneName(), "新手场") << "the room the beans suit, not the dear one";
   EXPECT_EQ(outer->m_nCurSelectSceneID, static_cast<int32_t>(kScene));
   EXPECT_TRUE(store()->getInGameUserData()->m_bIsEnterOKAutoSit);
   EXPECT_EQ(loading.count, 1);
