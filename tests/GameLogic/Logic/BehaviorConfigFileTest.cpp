@@ -37,6 +37,7 @@
 #include "framework/Event/Param/LMEventParamBase.h"
 #include "gen/GameLogic/CustomizeConfigMsgPara/CustomizeConfigMsgPara.h"
 #include "gen/framework/Event/LMEventId.h"
+#include "peers/LobbyTables.h"
 #include "platform/ProgramDir.h"
 #include "support/LogCapture.h"
 #include "support/PackedBody.h"
@@ -653,6 +654,18 @@ TEST_F(ConfigFileTest, TheStringTableReplacesItsTextsWithBlanksForCarets) {
   dir.write("Config/StringInfo_OL.ini", "[all]\nStrCount=1\n[str0]\nstrValue=online\n");
   unit.parseStringInfo(0);
   EXPECT_EQ(Store().m_mapStringInfo, (std::map<uint32_t, std::string>{{0, "online"}}));
+}
+
+// The loopback world's sparse string table (the newbie guides' texts among the highest ids):
+// every text reaches the store under its id, the ids between read empty.
+TEST_F(ConfigFileTest, TheLoopbackWorldsStringTableReachesTheStoreWhole) {
+  dir.write("Config/StringInfo.ini", peers::StringTable());
+  unit.parseStringInfo(0);
+  const std::map<int, const char*>& texts = peers::StringTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(Store().m_mapStringInfo.size(), static_cast<size_t>(texts.rbegin()->first) + 1);
+  for (const auto& [id, text] : texts) EXPECT_EQ(Store().m_mapStringInfo[static_cast<uint32_t>(id)], text) << id;
+  for (uint32_t id = 403; id <= 410; ++id) EXPECT_FALSE(Store().m_mapStringInfo[id].empty()) << "guide text " << id;
 }
 
 TEST_F(ConfigFileTest, TheSoundTableKeysByIdAndTheLaterSectionWins) {
