@@ -65,6 +65,10 @@ Widget attributes (after class and name):
     its own, which stand over its middle).
 Without "anchor" a widget keeps its class's own anchor: a layout, scroll view or list view (and
 the program's classes made from them) its bottom-left corner, every other widget its middle.
+A place ("pos", "percent", a timeline's "move") is given from the parent's lower-left corner. The
+engine counts the children of a picture, button, text or any other widget but a panel from the
+parent's anchor point, so the layout written for it holds the place less the parent's anchor x
+its size (the percent less the anchor): each widget is drawn where its description puts it.
 """
 
 import argparse
@@ -179,9 +183,38 @@ class Widget:
     def size(self):
         return self.options.get("width", 0), self.options.get("height", 0)
 
-    def to_json(self):
-        return {"classname": self.cls, "options": self.options,
-                "children": [c.to_json() for c in self.children]}
+    def anchor(self):
+        """The widget's anchor point, its class's own when the description names none."""
+        default = 0.0 if self.cls in CORNER_ANCHORED else 0.5
+        return self.options.get("anchorPointX", default), self.options.get("anchorPointY", default)
+
+    def child_origin(self):
+        """Where the engine counts the children's positions from, as a fraction of the widget's
+        size: a panel's children from its lower-left corner, every other widget's from its anchor
+        point."""
+        return (0.0, 0.0) if self.cls in CORNER_ANCHORED else self.anchor()
+
+    def to_json(self, origin=(0.0, 0.0), parent_size=(0, 0)):
+        """The widget as the engine reads it. The description places it from its parent's
+        lower-left corner; `origin` is the parent's child origin (child_origin) and `parent_size`
+        the parent's size, so the written position (and percent position) counts from there."""
+        options = self.options
+        if origin != (0.0, 0.0):
+            options = dict(options)
+            move_from_origin(options, "x", "y", origin, parent_size)
+            if options.get("positionType") == 1:
+                for key, part in (("positionPercentX", origin[0]), ("positionPercentY", origin[1])):
+                    options[key] = clean_number(round(options.get(key, 0) - part, 6))
+        inner = self.child_origin()
+        return {"classname": self.cls, "options": options,
+                "children": [c.to_json(inner, self.size()) for c in self.children]}
+
+
+def move_from_origin(values, x_key, y_key, origin, size):
+    """A position from the parent's lower-left corner made one from the parent's child origin
+    (`origin`, a fraction of the parent's `size`)."""
+    for key, part, extent in ((x_key, origin[0], size[0]), (y_key, origin[1], size[1])):
+        values[key] = clean_number(round(values.get(key, 0) - part * extent, 6))
 
 
 def parse_widget(path, number, words, kinds):
@@ -365,7 +398,32 @@ class Layout:
             textures.insert(0, self.cards)
         return {"designWidth": self.design[0], "designHeight": self.design[1],
                 "textures": textures, "widgetTree": self.root.to_json(),
-                "animation": {"actionlist": self.actions}}
+                "animation": {"actionlist": self.actions_json()}}
+
+    def actions_json(self):
+        """The timelines, each move frame counted from its widget's parent's child origin as the
+        widget's own position is."""
+        parents = {}
+        for parent in self.widgets():
+            for child in parent.children:
+                parents.setdefault(child.options.get("actiontag"), parent)
+        actions = []
+        for action in self.actions:
+            action = dict(action, actionnodelist=[dict(n) for n in action["actionnodelist"]])
+            for node in action["actionnodelist"]:
+                parent = parents.get(node["ActionTag"])
+                origin = parent.child_origin() if parent else (0.0, 0.0)
+                if origin == (0.0, 0.0):
+                    continue
+                frames = []
+                for frame in node["actionframelist"]:
+                    if "positionx" in frame:
+                        frame = dict(frame)
+                        move_from_origin(frame, "positionx", "positiony", origin, parent.size())
+                    frames.append(frame)
+                node["actionframelist"] = frames
+            actions.append(action)
+        return actions
 
 
 def layout_target(relative):
@@ -1597,8 +1655,7 @@ def widget_box(widget):
     """The widget's box in its parent's space: (left, bottom, right, top)."""
     o = widget.options
     w, h = widget.size()
-    default = 0.0 if widget.cls in CORNER_ANCHORED else 0.5
-    ax, ay = o.get("anchorPointX", default), o.get("anchorPointY", default)
+    ax, ay = widget.anchor()
     x, y = o.get("x", 0), o.get("y", 0)
     return (x - ax * w, y - ay * h, x + (1 - ax) * w, y + (1 - ay) * h)
 

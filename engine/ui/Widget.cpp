@@ -46,7 +46,6 @@ void Widget::addNode(CCNode* node, int zOrder, int tag) {
   // extra nodes on the widget itself.
   CCNode::addChild(node, zOrder, tag);
   if (node->getParent() != this) return;
-  node->setPlacedFromParentAnchor(placesNodesFromAnchor());
   node->retain();
   m_nodes.push_back(node);
 }
@@ -78,8 +77,10 @@ void Widget::removeAllNodes() {
 
 void Widget::addRenderer(CCNode* renderer, int zOrder) {
   if (!renderer) return;
-  CCNode::addChild(renderer, zOrder, -1);
+  // Listed first: the node tree asks whether the child counts from the anchor point.
   m_renderers.push_back(renderer);
+  CCNode::addChild(renderer, zOrder, -1);
+  if (renderer->getParent() != this) m_renderers.pop_back();
 }
 
 CCNode* Widget::replaceRenderer(CCNode* old, CCNode* fresh, int zOrder) {

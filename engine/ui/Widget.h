@@ -1,6 +1,12 @@
 // The GUI widget base: a coloured node with a size, touch handling that reports event
 // kinds to a listener, press and hover states with hooks for subclasses, sizes and
 // positions relative to the parent, layout parameters, and cloning that keeps the class.
+// Where children stand: a widget's children (child widgets, plain nodes and extra nodes)
+// count their positions from its anchor point, a panel's (Layout and its kinds) from its
+// lower-left corner; the widget's own renderers fill its box from the corner. Drawing, hit
+// tests, clipping, bounding boxes and space conversions all follow the child's transform, so
+// a place read back in world units is the drawn one; a position itself (getPosition) is in
+// the parent's child space (see getChildSpaceCorner).
 #pragma once
 
 #include <map>
@@ -196,14 +202,24 @@ public:
 
   // --- extra nodes: plain engine nodes (effect sprites and the like) shown as children of
   // the widget and kept apart from its child widgets; the widget holds a reference to each.
-  // An extra node's position counts from the widget's anchor point (a node at (0, 0) of a
-  // centred image lies on its centre); a panel (Layout) counts from its lower-left corner,
-  // as for its child widgets. A node that already has a parent is refused.
+  // Like a child widget or a plain child, an extra node's position counts from the widget's
+  // anchor point (see placesNodesFromAnchor). A node that already has a parent is refused.
   void addNode(CCNode* node) { addNode(node, node ? node->getZOrder() : 0, node ? node->getTag() : -1); }
   void addNode(CCNode* node, int zOrder) { addNode(node, zOrder, node ? node->getTag() : -1); }
   void addNode(CCNode* node, int zOrder, int tag);
-  // Whether extra nodes count from the anchor point (false: from the lower-left corner).
+  // Whether the widget's children (child widgets, plain children and extra nodes, not its
+  // renderers) count their positions from its anchor point: a child at (0, 0) of a centred
+  // picture, button or label lies on its middle, one at (-w/2, -h/2) on its lower-left corner.
+  // False for a panel (Layout and its kinds): its children count from its lower-left corner.
+  // Percent positions, hit tests and clipping use the same origin. The mark is the child's
+  // (CCNode::isPlacedFromParentAnchor) and ends when it changes parent.
   virtual bool placesNodesFromAnchor() const { return true; }
+  // Where the widget's lower-left corner lies in the space its children are placed in: (0, 0)
+  // for a panel, minus the anchor point in points for any other widget. Its middle is this plus
+  // half its size.
+  CCPoint getChildSpaceCorner() const {
+    return placesNodesFromAnchor() ? CCPoint(-m_obAnchorPointInPoints.x, -m_obAnchorPointInPoints.y) : CCPoint(0, 0);
+  }
   // The first extra node with the tag, or null.
   CCNode* getNodeByTag(int tag) const;
   const std::vector<CCNode*>& getNodes() const { return m_nodes; }
@@ -240,7 +256,11 @@ protected:
   // Set-up hooks: renderers are made once, at init.
   virtual void initRenderer() {}
   virtual void onSizeChanged();
-  // Renderers: nodes the widget draws itself with, kept on the node tree below its children.
+  bool placesChildFromAnchor(const CCNode* child) const override {
+    return placesNodesFromAnchor() && !isRenderer(child);
+  }
+  // Renderers: nodes the widget draws itself with, kept on the node tree below its children;
+  // they count from the widget's lower-left corner.
   void addRenderer(CCNode* renderer, int zOrder);
   // Puts `fresh` in the place of `old` (either may be null) and returns it.
   CCNode* replaceRenderer(CCNode* old, CCNode* fresh, int zOrder);

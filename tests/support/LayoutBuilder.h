@@ -1,5 +1,9 @@
 // Writes small widget layouts for UI tests: only the widgets a test needs, stated in a few
 // lines, in the layout form the engine's reader reads (engine/ui/reader/GUIReader.h).
+// As in the layout descriptions (tools/gen_resources.py), pos() places a widget from its parent's
+// lower-left corner; the written place counts from where the engine counts it, the parent's
+// anchor point unless the parent is a panel (a layout, scroll or list view, or the program's
+// classes made from them).
 //   lmtest::LayoutBuilder layout(960, 640);
 //   auto& root = layout.root("Layout", "root").size(960, 640);
 //   root.child("Button", "Btn_OK").size(100, 40).pos(480, 100).touch().picture("normalData", "ok.png");
@@ -42,9 +46,23 @@ public:
     Widget& option(const std::string& key, bool value) { return raw(key, value ? "true" : "false"); }
     Widget& option(const std::string& key, const char* text) { return option(key, std::string(text)); }
     Widget& option(const std::string& key, int value) { return raw(key, std::to_string(value)); }
-    Widget& size(double w, double h) { return option(LayoutOption::kWidth, w).option(LayoutOption::kHeight, h); }
-    Widget& pos(double x, double y) { return option(LayoutOption::kX, x).option(LayoutOption::kY, y); }
-    Widget& anchor(double x, double y) { return option(LayoutOption::kAnchorX, x).option(LayoutOption::kAnchorY, y); }
+    Widget& size(double w, double h) {
+      m_width = w;
+      m_height = h;
+      return option(LayoutOption::kWidth, w).option(LayoutOption::kHeight, h);
+    }
+    Widget& pos(double x, double y) {
+      m_hasPos = true;
+      m_x = x;
+      m_y = y;
+      return *this;
+    }
+    Widget& anchor(double x, double y) {
+      m_anchorX = x;
+      m_anchorY = y;
+      m_hasAnchor = true;
+      return option(LayoutOption::kAnchorX, x).option(LayoutOption::kAnchorY, y);
+    }
     Widget& touch(bool on = true) { return option(LayoutOption::kTouch, on); }
     Widget& tag(int tag) { return option(LayoutOption::kTag, tag); }
     Widget& actionTag(int tag) { return option(LayoutOption::kActionTag, tag); }
@@ -73,21 +91,41 @@ public:
       m_children.emplace_back(new Widget(className));
       return m_children.back()->option(LayoutOption::kName, name);
     }
-    std::string json() const {
+    // `originX`, `originY`: where the parent's children count from, in its own space.
+    std::string json(double originX = 0, double originY = 0) const {
       std::string out = "{\"classname\":" + quote(m_class) + ",\"options\":{";
       for (size_t i = 0; i < m_options.size(); ++i)
         out += (i ? "," : "") + quote(m_options[i].first) + ":" + m_options[i].second;
+      if (m_hasPos) {
+        out += std::string(m_options.empty() ? "" : ",") + quote(LayoutOption::kX) + ":" + number(m_x - originX) + "," +
+               quote(LayoutOption::kY) + ":" + number(m_y - originY);
+      }
       out += "},\"children\":[";
-      for (size_t i = 0; i < m_children.size(); ++i) out += (i ? "," : "") + m_children[i]->json();
+      const bool panel = isPanel();
+      const double ax = m_hasAnchor ? m_anchorX : panel ? 0 : 0.5, ay = m_hasAnchor ? m_anchorY : panel ? 0 : 0.5;
+      const double ox = panel ? 0 : ax * m_width, oy = panel ? 0 : ay * m_height;
+      for (size_t i = 0; i < m_children.size(); ++i) out += (i ? "," : "") + m_children[i]->json(ox, oy);
       return out + "]}";
     }
 
   private:
+    // The classes whose children count from their lower-left corner.
+    bool isPanel() const {
+      for (const char* panel : {"Layout", "Panel", "ScrollView", "ListView", "CustomLayout", "CustomScrollView",
+                                "CustomListView", "CustomGridView", "LMGridView", "LMCardPanel"})
+        if (m_class == panel) return true;
+      return false;
+    }
     static std::string margins(double l, double t, double r, double d) {
       return ",\"marginLeft\":" + number(l) + ",\"marginTop\":" + number(t) + ",\"marginRight\":" + number(r) +
              ",\"marginDown\":" + number(d);
     }
     std::string m_class;
+    double m_width = 0, m_height = 0;
+    bool m_hasAnchor = false;
+    double m_anchorX = 0, m_anchorY = 0;
+    bool m_hasPos = false;
+    double m_x = 0, m_y = 0;
     std::vector<std::pair<std::string, std::string>> m_options;
     std::vector<std::unique_ptr<Widget>> m_children;
   };

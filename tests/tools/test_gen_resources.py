@@ -422,6 +422,44 @@ class Generation(unittest.TestCase):
         self.assertTrue(covered["ui/reached.png"])
         self.assertFalse(covered["ui/missed.png"])
 
+    def test_a_childs_place_is_written_from_its_parents_anchor_point_except_in_a_panel(self):
+        # The descriptions place a child from its parent's lower-left corner; the engine counts a
+        # child of a picture, button or text (any widget but a panel) from the parent's anchor
+        # point, so the written place is the described one less anchor x parent size: it is drawn
+        # where it is described. A percent place and a timeline's move frames likewise.
+        cases = [  # (parent class, parent anchor words, written x, written y)
+            ("ImageView", "", -20, -10), ("Button", "anchor 1 0", -70, 10), ("Label", "anchor 0 1", 30, -30),
+            ("Widget", "", -20, -10), ("LMButton", "", -20, -10), ("CustomButton", "anchor 0.25 0.75", 5, -20),
+            ("Layout", "", 30, 10), ("Layout", "anchor 0.5 0.5", 30, 10), ("ScrollView", "", 30, 10),
+            ("CustomListView", "", 30, 10), ("LMCardPanel", "", 30, 10),
+        ]
+        for i, (cls, anchor, x, y) in enumerate(cases):
+            with self.subTest(cls=cls, anchor=anchor):
+                layout = parsed_layout("ui/origin.layout",
+                                       "layout 400 300\nLayout Panel_root size 400 300\n"
+                                       f"  {cls} Parent size 100 40 pos 200 150 {anchor}\n"
+                                       "    ImageView Img_child size 10 10 pos 30 10 actiontag 7\n"
+                                       "action Parent_show 0.1\n  node 7\n    move 0 30 10\n    move 5 50 20\n")
+                doc = layout.to_json()
+                child = doc["widgetTree"]["children"][0]["children"][0]["options"]
+                self.assertEqual((child["x"], child["y"]), (x, y))
+                frames = doc["animation"]["actionlist"][0]["actionnodelist"][0]["actionframelist"]
+                self.assertEqual([(f["positionx"], f["positiony"]) for f in frames], [(x, y), (x + 20, y + 10)])
+                # What the generator itself reads of the layout stays as described.
+                self.assertEqual((layout.root.children[0].children[0].options["x"],
+                                  layout.actions[0]["actionnodelist"][0]["actionframelist"][0]["positionx"]), (30, 30))
+        # In a spread layout the percent place counts from the same origin: 0.3 of a centred
+        # picture's width from its left edge is 0.3 - 0.5 of it from its middle.
+        layout = parsed_layout("ui/spread.layout",
+                               "layout 400 300 spread\nLayout Panel_root size 400 300\n"
+                               "  ImageView Img_frame size 100 40 pos 200 150\n"
+                               "    ImageView Img_child size 10 10 pos 30 10\n"
+                               "  Layout Panel_frame size 100 40 pos 200 150\n"
+                               "    ImageView Img_child size 10 10 pos 30 10\n")
+        picture, panel = (c["children"][0]["options"] for c in layout.to_json()["widgetTree"]["children"])
+        self.assertEqual((picture["positionPercentX"], picture["positionPercentY"]), (-0.2, -0.25))
+        self.assertEqual((panel["positionPercentX"], panel["positionPercentY"]), (0.3, 0.25))
+
     def test_a_small_font_grows_with_its_box_where_the_box_has_room(self):
         # Each case: the widget's lines under a 400 x 100 panel that holds a 100 x 40 button at
         # (50, 50), and the font and size the widget ends with.

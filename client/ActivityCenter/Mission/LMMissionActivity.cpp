@@ -141,15 +141,12 @@ void LMMissionActivity::refreshUIWithData(int nActivityID) {
   }
   // Merge-based: the order ties statuses of one rank apart, which a quick sort must not meet.
   std::stable_sort(m_vecShown.begin(), m_vecShown.end(), &LMMissionActivity::compareItems);
+  // Top to bottom down from the module's anchor point, its top-left corner.
   float total = 0.f;
-  for (LMMissionItemUIBase* item : m_vecShown) total += item->getItemHeight();
-  // The module's box runs from 0 up to the total (its anchor is its top-left corner): the
-  // first item sits at the top.
-  float used = 0.f;
   for (LMMissionItemUIBase* item : m_vecShown) {
     item->setVisible(true);
-    used += item->getItemHeight();
-    item->setPosition(CCPoint(0.f, total - used));
+    total += item->getItemHeight();
+    item->setPositionY(-total);
   }
   for (int i = usedSingles; i < kPreSingles; ++i)
     if (m_arrSingles[i] != nullptr) m_arrSingles[i]->setVisible(false);

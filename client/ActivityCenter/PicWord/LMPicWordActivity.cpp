@@ -160,8 +160,8 @@ void LMPicWordActivity::refreshUIWithData(int nActivityID) {
 
 void LMPicWordActivity::setModuleHeight(float fHeight) {
   setSize(CCSize(m_fWidth, fHeight));
-  // Children stand on the widget's bottom-left corner: the layout's top goes to the module's top.
-  m_pRoot->setPositionY(fHeight - m_pRoot->getSize().height);
+  // Hung from the module's anchor point, its top-left corner: the layout's top at the module's.
+  m_pRoot->setPositionY(-m_pRoot->getSize().height);
 }
 
 float LMPicWordActivity::layoutBottomBar(Layout* pContainer, int nActivityID) {

@@ -162,10 +162,9 @@ void LMPrizeActivity::refreshUIWithData(int nActivityID) {
     const float rootWidth = m_pRoot->getSize().width;
     const float scale = rootWidth > 0.f ? m_fWidth / rootWidth : 1.f;
     height = m_pRoot->getSize().height * scale;
-    // The toolkit places children from the widget's bottom-left corner, whatever its anchor:
-    // the root stands on the module's bottom, so its top is the module's top-left anchor.
+    // Hung from the module's anchor point, its top-left corner.
     m_pRoot->setAnchorPoint(CCPoint(0.f, 0.f));
-    m_pRoot->setPositionY(0.f);
+    m_pRoot->setPositionY(-height);
     m_pRoot->setScaleX(scale);
     m_pRoot->setScaleY(scale);
   }

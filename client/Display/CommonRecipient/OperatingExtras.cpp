@@ -248,8 +248,7 @@ int CRecipientOperating::onStorageTankAdd(int, LMFramework::LMEventParam* pParam
         label->enableOutline(cocos2d::ccc4(121, 90, 17, 255), 1);
         label->setName(kStorageTankLabel);
         const cocos2d::CCSize size = m_pBtnResultStorageTank->getSize();
-        const CCPoint& anchor = m_pBtnResultStorageTank->getAnchorPointInPoints();
-        label->setPosition(CCPoint(anchor.x - size.width / 2, anchor.y + size.height / 2));
+        label->setPosition(CCPoint(-size.width / 2, size.height / 2));
         m_pBtnResultStorageTank->addChild(label);
       }
     }

@@ -111,8 +111,8 @@ void CRecipientMarqueeBase::runNoticeTxtAction() {
   rich->setAnchorPoint(cocos2d::CCPoint(0, 1));
   // Hung from 4 above the holder's anchor point: a strip anchored on its middle line holds the
   // text inside it (one anchored at its lower left corner, 4 above its bottom edge).
-  const cocos2d::CCPoint& origin = holder->getAnchorPointInPoints();
-  rich->setPosition(cocos2d::CCPoint(origin.x, origin.y + 4));
+  const cocos2d::CCPoint anchor = holder->getChildSpaceCorner() + holder->getAnchorPointInPoints();
+  rich->setPosition(cocos2d::CCPoint(anchor.x, anchor.y + 4));
   holder->addChild(rich);
   rich->setName(kRichTextName);
   rich->formatText();

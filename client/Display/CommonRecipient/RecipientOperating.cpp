@@ -63,12 +63,6 @@ void OperatingShow(Widget* pWidget, bool bShow, const char* name) {
   pWidget->setVisible(bShow);
 }
 
-// The layouts place the children of a picture or a button from its anchor point.
-CCPoint OperatingFromAnchor(cocos2d::CCNode* pParent, float x, float y) {
-  const CCPoint& anchor = pParent ? pParent->getAnchorPointInPoints() : CCPoint(0, 0);
-  return CCPoint(anchor.x + x, anchor.y + y);
-}
-
 bool OperatingContains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -283,8 +277,7 @@ void CRecipientOperating::CreateLayout() {
       m_IconsVertContainer->addChild(button);
     }
     ++i;
-    // The idle animation sits at the button's middle, placed from its anchor.
-    button->setNormalCCBPosition(OperatingFromAnchor(button, -33.f, 31.f));
+    button->setNormalCCBPosition(CCPoint(-33.f, 31.f));
 
     if (item.AuxilliaryFunction.find(kStorageTank) != std::string::npos && !item.IconRes.empty()) {
       const char last = item.IconRes.back();
@@ -477,7 +470,7 @@ cocos2d::ui::ImageView* CRecipientOperating::createRedDotBadge() {
     number->setText("");
     number->setFontSize(14);
     number->setVisible(false);
-    number->setPosition(OperatingFromAnchor(badge, 0.f, 1.5f));
+    number->setPosition(CCPoint(0.f, 1.5f));
     badge->addChild(number, 0, kBadgeTag);
   }
   return badge;
@@ -488,11 +481,11 @@ void CRecipientOperating::addIconRedDot(Widget* pButton, const std::string& url)
   if (!button) return;
   if (cocos2d::ui::ImageView* dot = cocos2d::ui::ImageView::create()) {
     dot->loadTexture(kRedDotPicture);
-    dot->setPosition(OperatingFromAnchor(button, -12.f, button->getSize().height - 15.f));
+    dot->setPosition(CCPoint(-12.f, button->getSize().height - 15.f));
     dot->setVisible(false);
     dot->setName((url + (m_bPlaying ? kRedDotPlaying : kRedDotMain)).c_str());
     if (cocos2d::ui::ImageView* badge = createRedDotBadge()) {
-      badge->setPosition(OperatingFromAnchor(dot, 0.f, 0.f));
+      badge->setPosition(CCPoint(0.f, 0.f));
       dot->addChild(badge, 0, kBadgeTag);
     }
     button->setRedDotNode(dot);
@@ -503,7 +496,8 @@ void CRecipientOperating::addIconRedDot(Widget* pButton, const std::string& url)
   cocos2d::CCSprite* sprite = findSpriteByFrameName(idle, kCcbRedDotFrame);
   if (sprite && sprite->getChildrenCount() == 0) {
     if (cocos2d::ui::ImageView* badge = createRedDotBadge()) {
-      badge->setPosition(OperatingFromAnchor(sprite, 10.f, 10.f));
+      // A plain sprite's child counts from its lower-left corner.
+      badge->setPosition(CCPoint(10.f, 10.f));
       sprite->addChild(badge, 0, kBadgeTag);
     }
   }
@@ -533,7 +527,7 @@ void CRecipientOperating::addIconBubble(Widget* pButton, const std::string& url)
   if (m_pBubbleTemplate) {
     if (Widget* bubble = m_pBubbleTemplate->clone()) {
       bubble->setVisible(false);
-      bubble->setPosition(OperatingFromAnchor(pButton, -149.f, -50.f));
+      bubble->setPosition(CCPoint(-149.f, -50.f));
       bubble->setName((url + (m_bPlaying ? kBubblePlaying : kBubbleMain)).c_str());
       pButton->addChild(bubble);
     }
@@ -541,7 +535,7 @@ void CRecipientOperating::addIconBubble(Widget* pButton, const std::string& url)
   if (!m_bPlaying || url != kOperatingMissionCommand || !m_pMissionBubbleTemplate) return;
   if (Widget* bubble = m_pMissionBubbleTemplate->clone()) {
     bubble->setVisible(false);
-    bubble->setPosition(OperatingFromAnchor(pButton, -60.f, -65.f));
+    bubble->setPosition(CCPoint(-60.f, -65.f));
     pButton->addChild(bubble);
   }
 }

@@ -247,9 +247,10 @@ void CCompetitiveProgressBar::updateScoreText(int nScore) {
   // One pixel below the label's lower-left corner, however often the text changes.
   float y = text->getPositionY() - 1.f;
   if (label) y = label->getPositionY() - label->getAnchorPoint().y * label->getContentSize().height - 1.f;
-  // The text's left end 14 in from the frame's left end (its children count from there), so the
-  // frame, 30 wider than the text, holds it whichever way it grew.
-  text->setPosition(cocos2d::CCPoint(14.f + text->getAnchorPoint().x * text->getContentSize().width, y));
+  // The text's left end 14 in from the frame's left end, so the frame, 30 wider than the text,
+  // holds it whichever way it grew (on a frame anchored at its right end: 14 - width).
+  const float left = frame->getChildSpaceCorner().x + 14.f;
+  text->setPosition(cocos2d::CCPoint(left + text->getAnchorPoint().x * text->getContentSize().width, y));
 }
 
 void CCompetitiveProgressBar::playScoreAnim(int nFromScore, int nToScore) {

@@ -65,13 +65,12 @@ void LMUIUtility::centerChildren(cocos2d::ui::Widget* pContainer, bool bVertical
   if (children.empty()) return;
   float total = 0.f;
   for (cocos2d::ui::Widget* child : children) total += child->getSize().width;
-  // The container's middle: (0.5 - anchor) of its size from its anchor point, which is added
-  // since the engine places a node's children from its lower left corner.
-  const cocos2d::CCPoint& anchor = pContainer->getAnchorPoint();
+  // The container's middle in its children's space: (0.5 - anchor) of its size from its anchor
+  // point (a panel's children count from its lower-left corner).
   const cocos2d::CCSize& size = pContainer->getSize();
-  const cocos2d::CCPoint& origin = pContainer->getAnchorPointInPoints();
-  const float cx = (0.5f - anchor.x) * size.width + origin.x;
-  const float cy = (0.5f - anchor.y) * size.height + origin.y;
+  const cocos2d::CCPoint corner = pContainer->getChildSpaceCorner();
+  const float cx = corner.x + size.width / 2;
+  const float cy = corner.y + size.height / 2;
   float acc = 0.f;
   for (cocos2d::ui::Widget* child : children) {
     const cocos2d::CCPoint& a = child->getAnchorPoint();

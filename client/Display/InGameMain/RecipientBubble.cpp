@@ -40,15 +40,6 @@ const char* const kImageMembers[3] = {"m_ImgBubble[0]", "m_ImgBubble[1]", "m_Img
 
 float whole(float value) { return std::trunc(value); }
 
-// A place inside a bubble given from its anchor point, where a mirrored bubble's axis lies: the
-// right seat's bubble is mirrored about an anchor on its right edge, so its content sits at a
-// negative offset from there and still shows inside.
-cocos2d::CCPoint FromBubbleAnchor(const cocos2d::ui::Widget* pBubble, float fX, float fY) {
-  const cocos2d::CCSize size = pBubble->getSize();
-  const cocos2d::CCPoint anchor = pBubble->getAnchorPoint();
-  return cocos2d::CCPoint(size.width * anchor.x + fX, size.height * anchor.y + fY);
-}
-
 }  // namespace
 
 // Each seat plays the timeline of its own bubble image, the one that fades that image in and out
@@ -189,7 +180,9 @@ void CRecipientBubble::showTextBubble(int nViewChair, const std::string& strText
   bubble->setSize(cocos2d::CCSize(width, height));
   float x = width / 2 - size.width / 2;
   if (nViewChair == 1) x = -x;
-  label->setPosition(FromBubbleAnchor(bubble, x, (height - kMargin) / 2 - size.height / 2 + 32));
+  // From the bubble's anchor point, where a mirrored bubble's axis lies: the right seat's bubble
+  // is mirrored about an anchor on its right edge, so its content sits at a negative offset.
+  label->setPosition(cocos2d::CCPoint(x, (height - kMargin) / 2 - size.height / 2 + 32));
   bubble->setVisible(true);
   label->setVisible(true);
   if (cocos2d::ui::ImageView* emoji = getEmojiImage(nViewChair)) emoji->setVisible(false);
@@ -240,7 +233,7 @@ void CRecipientBubble::showEmojiBubble(int nViewChair, int nEmojiID) {
   bubble->setSize(cocos2d::CCSize(side, std::max(kEmojiSize + kMargin, kMinHeight)));
   float x = side / 2 - kEmojiSize / 2;
   if (nViewChair == 1) x = -x;
-  emoji->setPosition(FromBubbleAnchor(bubble, x, (side - kMargin) / 2 - kEmojiSize / 2 + 32));
+  emoji->setPosition(cocos2d::CCPoint(x, (side - kMargin) / 2 - kEmojiSize / 2 + 32));
   bubble->setVisible(true);
   if (cocos2d::ui::Label* label = getBubbleLabel(nViewChair)) label->setVisible(false);
   emoji->setVisible(true);

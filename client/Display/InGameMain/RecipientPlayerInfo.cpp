@@ -85,10 +85,7 @@ void removeInfoTagged(Widget* widget, int tag) {
 }
 
 // The world position of a widget's anchor point.
-CCPoint worldOf(Widget* widget) {
-  cocos2d::CCNode* parent = widget->getParent();
-  return parent ? parent->convertToWorldSpace(widget->getPosition()) : widget->getPosition();
-}
+CCPoint worldOf(Widget* widget) { return widget->getPositionInWorld(); }
 
 }  // namespace
 

@@ -387,7 +387,7 @@ Widget* CRecipientResultNormal::detailPopup() const { return FindNamedWidget(m_p
 void CRecipientResultNormal::placeDetailPopup() {
   Widget* popup = detailPopup();
   if (!popup || !m_pDetailButton || !m_pDetailButton->getParent() || !popup->getParent()) return;
-  const cocos2d::CCPoint world = m_pDetailButton->getParent()->convertToWorldSpace(m_pDetailButton->getPosition());
+  const cocos2d::CCPoint world = m_pDetailButton->getPositionInWorld();
   const cocos2d::CCPoint local = popup->getParent()->convertToNodeSpace(world);
   popup->setPosition(cocos2d::CCPoint(local.x + kDetailOffsetX, local.y + kDetailOffsetY));
 }

@@ -80,8 +80,7 @@ void CRecipientShowWild::onShowWildRsp(int, LMFramework::LMEventParam* pParam) {
     number = round->m_nExWildNumber;
   }
   if (Widget* target = TargetPanel(m_pProvider ? m_pProvider->getWidget() : nullptr, kind)) {
-    cocos2d::CCNode* parent = target->getParent();
-    const cocos2d::CCPoint world = parent ? parent->convertToWorldSpace(target->getPosition()) : target->getPosition();
+    const cocos2d::CCPoint world = target->getPositionInWorld();
     LMFramework::LMEventParamBase at;
     at.fParam1 = world.x;
     at.fParam2 = world.y;

@@ -63,13 +63,6 @@ void showMember(Widget* pWidget, bool bShow, const char* szMember) {
 // The game number of the run: a run before its first finished game shows game 1.
 std::string roundNumber(int nFinished) { return StringUtil::intToString(nFinished == 0 ? 1 : nFinished); }
 
-// Where a point of one widget's parent lies in another widget's space.
-cocos2d::CCPoint intoSpaceOf(Widget* pFrom, const cocos2d::CCPoint& local, Widget* pTo) {
-  cocos2d::CCNode* parent = pFrom->getParent();
-  const cocos2d::CCPoint world = parent ? parent->convertToWorldSpace(local) : local;
-  return pTo->convertToNodeSpace(world);
-}
-
 }  // namespace
 
 CRecipientWidgetCompetitive::CRecipientWidgetCompetitive() = default;
@@ -472,13 +465,11 @@ void CRecipientWidgetCompetitive::showDropHeartAnim(int nLeft, int nCost) {
   }
   drop->setVisible(true);
   tablewidgets::SetLabelText(part("Lab_HaveHeartNum"), "+" + StringUtil::intToString(ranked()->m_nPower + drops));
-  const cocos2d::CCPoint start = intoSpaceOf(startHeart, startHeart->getPosition(), heartPanel);
-  // The top centre of the bottom bar's hearts, from the area's lower-left corner.
+  const cocos2d::CCPoint start = heartPanel->convertToNodeSpace(startHeart->getPositionInWorld());
+  // The top centre of the bottom bar's hearts.
   const cocos2d::CCSize size = area->getSize();
-  const cocos2d::CCPoint corner = area->getPosition() - cocos2d::CCPoint(area->getAnchorPoint().x * size.width,
-                                                                         area->getAnchorPoint().y * size.height);
   const cocos2d::CCPoint end =
-      intoSpaceOf(area, cocos2d::CCPoint(corner.x + size.width / 2, corner.y + size.height), heartPanel);
+      heartPanel->convertToNodeSpace(area->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height)));
   heartPanel->setVisible(true);
   heartPanel->setTouchEnabled(true);
   if (m_pDropHeartAnim) m_pDropHeartAnim->release();

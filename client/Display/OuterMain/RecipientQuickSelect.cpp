@@ -70,10 +70,8 @@ void ReplaceStartEffect(Widget* pButton, int nTag, const char* szName) {
   if (!effect) return;
   // Over the button's picture, under its texts.
   pButton->addChild(effect, kStartEffectZ, nTag);
-  // (0, 11) from the button's anchor point, where a button's own picture is centred.
-  const cocos2d::CCSize size = pButton->getSize();
-  const cocos2d::CCPoint anchor = pButton->getAnchorPoint();
-  effect->setPosition(cocos2d::CCPoint(size.width * anchor.x, size.height * anchor.y + 11));
+  // 11 above the button's anchor point, where a button's own picture is centred.
+  effect->setPosition(cocos2d::CCPoint(0, 11));
   effect->runAnimation(szName, false, true, true);
 }
 

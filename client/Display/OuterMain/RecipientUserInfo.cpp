@@ -206,8 +206,7 @@ void CRecipientUserInfo::attachShineEffects() {
     if (!shine) continue;
     icon->addChild(shine, 0, kStripShines[i].tag);
     // At the icon's anchor point, where its picture is centred.
-    const cocos2d::CCSize size = icon->getSize();
-    shine->setPosition(cocos2d::CCPoint(size.width * icon->getAnchorPoint().x, size.height * icon->getAnchorPoint().y));
+    shine->setPosition(icon->getChildSpaceCorner() + icon->getAnchorPointInPoints());
     shine->runAnimation(name.c_str(), false, true, true);
   }
 }

@@ -11,9 +11,7 @@ namespace {
 
 // The widget's own position in the space of the holder.
 cocos2d::CCPoint HeartPointIn(cocos2d::ui::Widget* pHolder, cocos2d::ui::Widget* pWidget) {
-  cocos2d::CCNode* parent = pWidget->getParent();
-  const cocos2d::CCPoint world = parent ? parent->convertToWorldSpace(pWidget->getPosition()) : pWidget->getPosition();
-  return pHolder->convertToNodeSpace(world);
+  return pHolder->convertToNodeSpace(pWidget->getPositionInWorld());
 }
 
 // The flight to the target widget, or to the world point when there is one.

@@ -162,8 +162,7 @@ cocos2d::CCPoint LMAnimDragonBones::getBoneWorldPosition(const std::string& name
   if (!bone) return cocos2d::CCPoint(0, 0);
   // The bone's display when it has one, else the bone's place on the skeleton node.
   if (cocos2d::CCNode* display = m_pNode->getBoneDisplayNode(name.c_str())) {
-    cocos2d::CCNode* parent = display->getParent();
-    return parent ? parent->convertToWorldSpace(display->getPosition()) : display->getPosition();
+    return display->getPositionInWorld();
   }
   return m_pNode->convertToWorldSpace(cocos2d::CCPoint(bone->globalX(), bone->globalY()));
 }

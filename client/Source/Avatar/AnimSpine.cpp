@@ -171,9 +171,7 @@ bool LMAnimSpine::hasBone(const std::string& name) {
 
 cocos2d::CCPoint LMAnimSpine::getBoneWorldPosition(const std::string& name) {
   if (!m_pSkeleton) return cocos2d::CCPoint(0, 0);
-  cocos2d::CCNode* parent = m_pSkeleton->getParent();
-  cocos2d::CCPoint world =
-      parent ? parent->convertToWorldSpace(m_pSkeleton->getPosition()) : m_pSkeleton->getPosition();
+  cocos2d::CCPoint world = m_pSkeleton->getPositionInWorld();
   if (const spine::Bone* bone = m_pSkeleton->findBone(name.c_str())) {
     world.x += bone->worldX;
     world.y += bone->worldY;

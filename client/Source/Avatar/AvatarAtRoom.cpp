@@ -59,7 +59,7 @@ void LMAvatarAtRoom::showDefaultPicture(cocos2d::ui::Widget* widget, float scale
   picture->setTag(kDefaultPictureTag);
   // Anchored like the host and standing on its anchor point: it covers the host's box.
   picture->setAnchorPoint(widget->getAnchorPoint());
-  picture->setPosition(widget->getAnchorPointInPoints());
+  picture->setPosition(widget->getChildSpaceCorner() + widget->getAnchorPointInPoints());
   picture->setScale(scale);
   m_pLoading = RegionLoadingSprite::create();
   if (m_pLoading) {

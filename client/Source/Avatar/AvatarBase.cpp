@@ -152,8 +152,7 @@ void LMAvatarBase::updateAvatarLeftCardCound(int count, bool left) {
 cocos2d::CCPoint LMAvatarBase::getBoneDisplayPosByName(const std::string& boneName) {
   if (m_pAvatar) return m_pAvatar->getBoneWorldPosition(boneName);
   if (!m_pAttachNode) return cocos2d::CCPoint(0, 0);
-  cocos2d::CCNode* parent = m_pAttachNode->getParent();
-  return parent ? parent->convertToWorldSpace(m_pAttachNode->getPosition()) : m_pAttachNode->getPosition();
+  return m_pAttachNode->getPositionInWorld();
 }
 
 void LMAvatarBase::addNodeToBone(const std::string& boneName, cocos2d::CCNode* node) {

@@ -38,7 +38,7 @@ void CustomButton::initRenderer() {
   Button::initRenderer();
   m_pHoverRenderer = CCSprite::create();
   m_pHoverRenderer->setVisible(false);
-  addChild(m_pHoverRenderer, kRendererZ, -1);
+  addRenderer(m_pHoverRenderer, kRendererZ);
 }
 
 void CustomButton::loadTextures(const char* normal, const char* selected, const char* disabled, const char* hover,
@@ -72,7 +72,7 @@ void CustomButton::loadHoverRenderer(const std::string& name, TextureResType typ
   if (m_pHoverRenderer) removeChild(m_pHoverRenderer, true);
   m_pHoverRenderer = fresh;
   m_pHoverRenderer->setVisible(shown);
-  addChild(m_pHoverRenderer, kRendererZ, -1);
+  addRenderer(m_pHoverRenderer, kRendererZ);
   m_hoverTextureSize = textureRendererSize(fresh);
   hoverTextureScaleChangedWithSize();
   updateFlippedX();
@@ -141,7 +141,7 @@ void CustomButton::setScale9Enabled(bool enabled) {
   if (m_pHoverRenderer) removeChild(m_pHoverRenderer, true);
   m_pHoverRenderer = enabled ? static_cast<CCNode*>(CCScale9Sprite::create()) : CCSprite::create();
   m_pHoverRenderer->setVisible(false);
-  addChild(m_pHoverRenderer, kRendererZ, -1);
+  addRenderer(m_pHoverRenderer, kRendererZ);
   if (!m_hoverFileName.empty()) loadTextureHover(m_hoverFileName.c_str(), m_eHoverTexType);
   if (enabled) {
     m_bPrevIgnoreSize = ignoreBefore;

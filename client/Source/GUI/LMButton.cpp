@@ -34,7 +34,7 @@ void LMButton::initRenderer() {
   Button::initRenderer();
   for (CCSprite** sprite : {&m_pTitleNormal, &m_pTitlePressed, &m_pTitleDisabled}) {
     *sprite = CCSprite::create();
-    addChild(*sprite, kTitleZ, -1);
+    addRenderer(*sprite, kTitleZ);
   }
   placeTitles();
 }

@@ -114,8 +114,9 @@ void LMWebView::showSnapshot() {
   if (cocos2d::ui::ImageView* img = takeSnapshot()) {
     removeAllChildren();
     addChild(img);
+    // Over the whole view: its lower-left corner on the view's.
     img->setAnchorPoint(cocos2d::CCPoint(0, 0));
-    img->setPosition(cocos2d::CCPoint(0, 0));
+    img->setPosition(getChildSpaceCorner());
     img->addTouchEventListener(this, toucheventselector(LMWebView::onTouchImg));
     img->setTouchEnabled(true);
     m_pImg = img;

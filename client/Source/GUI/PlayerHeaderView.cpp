@@ -118,7 +118,7 @@ LMPlayerHeaderView* LMPlayerHeaderView::createWithUrl(cocos2d::ui::ImageView* wi
   // Over the widget's own picture, which the widget draws about its middle.
   const cocos2d::CCSize host = widget->getSize();
   view->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
-  view->setPosition(cocos2d::CCPoint(host.width / 2, host.height / 2));
+  view->setPosition(widget->getChildSpaceCorner() + cocos2d::CCPoint(host.width / 2, host.height / 2));
   view->setTag(kViewTag);
   widget->addChild(view);
 
@@ -249,8 +249,8 @@ void LMPlayerHeaderView::updateAndShowHeadFrame(int frameId, bool showDefault) {
   const cocos2d::CCSize target = fillSize();
   frame->setSize(cocos2d::CCSize(target.width * 1.25f, target.height * 1.25f));
   const float contentWidth = frame->getContentSize().width;
-  // About the view's middle, a little to the left.
-  frame->setPosition(cocos2d::CCPoint(getSize().width / 2, getSize().height / 2));
+  // About the view's anchor point (its middle), a little to the left.
+  frame->setPosition(cocos2d::CCPoint(0, 0));
   if (contentWidth > 0) frame->setPositionX(frame->getPositionX() - 2.0f * (frame->getSize().width / contentWidth));
 }
 

@@ -104,7 +104,8 @@ RichText::~RichText() {
 void RichText::initRenderer() {
   if (!m_container) {
     m_container = CCNode::create();
-    addChild(m_container, 0, -1);
+    // Drawn over the widget's own box, from its lower-left corner.
+    addRenderer(m_container, 0);
   }
   setAnchorPoint(CCPointZero);
   setTouchEnabled(true);

@@ -60,13 +60,6 @@ unsigned parseSize(const std::string& text) {
   return static_cast<unsigned>(value);
 }
 
-// The anchor point of the widget in points: the layouts place a picture's children from it.
-cocos2d::CCPoint anchorOffset(Widget* widget) {
-  const cocos2d::CCSize& size = widget->getSize();
-  const cocos2d::CCPoint& anchor = widget->getAnchorPoint();
-  return cocos2d::CCPoint(size.width * anchor.x, size.height * anchor.y);
-}
-
 }  // namespace
 
 LMWebGeneralController* LMWebGeneralController::getInstance() {
@@ -201,19 +194,13 @@ void LMWebGeneralController::openPage(const std::string& strUrl) {
   if (m_pWebView) m_pWebView->openUrl(url);
 
   if (frame && width != 0 && height != 0) {
-    // The frame's children keep their places measured from its anchor point, as laid out.
-    const cocos2d::CCPoint before = anchorOffset(frame);
+    // The frame's children keep their places from its anchor point, as laid out.
     frame->setSize(cocos2d::CCSize(static_cast<float>(width), static_cast<float>(height)));
-    const cocos2d::CCPoint shift = anchorOffset(frame) - before;
-    cocos2d::CCArray* children = frame->getChildren();
-    for (unsigned int i = 0; children && i < children->count(); ++i)
-      if (auto* child = dynamic_cast<Widget*>(children->objectAtIndex(i)))
-        if (child != m_pWebView) child->setPosition(child->getPosition() + shift);
     if (place) place->setSize(cocos2d::CCSize(static_cast<float>(width) - 30, static_cast<float>(height) - 30));
     if (Widget* close = findWidget(frame, "Btn_close")) {
       const float x = static_cast<float>((width - 30) / 2) + 21;
       const float y = static_cast<float>(height / 2) - close->getSize().height / 2 - 1;
-      close->setPosition(anchorOffset(frame) + cocos2d::CCPoint(x, y));
+      close->setPosition(cocos2d::CCPoint(x, y));
     }
   }
   if (frame) frame->setVisible(true);

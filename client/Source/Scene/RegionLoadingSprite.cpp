@@ -48,12 +48,10 @@ void RegionLoadingSprite::startOnWidget(cocos2d::ui::Widget* pWidget, bool bTouc
   m_pPanel->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
   LMScreenMetrics* metrics = LMScreenMetrics::getInstance();
   m_pPanel->setScale(fScale != 0.f ? fScale : metrics ? metrics->getFitScale() : 1.f);
-  // In the widget's middle: (0.5 - anchor) of its size from its anchor point, which is added
-  // since the engine places a node's children from its lower left corner.
-  const cocos2d::CCPoint anchor = pWidget->getAnchorPoint();
+  // In the widget's middle: (0.5 - anchor) of its size from its anchor point (from its
+  // lower-left corner when the widget is a panel).
   const cocos2d::CCSize size = pWidget->getSize();
-  m_pPanel->setPosition(cocos2d::CCPoint((0.5f - anchor.x) * size.width, (0.5f - anchor.y) * size.height) +
-                        pWidget->getAnchorPointInPoints());
+  m_pPanel->setPosition(pWidget->getChildSpaceCorner() + cocos2d::CCPoint(size.width / 2, size.height / 2));
   startTicks();
 }
 

@@ -98,6 +98,7 @@ void CCNode::attachChild(CCNode* child, int zOrder, int tag) {
   insertChild(child, zOrder);
   child->m_nTag = tag;
   child->setParent(this);
+  child->m_bPlacedFromParentAnchor = placesChildFromAnchor(child);
   child->m_uOrderOfArrival = g_globalOrderOfArrival++;
 }
 
@@ -295,6 +296,13 @@ CCAffineTransform CCNode::nodeToParentTransform() const {
     t.ty += origin.y;
   }
   return t;
+}
+
+CCPoint CCNode::getPositionInWorld() const {
+  if (!m_pParent) return m_obPosition;
+  CCPoint at = m_obPosition;
+  if (m_bPlacedFromParentAnchor) at = at + m_pParent->getAnchorPointInPoints();
+  return m_pParent->convertToWorldSpace(at);
 }
 
 CCAffineTransform CCNode::localTransform() const {

@@ -48,10 +48,14 @@ public:
     if (parent != m_pParent) m_bPlacedFromParentAnchor = false;
     m_pParent = parent;
   }
-  // Set by a parent that counts this child's position from its own anchor point rather than
-  // from its lower-left corner (a widget's extra nodes). Kept until the node changes parent.
+  // Whether this child's position counts from its parent's anchor point rather than from its
+  // lower-left corner (the children and extra nodes of a widget that is not a panel). Set when
+  // the node is attached (placesChildFromAnchor of the parent); kept until it changes parent.
   void setPlacedFromParentAnchor(bool placed) { m_bPlacedFromParentAnchor = placed; }
   bool isPlacedFromParentAnchor() const { return m_bPlacedFromParentAnchor; }
+  // The world point of the node's position (for a node that counts its position from its
+  // parent's anchor point, too); the position itself without a parent.
+  CCPoint getPositionInWorld() const;
 
   virtual void removeFromParent() { removeFromParentAndCleanup(true); }
   virtual void removeFromParentAndCleanup(bool cleanup);
@@ -196,7 +200,13 @@ protected:
   void markTransformDirty();
   // The transform from the node's own position, rotation, scale and anchor (cached).
   CCAffineTransform localTransform() const;
+  // Inserts the child, sets its tag and parent and whether it counts from this node's anchor.
   void attachChild(CCNode* child, int zOrder, int tag);
+  // Whether a child being attached counts its position from this node's anchor point.
+  virtual bool placesChildFromAnchor(const CCNode* child) const {
+    (void)child;
+    return false;
+  }
   // Runs the drawing deferred so far (before reading back what was drawn).
   void FlushDraw();
   // For a node that covers the scene, runs the deferred drawing queued before it (first in its

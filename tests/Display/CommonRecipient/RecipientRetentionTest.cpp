@@ -187,9 +187,13 @@ TEST_F(RetentionTest, TheScriptsDailyGiftDialogShowsAloneAndItsQuitButtonEndsThe
   ASSERT_NE(rich, nullptr);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(rich->getParent(), label->getParent());
-  const cocos2d::CCRect box = rich->boundingBox();
-  EXPECT_NEAR(box.getMidX(), label->getPosition().x, 1.f) << "centred on the label";
-  EXPECT_NEAR(box.getMidY(), label->getPosition().y, 1.f);
+  // Drawn centred on the label's place (its anchor point), in the window.
+  const cocos2d::CCSize richSize = rich->getContentSize();
+  const cocos2d::CCPoint richMiddle =
+      rich->convertToWorldSpace(cocos2d::CCPoint(richSize.width / 2, richSize.height / 2));
+  const cocos2d::CCPoint labelPlace = label->convertToWorldSpace(label->getAnchorPointInPoints());
+  EXPECT_NEAR(richMiddle.x, labelPlace.x, 1.f) << "centred on the label";
+  EXPECT_NEAR(richMiddle.y, labelPlace.y, 1.f);
   EXPECT_EQ(message(), (Lines{"明天签到有|fffeec", "签到礼包|ffd235", "，记得一定要回来哦~|fffeec"}));
   EXPECT_EQ(retentionReports(), (Lines{"15700,15701:7,0"}));
   EXPECT_EQ(LMRetentionData::GetInstancePtr()->m_enumLastShowType, 7);

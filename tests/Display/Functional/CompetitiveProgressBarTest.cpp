@@ -186,16 +186,19 @@ TEST_F(CompetitiveProgressBarTest, TheScoreTextTellsWhatIsMissing) {
   ASSERT_EQ(elements.size(), 5u) << "text, reached, star, not reached, star";
   const float width = m_root->getChildByName("Img_Txt")->getSize().width;
   EXPECT_GE(width, 150.f) << "at least 120 + 30";
-  const float textLeft = text->getPositionX() - text->getAnchorPoint().x * text->getContentSize().width;
+  // The text's left end and place in its frame's own space (the label stands at 12 in it).
+  Widget* frame = m_root->getChildByName("Img_Txt");
+  const float textLeft = frame->convertToNodeSpace(text->convertToWorldSpace(cocos2d::CCPointZero)).x;
   EXPECT_FLOAT_EQ(textLeft, 14.f) << "on the frame, which grew to the left of its right end";
   EXPECT_LE(textLeft + text->getContentSize().width, width - 16.f) << "the text ends on the frame";
   Widget* label = m_root->getOffspringByName("Lab_Txt");
   const float y = 12.f - 0.5f * label->getContentSize().height - 1.f;
-  EXPECT_FLOAT_EQ(text->getPositionY(), y) << "one below the label's lower-left corner";
+  auto placeY = [&] { return frame->convertToNodeSpace(text->convertToWorldSpace(text->getAnchorPointInPoints())).y; };
+  EXPECT_FLOAT_EQ(placeY(), y) << "one below the label's lower-left corner";
   // Again, and after the target: the same place (no creeping down), one rich text.
   m_bar->setLoadingScore(300);
   EXPECT_EQ(text->getElements().size(), 1u);
-  EXPECT_FLOAT_EQ(text->getPositionY(), y);
+  EXPECT_FLOAT_EQ(placeY(), y);
   int made = 0;
   cocos2d::CCArray* children = m_root->getChildByName("Img_Txt")->getChildren();
   for (unsigned int i = 0; i < children->count(); ++i)

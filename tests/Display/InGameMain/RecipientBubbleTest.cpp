@@ -33,7 +33,9 @@ protected:
   }
   // A widget's place measured from its bubble's anchor point, where a mirrored bubble's axis lies.
   static float fromAnchor(cocos2d::ui::Widget* bubble, cocos2d::ui::Widget* content) {
-    return content->getPositionX() - bubble->getSize().width * bubble->getAnchorPoint().x;
+    const cocos2d::CCPoint at =
+        bubble->convertToNodeSpace(content->convertToWorldSpace(content->getAnchorPointInPoints()));
+    return at.x - bubble->getAnchorPointInPoints().x;
   }
   // What a widget covers on the screen.
   static cocos2d::CCRect shown(cocos2d::ui::Widget* widget) {
@@ -94,7 +96,7 @@ TEST_F(RecipientBubbleTest, BubbleSizeFollowsTheLabelAndTheRightSeatIsMirrored) 
   // there, shows inside the bubble and reads the right way round.
   cocos2d::ui::Widget* right = bubble->getBubble(1);
   EXPECT_LT(right->nodeToWorldTransform().a, 0.f) << "the right seat's bubble is mirrored";
-  EXPECT_EQ(fromAnchor(right, label), -(102.f / 2 - label->getContentSize().width / 2));
+  EXPECT_NEAR(fromAnchor(right, label), -(102.f / 2 - label->getContentSize().width / 2), 0.01f);
   EXPECT_TRUE(inside(shown(label), shown(right)));
   EXPECT_NEAR(shown(label).getMidX(), shown(right).getMidX(), 1.f) << "centred across";
   EXPECT_GT(label->nodeToWorldTransform().a, 0.f) << "the text is not mirrored";
@@ -109,7 +111,7 @@ TEST_F(RecipientBubbleTest, BubbleSizeFollowsTheLabelAndTheRightSeatIsMirrored) 
 
   notify(102, 7, kCry);
   cocos2d::ui::ImageView* emoji = bubble->getEmojiImage(1);
-  EXPECT_EQ(fromAnchor(right, emoji), -25.f) << "mirrored emoji";
+  EXPECT_NEAR(fromAnchor(right, emoji), -25.f, 0.01f) << "mirrored emoji";
   EXPECT_EQ(right->getSize().width, 130.f);
   EXPECT_TRUE(inside(shown(emoji), shown(right)));
   EXPECT_GT(emoji->nodeToWorldTransform().a, 0.f) << "the emoji is not mirrored";

@@ -366,7 +366,7 @@ TEST_F(RoomAvatarTest, NothingLoadableShowsTheDefaultPictureWithASpinner) {
   EXPECT_EQ(picture->getAnchorPoint().x, host()->getAnchorPoint().x);
   // It stands where the figure would: on the middle of the host's lower edge.
   const cocos2d::CCRect box = viewinput::WorldBox(host());
-  const cocos2d::CCPoint foot = host()->convertToWorldSpace(picture->getPosition());
+  const cocos2d::CCPoint foot = picture->getPositionInWorld();
   EXPECT_FLOAT_EQ(foot.x, box.getMidX());
   EXPECT_FLOAT_EQ(foot.y, box.getMinY());
   ASSERT_NE(m_room->getLoadingSprite(), nullptr);

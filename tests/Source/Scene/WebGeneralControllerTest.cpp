@@ -95,6 +95,10 @@ protected:
     ToolkitFixture::TearDown();
   }
   static LMWebGeneralController* controller() { return LMWebGeneralController::getInstance(); }
+  // Where a child of the frame is drawn (its anchor point) in the frame's own space.
+  static CCPoint inFrame(ui::Widget* frame, ui::Widget* child) {
+    return frame->convertToNodeSpace(child->convertToWorldSpace(child->getAnchorPointInPoints()));
+  }
   // The frame 500 x 400 in the middle of the body, the placeholder 470 x 370 in the frame's
   // middle and the close button, 40 high, at its top right corner.
   void writePageLayout() {
@@ -226,12 +230,12 @@ TEST_F(WebGeneralControllerTest, OpensOverTheBodyInAFrameSizedByTheSuffix) {
   EXPECT_EQ(place->getSize().width, 770);
   EXPECT_EQ(place->getSize().height, 570);
   EXPECT_TRUE(frame->isResizeCompensation());
-  // Measured from the frame's anchor point, as the layout places the frame's children.
-  EXPECT_FLOAT_EQ(close->getPositionX() - 400, 406);
-  EXPECT_FLOAT_EQ(close->getPositionY() - 300, 300 - 20 - 1);
+  // Measured from the frame's anchor point (400, 300 in the frame).
+  EXPECT_FLOAT_EQ(inFrame(frame, close).x - 400, 406);
+  EXPECT_FLOAT_EQ(inFrame(frame, close).y - 300, 300 - 20 - 1);
   // The placeholder stays in the frame's middle, and the page window over it.
-  EXPECT_FLOAT_EQ(place->getPositionX(), 400);
-  EXPECT_FLOAT_EQ(place->getPositionY(), 300);
+  EXPECT_FLOAT_EQ(inFrame(frame, place).x, 400);
+  EXPECT_FLOAT_EQ(inFrame(frame, place).y, 300);
   EXPECT_EQ(host()->rect(), (lm::RecordingWebHost::Rect{15, 15, 770, 570}));
   EXPECT_EQ(m_events.heard, std::vector<std::string>{"100664"});
   // No session value reaches the log.
@@ -245,7 +249,7 @@ TEST_F(WebGeneralControllerTest, WithoutAUsableSuffixTheLayoutSizesStay) {
     step();
     EXPECT_EQ(find("Img_tongyong")->getSize().width, 500) << suffix;
     EXPECT_EQ(find("Img_tongyongyemian")->getSize().height, 370) << suffix;
-    EXPECT_EQ(find("Btn_close")->getPositionX(), 521) << suffix;
+    EXPECT_EQ(inFrame(find("Img_tongyong"), find("Btn_close")).x, 521) << suffix;
     EXPECT_EQ(host()->rect(), (lm::RecordingWebHost::Rect{165, 115, 470, 370})) << suffix;
   }
 }

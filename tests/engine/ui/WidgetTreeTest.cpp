@@ -336,8 +336,8 @@ TEST_F(WidgetTreeTest, ExtraNodesCountFromTheAnchorPointExceptInPanels) {
 }
 
 // The origin follows the widget's anchor point and size as they change; a node taken off and
-// put into an ordinary parent counts from that parent's corner again; the extra node's own
-// children are placed as usual within it.
+// put into an ordinary parent (a plain node) counts from that parent's corner again; the extra
+// node's own children are placed as usual within it.
 TEST_F(WidgetTreeTest, ExtraNodeOriginFollowsTheWidgetAndEndsWithIt) {
   ImageView* image = ImageView::create();
   image->ignoreContentAdaptWithSize(false);
@@ -367,12 +367,17 @@ TEST_F(WidgetTreeTest, ExtraNodeOriginFollowsTheWidgetAndEndsWithIt) {
   node->retain();
   image->removeNode(node);
   EXPECT_FALSE(node->isPlacedFromParentAnchor());
-  image->addChild(node);
-  EXPECT_FALSE(node->isPlacedFromParentAnchor()) << "a plain child counts from the corner";
-  const CCPoint plain = image->convertToNodeSpace(inner->convertToWorldSpace(CCPointZero));
+  CCNode* holder = CCNode::create();
+  holder->setContentSize(CCSize(50, 50));
+  holder->setAnchorPoint(CCPoint(0.5f, 0.5f));
+  image->addChild(holder);
+  holder->addChild(node);
+  EXPECT_FALSE(node->isPlacedFromParentAnchor()) << "a plain node's child counts from its corner";
+  const CCPoint plain = holder->convertToNodeSpace(inner->convertToWorldSpace(CCPointZero));
   EXPECT_FLOAT_EQ(3, plain.x);
   EXPECT_FLOAT_EQ(2, plain.y);
-  image->removeChild(node, true);
+  holder->removeChild(node, true);
+  image->removeChild(holder, true);
   image->addNode(node);
   node->removeFromParent();
   EXPECT_FALSE(node->isPlacedFromParentAnchor()) << "taken off by the node tree";
@@ -387,6 +392,201 @@ TEST_F(WidgetTreeTest, ExtraNodeOriginFollowsTheWidgetAndEndsWithIt) {
   EXPECT_FALSE(elsewhere->isPlacedFromParentAnchor());
   EXPECT_TRUE(std::find(image->getNodes().begin(), image->getNodes().end(), elsewhere) == image->getNodes().end());
   m_group->removeWidget(image);
+}
+
+// Where a child lands, whichever way it was given to its widget (a child widget, a plain node
+// added as a child, an extra node, a child widget of a clone, one moved in without exit and
+// enter): from the anchor point of a picture, button, text, check box, bar, slider, text field,
+// atlas label or bare widget, from the lower-left corner of a panel or a scroll view. A child
+// widget takes the clicks where it is drawn, and not where the corner would have put it.
+TEST_F(WidgetTreeTest, ChildrenCountFromTheAnchorPointExceptInPanels) {
+  const struct {
+    const char* kind;
+    Widget* (*make)();
+    bool fromAnchor;
+  } kKinds[] = {
+      {"image", [] { return static_cast<Widget*>(ImageView::create()); }, true},
+      {"button", [] { return static_cast<Widget*>(Button::create()); }, true},
+      {"label", [] { return static_cast<Widget*>(Label::create()); }, true},
+      {"check box", [] { return static_cast<Widget*>(CheckBox::create()); }, true},
+      {"loading bar", [] { return static_cast<Widget*>(LoadingBar::create()); }, true},
+      {"slider", [] { return static_cast<Widget*>(Slider::create()); }, true},
+      {"text field", [] { return static_cast<Widget*>(TextField::create()); }, true},
+      {"atlas label", [] { return static_cast<Widget*>(LabelAtlas::create()); }, true},
+      {"bare widget", [] { return Widget::create(); }, true},
+      {"panel", [] { return static_cast<Widget*>(Layout::create()); }, false},
+      {"scroll view", [] { return static_cast<Widget*>(ScrollView::create()); }, false},
+  };
+  const CCPoint kAnchors[] = {{0.5f, 0.5f}, {1, 0}, {0, 1}, {0.25f, 0.75f}};
+  enum Way { kChildWidget, kPlainChild, kExtraNode, kCloned, kReattached };
+  const struct {
+    const char* name;
+    Way way;
+  } kWays[] = {{"child widget", kChildWidget},
+               {"plain child", kPlainChild},
+               {"extra node", kExtraNode},
+               {"child widget of a clone", kCloned},
+               {"moved in", kReattached}};
+  // Every widget is 100 x 60 at (200, 100); the child is 10 x 10, centred, at (4, 6).
+  for (const auto& k : kKinds) {
+    for (const CCPoint& anchor : kAnchors) {
+      for (const auto& w : kWays) {
+        const std::string what = std::string(k.kind) + " anchored at (" + std::to_string(anchor.x) + ", " +
+                                 std::to_string(anchor.y) + "), " + w.name;
+        Widget* widget = k.make();
+        widget->ignoreContentAdaptWithSize(false);
+        widget->setSize(CCSize(100, 60));
+        widget->setAnchorPoint(anchor);
+        widget->setPosition(CCPoint(200, 100));
+        CCNode* child = nullptr;
+        if (w.way == kPlainChild || w.way == kExtraNode) {
+          child = CCNode::create();
+        } else {
+          Button* button = Button::create();
+          button->setName("Btn_Child");
+          button->ignoreContentAdaptWithSize(false);
+          button->setTouchEnabled(true);
+          m_log->listen(button);
+          child = button;
+        }
+        child->setContentSize(CCSize(10, 10));
+        if (Widget* childWidget = dynamic_cast<Widget*>(child)) childWidget->setSize(CCSize(10, 10));
+        child->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        child->setPosition(CCPoint(4, 6));
+        if (w.way == kExtraNode) {
+          widget->addNode(child);
+        } else if (w.way == kReattached) {
+          widget->addChildForReattach(child);
+        } else {
+          widget->addChild(child);
+        }
+        if (w.way == kCloned) {
+          widget = widget->clone();
+          ASSERT_NE(nullptr, widget) << what;
+          child = widget->getChildByName("Btn_Child");
+          ASSERT_NE(nullptr, child) << what;
+          m_log->listen(static_cast<Widget*>(child));
+        }
+        m_group->addWidget(widget);
+        step();
+        EXPECT_EQ(k.fromAnchor, child->isPlacedFromParentAnchor()) << what;
+
+        const CCPoint corner(200 - anchor.x * 100, 100 - anchor.y * 60);
+        const CCPoint expected = k.fromAnchor ? CCPoint(204, 106) : CCPoint(corner.x + 4, corner.y + 6);
+        const CCPoint centre = child->convertToWorldSpace(CCPoint(5, 5));
+        EXPECT_FLOAT_EQ(expected.x, centre.x) << what;
+        EXPECT_FLOAT_EQ(expected.y, centre.y) << what;
+        const CCPoint inWidget = widget->convertToNodeSpace(centre);
+        const CCRect box = child->boundingBox();
+        EXPECT_FLOAT_EQ(box.getMidX(), inWidget.x) << what;
+        EXPECT_FLOAT_EQ(box.getMidY(), inWidget.y) << what;
+        // Its position (its anchor point, the middle) read back in world units.
+        EXPECT_FLOAT_EQ(expected.x, child->getPositionInWorld().x) << what;
+        EXPECT_FLOAT_EQ(expected.y, child->getPositionInWorld().y) << what;
+
+        if (Widget* button = dynamic_cast<Widget*>(child)) {
+          m_log->events.clear();
+          click(expected.x, expected.y);
+          EXPECT_EQ(std::vector<std::string>({"Btn_Child:0", "Btn_Child:2"}), m_log->events) << what;
+          const CCPoint other = k.fromAnchor ? CCPoint(corner.x + 4, corner.y + 6) : CCPoint(204, 106);
+          if (other.getDistance(expected) > 8) {
+            EXPECT_FALSE(button->hitTest(other)) << what;
+            m_log->events.clear();
+            click(other.x, other.y);
+            EXPECT_TRUE(m_log->events.empty()) << what;
+          }
+        }
+        m_group->removeWidget(widget);
+      }
+    }
+  }
+}
+
+// What a widget draws itself with still fills its own box: a button's title and a label's text
+// stand on the widget's middle whatever its anchor, and they are not counted from the anchor.
+TEST_F(WidgetTreeTest, RenderersStayInTheWidgetsOwnBox) {
+  for (const CCPoint& anchor : {CCPoint(0.5f, 0.5f), CCPoint(1, 0), CCPoint(0, 1)}) {
+    for (const bool isButton : {true, false}) {
+      Button* button = isButton ? Button::create() : nullptr;
+      Label* label = isButton ? nullptr : Label::create();
+      if (button) {
+        button->ignoreContentAdaptWithSize(false);
+        button->setSize(CCSize(100, 60));
+        button->setTitleText("OK");
+      } else {
+        label->setText("Text");
+      }
+      Widget* widget = button ? static_cast<Widget*>(button) : label;
+      const std::string what = widget->getDescription() + " anchored at (" + std::to_string(anchor.x) + ", " +
+                               std::to_string(anchor.y) + ")";
+      widget->setAnchorPoint(anchor);
+      widget->setPosition(CCPoint(300, 200));
+      m_group->addWidget(widget);
+      step();
+      CCNode* renderer =
+          button ? static_cast<CCNode*>(button->getTitleRenderer()) : static_cast<CCNode*>(label->getVirtualRenderer());
+      ASSERT_NE(nullptr, renderer) << what;
+      EXPECT_FALSE(renderer->isPlacedFromParentAnchor()) << what;
+      const CCSize size = widget->getSize();
+      const CCSize drawn = renderer->getContentSize();
+      const CCPoint middle = renderer->convertToWorldSpace(CCPoint(drawn.width / 2, drawn.height / 2));
+      EXPECT_FLOAT_EQ(300 + (0.5f - anchor.x) * size.width, middle.x) << what;
+      EXPECT_FLOAT_EQ(200 + (0.5f - anchor.y) * size.height, middle.y) << what;
+      m_group->removeWidget(widget);
+    }
+  }
+}
+
+// A percent position counts from the same origin as a plain one: in a picture from its anchor
+// point, in a panel from its corner; it follows the parent's size, and a position set while
+// shown is read back as the same percent.
+TEST_F(WidgetTreeTest, PercentPositionsCountFromTheSameOrigin) {
+  const struct {
+    const char* kind;
+    Widget* (*make)();
+    bool fromAnchor;
+  } kParents[] = {
+      {"image", [] { return static_cast<Widget*>(ImageView::create()); }, true},
+      {"panel", [] { return static_cast<Widget*>(Layout::create()); }, false},
+  };
+  for (const auto& p : kParents) {
+    Widget* parent = p.make();
+    parent->ignoreContentAdaptWithSize(false);
+    parent->setSize(CCSize(100, 60));
+    parent->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    parent->setPosition(CCPoint(200, 100));
+    Widget* child = Widget::create();
+    child->ignoreContentAdaptWithSize(false);
+    child->setSize(CCSize(10, 10));
+    child->setPositionType(POSITION_PERCENT);
+    child->setPositionPercent(CCPoint(0.25f, -0.5f));
+    parent->addChild(child);
+    m_group->addWidget(parent);
+    step();
+    // The origin in world units: the parent's anchor point, or its lower-left corner.
+    auto origin = [&] {
+      const CCSize s = parent->getSize();
+      return p.fromAnchor ? CCPoint(200, 100) : CCPoint(200 - s.width / 2, 100 - s.height / 2);
+    };
+    CCPoint at = child->convertToWorldSpace(CCPoint(5, 5));
+    EXPECT_FLOAT_EQ(origin().x + 25, at.x) << p.kind;
+    EXPECT_FLOAT_EQ(origin().y - 30, at.y) << p.kind;
+    EXPECT_TRUE(child->hitTest(at)) << p.kind;
+
+    parent->setSize(CCSize(200, 120));
+    at = child->convertToWorldSpace(CCPoint(5, 5));
+    EXPECT_FLOAT_EQ(origin().x + 50, at.x) << p.kind << ": the percent follows the size";
+    EXPECT_FLOAT_EQ(origin().y - 60, at.y) << p.kind;
+
+    child->setPosition(CCPoint(-20, 30));
+    EXPECT_FLOAT_EQ(-0.1f, child->getPositionPercent().x) << p.kind;
+    EXPECT_FLOAT_EQ(0.25f, child->getPositionPercent().y) << p.kind;
+    parent->setSize(CCSize(100, 60));
+    at = child->convertToWorldSpace(CCPoint(5, 5));
+    EXPECT_FLOAT_EQ(origin().x - 10, at.x) << p.kind;
+    EXPECT_FLOAT_EQ(origin().y + 15, at.y) << p.kind;
+    m_group->removeWidget(parent);
+  }
 }
 
 std::vector<CCNode*> childNodesOf(CCNode* node) {

@@ -431,7 +431,7 @@ void CCompetitiveFightDuanAnim::showBubble() {
   if (auto* label = dynamic_cast<cocos2d::ui::Label*>(body)) label->setText(content);
   const float width = std::max({LabelWidth(title), LabelWidth(body), kBubbleMinWidth});
   bubble->setSize(cocos2d::CCSize(width + kBubblePadding, bubble->getSize().height));
-  const cocos2d::CCPoint world = star->getParent()->convertToWorldSpace(star->getPosition());
+  const cocos2d::CCPoint world = star->getPositionInWorld();
   const cocos2d::CCPoint local = m_pRoot->convertToNodeSpace(world);
   bubble->setPosition(cocos2d::CCPoint(local.x + 5, local.y + 20));
   bubble->setScale(0.f);

@@ -59,13 +59,6 @@ std::string WithoutSecrets(const std::string& url) {
   return out;
 }
 
-// The anchor point of the widget in points: its children are placed from its corner.
-cocos2d::CCPoint AnchorOffset(Widget* pWidget) {
-  const cocos2d::CCSize& size = pWidget->getSize();
-  const cocos2d::CCPoint& anchor = pWidget->getAnchorPoint();
-  return cocos2d::CCPoint(size.width * anchor.x, size.height * anchor.y);
-}
-
 }  // namespace
 
 CRecipientShopDiamondWebView::~CRecipientShopDiamondWebView() {
@@ -157,17 +150,15 @@ void CRecipientShopDiamondWebView::initDiamondPanel() {
   const float height = size->getWebBuyHeight();
   if (m_pImgFrame && width != 0.f && height != 0.f) {
     m_pImgFrame->setSize(cocos2d::CCSize(width + 30, height + 65));
-    // The places below are measured from the frame's middle.
-    const cocos2d::CCPoint middle = AnchorOffset(m_pImgFrame);
+    // The frame's children count from its anchor point, its middle.
     if (m_pImgPage) {
       m_pImgPage->setSize(cocos2d::CCSize(width, height));
-      m_pImgPage->setPosition(middle + cocos2d::CCPoint(0, 20));
+      m_pImgPage->setPosition(cocos2d::CCPoint(0, 20));
     }
     if (Widget* close = FindNamedWidget(m_pImgFrame, kCloseButton)) {
-      close->setPosition(middle +
-                         cocos2d::CCPoint(width / 2 + 21, (height + 30) / 2 - close->getSize().height / 2 + 16));
+      close->setPosition(cocos2d::CCPoint(width / 2 + 21, (height + 30) / 2 - close->getSize().height / 2 + 16));
     }
-    const cocos2d::CCPoint labelAt = middle + cocos2d::CCPoint(width / 2 - 2, -(height + 30) / 2 + 9);
+    const cocos2d::CCPoint labelAt(width / 2 - 2, -(height + 30) / 2 + 9);
     if (label) label->setPosition(labelAt);
     auto* line = dynamic_cast<cocos2d::ui::ImageView*>(FindNamedWidget(m_pPanelDiamondRoot, kBrowserLine));
     if (line) {

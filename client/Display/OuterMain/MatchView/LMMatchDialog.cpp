@@ -348,7 +348,6 @@ void LMMatchDialog::buildTabs() {
     return;
   }
   const int width = m_nTabCount > 0 ? (612 - 2 * m_nTabCount) / m_nTabCount : 0;
-  const cocos2d::CCPoint stripMiddle(m_pTabStrip->getSize().width * 0.5f, m_pTabStrip->getSize().height * 0.5f);
   for (int i = 0; i < m_nTabCount; ++i) {
     Widget* tab = m_pPanelTabTemplate->clone();
     tab->setVisible(true);
@@ -364,9 +363,8 @@ void LMMatchDialog::buildTabs() {
       }
     }
     tab->setSize(cocos2d::CCSize(static_cast<float>(width), m_pPanelTabTemplate->getSize().height));
-    // The offsets count from the strip's middle; a child's place counts from its parent's corner.
-    tab->setPosition(
-        cocos2d::CCPoint(static_cast<float>(i * (width + 2) - 305) + stripMiddle.x, -22.f + stripMiddle.y));
+    // The offsets count from the strip's anchor point, its middle.
+    tab->setPosition(cocos2d::CCPoint(static_cast<float>(i * (width + 2) - 305), -22.f));
     tab->setTag(i);
     tab->setTouchEnabled(true);
     tab->addTouchEventListener(this, toucheventselector(LMMatchDialog::onTabTouch));

@@ -80,6 +80,8 @@ CRVQMatchViewItem::~CRVQMatchViewItem() {
 
 void CRVQMatchViewItem::initRenderer() {
   if (m_pItemWidget) {
+    // The content covers the row: on its anchor point, whatever place the template had.
+    m_pItemWidget->setPosition(cocos2d::CCPointZero);
     addChild(m_pItemWidget, -1, -1);
     ignoreContentAdaptWithSize(false);
     setSize(m_pItemWidget->getSize());
@@ -98,10 +100,8 @@ Widget* CRVQMatchViewItem::getChildByName(const char* name) {
 
 void CRVQMatchViewItem::setAnchorPoint(const cocos2d::CCPoint& anchor) {
   Widget::setAnchorPoint(anchor);
-  // The content keeps its lower left corner on the row's: the engine places children from
-  // their parent's corner, so the row's anchor on the content would push it out of the row
-  // (and out of the list's clipping, where its buttons cannot be pressed).
-  if (m_pItemWidget) m_pItemWidget->setAnchorPoint(cocos2d::CCPointZero);
+  // The content counts from the row's anchor point: with the same anchor it covers the row.
+  if (m_pItemWidget) m_pItemWidget->setAnchorPoint(anchor);
 }
 
 void CRVQMatchViewItem::onExit() {

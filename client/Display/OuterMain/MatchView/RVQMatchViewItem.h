@@ -31,7 +31,7 @@ public:
   // The template clone's size; zero without it.
   const cocos2d::CCSize& getContentSize() const override;
   Widget* getChildByName(const char* name) override;
-  // The row's anchor; the content stays anchored at its corner.
+  // The row's anchor, and the content's too.
   void setAnchorPoint(const cocos2d::CCPoint& anchor) override;
   void onExit() override;
 

@@ -41,9 +41,10 @@ cocos2d::ui::Widget* AttachLoadFailPanel(cocos2d::ui::Widget* pHolder, const cha
     CWidgetCache* cache = CWidgetCache::getInstance();
     fail = cache ? cache->createWidgetFromJsonFile(szPath) : nullptr;
     if (fail) {
-      // In the middle of its holder, whose children stand from its lower left corner.
+      // In the middle of its holder.
+      const cocos2d::CCSize& size = pHolder->getSize();
       fail->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
-      fail->setPosition(cocos2d::CCPoint(pHolder->getSize().width / 2.f, pHolder->getSize().height / 2.f));
+      fail->setPosition(pHolder->getChildSpaceCorner() + cocos2d::CCPoint(size.width / 2.f, size.height / 2.f));
       pHolder->addChild(fail);
     }
   }
