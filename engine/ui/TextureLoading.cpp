@@ -41,11 +41,11 @@ CCTexture2D* placeholderTexture(int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       unsigned char* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
-      const bool edge = x < 2 || y < 2 || x >= width - 2 || y >= height - 2;
-      p[0] = edge ? 220 : 128;
-      p[1] = edge ? 40 : 128;
-      p[2] = edge ? 40 : 128;
-      p[3] = edge ? 255 : 160;
+      // A quiet grey box with a lighter rim: it holds the picture's place without looking like
+      // a marked fault.
+      const bool edge = x < 1 || y < 1 || x >= width - 1 || y >= height - 1;
+      p[0] = p[1] = p[2] = edge ? 176 : 136;
+      p[3] = edge ? 200 : 140;
     }
   }
   CCImage image;
