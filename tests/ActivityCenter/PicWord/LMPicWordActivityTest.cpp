@@ -188,7 +188,7 @@ TEST_F(PicWordModuleTest, AClickOnThePicturePlaysTheEffectAndRunsTheAction) {
   step();
   EXPECT_TRUE(effect->getRootNode()->isVisible());
   EXPECT_EQ(effect->getLastAnimation(), "click_effect");
-  const cocos2d::CCPoint spot = effect->getParent()->convertToWorldSpace(effect->getPosition());
+  const cocos2d::CCPoint spot = effect->getPositionInWorld();
   EXPECT_NEAR(spot.x,
               viewinput::WorldBox(module->contentImage()).origin.x +
                   viewinput::WorldBox(module->contentImage()).size.width * 0.25f,

@@ -102,7 +102,7 @@ TEST_F(RewardDropTest, ItemsBurstOpenInARowAndFlyIntoTheGlowingBag) {
   // Every cell ended on the bag's middle, and the glow sits on the bag.
   const cocos2d::CCPoint bagMiddle = bag()->convertToWorldSpace(cocos2d::CCPoint(30, 30));
   for (int n = 0; n < 3; ++n) {
-    const cocos2d::CCPoint at = cell(n)->getParent()->convertToWorldSpace(cell(n)->getPosition());
+    const cocos2d::CCPoint at = cell(n)->getPositionInWorld();
     EXPECT_NEAR(at.x, bagMiddle.x, 0.5f) << n;
     EXPECT_NEAR(at.y, bagMiddle.y, 0.5f) << n;
   }

@@ -455,7 +455,7 @@ TEST_F(RecipientBottomBarTest, CounterKeepsToTheRightEdgeAboveTheChat) {
   ASSERT_NE(seated(), nullptr);
   cocos2d::ui::Widget* holder = control("Pnl_RecordCard_body");
   ASSERT_NE(holder, nullptr);
-  auto worldOf = [&] { return holder->convertToWorldSpace(counter()->getPosition()); };
+  auto worldOf = [&] { return counter()->getPositionInWorld(); };
   step();  // the counter is placed every frame: the first one after the table was fitted
   const float width = director()->getWinSize().width;
   // Design units above the bottom, in the window's scale.

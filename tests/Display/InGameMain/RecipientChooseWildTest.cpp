@@ -348,7 +348,7 @@ TEST_F(RecipientChooseWildRevealTest, TheWildCardTurnsFiveTimesAndFliesToItsMark
   EXPECT_EQ(ended(heard), 1);
   EXPECT_EQ(count(heard, "100268 n1 b0"), 1) << "the announcer goes on";
   cocos2d::ui::Widget* target = control("Panel_dipaiLZ_playing", "Panel_LZBottom_card");
-  const cocos2d::CCPoint want = target->getParent()->convertToWorldSpace(target->getPosition());
+  const cocos2d::CCPoint want = target->getPositionInWorld();
   // Moved by the distance from its origin's place to the target.
   EXPECT_NEAR(card->getPositionX(), from.x + want.x - fromWorld.x, 1.0);
   EXPECT_NEAR(card->getPositionY(), from.y + want.y - fromWorld.y, 1.0);

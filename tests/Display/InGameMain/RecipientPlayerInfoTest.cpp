@@ -169,8 +169,8 @@ TEST_F(RecipientPlayerInfoTest, TheLandlordMarkFliesToItsSeatWithAnOvershoot) {
     ASSERT_NE(lord, nullptr);
     EXPECT_FALSE(lord->isVisible());
     const cocos2d::CCPoint origin = flight->getPosition();
-    const cocos2d::CCPoint lordAt = lord->getParent()->convertToWorldSpace(lord->getPosition());
-    const cocos2d::CCPoint startAt = start->getParent()->convertToWorldSpace(start->getPosition());
+    const cocos2d::CCPoint lordAt = lord->getPositionInWorld();
+    const cocos2d::CCPoint startAt = start->getPositionInWorld();
     // The end point, 30 above the landlord image, in the start image's own units (the table
     // here is fitted to the window: world and table units differ).
     const cocos2d::CCPoint end = start->convertToNodeSpaceAR(lordAt) + cocos2d::CCPoint(0.f, 30.f);
@@ -215,7 +215,7 @@ TEST_F(RecipientPlayerInfoTest, AFlightStraightUpLandsWithoutDividingByZero) {
   ASSERT_NE(sitAt(kPlayerInfoNormalMode), nullptr);
   Widget* start = control("Img_LordStart_Pos");
   cocos2d::ui::ImageView* lord = image(2, "Img_Landlord_playing");
-  const cocos2d::CCPoint lordWorld = lord->getParent()->convertToWorldSpace(lord->getPosition());
+  const cocos2d::CCPoint lordWorld = lord->getPositionInWorld();
   start->setPosition(start->getParent()->convertToNodeSpace(cocos2d::CCPoint(lordWorld.x, lordWorld.y - 100.f)));
   lordIs(2);
   auto* flight = dynamic_cast<CCSpriteCCB*>(start->getNodeByTag(NDisplay::CRecipientPlayerInfo::kTagLordFly));

@@ -182,7 +182,7 @@ TEST_F(RecipientResultDetailTest, DetailPopupOpensBesideItsButtonAndClosesOnATou
   EXPECT_EQ(textOf(popup->getOffspringByName("Label_content_result")), kText);
   EXPECT_FALSE(popup->isVisible());
   const auto besideButton = [&] {
-    const cocos2d::CCPoint world = button->getParent()->convertToWorldSpace(button->getPosition());
+    const cocos2d::CCPoint world = button->getPositionInWorld();
     const cocos2d::CCPoint at = popup->getParent()->convertToNodeSpace(world);
     EXPECT_FLOAT_EQ(popup->getPosition().x, at.x - 246.f);
     EXPECT_FLOAT_EQ(popup->getPosition().y, at.y + 17.f);

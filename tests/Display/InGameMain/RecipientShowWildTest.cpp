@@ -41,9 +41,7 @@ public:
 
 class RecipientShowWildTest : public bottomcards::BottomCardsFixture {
 protected:
-  static cocos2d::CCPoint worldOf(cocos2d::ui::Widget* widget) {
-    return widget->getParent()->convertToWorldSpace(widget->getPosition());
-  }
+  static cocos2d::CCPoint worldOf(cocos2d::ui::Widget* widget) { return widget->getPositionInWorld(); }
   static void sendLocal(int id) { CEventManager::GetInstancePtr()->SendEvent(id, nullptr); }
   static void refreshBeans(int8_t viewChair, int64_t change, int32_t reason) {
     LMFramework::LMEventParamPlayerBean bean;

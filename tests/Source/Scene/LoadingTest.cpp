@@ -243,7 +243,7 @@ TEST_F(LoadingTest, TheRegionSpinnerCoversAWidgetCatchesItsTouchesAndGivesBackIt
   EXPECT_EQ(spinner->getZOrder(), 100);
   EXPECT_FLOAT_EQ(spinner->getScale(), fit);
   // In the middle of the panel (centred on its anchor point).
-  const cocos2d::CCPoint middle = panel->convertToWorldSpace(spinner->getPosition());
+  const cocos2d::CCPoint middle = spinner->getPositionInWorld();
   const cocos2d::CCRect box = viewinput::WorldBox(panel);
   EXPECT_FLOAT_EQ(middle.x, box.getMidX());
   EXPECT_FLOAT_EQ(middle.y, box.getMidY());

@@ -200,15 +200,14 @@ TEST_F(FightDuanAnimTest, AnUnchangedResultSpringsTheBubbleAtTheStar) {
   const float labels = std::max(find("Lab_Title")->getContentSize().width, find("Lab_Content")->getContentSize().width);
   EXPECT_FLOAT_EQ(bubble->getSize().width, std::max(labels, 80.f) + 30.f);
   cocos2d::ui::Widget* star = m_anim->getStarCtrl(FinalBoardWorld::Duan(11, 2));
-  const cocos2d::CCPoint at = m_root->convertToNodeSpace(star->getParent()->convertToWorldSpace(star->getPosition()));
+  const cocos2d::CCPoint at = m_root->convertToNodeSpace(star->getPositionInWorld());
   EXPECT_FLOAT_EQ(bubble->getPosition().x, at.x + 5);
   EXPECT_FLOAT_EQ(bubble->getPosition().y, at.y + 20);
 
   // With no star held the bubble stands at the first star's place; the next step hides it.
   play(FinalBoardWorld::Duan(12, 0), FinalBoardWorld::Duan(12, 0));
   cocos2d::ui::Widget* first = m_anim->getStarCtrl(FinalBoardWorld::Duan(12, 1));
-  const cocos2d::CCPoint place =
-      m_root->convertToNodeSpace(first->getParent()->convertToWorldSpace(first->getPosition()));
+  const cocos2d::CCPoint place = m_root->convertToNodeSpace(first->getPositionInWorld());
   EXPECT_FLOAT_EQ(bubble->getPosition().x, place.x + 5);
   m_anim->playFightDuanChange(FinalBoardWorld::Duan(12, 0), FinalBoardWorld::Duan(12, 1));
   EXPECT_FALSE(bubble->isVisible());

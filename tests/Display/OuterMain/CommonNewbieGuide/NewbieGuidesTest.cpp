@@ -214,7 +214,7 @@ TEST_F(NewbieGuidesTest, TheUnlockingVariantsLightsSitOnThePagesMiddleLine) {
     ASSERT_NE(part(c.holder), nullptr);
     cocos2d::CCNode* effect = part(c.holder)->getNodeByTag(c.tag);
     ASSERT_NE(effect, nullptr);
-    const cocos2d::CCPoint at = effect->getParent()->convertToWorldSpace(effect->getPosition());
+    const cocos2d::CCPoint at = effect->getPositionInWorld();
     EXPECT_NEAR(at.x, box.getMidX(), box.size.width * 0.02f) << "off the page's middle line";
     EXPECT_GT(at.y, box.getMidY()) << "in the page's upper half, behind the title";
     EXPECT_LT(at.y, box.getMaxY());
