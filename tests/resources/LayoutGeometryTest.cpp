@@ -71,13 +71,7 @@ const std::map<std::string, std::string> kWindowOnly = {
 
 // Layouts not yet legible, with what is still wrong in them. They are checked all the same: one
 // that shows no fault any more must leave the list, and every other layout must show none.
-const std::map<std::string, std::string> kNotYetLegible = {
-    {"image/UI/PersonalInfo/PersonalInfoInCompetitive.json",
-     "the record's captions are 12 points (6.7 pixels at 800 x 600): their columns are 60 wide between the level "
-     "line and the values"},
-    {"image/UI/Welfare/Welfare_DuobaoDetail.json",
-     "the joined count is 15 points (8.3 pixels at 800 x 600): its box is 50 wide before the line's rest"},
-};
+const std::map<std::string, std::string> kNotYetLegible = {};
 
 // The 800 x 600 window lays the layouts out in a client 1440 units wide (the resize rules), at
 // 0.56 pixels a unit: a text under 21.6 units is under 12 pixels there. When set, those faults are
