@@ -653,6 +653,16 @@ protected:
     m_roundButtonsAtFirstGame = false;
     MatchTableGamesTest::SetUp();
   }
+  // The player's beans as the game server counts them, once the store holds the same.
+  int64_t ExpectOwnBeansAtTheServer(const std::string& when) {
+    const int64_t beans = m_table->rooms().beans(m_table->rooms().playerChair());
+    const LMPlayerData* own = Store()->GetPlayerDataByViewChair(0);
+    EXPECT_NE(own, nullptr) << when;
+    if (own == nullptr) return beans;
+    EXPECT_TRUE(TickUntil([&] { return own->m_n64Bean == beans; }))
+        << when << ": the store's beans " << own->m_n64Bean << ", the server's " << beans;
+    return beans;
+  }
   // The round's two games played; after the first, once its result board has closed, the middle
   // tip tells the player's place while the next table is awaited (the status of the game's
   // end). The final board shows once the last result board has closed.
@@ -668,10 +678,16 @@ protected:
         EXPECT_TRUE(TickUntil([] { return !Shown("Label_MidTips_mid") && !Shown("ImgBg_midTips"); }))
             << "the assignment's tip goes at the deal";
       }
+      const int64_t before = ExpectOwnBeansAtTheServer("before game " + std::to_string(game));
       PlayTheGame(game);
       if (HasFatalFailure()) return;
       ExpectTheResultBoardShowsTheStandings();
       if (HasFatalFailure()) return;
+      // A normal match's game stakes beans as its score; a global match's points alone.
+      const int chair = m_table->rooms().playerChair();
+      const GameSvr::TableMsgResult& result = m_table->rooms().result();
+      EXPECT_EQ(result.allOffsetBean[chair], c.enrolsAtTable ? result.allOffsetScore[chair] : 0);
+      EXPECT_EQ(ExpectOwnBeansAtTheServer("after game " + std::to_string(game)), before + result.allOffsetBean[chair]);
       if (game > 1) break;
       ASSERT_NO_FATAL_FAILURE(Shot("result", board->getResultLayout()));
       ASSERT_EQ(m_table->lastStatus().session, peers::CMatchTable::kSessionRanked);

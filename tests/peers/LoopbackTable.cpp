@@ -523,10 +523,11 @@ void CLoopbackTable::finish(Msgs& out) {
     result.aiExperience[c] = result.aiOldExperience[c] = static_cast<int32_t>(seat.experience);
     result.astHandCards[c].iCardNum = static_cast<int32_t>(m_hands[c].size());
     std::memcpy(result.astHandCards[c].acCards, m_hands[c].data(), m_hands[c].size());
-    m_beans[c] += score;
   }
   result.bLastRoundWin = (m_setup.player.chair == m_landlord) == lordWon ? 1 : 0;
   if (m_resultFiller) m_resultFiller(result);
+  // The seats' beans move by the result's bean offsets, as the filler left them.
+  for (int c = 0; c < 3; ++c) m_beans[c] += result.allOffsetBean[c];
   out.push_back(tablemsg::MultiSync(m_multiple));
   if (m_resultNotes)
     for (GameSvr::TableMsg& note : m_resultNotes(result)) out.push_back(std::move(note));

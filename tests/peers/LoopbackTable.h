@@ -155,7 +155,8 @@ public:
   // The result of the last hand that ended.
   const GameSvr::TableMsgResult& result() const { return *m_pResult; }
   // Called with each hand's result before it goes out, to add what the table's host counts
-  // (a match's totals).
+  // (a match's totals) or change what it stakes (a match for points moves no beans): the seats'
+  // beans then move by the result's bean offsets.
   void setResultFiller(std::function<void(GameSvr::TableMsgResult&)> filler) { m_resultFiller = std::move(filler); }
   // Called with each hand's result for the table messages that go just before it (a ranked
   // game's points).

@@ -55,10 +55,13 @@ CMatchTable::CMatchTable(std::unique_ptr<CLoopbackTable> rooms, std::function<bo
       m_takeEntry(std::move(takeEntry)),
       m_clock(std::move(clock)),
       m_roundGames(std::max(games, 1)) {
-  // A match's game counts into the match totals, which its result carries.
+  // A match's game counts into the match totals, which its result carries. A global match plays
+  // for points alone: its games move no beans (a normal match's stake both).
   m_rooms->setResultFiller([this](GameSvr::TableMsgResult& result) {
     if (!m_inMatch) return;
+    const bool forBeans = EnrolsAtTable(m_match.playMode);
     for (int c = 0; c < 3; ++c) {
+      if (!forBeans) result.allOffsetBean[c] = 0;
       m_totals[c] += static_cast<int32_t>(result.allOffsetScore[c]);
       result.aiTotalScore[c] = m_totals[c];
     }

@@ -10,7 +10,8 @@
 // client has opened its table by then. Nobody sits down: at the match's start time, by the game
 // server's clock, once the player is enrolled, the table tells the player's status (playing, round 1, game 1 of the
 // round's games) and deals the first game. Each game's result carries every seat's match total
-// (the sum of its score changes in the match), and the player's status follows it with the
+// (the sum of its score changes in the match); a normal match's game stakes the seats' beans as
+// a room's game does, a global match's moves no beans (it plays for points alone); and the player's status follows it with the
 // standings: the seats' match identifiers (player id + kMatchIdBase), totals and ranks (1 and
 // one more for each seat with a higher total), the player's rank and the players in the match;
 // a game before the round's last leaves the player placed at the table while the next table is
